@@ -1,0 +1,87 @@
+#include "engine/engine.h"
+
+#include <cassert>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      routines_(clock_),
+      world_(clock_, routines_),
+      scenes_(world_),
+      preferences_(options_.data_folder.empty() ? Preferences::InMemory()
+                                                : Preferences::Open(options_.data_folder)),
+      resources_(options_.resources_folder) {
+  assert(!g_engine && "one engine at a time");
+  g_engine = this;
+  Log::SetTimeSource([this] { return ToSeconds(clock_.unscaled_time_us()); });
+}
+
+Engine::~Engine() {
+  world_.Clear();
+  routines_.Compact();
+  Log::SetTimeSource(nullptr);
+  g_engine = nullptr;
+}
+
+Engine& Engine::Get() {
+  assert(g_engine && "no engine is running");
+  return *g_engine;
+}
+
+bool Engine::Exists() { return g_engine != nullptr; }
+
+void Engine::Boot(std::string_view first_scene) { scenes_.LoadNow(first_scene); }
+
+void Engine::Tick(double delta_seconds) {
+  if (has_quit_) return;
+  in_frame_ = true;
+  clock_.Advance(ToMicroseconds(delta_seconds));
+  scenes_.ProcessRequests();
+  input_.BeginFrame();
+  world_.RunDelayedDestroys();
+  world_.RunStarts();
+  world_.RunUpdates();
+  routines_.ResumeWaiting();
+  world_.RunLateUpdates();
+  routines_.ResumeEndOfFrame();
+  world_.FlushDestroyed();
+  routines_.Compact();
+  in_frame_ = false;
+  if (quit_requested_) Quit();
+}
+
+void Engine::RunFor(double seconds, double frame_seconds) {
+  const int64_t end = clock_.unscaled_time_us() + ToMicroseconds(seconds);
+  while (clock_.unscaled_time_us() < end && !has_quit_) Tick(frame_seconds);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  paused_ = paused;
+  world_.BroadcastApplicationPause(paused);
+  if (paused) {
+    if (auto status = preferences_->Save(); !status) {
+      Log::Error("Preferences: save on pause failed: " + status.error().message);
+    }
+  }
+}
+
+void Engine::SetApplicationFocus(bool focused) { world_.BroadcastApplicationFocus(focused); }
+
+void Engine::Quit() {
+  if (has_quit_) return;
+  has_quit_ = true;
+  world_.BroadcastApplicationQuit();
+  if (auto status = preferences_->Save(); !status) {
+    Log::Error("Preferences: save on quit failed: " + status.error().message);
+  }
+  world_.Clear();
+  routines_.Compact();
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+// The engine instance: the frame loop, its clocks and every facility the game stands on.
+//
+// One engine exists at a time; Engine::Get() reaches it. Tick(dt) runs one frame in this order:
+//   1. time: both clocks advance (game time by dt times the time scale)
+//   2. scene loads asked for during the last frame
+//   3. input: keys pressed since the last frame become this frame's key-downs
+//   4. Start of components enabled since the last frame
+//   5. Update
+//   6. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
+//   7. LateUpdate
+//   8. drawing (nothing, headless)
+//   9. end-of-frame waits
+//  10. deferred destruction
+// Tests and scripted runs drive virtual time, so every run is the same.
+//
+//   engine::Engine engine(options);
+//   engine.Boot("InitScene");
+//   for (int i = 0; i < 60; ++i) engine.Tick(1.0 / 60);
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/input.h"
+#include "engine/platform.h"
+#include "engine/preferences.h"
+#include "engine/resources.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+
+namespace engine {
+
+struct EngineOptions {
+  Platform platform = Platform::Desktop;
+  // Where the preferences store and other persistent files live; empty keeps the store in memory.
+  std::filesystem::path data_folder;
+  std::filesystem::path cache_folder;
+  // Packaged data resources (records as JSON files).
+  std::filesystem::path resources_folder = BOMSEL_CONTENT_DIR;
+  std::string version = "1.0.0";
+  std::string identifier = "com.kelvo.bomsel";
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine; there must be one.
+  static Engine& Get();
+  static bool Exists();
+
+  // Loads the boot scene at once (the first scene of a run).
+  void Boot(std::string_view first_scene);
+  // Runs one frame of `delta_seconds` real time.
+  void Tick(double delta_seconds);
+  // Runs frames of `frame_seconds` until `seconds` of real time have passed.
+  void RunFor(double seconds, double frame_seconds = 1.0 / 60);
+
+  // The application's pause and focus notices (to every component, then the store is saved on
+  // pause so a paused app that the phone kills loses nothing).
+  void SetApplicationPaused(bool paused);
+  void SetApplicationFocus(bool focused);
+  bool applicationPaused() const { return paused_; }
+  // Asks for the quit path at the end of the frame.
+  void RequestQuit() { quit_requested_ = true; }
+  bool quitRequested() const { return quit_requested_; }
+  // The quit path: every component hears OnApplicationQuit, the store is saved, objects end.
+  void Quit();
+  bool hasQuit() const { return has_quit_; }
+
+  Clock& clock() { return clock_; }
+  World& world() { return world_; }
+  SceneManager& scenes() { return scenes_; }
+  RoutineScheduler& routines() { return routines_; }
+  Input& input() { return input_; }
+  Preferences& preferences() { return *preferences_; }
+  Resources& resources() { return resources_; }
+  TweenManager& tweens() { return tweens_; }
+  const EngineOptions& options() const { return options_; }
+  bool inFrame() const { return in_frame_; }
+
+ private:
+  EngineOptions options_;
+  Clock clock_;
+  RoutineScheduler routines_;
+  World world_;
+  SceneManager scenes_;
+  Input input_;
+  std::unique_ptr<Preferences> preferences_;
+  Resources resources_;
+  TweenManager tweens_;
+  bool paused_ = false;
+  bool quit_requested_ = false;
+  bool has_quit_ = false;
+  bool in_frame_ = false;
+};
+
+}  // namespace engine

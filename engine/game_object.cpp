@@ -1,0 +1,72 @@
+#include "engine/game_object.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, TransformKind kind) : name_(std::move(name)) {
+  std::unique_ptr<Transform> transform;
+  if (kind == TransformKind::Rect) {
+    transform = std::make_unique<RectTransform>();
+  } else {
+    transform = std::make_unique<Transform>();
+  }
+  transform_ = transform.get();
+  transform_->game_object_ = this;
+  components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, TransformKind kind) {
+  return Engine::Get().world().CreateObject(std::move(name), kind);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  for (const auto& object : Engine::Get().world().objects()) {
+    if (object->name() == name && object->activeInHierarchy() && !object->destroy_requested_) {
+      return object.get();
+    }
+  }
+  return nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->transform_->parent_ ? &o->transform_->parent_->gameObject() : nullptr) {
+    if (!o->active_self_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active_self_ == active) return;
+  const bool was_active = activeInHierarchy();
+  active_self_ = active;
+  if (was_active != activeInHierarchy()) {
+    Engine::Get().world().HierarchyActivationChanged(this, !was_active);
+  }
+}
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->game_object_ = this;
+  components_.push_back(std::move(component));
+  Engine::Get().world().ComponentAdded(raw);
+}
+
+void Destroy(Object* object, double delay) { Engine::Get().world().RequestDestroy(object, delay); }
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  if (object->transform().parent()) {
+    Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root "
+                 "GameObjects.");
+    return;
+  }
+  Engine::Get().scenes().MoveToPersistent(object);
+}
+
+}  // namespace engine

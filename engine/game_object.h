@@ -1,0 +1,114 @@
+// A named object in a scene: an active flag, a tag, a layer, a transform and components.
+//
+// Objects are created in the active scene (or the scene being built), belong to the scene of
+// their root, and are destroyed at the end of the frame. Components are added by type; their
+// Awake runs inside AddComponent when the object is active, unless the object is being built
+// from a layout or template, in which case every Awake runs when the build completes.
+//
+//   GameObject* go = GameObject::Create("ServiceContainer");
+//   auto* fade = go->AddComponent<ServiceFade>();
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+class Scene;
+
+enum class TransformKind { Plain, Rect };
+
+class GameObject final : public Object {
+ public:
+  // A new active object at the top level of the active scene (or of the scene being built).
+  static GameObject* Create(std::string name, TransformKind kind = TransformKind::Plain);
+  // The first active object with this name in any loaded scene, or null.
+  static GameObject* Find(std::string_view name);
+
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  bool activeSelf() const { return active_self_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform& transform() const { return *transform_; }
+  // The rectangle transform of a user-interface object, or null.
+  RectTransform* rectTransform() const;
+  Scene* scene() const { return scene_; }
+
+  template <class T, class... A>
+  T* AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> result;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
+    }
+    return result;
+  }
+
+  // This object's component of type T or the first found in its descendants (depth first).
+  template <class T>
+  T* GetComponentInChildren(bool include_inactive = false) const {
+    if (!include_inactive && !activeInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_->children()) {
+      if (T* t = child->gameObject().GetComponentInChildren<T>(include_inactive)) return t;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  bool destroy_requested() const { return destroy_requested_; }
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class SceneManager;
+  GameObject(std::string name, TransformKind kind);
+  void Attach(std::unique_ptr<Component> component);
+  void set_scene(Scene* scene) { scene_ = scene; }
+
+  std::string name_;
+  bool active_self_ = true;
+  bool destroy_requested_ = false;
+  bool under_construction_ = false;
+  Transform* transform_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Destroys a game object (with its children) or a component at the end of the frame, or after
+// `delay` seconds of game time.
+void Destroy(Object* object, double delay = 0);
+// Moves a root object (and its children) into the persistent scene, which never unloads.
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::vector<LogSink*> sinks;
+  std::function<double()> time_source;
+  LogLevel minimum = LogLevel::Info;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+std::string_view ToString(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info:
+      return "INFO";
+    case LogLevel::Warning:
+      return "WARNING";
+    case LogLevel::Error:
+      return "ERROR";
+    case LogLevel::Exception:
+      return "EXCEPTION";
+  }
+  return "?";
+}
+
+std::string LogEntry::Text() const {
+  if (exception_type.empty()) return message;
+  return exception_type + ": " + message;
+}
+
+void Log::Info(std::string_view message) { Write({LogLevel::Info, {}, std::string(message), {}}); }
+
+void Log::Warning(std::string_view message) {
+  Write({LogLevel::Warning, {}, std::string(message), {}});
+}
+
+void Log::Error(std::string_view message) { Write({LogLevel::Error, {}, std::string(message), {}}); }
+
+void Log::Exception(std::string_view type, std::string_view message,
+                    std::string_view stack_trace) {
+  Write({LogLevel::Exception, std::string(type), std::string(message), std::string(stack_trace), 0});
+}
+
+void Log::AddSink(LogSink* sink) {
+  std::lock_guard lock(State().mutex);
+  State().sinks.push_back(sink);
+}
+
+void Log::RemoveSink(LogSink* sink) {
+  std::lock_guard lock(State().mutex);
+  auto& sinks = State().sinks;
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+void Log::SetTimeSource(std::function<double()> source) {
+  std::lock_guard lock(State().mutex);
+  State().time_source = std::move(source);
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+  std::lock_guard lock(State().mutex);
+  State().minimum = level;
+}
+
+LogLevel Log::MinimumLevel() {
+  std::lock_guard lock(State().mutex);
+  return State().minimum;
+}
+
+void Log::Write(LogEntry entry) {
+  std::vector<LogSink*> sinks;
+  {
+    std::lock_guard lock(State().mutex);
+    if (entry.level < State().minimum) return;
+    if (State().time_source) entry.time = State().time_source();
+    sinks = State().sinks;
+  }
+  for (LogSink* sink : sinks) sink->Write(entry);
+}
+
+ConsoleLogSink::ConsoleLogSink(std::ostream& out) : out_(out) {}
+
+void ConsoleLogSink::Write(const LogEntry& entry) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "[%9.3f] ", entry.time);
+  std::lock_guard lock(mutex_);
+  out_ << stamp << ToString(entry.level) << ' ' << entry.Text() << '\n';
+  if (!entry.stack_trace.empty()) {
+    std::string_view rest = entry.stack_trace;
+    while (!rest.empty()) {
+      auto end = rest.find('\n');
+      out_ << "            " << rest.substr(0, end) << '\n';
+      if (end == std::string_view::npos) break;
+      rest.remove_prefix(end + 1);
+    }
+  }
+  out_.flush();
+}
+
+LogCapture::LogCapture() { Log::AddSink(this); }
+
+LogCapture::~LogCapture() { Log::RemoveSink(this); }
+
+void LogCapture::Write(const LogEntry& entry) {
+  std::lock_guard lock(mutex_);
+  entries_.push_back(entry);
+}
+
+std::vector<LogEntry> LogCapture::Entries() const {
+  std::lock_guard lock(mutex_);
+  return entries_;
+}
+
+std::vector<LogEntry> LogCapture::Entries(LogLevel level) const {
+  std::lock_guard lock(mutex_);
+  std::vector<LogEntry> result;
+  for (const auto& e : entries_) {
+    if (e.level == level) result.push_back(e);
+  }
+  return result;
+}
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+int LogCapture::Count(std::string_view text) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+    return e.Text().find(text) != std::string::npos;
+  }));
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(mutex_);
+  entries_.clear();
+}
+
+}  // namespace engine

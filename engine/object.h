@@ -1,0 +1,56 @@
+// Identity of engine objects, and handles that report a destroyed object as gone.
+//
+// Every game object and component registers in one process-wide table of slots; a slot's
+// generation grows each time it is freed, so a Handle<T> to a destroyed object resolves to null
+// in every build type, even after its memory is reused or the engine is made anew.
+//
+//   engine::Handle<Scene8> instance = this;   ...   if (Scene8* s = instance.get()) s->Go();
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct ObjectId {
+  uint32_t slot = 0;
+  uint32_t generation = 0;  // 0 never names a live object
+  friend bool operator==(ObjectId, ObjectId) = default;
+};
+
+// The base of game objects and components: a registered identity, nothing more.
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  ObjectId id() const { return id_; }
+  // Whether the object with this id still exists.
+  static bool IsAlive(ObjectId id);
+  static Object* Resolve(ObjectId id);
+
+ private:
+  ObjectId id_;
+};
+
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(T* object) : id_(object ? object->id() : ObjectId{}), ptr_(object) {}
+
+  T* get() const { return Object::IsAlive(id_) ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  ObjectId id() const { return id_; }
+  void reset() { *this = Handle(); }
+  friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
+
+ private:
+  ObjectId id_;
+  T* ptr_ = nullptr;
+};
+
+}  // namespace engine

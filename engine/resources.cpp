@@ -1,0 +1,68 @@
+#include "engine/resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace engine {
+
+Resources::Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+Result<std::string> Resources::LoadText(std::string_view path) const {
+  const std::filesystem::path file = folder_ / std::filesystem::path(std::string(path));
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Error{ErrorCode::NotFound, "no resource at " + file.string()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return Error{ErrorCode::IoError, "cannot read " + file.string()};
+  return text.str();
+}
+
+Result<nlohmann::json> Resources::LoadRecord(std::string_view name) const {
+  auto text = LoadText(std::string(name) + ".json");
+  if (!text) return text.error();
+  auto record = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (record.is_discarded()) {
+    return Error{ErrorCode::Corrupt, "record " + std::string(name) + " is not valid JSON"};
+  }
+  return record;
+}
+
+void Resources::RegisterTemplate(std::string path, TransformKind kind,
+                                 std::function<void(GameObject&)> build) {
+  ObjectTemplate t{path, kind, std::move(build)};
+  templates_.insert_or_assign(std::move(path), std::move(t));
+}
+
+const ObjectTemplate* Resources::LoadTemplate(std::string_view path) const {
+  auto it = templates_.find(path);
+  return it == templates_.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<Font> Resources::GetBuiltinFont(std::string_view name) {
+  if (name != "Arial.ttf" && name != "LegacyRuntime.ttf") return nullptr;
+  auto it = fonts_.find(name);
+  if (it == fonts_.end()) {
+    it = fonts_.emplace(std::string(name), std::make_shared<Font>(Font{std::string(name)})).first;
+  }
+  return it->second;
+}
+
+GameObject* Instantiate(const ObjectTemplate& object_template, Transform* parent,
+                        bool world_position_stays) {
+  World& world = Engine::Get().world();
+  world.BeginConstruction();
+  GameObject* root = GameObject::Create(object_template.path, object_template.kind);
+  // The copy is named after the template's last path segment.
+  if (auto slash = object_template.path.rfind('/'); slash != std::string::npos) {
+    root->set_name(object_template.path.substr(slash + 1));
+  }
+  if (object_template.build) object_template.build(*root);
+  if (parent) root->transform().SetParent(parent, world_position_stays);
+  world.EndConstruction();
+  return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// Step routines: C++20 coroutine generators that yield wait instructions.
+//
+// A routine is a function returning Routine that yields what to wait for:
+//
+//   engine::Routine Blink(Handle<Image> image) {   // parameters by value
+//     while (true) {
+//       co_yield engine::WaitForSeconds(0.5);          // game time
+//       co_yield engine::WaitForSecondsRealtime(0.5);  // real time
+//       co_yield nullptr;                               // the next frame
+//       co_yield engine::WaitForEndOfFrame();
+//       co_yield engine::WaitUntil([] { return ready; });
+//       co_yield Other();                // runs Other at once and waits for its end
+//     }
+//   }
+//
+// A component starts it (Component::StartCoroutine) and its first step runs inside the start
+// call. A routine can also be stepped by hand with MoveNext() and Current(). A lambda with
+// captures must not itself be a coroutine (its captures die before the routine does).
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <variant>
+
+namespace engine {
+
+struct WaitForEndOfFrame {};
+
+// Waits `seconds` of game time, measured from when it is yielded.
+struct WaitForSeconds {
+  explicit WaitForSeconds(double s) : seconds(s) {}
+  double seconds;
+};
+
+// Waits `seconds` of real time, measured from when it is yielded; unaffected by the time scale.
+struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(double s) : seconds(s) {}
+  double seconds;
+};
+
+// Waits until the predicate holds; checked once a frame.
+struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+  std::function<bool()> predicate;
+};
+
+// Waits while the predicate holds; checked once a frame.
+struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+  std::function<bool()> predicate;
+};
+
+// A wait of the game's own: keeps the routine waiting while keepWaiting() is true. Yield it as a
+// shared pointer, so the same object can be yielded again and reset.
+class CustomYieldInstruction {
+ public:
+  virtual ~CustomYieldInstruction() = default;
+  virtual bool keepWaiting() = 0;
+  // Restarts the wait, where the wait supports it.
+  virtual void Reset() {}
+};
+
+enum class RoutineStatus { Running, Finished, Stopped, OwnerLost, Failed };
+
+struct RoutineState;
+
+// A started routine, as its runner knows it; empty when a start was refused.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
+  explicit operator bool() const { return static_cast<bool>(state_); }
+  RoutineStatus status() const;
+  bool running() const { return state_ && status() == RoutineStatus::Running; }
+  const std::shared_ptr<RoutineState>& state() const { return state_; }
+  friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) {
+    return a.state_ == b.state_;
+  }
+
+ private:
+  std::shared_ptr<RoutineState> state_;
+};
+
+class Routine;
+namespace detail {
+struct RoutineCore;
+}
+
+// A routine yielded inside another is run nested: its first step runs at once, inside the
+// yield, and the outer routine goes on when it ends. A started routine's handle may be yielded
+// too: the outer routine waits until it no longer runs.
+using Instruction =
+    std::variant<std::monostate, WaitForEndOfFrame, WaitForSeconds, WaitForSecondsRealtime,
+                 WaitUntil, WaitWhile, std::shared_ptr<CustomYieldInstruction>, Routine,
+                 RoutineHandle>;
+
+// The routine object: copies share one coroutine.
+class Routine {
+ public:
+  struct promise_type;
+  Routine() = default;
+
+  explicit operator bool() const { return static_cast<bool>(core_); }
+  // Runs the routine to its next yield; false once it has finished. An exception raised by the
+  // routine passes to the caller, and the routine is finished after it.
+  bool MoveNext();
+  // What the routine yielded last (the next frame before its first step).
+  const Instruction& Current() const;
+  bool done() const;
+  friend bool operator==(const Routine& a, const Routine& b) { return a.core_ == b.core_; }
+
+ private:
+  explicit Routine(std::shared_ptr<detail::RoutineCore> core) : core_(std::move(core)) {}
+  std::shared_ptr<detail::RoutineCore> core_;
+};
+
+namespace detail {
+struct RoutineCore {
+  std::coroutine_handle<Routine::promise_type> handle;
+  Instruction current;
+  bool finished = false;
+  ~RoutineCore();
+};
+}  // namespace detail
+
+struct Routine::promise_type {
+  std::weak_ptr<detail::RoutineCore> core;
+  std::exception_ptr error;
+
+  Routine get_return_object() {
+    auto c = std::make_shared<detail::RoutineCore>();
+    c->handle = std::coroutine_handle<promise_type>::from_promise(*this);
+    core = c;
+    return Routine(c);
+  }
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  std::suspend_always yield_value(std::nullptr_t) { return Store(std::monostate{}); }
+  std::suspend_always yield_value(Instruction instruction) { return Store(std::move(instruction)); }
+  void return_void() {}
+  void unhandled_exception() { error = std::current_exception(); }
+
+ private:
+  std::suspend_always Store(Instruction instruction) {
+    if (auto c = core.lock()) c->current = std::move(instruction);
+    return {};
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+template <class List, class... Args>
+void Notify(const List& list, Args... args) {
+  // Copy: a listener may subscribe another.
+  auto copy = list;
+  for (const auto& callback : copy) {
+    if (callback.IsAlive()) callback(args...);
+  }
+}
+
+}  // namespace
+
+SceneManager::SceneManager(World& world) : world_(world) {
+  persistent_ = std::make_unique<Scene>();
+  persistent_->name_ = "DontDestroyOnLoad";
+  persistent_->handle_ = -1;
+  persistent_->loaded_ = true;
+  world_.set_scenes(this);
+}
+
+SceneManager::~SceneManager() { world_.set_scenes(nullptr); }
+
+void SceneManager::Register(std::string name, int build_index, SceneLayout layout) {
+  build_list_.push_back({std::move(name), build_index, std::move(layout)});
+}
+
+const SceneManager::Entry* SceneManager::Find(std::string_view name) const {
+  for (const Entry& e : build_list_) {
+    if (e.name == name) return &e;
+  }
+  return nullptr;
+}
+
+bool SceneManager::IsRegistered(std::string_view name) const { return Find(name) != nullptr; }
+
+int SceneManager::BuildIndexOf(std::string_view name) const {
+  const Entry* e = Find(name);
+  return e ? e->build_index : -1;
+}
+
+std::string SceneManager::NameOfBuildIndex(int build_index) const {
+  for (const Entry& e : build_list_) {
+    if (e.build_index == build_index) return e.name;
+  }
+  return {};
+}
+
+Scene* SceneManager::LoadNow(std::string_view name, LoadSceneMode mode) {
+  const Entry* entry = Find(name);
+  if (!entry) {
+    Log::Error("Scene '" + std::string(name) +
+               "' couldn't be loaded because it has not been added to the build list.");
+    return nullptr;
+  }
+  if (mode == LoadSceneMode::Single) {
+    while (!loaded_.empty()) Unload(loaded_.back().get());
+  }
+  auto scene = std::make_unique<Scene>();
+  scene->name_ = entry->name;
+  scene->build_index_ = entry->build_index;
+  scene->handle_ = next_handle_++;
+  Scene* raw = scene.get();
+  loaded_.push_back(std::move(scene));
+
+  Scene* previous_building = building_;
+  building_ = raw;
+  world_.BeginConstruction();
+  if (entry->layout) entry->layout(*raw);
+  building_ = previous_building;
+  raw->loaded_ = true;
+  Scene* previous_active = active_;
+  const bool becomes_active = mode == LoadSceneMode::Single || !active_;
+  if (becomes_active) active_ = raw;
+  world_.EndConstruction();  // creation hooks run with the new scene active
+
+  Notify(on_loaded_, raw, mode);
+  if (becomes_active) Notify(on_active_changed_, previous_active, raw);
+  return raw;
+}
+
+void SceneManager::RequestLoad(std::string name, LoadSceneMode mode) {
+  requests_.push_back({std::move(name), mode});
+}
+
+void SceneManager::ProcessRequests() {
+  std::vector<Request> requests;
+  requests.swap(requests_);
+  for (const Request& r : requests) LoadNow(r.name, r.mode);
+}
+
+void SceneManager::Unload(Scene* scene) {
+  // Roots in reverse order, so later objects end before the ones they were built from.
+  while (!scene->roots_.empty()) world_.DestroyImmediate(scene->roots_.back());
+  scene->loaded_ = false;
+  if (active_ == scene) active_ = nullptr;
+  auto it = std::find_if(loaded_.begin(), loaded_.end(),
+                         [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+  std::unique_ptr<Scene> owned = std::move(*it);
+  loaded_.erase(it);
+  Notify(on_unloaded_, owned.get());
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+  if (!scene || !scene->loaded_ || scene == persistent_.get()) return false;
+  if (scene == active_) return true;
+  Scene* previous = active_;
+  active_ = scene;
+  Notify(on_active_changed_, previous, scene);
+  return true;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) const {
+  for (const auto& s : loaded_) {
+    if (s->name_ == name) return s.get();
+  }
+  return nullptr;
+}
+
+Scene* SceneManager::GetSceneAt(int index) const {
+  if (index < 0 || index >= sceneCount()) return nullptr;
+  return loaded_[static_cast<size_t>(index)].get();
+}
+
+Scene* SceneManager::TargetForNewObjects() const {
+  if (building_) return building_;
+  return active_ ? active_ : persistent_.get();
+}
+
+void SceneManager::MoveToPersistent(GameObject* root) {
+  Scene* from = root->scene();
+  if (from == persistent_.get()) return;
+  if (from) std::erase(from->roots_, root);
+  persistent_->roots_.push_back(root);
+  root->transform().SetSceneOfTree(persistent_.get());
+}
+
+void SceneManager::OnSceneLoaded(Callback<void(Scene*, LoadSceneMode)> callback) {
+  on_loaded_.push_back(std::move(callback));
+}
+
+void SceneManager::OnActiveSceneChanged(Callback<void(Scene*, Scene*)> callback) {
+  on_active_changed_.push_back(std::move(callback));
+}
+
+void SceneManager::OnSceneUnloaded(Callback<void(Scene*)> callback) {
+  on_unloaded_.push_back(std::move(callback));
+}
+
+}  // namespace engine

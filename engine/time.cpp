@@ -1,0 +1,24 @@
+#include "engine/time.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+void Clock::Advance(int64_t real_delta_us) {
+  unscaled_delta_us_ = real_delta_us;
+  delta_us_ = static_cast<int64_t>(static_cast<double>(real_delta_us) * time_scale_ + 0.5);
+  unscaled_time_us_ += unscaled_delta_us_;
+  time_us_ += delta_us_;
+  ++frame_count_;
+}
+
+double Time::time() { return ToSeconds(Engine::Get().clock().time_us()); }
+double Time::deltaTime() { return ToSeconds(Engine::Get().clock().delta_us()); }
+double Time::unscaledTime() { return ToSeconds(Engine::Get().clock().unscaled_time_us()); }
+double Time::unscaledDeltaTime() { return ToSeconds(Engine::Get().clock().unscaled_delta_us()); }
+double Time::realtimeSinceStartup() { return unscaledTime(); }
+double Time::timeScale() { return Engine::Get().clock().time_scale(); }
+void Time::setTimeScale(double scale) { Engine::Get().clock().set_time_scale(scale); }
+int64_t Time::frameCount() { return Engine::Get().clock().frame_count(); }
+
+}  // namespace engine

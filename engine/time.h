@@ -1,0 +1,51 @@
+// Game time and real time, counted in whole microseconds.
+//
+// Game (scaled) time follows the time scale; real (unscaled) time does not. The seconds the game
+// reads are derived from the microsecond counts, so ten frames of 0.1 s are exactly 1 s.
+// Time:: reads the clock of the running engine.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+ public:
+  // Advances one frame of `real_delta_us` real microseconds.
+  void Advance(int64_t real_delta_us);
+
+  int64_t time_us() const { return time_us_; }
+  int64_t unscaled_time_us() const { return unscaled_time_us_; }
+  int64_t delta_us() const { return delta_us_; }
+  int64_t unscaled_delta_us() const { return unscaled_delta_us_; }
+  double time_scale() const { return time_scale_; }
+  void set_time_scale(double scale) { time_scale_ = scale < 0 ? 0 : scale; }
+  int64_t frame_count() const { return frame_count_; }
+
+ private:
+  int64_t time_us_ = 0;
+  int64_t unscaled_time_us_ = 0;
+  int64_t delta_us_ = 0;
+  int64_t unscaled_delta_us_ = 0;
+  double time_scale_ = 1.0;
+  int64_t frame_count_ = 0;
+};
+
+constexpr int64_t ToMicroseconds(double seconds) {
+  return static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
+}
+constexpr double ToSeconds(int64_t microseconds) { return microseconds / 1e6; }
+
+// The running engine's clock, in seconds.
+struct Time {
+  static double time();                 // game time since start-up
+  static double deltaTime();            // game time of the last frame
+  static double unscaledTime();         // real time since start-up
+  static double unscaledDeltaTime();    // real time of the last frame
+  static double realtimeSinceStartup();  // the same as unscaledTime
+  static double timeScale();
+  static void setTimeScale(double scale);
+  static int64_t frameCount();
+};
+
+}  // namespace engine

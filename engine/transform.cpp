@@ -1,0 +1,147 @@
+#include "engine/transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+Vector3 RotateZ(Vector3 v, float degrees) {
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+}  // namespace
+
+void Transform::SetSceneOfTree(Scene* scene) {
+  gameObject().set_scene(scene);
+  for (Transform* child : children_) child->SetSceneOfTree(scene);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view name) const {
+  for (Transform* child : children_) {
+    if (child->gameObject().name() == name) return child;
+  }
+  return nullptr;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+void Transform::SetParent(Transform* parent, bool world_position_stays) {
+  if (parent == parent_) return;
+  for (Transform* p = parent; p; p = p->parent_) {
+    if (p == this) return;  // would make a cycle
+  }
+  GameObject& object = gameObject();
+  const bool was_active = object.activeInHierarchy();
+  const Vector3 world = position();
+  const Vector3 world_scale = lossyScale();
+  const float world_rotation = worldRotationZ();
+
+  if (parent_) {
+    std::erase(parent_->children_, this);
+  } else if (Scene* scene = object.scene()) {
+    std::erase(scene->roots_, &object);
+  }
+  parent_ = parent;
+  if (parent_) {
+    parent_->children_.push_back(this);
+    SetSceneOfTree(parent_->gameObject().scene());
+  } else if (Scene* scene = object.scene()) {
+    scene->roots_.push_back(&object);
+  }
+
+  if (world_position_stays) {
+    const Vector3 parent_scale = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
+    const float parent_rotation = parent_ ? parent_->worldRotationZ() : 0.0f;
+    localEulerAngles.z = world_rotation - parent_rotation;
+    localScale = {parent_scale.x ? world_scale.x / parent_scale.x : 0,
+                  parent_scale.y ? world_scale.y / parent_scale.y : 0,
+                  parent_scale.z ? world_scale.z / parent_scale.z : 0};
+    set_position(world);
+  }
+  if (was_active != object.activeInHierarchy()) {
+    Engine::Get().world().HierarchyActivationChanged(&object, !was_active);
+  }
+}
+
+int Transform::GetSiblingIndex() const {
+  const std::vector<Transform*>* siblings = &children_;
+  if (parent_) {
+    siblings = &parent_->children_;
+    return static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin());
+  }
+  if (Scene* scene = gameObject().scene()) {
+    const auto& roots = scene->roots();
+    return static_cast<int>(std::find(roots.begin(), roots.end(), &gameObject()) - roots.begin());
+  }
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto move = [index](auto& list, auto item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    list.erase(it);
+    const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + clamped, item);
+  };
+  if (parent_) {
+    move(parent_->children_, this);
+  } else if (Scene* scene = gameObject().scene()) {
+    move(scene->roots_, &gameObject());
+  }
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition;
+  const Vector3 s = parent_->lossyScale();
+  const Vector3 scaled{localPosition.x * s.x, localPosition.y * s.y, localPosition.z * s.z};
+  return parent_->position() + RotateZ(scaled, parent_->worldRotationZ());
+}
+
+void Transform::set_position(Vector3 world) {
+  if (!parent_) {
+    localPosition = world;
+    return;
+  }
+  const Vector3 offset = RotateZ(world - parent_->position(), -parent_->worldRotationZ());
+  const Vector3 s = parent_->lossyScale();
+  localPosition = {s.x ? offset.x / s.x : 0, s.y ? offset.y / s.y : 0, s.z ? offset.z / s.z : 0};
+}
+
+Vector3 Transform::lossyScale() const {
+  if (!parent_) return localScale;
+  const Vector3 p = parent_->lossyScale();
+  return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
+
+float Transform::worldRotationZ() const {
+  return localEulerAngles.z + (parent_ ? parent_->worldRotationZ() : 0.0f);
+}
+
+Vector2 RectTransform::size() const {
+  Vector2 parent_size{1920, 1080};
+  if (auto* p = dynamic_cast<const RectTransform*>(parent())) parent_size = p->size();
+  return {parent_size.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+          parent_size.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+}  // namespace engine

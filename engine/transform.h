@@ -1,0 +1,68 @@
+// Placement of a game object: local position, rotation and scale, a parent and ordered children.
+//
+// The game is 2D: rotation is Euler angles in degrees and the world placement composes scale,
+// then rotation about z, then translation, down the parent chain. First children draw beneath
+// later ones, so the sibling order matters to the user interface.
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Scene;
+
+class Transform : public Component {
+ public:
+  Transform* parent() const { return parent_; }
+  // Re-parents; with `world_position_stays` the world placement is kept by adjusting the local
+  // one, otherwise the local values stay as they are. A null parent makes the object a root of
+  // its scene.
+  void SetParent(Transform* parent, bool world_position_stays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // A direct child by name, or null.
+  Transform* Find(std::string_view name) const;
+  Transform* root();
+
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+  Vector3 localPosition = {};
+  Vector3 localEulerAngles = {};
+  Vector3 localScale = {1, 1, 1};
+
+  Vector3 position() const;
+  void set_position(Vector3 world);
+  Vector3 lossyScale() const;
+  float worldRotationZ() const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class SceneManager;
+  void SetSceneOfTree(Scene* scene);
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+// The rectangle placement of a user-interface element inside its parent rectangle.
+class RectTransform : public Transform {
+ public:
+  Vector2 anchorMin = {0.5f, 0.5f};
+  Vector2 anchorMax = {0.5f, 0.5f};
+  Vector2 pivot = {0.5f, 0.5f};
+  Vector2 anchoredPosition = {};
+  Vector2 sizeDelta = {100, 100};
+
+  // The size of the rectangle: the parent's size times the anchors' spread, plus sizeDelta. A
+  // rectangle without a rectangle parent measures against the screen.
+  Vector2 size() const;
+};
+
+}  // namespace engine

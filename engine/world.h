@@ -1,0 +1,89 @@
+// Internal: the engine's objects and the order of their lifecycle calls.
+//
+// The world owns every game object in creation order, keeps the list of components that take
+// per-frame calls, runs Awake / OnEnable / Start / Update / LateUpdate / OnDisable / OnDestroy at
+// the right moments, and flushes destruction at the end of the frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+class Clock;
+class Component;
+class GameObject;
+class Scene;
+class SceneManager;
+class RoutineScheduler;
+enum class TransformKind;
+
+class World {
+ public:
+  World(const Clock& clock, RoutineScheduler& routines);
+  ~World();
+  void set_scenes(SceneManager* scenes) { scenes_ = scenes; }
+  SceneManager& scenes() const { return *scenes_; }
+
+  GameObject* CreateObject(std::string name, TransformKind kind);
+  // Called when a component joins its object.
+  void ComponentAdded(Component* component);
+  // Called when an object's activeInHierarchy changed.
+  void HierarchyActivationChanged(GameObject* root, bool active);
+  void ComponentEnabledChanged(Component* component);
+
+  // While building, creation hooks wait; the build's end runs them for the new objects.
+  void BeginConstruction();
+  void EndConstruction();
+  bool constructing() const { return construction_depth_ > 0; }
+
+  void RequestDestroy(Object* object, double delay_seconds);
+  // Destroys now, with OnDisable and OnDestroy (scene unloading).
+  void DestroyImmediate(GameObject* object);
+
+  void RunDelayedDestroys();
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroyed();
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationFocus(bool focused);
+  void BroadcastApplicationQuit();
+  // Destroys everything (engine shutdown).
+  void Clear();
+
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  size_t component_count() const;
+
+ private:
+  void Awaken(Component* component);
+  void Enable(Component* component);
+  void Disable(Component* component);
+  void DestroyObjectTree(GameObject* object);
+  void DestroyComponentNow(Component* component);
+  template <class F>
+  void ForEachLive(F&& f);
+
+  struct Delayed {
+    Handle<Object> object;
+    int64_t at_us;
+  };
+
+  const Clock& clock_;
+  RoutineScheduler& routines_;
+  SceneManager* scenes_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> behaviours_;  // creation order; null where destroyed
+  std::vector<Handle<Component>> pending_start_;
+  std::vector<Object*> pending_destroy_;
+  std::vector<Delayed> delayed_destroy_;
+  std::vector<GameObject*> constructed_;
+  int construction_depth_ = 0;
+  bool behaviours_dirty_ = false;
+};
+
+}  // namespace engine
