@@ -34,29 +34,35 @@ class Callback<R(Args...)> {
   Callback(std::nullptr_t) {}
 
   Callback(R (*function)(Args...)) {
-    if (!function) return;
+    if (!function)
+      return;
     invoke_ = function;
     StoreFunction(function);
   }
 
-  template <class T>
-  Callback(T* object, R (T::*method)(Args...)) {
-    if (!object || !method) return;
-    invoke_ = [object, method](Args... args) -> R {
-      return (object->*method)(std::forward<Args>(args)...);
+  // A member function of `object`; the method may belong to one of its base classes.
+  template <class T, class U>
+  requires std::is_base_of_v<U, T> Callback(T* object, R (U::*method)(Args...)) {
+    if (!object || !method)
+      return;
+    U* self = object;
+    invoke_ = [self, method](Args... args) -> R {
+      return (self->*method)(std::forward<Args>(args)...);
     };
-    key_object_ = object;
+    key_object_ = self;
     StoreFunction(method);
     BindOwner(object);
   }
 
-  template <class T>
-  Callback(const T* object, R (T::*method)(Args...) const) {
-    if (!object || !method) return;
-    invoke_ = [object, method](Args... args) -> R {
-      return (object->*method)(std::forward<Args>(args)...);
+  template <class T, class U>
+  requires std::is_base_of_v<U, T> Callback(const T* object, R (U::*method)(Args...) const) {
+    if (!object || !method)
+      return;
+    const U* self = object;
+    invoke_ = [self, method](Args... args) -> R {
+      return (self->*method)(std::forward<Args>(args)...);
     };
-    key_object_ = object;
+    key_object_ = self;
     StoreFunction(method);
     BindOwner(object);
   }
@@ -86,7 +92,8 @@ class Callback<R(Args...)> {
 
   // Calls the function. A callback whose object is gone does nothing and returns R's default.
   R operator()(Args... args) const {
-    if (!invoke_) throw NullReferenceException();
+    if (!invoke_)
+      throw NullReferenceException();
     if (has_owner_ && !Object::IsAlive(owner_)) {
       if constexpr (std::is_void_v<R>) {
         return;
@@ -98,7 +105,8 @@ class Callback<R(Args...)> {
   }
 
   friend bool operator==(const Callback& a, const Callback& b) {
-    if (a.empty() || b.empty()) return a.empty() && b.empty();
+    if (a.empty() || b.empty())
+      return a.empty() && b.empty();
     return a.unique_ == b.unique_ && a.key_object_ == b.key_object_ &&
            a.function_size_ == b.function_size_ &&
            std::memcmp(a.function_.data(), b.function_.data(), a.function_size_) == 0;

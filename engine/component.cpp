@@ -1,21 +1,27 @@
 #include "engine/component.h"
 
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 
 namespace engine {
 
 Component::~Component() {
-  if (Engine::Exists()) Engine::Get().routines().StopAll(this, RoutineStatus::OwnerLost);
+  if (Engine::Exists())
+    Engine::Get().routines().StopAll(this, RoutineStatus::OwnerLost);
 }
 
-Transform& Component::transform() const { return game_object_->transform(); }
+Transform& Component::transform() const {
+  return game_object_->transform();
+}
 
-const std::string& Component::name() const { return game_object_->name(); }
+const std::string& Component::name() const {
+  return game_object_->name();
+}
 
 void Component::set_enabled(bool enabled) {
-  if (enabled_ == enabled) return;
+  if (enabled_ == enabled)
+    return;
   enabled_ = enabled;
   Engine::Get().world().ComponentEnabledChanged(this);
 }
@@ -34,9 +40,16 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
-  if (handle && handle.state()->owner.get() == this) Engine::Get().routines().Stop(handle);
+  if (handle && handle.state()->owner.get() == this)
+    Engine::Get().routines().Stop(handle);
 }
 
-void Component::StopAllCoroutines() { Engine::Get().routines().StopAll(this); }
+void Component::StopCoroutine(const Routine& routine) {
+  Engine::Get().routines().Stop(this, routine);
+}
+
+void Component::StopAllCoroutines() {
+  Engine::Get().routines().StopAll(this);
+}
 
 }  // namespace engine

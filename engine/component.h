@@ -40,6 +40,7 @@ class Component : public Object {
   // An inactive object cannot start routines (logged; the handle is empty).
   RoutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(const RoutineHandle& handle);
+  void StopCoroutine(const Routine& routine);
   void StopAllCoroutines();
 
  protected:

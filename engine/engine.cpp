@@ -2,7 +2,9 @@
 
 #include <cassert>
 
+#include "engine/audio/audio_source.h"
 #include "engine/log.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -34,16 +36,24 @@ Engine& Engine::Get() {
   return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+  return g_engine != nullptr;
+}
 
-void Engine::Boot(std::string_view first_scene) { scenes_.LoadNow(first_scene); }
+void Engine::Boot(std::string_view first_scene) {
+  scenes_.LoadNow(first_scene);
+}
 
 void Engine::Tick(double delta_seconds) {
-  if (has_quit_) return;
+  if (has_quit_)
+    return;
   in_frame_ = true;
   clock_.Advance(ToMicroseconds(delta_seconds));
+  AudioSource::AdvanceAll(clock_.delta_us());
   scenes_.ProcessRequests();
   input_.BeginFrame();
+  EventSystem::RouteInput();
+  http_.Poll();
   world_.RunDelayedDestroys();
   world_.RunStarts();
   world_.RunUpdates();
@@ -53,12 +63,14 @@ void Engine::Tick(double delta_seconds) {
   world_.FlushDestroyed();
   routines_.Compact();
   in_frame_ = false;
-  if (quit_requested_) Quit();
+  if (quit_requested_)
+    Quit();
 }
 
 void Engine::RunFor(double seconds, double frame_seconds) {
   const int64_t end = clock_.unscaled_time_us() + ToMicroseconds(seconds);
-  while (clock_.unscaled_time_us() < end && !has_quit_) Tick(frame_seconds);
+  while (clock_.unscaled_time_us() < end && !has_quit_)
+    Tick(frame_seconds);
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -71,10 +83,17 @@ void Engine::SetApplicationPaused(bool paused) {
   }
 }
 
-void Engine::SetApplicationFocus(bool focused) { world_.BroadcastApplicationFocus(focused); }
+void Engine::SetApplicationFocus(bool focused) {
+  world_.BroadcastApplicationFocus(focused);
+}
 
 void Engine::Quit() {
-  if (has_quit_) return;
+  if (has_quit_)
+    return;
+  if (in_frame_) {
+    quit_requested_ = true;  // the frame is still walking the objects
+    return;
+  }
   has_quit_ = true;
   world_.BroadcastApplicationQuit();
   if (auto status = preferences_->Save(); !status) {

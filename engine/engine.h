@@ -2,15 +2,18 @@
 //
 // One engine exists at a time; Engine::Get() reaches it. Tick(dt) runs one frame in this order:
 //   1. time: both clocks advance (game time by dt times the time scale)
-//   2. scene loads asked for during the last frame
-//   3. input: keys pressed since the last frame become this frame's key-downs
-//   4. Start of components enabled since the last frame
-//   5. Update
-//   6. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
-//   7. LateUpdate
-//   8. drawing (nothing, headless)
-//   9. end-of-frame waits
-//  10. deferred destruction
+//   2. audio: playing sources advance by the frame's game time; nothing of the frame can start
+//      a sound before this, so a sound's position is always the game time since it began
+//   3. scene loads asked for during the last frame
+//   4. input: keys pressed since the last frame become this frame's key-downs
+//   5. network: finished requests deliver their answers
+//   6. Start of components enabled since the last frame
+//   7. Update
+//   8. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
+//   9. LateUpdate
+//  10. drawing (nothing, headless)
+//  11. end-of-frame waits
+//  12. deferred destruction
 // Tests and scripted runs drive virtual time, so every run is the same.
 //
 //   engine::Engine engine(options);
@@ -23,7 +26,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/device.h"
 #include "engine/input.h"
+#include "engine/net/http.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
 #include "engine/resources.h"
@@ -73,6 +78,7 @@ class Engine {
   void RequestQuit() { quit_requested_ = true; }
   bool quitRequested() const { return quit_requested_; }
   // The quit path: every component hears OnApplicationQuit, the store is saved, objects end.
+  // Called during a frame, it waits for that frame's end.
   void Quit();
   bool hasQuit() const { return has_quit_; }
 
@@ -81,6 +87,8 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
   Input& input() { return input_; }
+  DeviceState& device() { return device_; }
+  net::HttpClient& http() { return http_; }
   Preferences& preferences() { return *preferences_; }
   Resources& resources() { return resources_; }
   TweenManager& tweens() { return tweens_; }
@@ -94,6 +102,8 @@ class Engine {
   World world_;
   SceneManager scenes_;
   Input input_;
+  DeviceState device_;
+  net::HttpClient http_;
   std::unique_ptr<Preferences> preferences_;
   Resources resources_;
   TweenManager tweens_;

@@ -15,8 +15,10 @@ std::string ShortTypeName(const std::exception& e) {
       abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && demangled ? demangled.get() : mangled;
   // Drop template arguments, then namespaces.
-  if (auto angle = name.find('<'); angle != std::string::npos) name.resize(angle);
-  if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+  if (auto angle = name.find('<'); angle != std::string::npos)
+    name.resize(angle);
+  if (auto colon = name.rfind("::"); colon != std::string::npos)
+    name = name.substr(colon + 2);
   return name;
 }
 

@@ -33,14 +33,17 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform_->parent_ ? &o->transform_->parent_->gameObject() : nullptr) {
-    if (!o->active_self_) return false;
+  for (const GameObject* o = this; o;
+       o = o->transform_->parent_ ? &o->transform_->parent_->gameObject() : nullptr) {
+    if (!o->active_self_)
+      return false;
   }
   return true;
 }
 
 void GameObject::SetActive(bool active) {
-  if (active_self_ == active) return;
+  if (active_self_ == active)
+    return;
   const bool was_active = activeInHierarchy();
   active_self_ = active;
   if (was_active != activeInHierarchy()) {
@@ -48,7 +51,9 @@ void GameObject::SetActive(bool active) {
   }
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+  return dynamic_cast<RectTransform*>(transform_);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
@@ -57,13 +62,17 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Engine::Get().world().ComponentAdded(raw);
 }
 
-void Destroy(Object* object, double delay) { Engine::Get().world().RequestDestroy(object, delay); }
+void Destroy(Object* object, double delay) {
+  Engine::Get().world().RequestDestroy(object, delay);
+}
 
 void DontDestroyOnLoad(GameObject* object) {
-  if (!object) return;
+  if (!object)
+    return;
   if (object->transform().parent()) {
-    Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root "
-                 "GameObjects.");
+    Log::Warning(
+        "DontDestroyOnLoad only works for root GameObjects or components on root "
+        "GameObjects.");
     return;
   }
   Engine::Get().scenes().MoveToPersistent(object);

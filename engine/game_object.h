@@ -60,7 +60,8 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()))
+        return t;
     }
     return nullptr;
   }
@@ -69,7 +70,8 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()))
+        result.push_back(t);
     }
     return result;
   }
@@ -77,10 +79,13 @@ class GameObject final : public Object {
   // This object's component of type T or the first found in its descendants (depth first).
   template <class T>
   T* GetComponentInChildren(bool include_inactive = false) const {
-    if (!include_inactive && !activeInHierarchy()) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (!include_inactive && !activeInHierarchy())
+      return nullptr;
+    if (T* t = GetComponent<T>())
+      return t;
     for (Transform* child : transform_->children()) {
-      if (T* t = child->gameObject().GetComponentInChildren<T>(include_inactive)) return t;
+      if (T* t = child->gameObject().GetComponentInChildren<T>(include_inactive))
+        return t;
     }
     return nullptr;
   }

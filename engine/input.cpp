@@ -1,17 +1,21 @@
 #include "engine/input.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace engine {
 namespace {
 
 std::string Lower(std::string_view text) {
   std::string s(text);
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : s)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
 
@@ -33,7 +37,8 @@ std::optional<KeyCode> ParseKeyCode(std::string_view name) {
   }};
   const std::string lower = Lower(name);
   for (const auto& [text, code] : kNamed) {
-    if (lower == text) return code;
+    if (lower == text)
+      return code;
   }
   if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (lower[0] - 'a'));
@@ -44,10 +49,14 @@ std::optional<KeyCode> ParseKeyCode(std::string_view name) {
   if (lower.size() >= 2 && lower[0] == 'f') {
     int n = 0;
     for (size_t i = 1; i < lower.size(); ++i) {
-      if (!std::isdigit(static_cast<unsigned char>(lower[i]))) return std::nullopt;
+      if (!std::isdigit(static_cast<unsigned char>(lower[i])))
+        return std::nullopt;
       n = n * 10 + (lower[i] - '0');
+      if (n > 12)
+        return std::nullopt;  // also keeps a long run of digits from overflowing
     }
-    if (n >= 1 && n <= 12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
+    if (n >= 1 && n <= 12)
+      return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
   }
   return std::nullopt;
 }
@@ -57,20 +66,52 @@ void Input::PressKey(KeyCode key) {
   release_next_.push_back(key);
 }
 
-void Input::KeyDown(KeyCode key) { queued_.push_back({key, true}); }
+void Input::KeyDown(KeyCode key) {
+  queued_.push_back({key, true});
+}
 
-void Input::KeyUp(KeyCode key) { queued_.push_back({key, false}); }
+void Input::KeyUp(KeyCode key) {
+  queued_.push_back({key, false});
+}
+
+void Input::PointerDown(int pointer, Vector2 position) {
+  queued_pointers_.push_back({pointer, PointerAction::Down, position});
+}
+
+void Input::PointerMove(int pointer, Vector2 position) {
+  queued_pointers_.push_back({pointer, PointerAction::Move, position});
+}
+
+void Input::PointerUp(int pointer, Vector2 position) {
+  queued_pointers_.push_back({pointer, PointerAction::Up, position});
+}
+
+void Input::Tap(Vector2 position, int pointer) {
+  PointerDown(pointer, position);
+  PointerUp(pointer, position);
+}
+
+Touch Input::GetTouch(int index) const {
+  if (index < 0 || index >= touchCount()) {
+    Log::Error("Input: no touch at index " + std::to_string(index) + " (" +
+               std::to_string(touchCount()) + " touches)");
+    return {};
+  }
+  return touches_[static_cast<size_t>(index)];
+}
 
 void Input::BeginFrame() {
   down_.clear();
   up_.clear();
   // Keys pressed (down and up) in one injection are released one frame after they went down.
   for (KeyCode key : releasing_) {
-    if (held_.erase(key)) up_.insert(key);
+    if (held_.erase(key))
+      up_.insert(key);
   }
   for (const Event& e : queued_) {
     if (e.down) {
-      if (held_.insert(e.key).second) down_.insert(e.key);
+      if (held_.insert(e.key).second)
+        down_.insert(e.key);
     } else if (held_.erase(e.key)) {
       up_.insert(e.key);
     }
@@ -78,8 +119,69 @@ void Input::BeginFrame() {
   queued_.clear();
   releasing_ = std::move(release_next_);
   release_next_.clear();
+
+  // Pointers: last frame's lifted fingers leave, the others stand still until an event moves them.
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+  for (Touch& touch : touches_) {
+    touch.phase = TouchPhase::Stationary;
+    touch.deltaPosition = {};
+  }
+  mouse_.down = mouse_.up = false;
+  std::set<int> changed;  // pointers that went down or up this frame
+  std::set<int> waiting;  // pointers whose remaining events wait for the next frame
+  std::vector<PointerEvent> later;
+  for (const PointerEvent& e : queued_pointers_) {
+    if (waiting.count(e.pointer) || changed.count(e.pointer)) {
+      waiting.insert(e.pointer);
+      later.push_back(e);
+      continue;
+    }
+    const bool went = e.pointer == kMousePointer ? ApplyToMouse(e) : ApplyToTouch(e);
+    if (went)
+      changed.insert(e.pointer);
+  }
+  queued_pointers_ = std::move(later);
 }
 
-Input& Input::Current() { return Engine::Get().input(); }
+bool Input::ApplyToTouch(const PointerEvent& e) {
+  auto it = std::find_if(touches_.begin(), touches_.end(),
+                         [&](const Touch& t) { return t.fingerId == e.pointer; });
+  if (it == touches_.end()) {
+    if (e.action != PointerAction::Down)
+      return false;  // a finger that is not down neither moves nor lifts
+    touches_.push_back({e.pointer, e.position, {}, TouchPhase::Began});
+    return true;
+  }
+  if (e.action == PointerAction::Down)
+    return false;  // already down
+  it->deltaPosition = it->deltaPosition + (e.position - it->position);
+  it->position = e.position;
+  if (e.action == PointerAction::Up) {
+    it->phase = TouchPhase::Ended;
+    return true;
+  }
+  // Moves of one frame that end where the finger was are no move.
+  it->phase = it->deltaPosition != Vector2{} ? TouchPhase::Moved : TouchPhase::Stationary;
+  return false;
+}
+
+bool Input::ApplyToMouse(const PointerEvent& e) {
+  mouse_.present = true;
+  mouse_.position = e.position;
+  if (e.action == PointerAction::Down && !mouse_.held) {
+    mouse_.held = mouse_.down = true;
+    return true;
+  }
+  if (e.action == PointerAction::Up && mouse_.held) {
+    mouse_.held = false;
+    mouse_.up = true;
+    return true;
+  }
+  return false;
+}
+
+Input& Input::Current() {
+  return Engine::Get().input();
+}
 
 }  // namespace engine

@@ -1,13 +1,20 @@
-// Keys: which went down, are held, or went up in this frame.
+// Keys, touches and the mouse: what went down, is held, moved or went up in this frame.
 //
 // Presses are injected (by scripts, tests or a window) and take effect at the input phase of the
-// next frame. The phone's back key arrives as Escape.
+// next frame. The phone's back key arrives as Escape. Pointers are fingers (ids 0 and up) and
+// the mouse (pointer -1, its left button); positions are screen pixels from the lower-left
+// corner.
+//
+//   input.Tap({960, 540});                  // mouse down next frame, up the frame after
+//   if (Input::Current().GetMouseButtonDown(0)) Aim(Input::Current().mousePosition());
 #pragma once
 
 #include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
+
+#include "engine/math.h"
 
 namespace engine {
 
@@ -76,12 +83,34 @@ enum class KeyCode : int {
 // "Escape", "Space", "A", "F12", ... and back; nullopt for an unknown name.
 std::optional<KeyCode> ParseKeyCode(std::string_view name);
 
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;
+  // The move since the last frame.
+  Vector2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
 class Input {
  public:
+  static constexpr int kMousePointer = -1;
+
   // Injection: the key goes down at the next frame and up the frame after.
   void PressKey(KeyCode key);
   void KeyDown(KeyCode key);
   void KeyUp(KeyCode key);
+
+  // Pointer injection, applied in order at the next frame. A pointer changes phase at most once
+  // a frame: its events after a down or an up wait for the following frame, so a down and an up
+  // injected together are a tap that is down for one frame. A finger that is not down cannot
+  // move or go up; the mouse moves without its button too.
+  void PointerDown(int pointer, Vector2 position);
+  void PointerMove(int pointer, Vector2 position);
+  void PointerUp(int pointer, Vector2 position);
+  // Down at the next frame and up at the same point the frame after.
+  void Tap(Vector2 position, int pointer = kMousePointer);
 
   // Engine: moves injected events into this frame's state.
   void BeginFrame();
@@ -89,6 +118,20 @@ class Input {
   bool GetKeyDown(KeyCode key) const { return down_.count(key) > 0; }
   bool GetKey(KeyCode key) const { return held_.count(key) > 0; }
   bool GetKeyUp(KeyCode key) const { return up_.count(key) > 0; }
+
+  // The fingers on the screen this frame, in the order they went down, with those lifted this
+  // frame (phase Ended) still listed.
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  // An index outside 0 .. touchCount() - 1 is logged and gives a default touch.
+  Touch GetTouch(int index) const;
+
+  // Mouse buttons: only the left one (0) exists; others are never down.
+  bool GetMouseButtonDown(int button) const { return button == 0 && mouse_.down; }
+  bool GetMouseButton(int button) const { return button == 0 && mouse_.held; }
+  bool GetMouseButtonUp(int button) const { return button == 0 && mouse_.up; }
+  Vector2 mousePosition() const { return mouse_.position; }
+  // Whether any mouse event has arrived yet (until then the mouse hovers nowhere).
+  bool mousePresent() const { return mouse_.present; }
 
   // The running engine's input.
   static Input& Current();
@@ -98,10 +141,28 @@ class Input {
     KeyCode key;
     bool down;
   };
+  enum class PointerAction { Down, Move, Up };
+  struct PointerEvent {
+    int pointer;
+    PointerAction action;
+    Vector2 position;
+  };
+  struct Mouse {
+    Vector2 position;
+    bool present = false;
+    bool down = false, held = false, up = false;
+  };
+  // Apply one pointer event; true when it put the pointer down or up.
+  bool ApplyToTouch(const PointerEvent& event);
+  bool ApplyToMouse(const PointerEvent& event);
+
   std::vector<Event> queued_;
   std::vector<KeyCode> release_next_;  // pressed in the frame being injected
   std::vector<KeyCode> releasing_;     // went down last frame, go up this frame
   std::set<KeyCode> down_, held_, up_;
+  std::vector<PointerEvent> queued_pointers_;
+  std::vector<Touch> touches_;
+  Mouse mouse_;
 };
 
 }  // namespace engine

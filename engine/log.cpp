@@ -11,7 +11,6 @@ struct LogState {
   std::mutex mutex;
   std::vector<LogSink*> sinks;
   std::function<double()> time_source;
-  LogLevel minimum = LogLevel::Info;
 };
 
 LogState& State() {
@@ -36,21 +35,26 @@ std::string_view ToString(LogLevel level) {
 }
 
 std::string LogEntry::Text() const {
-  if (exception_type.empty()) return message;
+  if (exception_type.empty())
+    return message;
   return exception_type + ": " + message;
 }
 
-void Log::Info(std::string_view message) { Write({LogLevel::Info, {}, std::string(message), {}}); }
+void Log::Info(std::string_view message) {
+  Write({LogLevel::Info, {}, std::string(message), {}});
+}
 
 void Log::Warning(std::string_view message) {
   Write({LogLevel::Warning, {}, std::string(message), {}});
 }
 
-void Log::Error(std::string_view message) { Write({LogLevel::Error, {}, std::string(message), {}}); }
+void Log::Error(std::string_view message) {
+  Write({LogLevel::Error, {}, std::string(message), {}});
+}
 
-void Log::Exception(std::string_view type, std::string_view message,
-                    std::string_view stack_trace) {
-  Write({LogLevel::Exception, std::string(type), std::string(message), std::string(stack_trace), 0});
+void Log::Exception(std::string_view type, std::string_view message, std::string_view stack_trace) {
+  Write(
+      {LogLevel::Exception, std::string(type), std::string(message), std::string(stack_trace), 0});
 }
 
 void Log::AddSink(LogSink* sink) {
@@ -69,30 +73,23 @@ void Log::SetTimeSource(std::function<double()> source) {
   State().time_source = std::move(source);
 }
 
-void Log::SetMinimumLevel(LogLevel level) {
-  std::lock_guard lock(State().mutex);
-  State().minimum = level;
-}
-
-LogLevel Log::MinimumLevel() {
-  std::lock_guard lock(State().mutex);
-  return State().minimum;
-}
-
 void Log::Write(LogEntry entry) {
   std::vector<LogSink*> sinks;
   {
     std::lock_guard lock(State().mutex);
-    if (entry.level < State().minimum) return;
-    if (State().time_source) entry.time = State().time_source();
+    if (State().time_source)
+      entry.time = State().time_source();
     sinks = State().sinks;
   }
-  for (LogSink* sink : sinks) sink->Write(entry);
+  for (LogSink* sink : sinks)
+    sink->Write(entry);
 }
 
-ConsoleLogSink::ConsoleLogSink(std::ostream& out) : out_(out) {}
+ConsoleLogSink::ConsoleLogSink(std::ostream& out, LogLevel minimum)
+    : out_(out), minimum_(minimum) {}
 
 void ConsoleLogSink::Write(const LogEntry& entry) {
+  if (entry.level < minimum_) return;
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%9.3f] ", entry.time);
   std::lock_guard lock(mutex_);
@@ -102,16 +99,21 @@ void ConsoleLogSink::Write(const LogEntry& entry) {
     while (!rest.empty()) {
       auto end = rest.find('\n');
       out_ << "            " << rest.substr(0, end) << '\n';
-      if (end == std::string_view::npos) break;
+      if (end == std::string_view::npos)
+        break;
       rest.remove_prefix(end + 1);
     }
   }
   out_.flush();
 }
 
-LogCapture::LogCapture() { Log::AddSink(this); }
+LogCapture::LogCapture() {
+  Log::AddSink(this);
+}
 
-LogCapture::~LogCapture() { Log::RemoveSink(this); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(this);
+}
 
 void LogCapture::Write(const LogEntry& entry) {
   std::lock_guard lock(mutex_);
@@ -127,12 +129,15 @@ std::vector<LogEntry> LogCapture::Entries(LogLevel level) const {
   std::lock_guard lock(mutex_);
   std::vector<LogEntry> result;
   for (const auto& e : entries_) {
-    if (e.level == level) result.push_back(e);
+    if (e.level == level)
+      result.push_back(e);
   }
   return result;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
   std::lock_guard lock(mutex_);

@@ -50,22 +50,21 @@ class Log {
   static void RemoveSink(LogSink* sink);
   // Where the time stamp of each entry comes from; the engine installs its unscaled clock.
   static void SetTimeSource(std::function<double()> source);
-  // Entries below this level are dropped before reaching any sink.
-  static void SetMinimumLevel(LogLevel level);
-  static LogLevel MinimumLevel();
 
  private:
   static void Write(LogEntry entry);
 };
 
-// Prints every entry as "[    1.250] ERROR message" to a stream, with stack traces indented.
+// Prints every entry of at least `minimum` level as "[    1.250] ERROR message" to a stream,
+// with stack traces indented. Other sinks still see every entry.
 class ConsoleLogSink final : public LogSink {
  public:
-  explicit ConsoleLogSink(std::ostream& out);
+  explicit ConsoleLogSink(std::ostream& out, LogLevel minimum = LogLevel::Info);
   void Write(const LogEntry& entry) override;
 
  private:
   std::ostream& out_;
+  LogLevel minimum_;
   std::mutex mutex_;
 };
 

@@ -1,7 +1,13 @@
-// Small value types: vectors, colours and rectangles.
+// Small value types: vectors, colours and rectangles, and the float comparisons and steps that
+// motion code shares.
+//
+//   if (engine::Approximately(position, target)) Arrive();
+//   position = engine::MoveTowards(position, target, speed * dt);
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -44,5 +50,33 @@ struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   friend bool operator==(Rect, Rect) = default;
 };
+
+// Whether two floats are equal but for rounding: within a millionth of the larger magnitude, and
+// within a few float epsilons near zero.
+inline bool Approximately(float a, float b) {
+  const float scale = std::max(std::abs(a), std::abs(b));
+  return std::abs(b - a) < std::max(1e-6f * scale, 8 * std::numeric_limits<float>::epsilon());
+}
+
+// Whether two points are closer than 0.00001.
+inline bool Approximately(Vector3 a, Vector3 b) {
+  const Vector3 d = a - b;
+  return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
+}
+
+// `current` moved towards `target` by at most `max_delta`, landing exactly on it when closer.
+inline float MoveTowards(float current, float target, float max_delta) {
+  if (std::abs(target - current) <= max_delta)
+    return target;
+  return current + (target > current ? max_delta : -max_delta);
+}
+
+inline Vector3 MoveTowards(Vector3 current, Vector3 target, float max_delta) {
+  const Vector3 d = target - current;
+  const float distance = d.magnitude();
+  if (distance <= max_delta || distance == 0)
+    return target;
+  return current + d * (max_delta / distance);
+}
 
 }  // namespace engine

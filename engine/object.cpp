@@ -44,12 +44,16 @@ Object::~Object() {
   r.free_slots.push_back(id_.slot);
 }
 
-bool Object::IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
+bool Object::IsAlive(ObjectId id) {
+  return Resolve(id) != nullptr;
+}
 
 Object* Object::Resolve(ObjectId id) {
-  if (id.generation == 0) return nullptr;
+  if (id.generation == 0)
+    return nullptr;
   const Registry& r = TheRegistry();
-  if (id.slot >= r.slots.size()) return nullptr;
+  if (id.slot >= r.slots.size())
+    return nullptr;
   const Slot& s = r.slots[id.slot];
   return s.generation == id.generation ? s.object : nullptr;
 }

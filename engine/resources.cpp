@@ -3,8 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/clip_catalog.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 
 namespace engine {
 
@@ -13,16 +15,60 @@ Resources::Resources(std::filesystem::path folder) : folder_(std::move(folder)) 
 Result<std::string> Resources::LoadText(std::string_view path) const {
   const std::filesystem::path file = folder_ / std::filesystem::path(std::string(path));
   std::ifstream in(file, std::ios::binary);
-  if (!in) return Error{ErrorCode::NotFound, "no resource at " + file.string()};
+  if (!in)
+    return Error{ErrorCode::NotFound, "no resource at " + file.string()};
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) return Error{ErrorCode::IoError, "cannot read " + file.string()};
+  if (in.bad())
+    return Error{ErrorCode::IoError, "cannot read " + file.string()};
   return text.str();
+}
+
+Result<std::string> Resources::LoadTextAsset(std::string_view path) const {
+  for (const char* extension : {".json", ".xml", ".txt", ".csv"}) {
+    const std::string candidate = std::string(path) + extension;
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(folder_ / candidate, ignored))
+      return LoadText(candidate);
+  }
+  return Error{ErrorCode::NotFound, "no text resource " + std::string(path) +
+                                        " (.json, .xml, .txt or .csv) in " + folder_.string()};
+}
+
+const ClipCatalog& Resources::Clips() {
+  if (clips_)
+    return *clips_;
+  constexpr std::string_view kList = "Sounds/clips";
+  auto list = LoadRecord(kList);
+  if (!list) {
+    // A game may package no sounds at all; a list that is there but unreadable is a fault.
+    const std::string message = "Resources: " + list.error().message + "; no clips are packaged";
+    if (list.error().code == ErrorCode::NotFound)
+      Log::Warning(message);
+    else
+      Log::Error(message);
+    clips_ = std::make_shared<ClipCatalog>();
+  } else {
+    clips_ = std::make_shared<ClipCatalog>(ClipCatalog::FromJson(*list, "Sounds/clips.json"));
+  }
+  return *clips_;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadClip(std::string_view path) {
+  auto clip = Clips().Find(path);
+  if (!clip)
+    Log::Warning("Resources: no clip packaged at " + std::string(path));
+  return clip;
+}
+
+std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllClips(std::string_view folder) {
+  return Clips().InFolder(folder);
 }
 
 Result<nlohmann::json> Resources::LoadRecord(std::string_view name) const {
   auto text = LoadText(std::string(name) + ".json");
-  if (!text) return text.error();
+  if (!text)
+    return text.error();
   auto record = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (record.is_discarded()) {
     return Error{ErrorCode::Corrupt, "record " + std::string(name) + " is not valid JSON"};
@@ -42,7 +88,8 @@ const ObjectTemplate* Resources::LoadTemplate(std::string_view path) const {
 }
 
 std::shared_ptr<Font> Resources::GetBuiltinFont(std::string_view name) {
-  if (name != "Arial.ttf" && name != "LegacyRuntime.ttf") return nullptr;
+  if (name != "Arial.ttf" && name != "LegacyRuntime.ttf")
+    return nullptr;
   auto it = fonts_.find(name);
   if (it == fonts_.end()) {
     it = fonts_.emplace(std::string(name), std::make_shared<Font>(Font{std::string(name)})).first;
@@ -59,8 +106,16 @@ GameObject* Instantiate(const ObjectTemplate& object_template, Transform* parent
   if (auto slash = object_template.path.rfind('/'); slash != std::string::npos) {
     root->set_name(object_template.path.substr(slash + 1));
   }
-  if (object_template.build) object_template.build(*root);
-  if (parent) root->transform().SetParent(parent, world_position_stays);
+  try {
+    if (object_template.build)
+      object_template.build(*root);
+  } catch (...) {
+    // The caller gets the exception; the world must not stay in construction for good.
+    world.EndConstruction();
+    throw;
+  }
+  if (parent)
+    root->transform().SetParent(parent, world_position_stays);
   world.EndConstruction();
   return root;
 }

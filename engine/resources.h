@@ -1,10 +1,14 @@
-// Packaged resources by path: data records, object templates and built-in fonts.
+// Packaged resources by path: data records, text files, audio clips, object templates and
+// built-in fonts.
 //
 // Data records are JSON files under the resources folder ("ProjectSettings" is
-// "<folder>/ProjectSettings.json"). Object templates are factories registered in code under a
-// path; instantiating one builds a fresh copy whose creation hooks run inside the call.
+// "<folder>/ProjectSettings.json"). Audio clips are the entries of the clip list
+// "<folder>/Sounds/clips.json" (see ClipCatalog), read at the first clip asked for. Object
+// templates are factories registered in code under a path; instantiating one builds a fresh copy
+// whose creation hooks run inside the call.
 //
 //   auto record = engine.resources().LoadRecord("ProjectSettings");
+//   auto voices = engine.resources().LoadAllClips("Sounds/MultiLanguage/English/");
 //   resources.RegisterTemplate("FadeScreen", [](GameObject& root) { ... });
 //   GameObject* copy = Instantiate(*resources.LoadTemplate("FadeScreen"), parent);
 #pragma once
@@ -16,11 +20,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/result.h"
 
 namespace engine {
 
+class AudioClip;
+class ClipCatalog;
 class GameObject;
 class Transform;
 enum class TransformKind;
@@ -45,6 +52,15 @@ class Resources {
   Result<nlohmann::json> LoadRecord(std::string_view name) const;
   // Reads a text resource (path with extension under the resources folder).
   Result<std::string> LoadText(std::string_view path) const;
+  // Reads a text resource by path without extension: the first packaged of "<path>.json",
+  // "<path>.xml", "<path>.txt" and "<path>.csv".
+  Result<std::string> LoadTextAsset(std::string_view path) const;
+
+  // The clip at `path` (without extension, letter case as packaged), or null (logged).
+  std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+  // Every clip directly in `folder` ("Sounds/NonLanguage/"), in list order; none when the
+  // folder holds none. The same clip objects each time.
+  std::vector<std::shared_ptr<AudioClip>> LoadAllClips(std::string_view folder);
 
   void RegisterTemplate(std::string path, TransformKind kind,
                         std::function<void(GameObject&)> build);
@@ -57,13 +73,17 @@ class Resources {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
+  const ClipCatalog& Clips();
+
   std::filesystem::path folder_;
+  std::shared_ptr<const ClipCatalog> clips_;  // read at first use
   std::map<std::string, ObjectTemplate, std::less<>> templates_;
   std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts_;
 };
 
 // Builds a copy of a template under `parent` (null: the top level of the active scene). With
-// `world_position_stays` false the copy keeps its local placement under the new parent.
+// `world_position_stays` false the copy keeps its local placement under the new parent. An
+// exception from the template's build passes to the caller, after what was built has woken.
 GameObject* Instantiate(const ObjectTemplate& object_template, Transform* parent = nullptr,
                         bool world_position_stays = false);
 

@@ -5,11 +5,13 @@
 namespace engine {
 
 detail::RoutineCore::~RoutineCore() {
-  if (handle) handle.destroy();
+  if (handle)
+    handle.destroy();
 }
 
 bool Routine::MoveNext() {
-  if (!core_ || core_->finished) return false;
+  if (!core_ || core_->finished)
+    return false;
   auto handle = core_->handle;
   handle.resume();
   if (handle.done()) {
@@ -29,7 +31,9 @@ const Instruction& Routine::Current() const {
   return core_ ? core_->current : kNone;
 }
 
-bool Routine::done() const { return !core_ || core_->finished; }
+bool Routine::done() const {
+  return !core_ || core_->finished;
+}
 
 RoutineStatus RoutineHandle::status() const {
   return state_ ? state_->status : RoutineStatus::Stopped;

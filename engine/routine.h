@@ -15,7 +15,13 @@
 //
 // A component starts it (Component::StartCoroutine) and its first step runs inside the start
 // call. A routine can also be stepped by hand with MoveNext() and Current(). A lambda with
-// captures must not itself be a coroutine (its captures die before the routine does).
+// captures must not itself be a coroutine (its captures die before the routine does). A predicate
+// that captures objects with destructors (shared pointers, strings) is named before the yield,
+// because GCC 12 destroys the members of a lambda or braced aggregate written inside a co_yield
+// operand twice:
+//
+//   auto loaded = [screen] { return screen->loaded(); };
+//   co_yield engine::WaitUntil(loaded);
 #pragma once
 
 #include <coroutine>
@@ -92,10 +98,9 @@ struct RoutineCore;
 // A routine yielded inside another is run nested: its first step runs at once, inside the
 // yield, and the outer routine goes on when it ends. A started routine's handle may be yielded
 // too: the outer routine waits until it no longer runs.
-using Instruction =
-    std::variant<std::monostate, WaitForEndOfFrame, WaitForSeconds, WaitForSecondsRealtime,
-                 WaitUntil, WaitWhile, std::shared_ptr<CustomYieldInstruction>, Routine,
-                 RoutineHandle>;
+using Instruction = std::variant<std::monostate, WaitForEndOfFrame, WaitForSeconds,
+                                 WaitForSecondsRealtime, WaitUntil, WaitWhile,
+                                 std::shared_ptr<CustomYieldInstruction>, Routine, RoutineHandle>;
 
 // The routine object: copies share one coroutine.
 class Routine {
@@ -145,7 +150,8 @@ struct Routine::promise_type {
 
  private:
   std::suspend_always Store(Instruction instruction) {
-    if (auto c = core.lock()) c->current = std::move(instruction);
+    if (auto c = core.lock())
+      c->current = std::move(instruction);
     return {};
   }
 };

@@ -22,14 +22,16 @@ void LogRoutineException(const std::exception& e) {
 
 void Release(RoutineState& state) {
   // Clearing the stack destroys the coroutine frames; never while one of them runs.
-  if (!state.stepping) state.stack.clear();
+  if (!state.stepping)
+    state.stack.clear();
 }
 
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& state : routines_) {
-    if (state->status == RoutineStatus::Running) state->status = RoutineStatus::Stopped;
+    if (state->status == RoutineStatus::Running)
+      state->status = RoutineStatus::Stopped;
     state->stack.clear();
   }
 }
@@ -48,11 +50,23 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-  if (!handle) return;
+  if (!handle)
+    return;
   RoutineState& state = *handle.state();
-  if (state.status != RoutineStatus::Running) return;
+  if (state.status != RoutineStatus::Running)
+    return;
   state.status = RoutineStatus::Stopped;
   Release(state);
+}
+
+void RoutineScheduler::Stop(const Component* owner, const Routine& routine) {
+  for (auto& state : routines_) {
+    if (state->status == RoutineStatus::Running && state->owner.get() == owner &&
+        !state->stack.empty() && state->stack.front() == routine) {
+      state->status = RoutineStatus::Stopped;
+      Release(*state);
+    }
+  }
 }
 
 void RoutineScheduler::StopAll(const Component* owner, RoutineStatus status) {
@@ -113,7 +127,8 @@ void RoutineScheduler::BeginWait(RoutineState& state) {
 }
 
 bool RoutineScheduler::WaitIsOver(RoutineState& state) {
-  if (clock_.frame_count() <= state.wait_frame) return false;
+  if (clock_.frame_count() <= state.wait_frame)
+    return false;
   const Instruction& current = state.stack.back().Current();
   return std::visit(
       Overloaded{
@@ -138,7 +153,8 @@ void RoutineScheduler::ResumeWaiting() {
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<RoutineState> state = routines_[i];
-    if (state->status != RoutineStatus::Running) continue;
+    if (state->status != RoutineStatus::Running)
+      continue;
     Component* owner = state->owner.get();
     if (!owner || !owner->gameObject().activeInHierarchy()) {
       state->status = RoutineStatus::OwnerLost;
@@ -154,7 +170,8 @@ void RoutineScheduler::ResumeWaiting() {
       Release(*state);
       continue;
     }
-    if (over) Step(*state);
+    if (over)
+      Step(*state);
   }
 }
 
@@ -162,8 +179,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<RoutineState> state = routines_[i];
-    if (state->status != RoutineStatus::Running || state->stack.empty()) continue;
-    if (!std::holds_alternative<WaitForEndOfFrame>(state->stack.back().Current())) continue;
+    if (state->status != RoutineStatus::Running || state->stack.empty())
+      continue;
+    if (!std::holds_alternative<WaitForEndOfFrame>(state->stack.back().Current()))
+      continue;
     if (!state->owner) {
       state->status = RoutineStatus::OwnerLost;
       Release(*state);
@@ -175,7 +194,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::Compact() {
   std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& state) {
-    if (state->status == RoutineStatus::Running) return false;
+    if (state->status == RoutineStatus::Running)
+      return false;
     state->stack.clear();
     return true;
   });
@@ -183,7 +203,8 @@ void RoutineScheduler::Compact() {
 
 size_t RoutineScheduler::running_count() const {
   size_t n = 0;
-  for (const auto& state : routines_) n += state->status == RoutineStatus::Running;
+  for (const auto& state : routines_)
+    n += state->status == RoutineStatus::Running;
   return n;
 }
 

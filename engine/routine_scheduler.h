@@ -22,9 +22,9 @@ struct RoutineState {
   std::vector<Routine> stack;  // the routine, then the nested routines it is running
   RoutineStatus status = RoutineStatus::Running;
   // The current wait, resolved when it was yielded.
-  int64_t wait_frame = 0;       // frame in which the wait began
-  int64_t wait_until_us = 0;    // for seconds waits: the clock value that ends them
-  bool stepping = false;        // inside MoveNext: do not release the frames now
+  int64_t wait_frame = 0;     // frame in which the wait began
+  int64_t wait_until_us = 0;  // for seconds waits: the clock value that ends them
+  bool stepping = false;      // inside MoveNext: do not release the frames now
 };
 
 class RoutineScheduler {
@@ -34,6 +34,8 @@ class RoutineScheduler {
 
   RoutineHandle Start(Component* owner, Routine routine);
   void Stop(const RoutineHandle& handle);
+  // Stops the routine of `owner` that was started with `routine`.
+  void Stop(const Component* owner, const Routine& routine);
   // Stops every routine of `owner`, giving them `status`.
   void StopAll(const Component* owner, RoutineStatus status = RoutineStatus::Stopped);
 

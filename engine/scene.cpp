@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/exception.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -14,7 +15,8 @@ void Notify(const List& list, Args... args) {
   // Copy: a listener may subscribe another.
   auto copy = list;
   for (const auto& callback : copy) {
-    if (callback.IsAlive()) callback(args...);
+    if (callback.IsAlive())
+      callback(args...);
   }
 }
 
@@ -28,7 +30,9 @@ SceneManager::SceneManager(World& world) : world_(world) {
   world_.set_scenes(this);
 }
 
-SceneManager::~SceneManager() { world_.set_scenes(nullptr); }
+SceneManager::~SceneManager() {
+  world_.set_scenes(nullptr);
+}
 
 void SceneManager::Register(std::string name, int build_index, SceneLayout layout) {
   build_list_.push_back({std::move(name), build_index, std::move(layout)});
@@ -36,12 +40,15 @@ void SceneManager::Register(std::string name, int build_index, SceneLayout layou
 
 const SceneManager::Entry* SceneManager::Find(std::string_view name) const {
   for (const Entry& e : build_list_) {
-    if (e.name == name) return &e;
+    if (e.name == name)
+      return &e;
   }
   return nullptr;
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const { return Find(name) != nullptr; }
+bool SceneManager::IsRegistered(std::string_view name) const {
+  return Find(name) != nullptr;
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
   const Entry* e = Find(name);
@@ -50,7 +57,8 @@ int SceneManager::BuildIndexOf(std::string_view name) const {
 
 std::string SceneManager::NameOfBuildIndex(int build_index) const {
   for (const Entry& e : build_list_) {
-    if (e.build_index == build_index) return e.name;
+    if (e.build_index == build_index)
+      return e.name;
   }
   return {};
 }
@@ -63,7 +71,8 @@ Scene* SceneManager::LoadNow(std::string_view name, LoadSceneMode mode) {
     return nullptr;
   }
   if (mode == LoadSceneMode::Single) {
-    while (!loaded_.empty()) Unload(loaded_.back().get());
+    while (!loaded_.empty())
+      Unload(loaded_.back().get(), /*pick_next_active=*/false);
   }
   auto scene = std::make_unique<Scene>();
   scene->name_ = entry->name;
@@ -75,16 +84,25 @@ Scene* SceneManager::LoadNow(std::string_view name, LoadSceneMode mode) {
   Scene* previous_building = building_;
   building_ = raw;
   world_.BeginConstruction();
-  if (entry->layout) entry->layout(*raw);
+  // A layout is game code run by the frame loop: an exception is logged, the scene keeps what
+  // was built, and the build still ends.
+  try {
+    if (entry->layout)
+      entry->layout(*raw);
+  } catch (const std::exception& e) {
+    Log::Exception(ShortTypeName(e), e.what(), StackTraceOf(e));
+  }
   building_ = previous_building;
   raw->loaded_ = true;
   Scene* previous_active = active_;
   const bool becomes_active = mode == LoadSceneMode::Single || !active_;
-  if (becomes_active) active_ = raw;
+  if (becomes_active)
+    active_ = raw;
   world_.EndConstruction();  // creation hooks run with the new scene active
 
   Notify(on_loaded_, raw, mode);
-  if (becomes_active) Notify(on_active_changed_, previous_active, raw);
+  if (becomes_active)
+    Notify(on_active_changed_, previous_active, raw);
   return raw;
 }
 
@@ -95,24 +113,103 @@ void SceneManager::RequestLoad(std::string name, LoadSceneMode mode) {
 void SceneManager::ProcessRequests() {
   std::vector<Request> requests;
   requests.swap(requests_);
-  for (const Request& r : requests) LoadNow(r.name, r.mode);
+  for (const Request& r : requests)
+    LoadNow(r.name, r.mode);
+  // Operations started during this walk begin advancing next frame.
+  std::vector<std::shared_ptr<AsyncOperation>> operations = operations_;
+  for (const auto& operation : operations)
+    Advance(*operation);
+  std::erase_if(operations_, [](const auto& operation) { return operation->done_; });
 }
 
-void SceneManager::Unload(Scene* scene) {
+void SceneManager::Advance(AsyncOperation& operation) {
+  if (operation.done_)
+    return;
+  if (operation.kind_ == AsyncOperation::Kind::Unload) {
+    for (const auto& scene : loaded_) {
+      if (scene->handle_ == operation.scene_handle_) {
+        Unload(scene.get(), /*pick_next_active=*/true);
+        break;
+      }
+    }
+    operation.progress_ = 1;
+    operation.done_ = true;
+    return;
+  }
+  if (operation.steps_ < AsyncOperation::kLoadFrames) {
+    ++operation.steps_;
+    operation.progress_ = 0.9f * operation.steps_ / AsyncOperation::kLoadFrames;
+  }
+  if (operation.steps_ < AsyncOperation::kLoadFrames || !operation.allowSceneActivation)
+    return;
+  LoadNow(operation.scene_name_, operation.mode_);
+  operation.progress_ = 1;
+  operation.done_ = true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             LoadSceneMode mode) {
+  if (!Find(name)) {
+    Log::Error("Scene '" + std::string(name) +
+               "' couldn't be loaded because it has not been added to the build list.");
+    return nullptr;
+  }
+  auto operation = std::make_shared<AsyncOperation>();
+  operation->scene_name_ = std::string(name);
+  operation->mode_ = mode;
+  operations_.push_back(operation);
+  return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
+  if (!scene || scene == persistent_.get() || !scene->loaded_)
+    return nullptr;
+  auto operation = std::make_shared<AsyncOperation>();
+  operation->kind_ = AsyncOperation::Kind::Unload;
+  operation->scene_name_ = scene->name_;
+  operation->scene_handle_ = scene->handle_;
+  operations_.push_back(operation);
+  return operation;
+}
+
+Scene* SceneManager::CreateScene(std::string name) {
+  if (GetSceneByName(name)) {
+    Log::Error("A scene named '" + name + "' is already loaded.");
+    return nullptr;
+  }
+  auto scene = std::make_unique<Scene>();
+  scene->name_ = std::move(name);
+  scene->handle_ = next_handle_++;
+  scene->loaded_ = true;
+  Scene* raw = scene.get();
+  loaded_.push_back(std::move(scene));
+  return raw;
+}
+
+void SceneManager::Unload(Scene* scene, bool pick_next_active) {
   // Roots in reverse order, so later objects end before the ones they were built from.
-  while (!scene->roots_.empty()) world_.DestroyImmediate(scene->roots_.back());
+  while (!scene->roots_.empty())
+    world_.DestroyImmediate(scene->roots_.back());
   scene->loaded_ = false;
-  if (active_ == scene) active_ = nullptr;
+  if (active_ == scene)
+    active_ = nullptr;
   auto it = std::find_if(loaded_.begin(), loaded_.end(),
                          [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
   std::unique_ptr<Scene> owned = std::move(*it);
   loaded_.erase(it);
   Notify(on_unloaded_, owned.get());
+  // Another open scene takes over when the active one goes on its own (not in a single load).
+  if (!active_ && pick_next_active && !loaded_.empty()) {
+    active_ = loaded_.front().get();
+    Notify(on_active_changed_, static_cast<Scene*>(nullptr), active_);
+  }
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-  if (!scene || !scene->loaded_ || scene == persistent_.get()) return false;
-  if (scene == active_) return true;
+  if (!scene || !scene->loaded_ || scene == persistent_.get())
+    return false;
+  if (scene == active_)
+    return true;
   Scene* previous = active_;
   active_ = scene;
   Notify(on_active_changed_, previous, scene);
@@ -121,25 +218,30 @@ bool SceneManager::SetActiveScene(Scene* scene) {
 
 Scene* SceneManager::GetSceneByName(std::string_view name) const {
   for (const auto& s : loaded_) {
-    if (s->name_ == name) return s.get();
+    if (s->name_ == name)
+      return s.get();
   }
   return nullptr;
 }
 
 Scene* SceneManager::GetSceneAt(int index) const {
-  if (index < 0 || index >= sceneCount()) return nullptr;
+  if (index < 0 || index >= sceneCount())
+    return nullptr;
   return loaded_[static_cast<size_t>(index)].get();
 }
 
 Scene* SceneManager::TargetForNewObjects() const {
-  if (building_) return building_;
+  if (building_)
+    return building_;
   return active_ ? active_ : persistent_.get();
 }
 
 void SceneManager::MoveToPersistent(GameObject* root) {
   Scene* from = root->scene();
-  if (from == persistent_.get()) return;
-  if (from) std::erase(from->roots_, root);
+  if (from == persistent_.get())
+    return;
+  if (from)
+    std::erase(from->roots_, root);
   persistent_->roots_.push_back(root);
   root->transform().SetSceneOfTree(persistent_.get());
 }

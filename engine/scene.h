@@ -46,6 +46,30 @@ class Scene {
 
 using SceneLayout = std::function<void(Scene&)>;
 
+// A scene load or unload in progress. A load advances at the start of each frame and reaches
+// 0.9 after kLoadFrames frames; it then activates (its layout is built and, in single mode, the
+// other scenes unload) unless activation is held, and is done with progress 1.
+class AsyncOperation {
+ public:
+  static constexpr int kLoadFrames = 3;
+
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  // While false, a load stops at 0.9 and does not activate.
+  bool allowSceneActivation = true;
+
+ private:
+  friend class SceneManager;
+  enum class Kind { Load, Unload };
+  Kind kind_ = Kind::Load;
+  std::string scene_name_;
+  int scene_handle_ = 0;
+  LoadSceneMode mode_ = LoadSceneMode::Single;
+  int steps_ = 0;
+  float progress_ = 0;
+  bool done_ = false;
+};
+
 class SceneManager {
  public:
   explicit SceneManager(World& world);
@@ -58,11 +82,23 @@ class SceneManager {
   std::string NameOfBuildIndex(int build_index) const;
 
   // Loads a scene now: builds its layout, runs the creation hooks of its objects and, in single
-  // mode, unloads every other open scene first. Unknown names are logged and load nothing.
+  // mode, unloads every other open scene first. Unknown names are logged and load nothing; an
+  // exception from the layout is logged and the scene keeps what was built.
   Scene* LoadNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-  // Asks for a load at the start of the next frame.
+  // Asks for a load at the start of the next frame (the plain load).
   void RequestLoad(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
-  // Runs the loads asked for (the engine calls this at the start of each frame).
+  // Starts loading over several frames; null (and an error in the log) when the scene is not in
+  // the build list.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                 LoadSceneMode mode = LoadSceneMode::Single);
+  // Starts unloading a loaded scene; it is gone at the start of the next frame. Null when the
+  // scene is not loaded or is the persistent scene.
+  std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
+  // A new empty scene, loaded and not active; null (and an error) when one of that name is open.
+  Scene* CreateScene(std::string name);
+  // Whether a scene of this name can be loaded (it is in the build list).
+  bool CanLoad(std::string_view name) const { return IsRegistered(name); }
+  // Runs the plain loads asked for and advances the operations (at the start of each frame).
   void ProcessRequests();
 
   Scene* activeScene() const { return active_; }
@@ -92,7 +128,8 @@ class SceneManager {
     LoadSceneMode mode;
   };
   const Entry* Find(std::string_view name) const;
-  void Unload(Scene* scene);
+  void Unload(Scene* scene, bool pick_next_active);
+  void Advance(AsyncOperation& operation);
 
   World& world_;
   std::vector<Entry> build_list_;
@@ -101,6 +138,7 @@ class SceneManager {
   Scene* active_ = nullptr;
   Scene* building_ = nullptr;
   std::vector<Request> requests_;
+  std::vector<std::shared_ptr<AsyncOperation>> operations_;
   int next_handle_ = 1;
   std::vector<Callback<void(Scene*, LoadSceneMode)>> on_loaded_;
   std::vector<Callback<void(Scene*, Scene*)>> on_active_changed_;

@@ -12,13 +12,29 @@ void Clock::Advance(int64_t real_delta_us) {
   ++frame_count_;
 }
 
-double Time::time() { return ToSeconds(Engine::Get().clock().time_us()); }
-double Time::deltaTime() { return ToSeconds(Engine::Get().clock().delta_us()); }
-double Time::unscaledTime() { return ToSeconds(Engine::Get().clock().unscaled_time_us()); }
-double Time::unscaledDeltaTime() { return ToSeconds(Engine::Get().clock().unscaled_delta_us()); }
-double Time::realtimeSinceStartup() { return unscaledTime(); }
-double Time::timeScale() { return Engine::Get().clock().time_scale(); }
-void Time::setTimeScale(double scale) { Engine::Get().clock().set_time_scale(scale); }
-int64_t Time::frameCount() { return Engine::Get().clock().frame_count(); }
+double Time::time() {
+  return ToSeconds(Engine::Get().clock().time_us());
+}
+double Time::deltaTime() {
+  return ToSeconds(Engine::Get().clock().delta_us());
+}
+double Time::unscaledTime() {
+  return ToSeconds(Engine::Get().clock().unscaled_time_us());
+}
+double Time::unscaledDeltaTime() {
+  return ToSeconds(Engine::Get().clock().unscaled_delta_us());
+}
+double Time::realtimeSinceStartup() {
+  return unscaledTime();
+}
+double Time::timeScale() {
+  return Engine::Get().clock().time_scale();
+}
+void Time::setTimeScale(double scale) {
+  Engine::Get().clock().set_time_scale(scale);
+}
+int64_t Time::frameCount() {
+  return Engine::Get().clock().frame_count();
+}
 
 }  // namespace engine

@@ -34,14 +34,16 @@ class Clock {
 constexpr int64_t ToMicroseconds(double seconds) {
   return static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
 }
-constexpr double ToSeconds(int64_t microseconds) { return microseconds / 1e6; }
+constexpr double ToSeconds(int64_t microseconds) {
+  return microseconds / 1e6;
+}
 
 // The running engine's clock, in seconds.
 struct Time {
-  static double time();                 // game time since start-up
-  static double deltaTime();            // game time of the last frame
-  static double unscaledTime();         // real time since start-up
-  static double unscaledDeltaTime();    // real time of the last frame
+  static double time();                  // game time since start-up
+  static double deltaTime();             // game time of the last frame
+  static double unscaledTime();          // real time since start-up
+  static double unscaledDeltaTime();     // real time of the last frame
   static double realtimeSinceStartup();  // the same as unscaledTime
   static double timeScale();
   static void setTimeScale(double scale);

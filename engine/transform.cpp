@@ -21,31 +21,37 @@ Vector3 RotateZ(Vector3 v, float degrees) {
 
 void Transform::SetSceneOfTree(Scene* scene) {
   gameObject().set_scene(scene);
-  for (Transform* child : children_) child->SetSceneOfTree(scene);
+  for (Transform* child : children_)
+    child->SetSceneOfTree(scene);
 }
 
 Transform* Transform::GetChild(int index) const {
-  if (index < 0 || index >= childCount()) return nullptr;
+  if (index < 0 || index >= childCount())
+    return nullptr;
   return children_[static_cast<size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view name) const {
   for (Transform* child : children_) {
-    if (child->gameObject().name() == name) return child;
+    if (child->gameObject().name() == name)
+      return child;
   }
   return nullptr;
 }
 
 Transform* Transform::root() {
   Transform* t = this;
-  while (t->parent_) t = t->parent_;
+  while (t->parent_)
+    t = t->parent_;
   return t;
 }
 
 void Transform::SetParent(Transform* parent, bool world_position_stays) {
-  if (parent == parent_) return;
+  if (parent == parent_)
+    return;
   for (Transform* p = parent; p; p = p->parent_) {
-    if (p == this) return;  // would make a cycle
+    if (p == this)
+      return;  // would make a cycle
   }
   GameObject& object = gameObject();
   const bool was_active = object.activeInHierarchy();
@@ -84,7 +90,8 @@ int Transform::GetSiblingIndex() const {
   const std::vector<Transform*>* siblings = &children_;
   if (parent_) {
     siblings = &parent_->children_;
-    return static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin());
+    return static_cast<int>(std::find(siblings->begin(), siblings->end(), this) -
+                            siblings->begin());
   }
   if (Scene* scene = gameObject().scene()) {
     const auto& roots = scene->roots();
@@ -96,7 +103,8 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   auto move = [index](auto& list, auto item) {
     auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end()) return;
+    if (it == list.end())
+      return;
     list.erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, item);
@@ -108,27 +116,36 @@ void Transform::SetSiblingIndex(int index) {
   }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 Vector3 Transform::position() const {
-  if (!parent_) return localPosition;
-  const Vector3 s = parent_->lossyScale();
-  const Vector3 scaled{localPosition.x * s.x, localPosition.y * s.y, localPosition.z * s.z};
-  return parent_->position() + RotateZ(scaled, parent_->worldRotationZ());
+  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
 }
 
 void Transform::set_position(Vector3 world) {
-  if (!parent_) {
-    localPosition = world;
-    return;
-  }
-  const Vector3 offset = RotateZ(world - parent_->position(), -parent_->worldRotationZ());
-  const Vector3 s = parent_->lossyScale();
-  localPosition = {s.x ? offset.x / s.x : 0, s.y ? offset.y / s.y : 0, s.z ? offset.z / s.z : 0};
+  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+// Each level scales, rotates and translates in its own axes, so a stretched parent stretches a
+// rotated child along the parent's axes.
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  const Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
+  const Vector3 in_parent = localPosition + RotateZ(scaled, localEulerAngles.z);
+  return parent_ ? parent_->TransformPoint(in_parent) : in_parent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Vector3 in_parent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  const Vector3 d = RotateZ(in_parent - localPosition, -localEulerAngles.z);
+  const Vector3 s = localScale;
+  return {s.x ? d.x / s.x : 0, s.y ? d.y / s.y : 0, s.z ? d.z / s.z : 0};
 }
 
 Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale;
+  if (!parent_)
+    return localScale;
   const Vector3 p = parent_->lossyScale();
   return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
@@ -139,7 +156,8 @@ float Transform::worldRotationZ() const {
 
 Vector2 RectTransform::size() const {
   Vector2 parent_size{1920, 1080};
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) parent_size = p->size();
+  if (auto* p = dynamic_cast<const RectTransform*>(parent()))
+    parent_size = p->size();
   return {parent_size.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
           parent_size.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }

@@ -47,6 +47,9 @@ class Transform : public Component {
   friend class World;
   friend class SceneManager;
   void SetSceneOfTree(Scene* scene);
+  // A point in this transform's local space, in world space, and back.
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

@@ -33,13 +33,15 @@ int TweenManager::PauseAll() {
 std::vector<std::shared_ptr<Tween>> TweenManager::PausedTweens() const {
   std::vector<std::shared_ptr<Tween>> result;
   for (const auto& t : tweens_) {
-    if (!t->IsPlaying()) result.push_back(t);
+    if (!t->IsPlaying())
+      result.push_back(t);
   }
   return result;
 }
 
 void TweenManager::Play(const std::shared_ptr<Tween>& tween) {
-  if (tween) tween->Play();
+  if (tween)
+    tween->Play();
 }
 
 }  // namespace engine

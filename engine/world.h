@@ -36,13 +36,31 @@ class World {
   void HierarchyActivationChanged(GameObject* root, bool active);
   void ComponentEnabledChanged(Component* component);
 
-  // While building, creation hooks wait; the build's end runs them for the new objects.
+  // While building, creation hooks wait; the build's end runs them for the objects made in that
+  // build. Builds nest: an inner build (a template instantiated from a layout) wakes its own
+  // objects when it ends.
   void BeginConstruction();
   void EndConstruction();
-  bool constructing() const { return construction_depth_ > 0; }
+  // Inside a build, objects made between these two wake at once (the persistent services).
+  void BeginLive();
+  void EndLive();
+  bool constructing() const { return !scopes_.empty() && scopes_.back().deferred; }
+
+  // Makes objects wake at once for its lifetime, even inside a build.
+  class LiveScope {
+   public:
+    explicit LiveScope(World& world) : world_(world) { world_.BeginLive(); }
+    ~LiveScope() { world_.EndLive(); }
+    LiveScope(const LiveScope&) = delete;
+    LiveScope& operator=(const LiveScope&) = delete;
+
+   private:
+    World& world_;
+  };
 
   void RequestDestroy(Object* object, double delay_seconds);
-  // Destroys now, with OnDisable and OnDestroy (scene unloading).
+  // Destroys now, with OnDisable and OnDestroy (scene unloading). Safe during a frame's update
+  // walk: the per-frame list is only compacted when destruction is flushed.
   void DestroyImmediate(GameObject* object);
 
   void RunDelayedDestroys();
@@ -64,9 +82,16 @@ class World {
   void Enable(Component* component);
   void Disable(Component* component);
   void DestroyObjectTree(GameObject* object);
+  // Takes the top of a dying tree out of its parent's children (or its scene's roots), without
+  // the activation hooks a re-parenting would run.
+  void Detach(GameObject* root);
   void DestroyComponentNow(Component* component);
+  // Components that take per-frame calls: started, enabled, not being destroyed.
   template <class F>
   void ForEachLive(F&& f);
+  // Components that hear the application's notices: enabled, not being destroyed.
+  template <class F>
+  void ForEachEnabled(F&& f);
 
   struct Delayed {
     Handle<Object> object;
@@ -79,10 +104,14 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> behaviours_;  // creation order; null where destroyed
   std::vector<Handle<Component>> pending_start_;
-  std::vector<Object*> pending_destroy_;
+  // Handles: an object asked for may end sooner, when its scene unloads.
+  std::vector<Handle<Object>> pending_destroy_;
   std::vector<Delayed> delayed_destroy_;
-  std::vector<GameObject*> constructed_;
-  int construction_depth_ = 0;
+  struct BuildScope {
+    bool deferred;
+    std::vector<GameObject*> objects;
+  };
+  std::vector<BuildScope> scopes_;
   bool behaviours_dirty_ = false;
 };
 

@@ -1,0 +1,37 @@
+#include "app/game.h"
+
+#include "content/scene_layouts.h"
+#include "content/service_templates.h"
+#include "engine/log.h"
+#include "framework/game/sleepless_scene_offer.h"
+
+namespace app {
+
+Game::Game(engine::EngineOptions options)
+    : engine_(std::make_unique<engine::Engine>(std::move(options))) {
+  content::RegisterSceneLayouts(engine_->scenes());
+  content::RegisterServiceTemplates(engine_->resources());
+  Kelvo::RegisterGameSceneOffers();
+  Kelvo::RegisterFrameworkHooks(hooks_);
+}
+
+Game::~Game() = default;
+
+void Game::Boot() {
+  engine::Log::Info("Bomsel " + engine_->options().version + " starting on " +
+                    std::string(engine::ToString(engine_->options().platform)));
+  const int before = hooks_.Run(Kelvo::StartupStage::BeforeFirstScene);
+  engine_->Boot(content::kBootScene);
+  const int after = hooks_.Run(Kelvo::StartupStage::AfterFirstScene);
+  engine::Log::Info("Bomsel: start-up hooks run: " + std::to_string(before) +
+                    " before the first scene, " + std::to_string(after) + " after it");
+}
+
+void Game::Quit() {
+  engine_->Quit();
+  engine::Log::Info("Bomsel: quit after " + std::to_string(engine_->clock().frame_count()) +
+                    " frames; preferences saved " +
+                    std::to_string(engine_->preferences().save_count()) + " time(s)");
+}
+
+}  // namespace app

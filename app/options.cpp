@@ -1,0 +1,78 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <map>
+
+namespace app {
+namespace {
+
+std::filesystem::path UserFolder(const char* variable, const char* fallback) {
+  if (const char* value = std::getenv(variable); value && *value) {
+    return std::filesystem::path(value) / "bomsel";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / fallback / "bomsel";
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+  return UserFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path DefaultCacheFolder() {
+  return UserFolder("XDG_CACHE_HOME", ".cache");
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
+  CLI::App cli("Bomsel: a voiced story game for young children, run headless.");
+  Options options;
+  std::string script, data, platform = "desktop", level = "info", language;
+  double seconds = 0;
+  cli.add_option("--script", script, "Play a script of inputs, waits and expectations");
+  auto* seconds_option = cli.add_option("--seconds", seconds, "Run this many seconds, then quit")
+                             ->check(CLI::NonNegativeNumber);
+  cli.add_option("--data", data,
+                 "Folder for the persistent data (and the cache in its 'cache' subfolder)");
+  cli.add_option("--platform", platform, "desktop, android or editor")
+      ->check(CLI::IsMember({"desktop", "android", "editor"}));
+  auto* language_option =
+      cli.add_option("--language", language,
+                     "The device's system language as an English name (English, Russian, ...)")
+          ->check([](const std::string& name) {
+            return name.empty() ? std::string("a language name is needed") : std::string();
+          });
+  cli.add_option("--log-level", level, "info, warning, error or exception")
+      ->check(CLI::IsMember({"info", "warning", "error", "exception"}));
+  cli.add_flag("--realtime", options.realtime, "Run scripts and --seconds in real time");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    exit_code = cli.exit(e);
+    return std::nullopt;
+  }
+  if (!script.empty())
+    options.script = script;
+  if (*seconds_option)
+    options.seconds = seconds;
+  if (*language_option)
+    options.language = language;
+  if (data.empty()) {
+    options.data_folder = DefaultDataFolder();
+    options.cache_folder = DefaultCacheFolder();
+  } else {
+    options.data_folder = data;
+    options.cache_folder = std::filesystem::path(data) / "cache";
+  }
+  engine::ParsePlatform(platform, options.platform);
+  static const std::map<std::string, engine::LogLevel> kLevels = {
+      {"info", engine::LogLevel::Info},
+      {"warning", engine::LogLevel::Warning},
+      {"error", engine::LogLevel::Error},
+      {"exception", engine::LogLevel::Exception}};
+  options.log_level = kLevels.at(level);
+  return options;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// The command line of bomsel.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/platform.h"
+
+namespace app {
+
+struct Options {
+  std::optional<std::filesystem::path> script;
+  std::optional<double> seconds;
+  std::filesystem::path data_folder;   // persistent data
+  std::filesystem::path cache_folder;  // temporary cache
+  engine::Platform platform = engine::Platform::Desktop;
+  // The device's system language as an English name ("Russian"); unset keeps the engine's.
+  std::optional<std::string> language;
+  engine::LogLevel log_level = engine::LogLevel::Info;
+  bool realtime = false;
+};
+
+// The per-user folders: $XDG_DATA_HOME/bomsel and $XDG_CACHE_HOME/bomsel, or their usual places
+// under $HOME.
+std::filesystem::path DefaultDataFolder();
+std::filesystem::path DefaultCacheFolder();
+
+// Parses the command line; on --help or an error it prints and sets `exit_code`.
+std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code);
+
+}  // namespace app

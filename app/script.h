@@ -1,0 +1,56 @@
+// Scripts of inputs, waits and expectations, played in virtual time: how whole levels are played
+// in tests and by hand.
+//
+// One command a line; "#" starts a comment:
+//   wait 2.5                        run frames for 2.5 seconds
+//   frames 10                       run 10 frames
+//   key Escape                      press a key (down next frame, up the frame after)
+//   tap Play                        tap the middle of the active object Play's rectangle with
+//                                   the mouse (down next frame, up the frame after)
+//   tap 960 540                     tap a screen point (pixels from the lower-left corner)
+//   drag Knob 800 300 [0.5]         press the middle of Knob, move to the point over 0.5 s (the
+//                                   default), one step a frame, and lift; runs those frames
+//   drag 100 100 800 300 [0.5]      the same from a screen point
+//   pause / resume                  the application is suspended / comes back
+//   wait-scene MainMenu [30]        run frames until the scene is active (fail after 30 s)
+//   expect-scene MainMenu           the active scene is MainMenu now
+//   expect-pref int|float|string KEY VALUE
+//   expect-log TEXT                 some log line so far contains TEXT
+//   quit                            the application quits
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/result.h"
+
+namespace app {
+
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+  std::string rest;  // the text after the verb, for expect-log
+};
+
+struct Script {
+  std::vector<ScriptCommand> commands;
+};
+
+// Reads and checks a script; a syntax error names its line.
+engine::Result<Script> ParseScript(const std::string& text);
+engine::Result<Script> LoadScript(const std::filesystem::path& file);
+
+struct ScriptOutcome {
+  int failures = 0;
+  std::vector<std::string> messages;  // one per failed expectation
+};
+
+// Plays a script at `frame_seconds` a frame. `log` holds everything logged so far.
+ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engine::LogCapture& log,
+                        double frame_seconds = 1.0 / 60);
+
+}  // namespace app

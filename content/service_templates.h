@@ -1,0 +1,12 @@
+// The packaged object templates of the framework's services with a visible face.
+#pragma once
+
+#include "engine/resources.h"
+
+namespace content {
+
+// "FadeScreen": the full-screen cover with its loading indicator; "ServiceMessage": the one-line
+// service text.
+void RegisterServiceTemplates(engine::Resources& resources);
+
+}  // namespace content

@@ -1,0 +1,35 @@
+// A sound clip as the engine knows it headless: a name, a sample count at a frequency, channels.
+//
+// Clips carry no recording; sources play them in virtual time by their length. They are shared:
+// the packaged clips come from Resources, tests make their own.
+//
+//   auto clip = std::make_shared<engine::AudioClip>("kd-101", 2.5);
+//   clip->samples();  // 110250 at 44100 Hz
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class AudioClip {
+ public:
+  // A clip of `length` seconds; the sample count is the length at `frequency`, to the nearest
+  // sample. A negative length counts as 0, a frequency or channel count below 1 as 1.
+  AudioClip(std::string name, double length, int frequency = 44100, int channels = 1);
+
+  const std::string& name() const { return name_; }
+  // Seconds: the sample count at the frequency.
+  double length() const { return static_cast<double>(samples_) / frequency_; }
+  int64_t samples() const { return samples_; }
+  int frequency() const { return frequency_; }
+  int channels() const { return channels_; }
+
+ private:
+  std::string name_;
+  int64_t samples_;
+  int frequency_;
+  int channels_;
+};
+
+}  // namespace engine

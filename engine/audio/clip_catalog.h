@@ -1,0 +1,48 @@
+// The packaged clip list: every clip the game can play, by path, with its length and frequency.
+//
+// The recordings are not part of the game's files; the list stands for them. It is one JSON
+// record of groups, each a folder with default clip settings and its clips in order; a clip is
+// a name or an object that overrides the group's settings:
+//
+//   {"groups": [{"folder": "Sounds/NonLanguage", "length": 0.5, "frequency": 44100,
+//                "clips": ["Zvyk zaleta", {"name": "music1", "length": 60}]}]}
+//
+// A clip's path is its folder, "/" and its name ("Sounds/NonLanguage/music1"). Entries that make
+// no clip are logged and left out; a repeated path keeps its first entry.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+class ClipCatalog {
+ public:
+  ClipCatalog() = default;
+  // Reads a list; `source` names it in log lines.
+  static ClipCatalog FromJson(const nlohmann::json& list, std::string_view source);
+
+  // The clip at `path` (letter case as listed), or null.
+  std::shared_ptr<AudioClip> Find(std::string_view path) const;
+  // The clips directly in `folder` (a trailing "/" is allowed), in list order.
+  std::vector<std::shared_ptr<AudioClip>> InFolder(std::string_view folder) const;
+  size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::string folder;
+    std::shared_ptr<AudioClip> clip;
+  };
+  void Add(std::string folder, std::shared_ptr<AudioClip> clip, std::string_view source);
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, size_t> by_path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/camera.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace engine {
+namespace {
+
+Vector3 TurnedAboutZ(Vector3 v, float degrees) {
+  if (degrees == 0)
+    return v;  // exact, so an unturned camera converts without rounding from the turn
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+}  // namespace
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> cameras;
+  for (const auto& object : Engine::Get().world().objects()) {
+    if (object->destroy_requested())
+      continue;
+    for (Camera* camera : object->GetComponents<Camera>()) {
+      if (camera->isActiveAndEnabled())
+        cameras.push_back(camera);
+    }
+  }
+  return cameras;
+}
+
+Camera* Camera::main() {
+  for (Camera* camera : allCameras()) {
+    if (camera->gameObject().tag == "MainCamera")
+      return camera;
+  }
+  return nullptr;
+}
+
+float Camera::aspect() const {
+  if (aspect_set_)
+    return aspect_;
+  const int height = Screen::height();
+  return height > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(height) : 1.0f;
+}
+
+void Camera::set_aspect(float aspect) {
+  aspect_ = aspect;
+  aspect_set_ = true;
+}
+
+float Camera::HalfHeightAt(float z) const {
+  if (orthographic)
+    return orthographicSize;
+  return z * std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  const Vector3 local = TurnedAboutZ(world - transform().position(), -transform().worldRotationZ());
+  const float half_height = HalfHeightAt(local.z);
+  const float half_width = half_height * aspect();
+  return {local.x / (2 * half_width) + 0.5f, local.y / (2 * half_height) + 0.5f, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+  const float half_height = HalfHeightAt(viewport.z);
+  const float half_width = half_height * aspect();
+  const Vector3 local{(viewport.x - 0.5f) * 2 * half_width, (viewport.y - 0.5f) * 2 * half_height,
+                      viewport.z};
+  return transform().position() + TurnedAboutZ(local, transform().worldRotationZ());
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const Vector3 v = WorldToViewportPoint(world);
+  return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()),
+          v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  const auto w = static_cast<float>(Screen::width());
+  const auto h = static_cast<float>(Screen::height());
+  return ViewportToWorldPoint({w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, screen.z});
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+  const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+  if (orthographic)
+    return {origin, {0, 0, 1}};
+  const Vector3 out = origin - transform().position();
+  return {origin, out * (1 / out.magnitude())};
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// A camera: what part of the world the screen shows, and conversions between world, viewport
+// and screen points.
+//
+// A camera looks along +z from its object's position, turned only by the object's rotation about
+// z. Viewport points run from (0, 0) at the lower-left of the screen to (1, 1) at the upper
+// right; screen points are in pixels (Screen::width() by Screen::height()). The z of a viewport
+// or screen point is the distance in front of the camera. An orthographic camera shows a box
+// `orthographicSize` half-high and `aspect` times as wide; a perspective one shows a pyramid of
+// `fieldOfView` degrees top to bottom.
+//
+//   engine::Camera* camera = engine::Camera::main();
+//   engine::Vector3 touched = camera->ScreenToWorldPoint({tap.x, tap.y, 10});
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+struct Ray {
+  Vector3 origin;
+  Vector3 direction;  // of length 1
+};
+
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
+class Camera : public Component {
+ public:
+  // The first enabled camera on an active object tagged "MainCamera", in creation order; null
+  // when there is none.
+  static Camera* main();
+  // The enabled cameras on active objects, in creation order.
+  static std::vector<Camera*> allCameras();
+
+  bool orthographic = true;
+  // Half the visible height in world units, for an orthographic camera.
+  float orthographicSize = 5;
+  // The vertical angle of view in degrees, for a perspective camera.
+  float fieldOfView = 60;
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  // Cameras draw in increasing depth.
+  float depth = 0;
+  Color backgroundColor = Color::Black();
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  // The layers drawn, one bit each; all by default.
+  int cullingMask = -1;
+
+  // Width over height: the screen's, unless set. A screen without height counts as square.
+  float aspect() const;
+  void set_aspect(float aspect);
+  // Follows the screen's aspect again.
+  void ResetAspect() { aspect_set_ = false; }
+
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+  Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  // The ray from the near plane through a screen point (its z is ignored): along the camera's
+  // forward for an orthographic camera, away from the camera's position for a perspective one.
+  Ray ScreenPointToRay(Vector3 screen) const;
+
+ private:
+  // Half the visible height at distance `z` in front of the camera.
+  float HalfHeightAt(float z) const;
+
+  float aspect_ = 1;
+  bool aspect_set_ = false;
+};
+
+}  // namespace engine

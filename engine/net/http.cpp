@@ -1,0 +1,141 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/exception.h"
+#include "engine/log.h"
+#include "engine/net/http_transfer.h"
+
+namespace engine::net {
+namespace {
+
+// libcurl's global set-up is not safe to race; the first client does it once for the process.
+void InitCurlOnce() {
+  static const CURLcode status = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (status != CURLE_OK) {
+    Log::Error(std::string("HttpClient: libcurl did not start: ") + curl_easy_strerror(status));
+  }
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::string_view MethodName(HttpMethod method) {
+  return method == HttpMethod::Post ? "POST" : "GET";
+}
+
+}  // namespace
+
+std::string_view ToString(HttpError error) {
+  switch (error) {
+    case HttpError::None:
+      return "None";
+    case HttpError::Timeout:
+      return "Timeout";
+    case HttpError::TooLarge:
+      return "TooLarge";
+    case HttpError::Network:
+      return "Network";
+    case HttpError::TlsFailure:
+      return "TlsFailure";
+    case HttpError::Cancelled:
+      return "Cancelled";
+  }
+  return "?";
+}
+
+std::string_view HttpResponse::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (SameName(key, name))
+      return value;
+  }
+  return {};
+}
+
+HttpClient::HttpClient() {
+  InitCurlOnce();
+  multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+  // Each transfer leaves the multi handle as it goes; none calls back.
+  transfers_.clear();
+  if (multi_)
+    curl_multi_cleanup(multi_);
+}
+
+HttpHandle HttpClient::Send(HttpRequest request, HttpCallback done) {
+  return Start(std::make_unique<HttpTransfer>(++last_id_, std::move(request), std::move(done),
+                                              extra_ca_file_));
+}
+
+HttpHandle HttpClient::Download(HttpRequest request, std::filesystem::path target,
+                                HttpCallback done) {
+  auto transfer = std::make_unique<HttpTransfer>(++last_id_, std::move(request), std::move(done),
+                                                 extra_ca_file_);
+  transfer->WriteTo(std::move(target));
+  return Start(std::move(transfer));
+}
+
+HttpHandle HttpClient::Start(std::unique_ptr<HttpTransfer> transfer) {
+  transfer->Attach(multi_);
+  const uint64_t id = transfer->id();
+  // A request that could not start still answers in a later Poll, never inside Send.
+  if (transfer->finished())
+    finished_.push_back(id);
+  transfers_.emplace(id, std::move(transfer));
+  return HttpHandle{id};
+}
+
+bool HttpClient::Cancel(HttpHandle handle) {
+  return transfers_.erase(handle.id) > 0;
+}
+
+void HttpClient::Poll() {
+  if (transfers_.empty())
+    return;
+  int running = 0;
+  curl_multi_perform(multi_, &running);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    if (message->msg != CURLMSG_DONE)
+      continue;
+    char* owner = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+    auto* transfer = reinterpret_cast<HttpTransfer*>(owner);
+    // The message is gone once its handle leaves the multi handle, so read it first.
+    const CURLcode result = message->data.result;
+    transfer->Complete(result);
+    finished_.push_back(transfer->id());
+  }
+
+  // Callbacks may send or cancel requests; each finished one is looked up again, so one that a
+  // callback cancelled is not called back.
+  for (uint64_t id : std::exchange(finished_, {})) {
+    auto it = transfers_.find(id);
+    if (it == transfers_.end())
+      continue;
+    std::unique_ptr<HttpTransfer> transfer = std::move(it->second);
+    transfers_.erase(it);
+    const HttpResponse& response = transfer->response();
+    if (response.error != HttpError::None) {
+      Log::Warning("HttpClient: " + std::string(MethodName(transfer->request().method)) + " " +
+                   transfer->request().url + " failed (" + std::string(ToString(response.error)) +
+                   "): " + response.error_message);
+    }
+    if (!transfer->callback().IsAlive())
+      continue;
+    try {
+      transfer->callback()(response);
+    } catch (const std::exception& e) {
+      Log::Exception(ShortTypeName(e), e.what(), StackTraceOf(e));
+    }
+  }
+}
+
+}  // namespace engine::net

@@ -1,0 +1,125 @@
+// HTTP requests that never hold up the frame loop.
+//
+// The engine owns one HttpClient and polls it once per frame, right after input; a finished
+// request's callback then runs on the main thread inside Engine::Tick. Transfers run in libcurl's
+// multi interface: a poll only moves bytes that are already there, it never waits. HTTPS always
+// checks the server's certificate and host name; an extra CA certificate file can be trusted on
+// top of the system ones, there is no way to switch the checks off. Redirects are followed to
+// http and https only, at most 5 times. An answer larger than its cap is cut off and reported as
+// TooLarge. Cancelled requests, and requests still running when the client is destroyed, never
+// call back; neither does a callback whose engine object is gone.
+//
+//   net::HttpRequest request;
+//   request.url = "https://example.org/story.json";
+//   engine.http().Send(std::move(request), net::HttpCallback::Bind(this, [this](auto& answer) {
+//     if (answer.ok()) Parse(answer.body);
+//   }));
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/callback.h"
+
+typedef void CURLM;
+
+namespace engine::net {
+
+enum class HttpMethod { Get, Post };
+
+enum class HttpError {
+  None,        // an answer arrived (whatever its status code)
+  Timeout,     // the connection or the whole request took longer than allowed
+  TooLarge,    // the answer was bigger than the request's cap
+  Network,     // no answer: name lookup, connection, protocol or local file failure
+  TlsFailure,  // the secure connection failed, typically an untrusted certificate
+  Cancelled,   // libcurl stopped the transfer on the client's behalf
+};
+
+std::string_view ToString(HttpError error);
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  HttpMethod method = HttpMethod::Get;
+  std::string url;
+  HttpHeaders headers;
+  std::string body;  // sent with POST
+  // For the whole request, and for setting up the connection; libcurl measures both in wall
+  // time, not in engine time.
+  std::chrono::milliseconds timeout{30'000};
+  std::chrono::milliseconds connect_timeout{10'000};
+  // The largest answer body accepted, in bytes, downloads included.
+  size_t max_response_bytes = size_t{8} << 20;
+};
+
+struct HttpResponse {
+  HttpError error = HttpError::None;
+  std::string error_message;
+  int status = 0;       // 0 when no answer arrived
+  std::string body;     // empty for downloads: the bytes went to the file
+  HttpHeaders headers;  // of the final answer, after redirects
+
+  // An answer arrived with a 2xx status.
+  bool ok() const { return error == HttpError::None && status >= 200 && status < 300; }
+  // The value of the first header with this name (compared without case), empty when absent.
+  std::string_view Header(std::string_view name) const;
+};
+
+using HttpCallback = Callback<void(const HttpResponse&)>;
+
+// Names a request for Cancel; the default value names none.
+struct HttpHandle {
+  uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  friend bool operator==(HttpHandle, HttpHandle) = default;
+};
+
+class HttpTransfer;
+
+class HttpClient {
+ public:
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Starts a request; `done` hears the answer during a later Poll (an empty callback is allowed).
+  HttpHandle Send(HttpRequest request, HttpCallback done);
+  // Starts a request whose answer body goes to `target`. The bytes land in a temporary file
+  // beside it, renamed to `target` only when a 2xx answer arrived whole; otherwise no file is
+  // left behind and `target` is untouched.
+  HttpHandle Download(HttpRequest request, std::filesystem::path target, HttpCallback done);
+  // Stops a request; its callback is never called. False when it had already finished.
+  bool Cancel(HttpHandle handle);
+  // Moves the bytes that are ready and calls back for each finished request. Never waits.
+  // Callbacks may send and cancel requests, but must not destroy the client.
+  void Poll();
+  // Requests not yet called back.
+  size_t pending() const { return transfers_.size(); }
+
+  // Trusts the CA certificates (PEM) in this file as well as the system ones, for requests sent
+  // from now on; an empty path trusts the system ones only.
+  void TrustCertificateFile(std::filesystem::path pem_file) {
+    extra_ca_file_ = std::move(pem_file);
+  }
+
+ private:
+  HttpHandle Start(std::unique_ptr<HttpTransfer> transfer);
+
+  CURLM* multi_ = nullptr;
+  std::filesystem::path extra_ca_file_;
+  uint64_t last_id_ = 0;
+  std::unordered_map<uint64_t, std::unique_ptr<HttpTransfer>> transfers_;
+  std::vector<uint64_t> finished_;  // in the order they finished, not yet called back
+};
+
+}  // namespace engine::net

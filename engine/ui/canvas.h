@@ -1,0 +1,49 @@
+// The root of a user-interface tree and the components that decide how it meets the screen.
+//
+// A canvas object holds a Canvas (how and in which order it is drawn), usually a CanvasScaler
+// (how its units follow the screen size) and a GraphicRaycaster (taps reach its graphics). A
+// CanvasGroup fades and locks a whole branch at once. Headless, these are settings only.
+//
+//   GameObject* go = GameObject::Create("ServiceCanvas", TransformKind::Rect);
+//   go->AddComponent<Canvas>()->sortingOrder = 32766;
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  // Canvases with higher orders draw over lower ones.
+  int sortingOrder = 0;
+  // A nested canvas uses its own sorting order instead of its parent's.
+  bool overrideSorting = false;
+};
+
+class CanvasScaler : public Component {
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  // The screen size the layout was made for (ScaleWithScreenSize).
+  Vector2 referenceResolution = {800, 600};
+  // 0 follows the width, 1 the height (MatchWidthOrHeight).
+  float matchWidthOrHeight = 0;
+};
+
+class GraphicRaycaster : public Component {};
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,260 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/exception.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/ui/ui_raycast.h"
+
+namespace engine {
+namespace {
+
+// Enabled event systems, in the order they were enabled.
+std::vector<Handle<EventSystem>>& Enabled() {
+  static std::vector<Handle<EventSystem>> systems;
+  return systems;
+}
+
+// The active, enabled components of `object` that implement H, gathered before any is called
+// so that a handler may change the object's components.
+template <class H>
+std::vector<Handle<Component>> HandlersOn(GameObject* object) {
+  std::vector<Handle<Component>> handlers;
+  if (!object)
+    return handlers;
+  for (const auto& component : object->components()) {
+    if (dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled())
+      handlers.emplace_back(component.get());
+  }
+  return handlers;
+}
+
+// The first object from `from` upwards with a handler of type H, or null.
+template <class H>
+GameObject* FindTarget(GameObject* from) {
+  for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
+    if (!HandlersOn<H>(&t->gameObject()).empty())
+      return &t->gameObject();
+  }
+  return nullptr;
+}
+
+// Whether the system behind `system` is still there and enabled. A handler may disable it or
+// load a scene that destroys it (and with it the event record): routing then stops at once.
+bool Live(const Handle<EventSystem>& system) {
+  return system && system->isActiveAndEnabled();
+}
+
+// Handlers are game code: an exception is logged and the others still hear the event. False
+// when `system` stopped being live.
+template <class H>
+bool Send(const Handle<EventSystem>& system, GameObject* target, PointerEventData& data,
+          void (H::*method)(PointerEventData&)) {
+  for (const Handle<Component>& handle : HandlersOn<H>(target)) {
+    if (!Live(system))
+      return false;
+    Component* component = handle.get();
+    if (!component || !component->isActiveAndEnabled())
+      continue;
+    try {
+      (dynamic_cast<H*>(component)->*method)(data);
+    } catch (const std::exception& e) {
+      Log::Exception(ShortTypeName(e), e.what(), StackTraceOf(e));
+    } catch (...) {
+      Log::Exception("Exception", "a non-standard exception was thrown", "");
+    }
+  }
+  return Live(system);
+}
+
+// `object` and its ancestors, nearest first, up to (not including) `stop`.
+std::vector<Handle<GameObject>> ChainUpTo(GameObject* object, const Transform* stop) {
+  std::vector<Handle<GameObject>> chain;
+  for (Transform* t = object ? &object->transform() : nullptr; t && t != stop; t = t->parent())
+    chain.emplace_back(&t->gameObject());
+  return chain;
+}
+
+bool IsSelfOrAncestor(const Transform* ancestor, const Transform* of) {
+  for (const Transform* t = of; t; t = t->parent()) {
+    if (t == ancestor)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Handle<EventSystem> EventSystem::current() {
+  for (const Handle<EventSystem>& system : Enabled()) {
+    if (system)
+      return system;
+  }
+  return {};
+}
+
+void EventSystem::RouteInput() {
+  const Handle<EventSystem> system = current();
+  if (!system)
+    return;
+  const auto* module = system->gameObject().GetComponent<StandaloneInputModule>();
+  if (!module || !module->isActiveAndEnabled())
+    return;
+  if (system->forget_pointers_) {
+    system->pointers_.clear();
+    system->forget_pointers_ = false;
+  }
+  const Input& input = Input::Current();
+  std::vector<Sample> samples;
+  for (int i = 0; i < input.touchCount(); ++i) {
+    const Touch touch = input.GetTouch(i);
+    samples.push_back({touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
+                       touch.phase == TouchPhase::Ended});
+  }
+  if (input.mousePresent()) {
+    samples.push_back({Input::kMousePointer, input.mousePosition(), input.GetMouseButtonDown(0),
+                       input.GetMouseButtonUp(0)});
+  }
+  for (const Sample& sample : samples) {
+    if (!Live(system) || !system->Route(sample))
+      return;
+  }
+}
+
+bool EventSystem::Route(const Sample& sample) {
+  const Handle<EventSystem> self(this);
+  auto [it, is_new] = pointers_.try_emplace(sample.pointerId);
+  PointerState& state = it->second;
+  PointerEventData& data = state.data;
+  data.pointerId = sample.pointerId;
+  data.delta = is_new ? Vector2{} : sample.position - data.position;
+  data.position = sample.position;
+
+  const Handle<GameObject> hit = RaycastUI(sample.position);
+  if (!Hover(data, hit))
+    return false;
+  if (sample.pressed && !Press(state, hit))
+    return false;
+  if (!sample.pressed && !sample.released && !Drag(state))
+    return false;
+  if (sample.released) {
+    if (!Release(state, hit))
+      return false;
+    // A lifted finger is gone; the mouse stays where it is.
+    if (sample.pointerId != Input::kMousePointer) {
+      if (!Hover(data, {}))
+        return false;
+      pointers_.erase(sample.pointerId);
+    }
+  }
+  return true;
+}
+
+bool EventSystem::Hover(PointerEventData& data, const Handle<GameObject>& hit_handle) {
+  GameObject* previous = data.pointerEnter.get();
+  GameObject* hit = hit_handle.get();
+  if (previous == hit)
+    return true;
+  const Handle<EventSystem> self(this);
+  // Objects above both the old and the new one stay entered.
+  const Transform* common = nullptr;
+  for (Transform* t = previous ? &previous->transform() : nullptr; t && hit; t = t->parent()) {
+    if (IsSelfOrAncestor(t, &hit->transform())) {
+      common = t;
+      break;
+    }
+  }
+  const std::vector<Handle<GameObject>> exits = ChainUpTo(previous, common);
+  const std::vector<Handle<GameObject>> enters = ChainUpTo(hit, common);
+  for (const Handle<GameObject>& object : exits) {
+    if (!Send<IPointerExitHandler>(self, object.get(), data, &IPointerExitHandler::OnPointerExit))
+      return false;
+  }
+  data.pointerEnter = hit_handle;
+  for (const Handle<GameObject>& object : enters) {
+    if (!Send<IPointerEnterHandler>(self, object.get(), data,
+                                    &IPointerEnterHandler::OnPointerEnter))
+      return false;
+  }
+  return true;
+}
+
+bool EventSystem::Press(PointerState& state, const Handle<GameObject>& hit_handle) {
+  const Handle<EventSystem> self(this);
+  GameObject* hit = hit_handle.get();
+  PointerEventData& data = state.data;
+  data.pressPosition = data.position;
+  data.dragging = false;
+  data.eligibleForClick = true;
+  GameObject* down = FindTarget<IPointerDownHandler>(hit);
+  state.clickTarget = FindTarget<IPointerClickHandler>(hit);
+  state.upTarget = FindTarget<IPointerUpHandler>(hit);
+  data.pointerPress = down ? down : state.clickTarget.get();
+  data.pointerDrag = FindTarget<IDragHandler>(hit);
+  return Send<IPointerDownHandler>(self, down, data, &IPointerDownHandler::OnPointerDown);
+}
+
+bool EventSystem::Drag(PointerState& state) {
+  PointerEventData& data = state.data;
+  GameObject* dragged = data.pointerDrag.get();
+  if (!dragged || data.delta == Vector2{})
+    return true;
+  const Handle<EventSystem> self(this);
+  if (!data.dragging) {
+    if ((data.position - data.pressPosition).magnitude() < pixelDragThreshold)
+      return true;
+    data.dragging = true;
+    if (!Send<IBeginDragHandler>(self, dragged, data, &IBeginDragHandler::OnBeginDrag))
+      return false;
+    if (data.pointerPress.get() != dragged) {
+      // Dragging something else ends the press: it hears its up and makes no click.
+      if (!Send<IPointerUpHandler>(self, state.upTarget.get(), data,
+                                   &IPointerUpHandler::OnPointerUp))
+        return false;
+      data.eligibleForClick = false;
+      data.pointerPress.reset();
+      state.upTarget.reset();
+      state.clickTarget.reset();
+    }
+    dragged = data.pointerDrag.get();
+  }
+  return Send<IDragHandler>(self, dragged, data, &IDragHandler::OnDrag);
+}
+
+bool EventSystem::Release(PointerState& state, const Handle<GameObject>& hit) {
+  const Handle<EventSystem> self(this);
+  PointerEventData& data = state.data;
+  if (!Send<IPointerUpHandler>(self, state.upTarget.get(), data, &IPointerUpHandler::OnPointerUp))
+    return false;
+  GameObject* click = state.clickTarget.get();
+  if (data.eligibleForClick && click && FindTarget<IPointerClickHandler>(hit.get()) == click) {
+    if (!Send<IPointerClickHandler>(self, click, data, &IPointerClickHandler::OnPointerClick))
+      return false;
+  }
+  if (data.dragging) {
+    if (!Send<IEndDragHandler>(self, data.pointerDrag.get(), data, &IEndDragHandler::OnEndDrag))
+      return false;
+  }
+  data.pointerPress.reset();
+  data.pointerDrag.reset();
+  data.dragging = false;
+  data.eligibleForClick = false;
+  state.clickTarget.reset();
+  state.upTarget.reset();
+  return true;
+}
+
+void EventSystem::OnEnable() {
+  Enabled().emplace_back(this);
+}
+
+void EventSystem::OnDisable() {
+  const Handle<EventSystem> self(this);
+  std::erase_if(Enabled(), [&](const Handle<EventSystem>& h) { return h == self || !h; });
+  forget_pointers_ = true;
+}
+
+}  // namespace engine

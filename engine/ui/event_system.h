@@ -1,0 +1,77 @@
+// The object that routes taps to user-interface elements, and its input module.
+//
+// Several event systems may exist (a scene's own and the services' one); the first one enabled
+// that is still enabled is the current one. At each frame's input phase the current system, when
+// a StandaloneInputModule on its object is active and enabled, turns this frame's fingers and
+// mouse into pointer events (engine/ui/pointer_events.h) on the topmost raycast target
+// (engine/ui/ui_raycast.h) or the first object above it with a handler:
+//   - enter and exit as the object under a pointer changes (a lifted finger exits everything);
+//   - down when a pointer goes down; up, when it goes up, to the first up handler above the
+//     object it went down on;
+//   - click when it goes up over the same click target it went down on;
+//   - begin drag, drag (each frame it moves) and end drag (after the up and the click) once a
+//     press has moved pixelDragThreshold pixels; a drag of another object than the pressed one
+//     ends the press at once (up, and no click).
+// A handler's exception is logged and routing goes on.
+//
+//   events->AddComponent<EventSystem>();
+//   events->AddComponent<StandaloneInputModule>();
+//   if (Handle<EventSystem> current = EventSystem::current()) { ... }
+#pragma once
+
+#include <map>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+
+class EventSystem : public Component {
+ public:
+  // The current event system; empty when none is enabled.
+  static Handle<EventSystem> current();
+  // Engine, at the input phase: the current event system routes this frame's pointers.
+  static void RouteInput();
+
+  // How far in pixels a press moves from where it went down before it becomes a drag.
+  float pixelDragThreshold = 10;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct PointerState {
+    PointerEventData data;
+    Handle<GameObject> clickTarget;
+    Handle<GameObject> upTarget;
+  };
+  struct Sample {
+    int pointerId;
+    Vector2 position;
+    bool pressed, released;
+  };
+
+  // Each returns false when a handler disabled or destroyed this system: routing stops at once.
+  bool Route(const Sample& sample);
+  // `hit` is a handle: a handler may load a scene that destroys it at once.
+  bool Hover(PointerEventData& data, const Handle<GameObject>& hit);
+  bool Press(PointerState& state, const Handle<GameObject>& hit);
+  bool Drag(PointerState& state);
+  bool Release(PointerState& state, const Handle<GameObject>& hit);
+  std::map<int, PointerState> pointers_;
+  // Set when disabled: the pointers are forgotten at the next routing, not while a handler may
+  // still hold one's event record.
+  bool forget_pointers_ = false;
+};
+
+class StandaloneInputModule : public Component {
+ public:
+  // Works even where no pointer or keyboard is detected. Headless, injected pointers count as
+  // detected, so an enabled module routes either way.
+  bool forceModuleActive = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Visible user-interface elements: coloured images and texts, and the mask that clips children.
+//
+// Headless nothing is drawn; the components keep what a drawing would use, so the game and its
+// tests can read what a screen shows.
+//
+//   Text* text = go->AddComponent<Text>();
+//   text->text = "Play";
+//   text->alignment = TextAnchor::MiddleCenter;
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/resources.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  // Whether taps can hit this graphic.
+  bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Sliced, Filled };
+
+  // The sprite's resource name; empty draws a plain rectangle in `color`.
+  std::string sprite;
+  Type type = Type::Simple;
+  // Whether a Mask above clips it.
+  bool maskable = true;
+};
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  std::shared_ptr<Font> font;
+  int fontSize = 14;
+  // Whether the size shrinks or grows so the text fills its rectangle.
+  bool resizeTextForBestFit = false;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool supportRichText = true;
+};
+
+// Clips the children to the shape of the graphic on the same object.
+class Mask : public Component {
+ public:
+  // Whether that graphic itself is drawn too.
+  bool showMaskGraphic = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// A text box the player types into, shown through a Text child.
+//
+//   InputField* field = go->AddComponent<InputField>();
+//   field->textComponent = caption;
+//   field->onEndEdit.AddListener(Callback<void(std::string)>(this, &NameForm::OnName));
+#pragma once
+
+#include <string>
+
+#include "engine/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_event.h"
+
+namespace engine {
+
+class InputField : public Selectable {
+ public:
+  Handle<Text> textComponent;
+  std::string text;
+  // Raised with the text after each edit, and once more when editing ends.
+  UIEvent<std::string> onValueChanged;
+  UIEvent<std::string> onEndEdit;
+};
+
+}  // namespace engine

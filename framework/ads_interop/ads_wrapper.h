@@ -1,0 +1,48 @@
+// The advertising subsystem's parts that the framework calls directly: the ads wrapper (paced
+// interstitials, the banner lifecycles) and the edition's own ad layer. The advertising
+// subsystem registers them at start-up; until then nothing is registered and the framework's
+// calls answer as the wrapper does when nothing can be shown.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "framework/ads_interop/ad_types.h"
+
+namespace Kelvo::ADS {
+
+class IBannerLifecycle {
+ public:
+  virtual ~IBannerLifecycle() = default;
+  // A one-shot override for the next refresh: `visible` forces the banner shown or hidden (no
+  // value: the scene's rule), Undefined and no size keep the scene's.
+  virtual void OverrideSettings(std::optional<bool> visible, AdPosition pos,
+                                std::optional<AdSize> size) = 0;
+};
+
+class IAdsWrapper {
+ public:
+  virtual ~IAdsWrapper() = default;
+  // The paced interstitial request; a false answer has already posted the interstitial-closed
+  // event to the next frame.
+  virtual bool ShowInterstitial() = 0;
+  virtual IBannerLifecycle* small_banner_lifecycle() = 0;
+  virtual IBannerLifecycle* native_banner_lifecycle() = 0;
+};
+
+class IEditionAdLayer {
+ public:
+  virtual ~IEditionAdLayer() = default;
+  virtual void CloseBanner() = 0;
+};
+
+struct AdsServices {
+  static inline std::shared_ptr<IAdsWrapper> wrapper;
+  static inline std::shared_ptr<IEditionAdLayer> edition;
+
+  // The wrapper's paced interstitial, or, with no wrapper, the closed event on the next frame
+  // (nothing could be shown).
+  static bool ShowInterstitial();
+};
+
+}  // namespace Kelvo::ADS

@@ -1,0 +1,39 @@
+#include "framework/services/tween_init.h"
+
+#include "engine/engine.h"
+#include "framework/services/awake_static.h"
+#include "framework/services/pause_manager.h"
+
+namespace Kelvo {
+
+std::vector<std::shared_ptr<engine::Tween>> TweenInit::paused_tweens;
+
+void TweenInit::InitDefault() {
+  AwakeStatic::Done(typeid(TweenInit));
+  engine::TweenManager& tweens = engine::Engine::Get().tweens();
+  const bool default_safe_mode = engine::TweenManager().safe_mode();
+  tweens.Init(/*recycle_all=*/false, default_safe_mode, engine::LogBehaviour::Verbose);
+  tweens.SetCapacity(200, 10);
+  PauseManager::OnPause() += PauseHandler();
+}
+
+const engine::Callback<void(bool)>& TweenInit::PauseHandler() {
+  static const engine::Callback<void(bool)> handler(&TweenInit::OnPause);
+  return handler;
+}
+
+void TweenInit::OnPause(bool paused) {
+  engine::TweenManager& tweens = engine::Engine::Get().tweens();
+  if (paused) {
+    tweens.PauseAll();
+    paused_tweens = tweens.PausedTweens();
+    return;
+  }
+  if (paused_tweens.empty())
+    return;
+  for (const auto& tween : paused_tweens)
+    tweens.Play(tween);
+  paused_tweens.clear();
+}
+
+}  // namespace Kelvo

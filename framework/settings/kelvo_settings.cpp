@@ -1,0 +1,321 @@
+#include "framework/settings/kelvo_settings.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "framework/services/const_settings.h"
+
+namespace Kelvo {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kRecordName = "ProjectSettings";
+constexpr std::string_view kRecordPath = "Resources/ProjectSettings.json";
+constexpr std::string_view kRecordType = "Kelvo.Linker.ProjectSettingsContainer";
+
+// Each Read takes one JSON value into `out` and tells whether the value had the field's type;
+// on false `out` may be partly written and is thrown away.
+
+std::optional<int64_t> IntegerOf(const json& value) {
+  if (value.is_number_unsigned()) {
+    const uint64_t number = value.get<uint64_t>();
+    if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+      return std::nullopt;
+    return static_cast<int64_t>(number);
+  }
+  if (value.is_number_integer())
+    return value.get<int64_t>();
+  return std::nullopt;
+}
+
+template <class Int>
+bool ReadInteger(const json& value, Int& out) {
+  const std::optional<int64_t> number = IntegerOf(value);
+  if (!number || *number < std::numeric_limits<Int>::min() ||
+      *number > std::numeric_limits<Int>::max()) {
+    return false;
+  }
+  out = static_cast<Int>(*number);
+  return true;
+}
+
+// Enumerations are written as their names or their numbers.
+template <class E, class Parse>
+bool ReadEnum(const json& value, E& out, Parse parse) {
+  std::optional<E> parsed;
+  if (value.is_string()) {
+    parsed = parse(value.get_ref<const std::string&>());
+  } else if (const std::optional<int64_t> number = IntegerOf(value)) {
+    parsed = parse(std::to_string(*number));
+  }
+  if (!parsed)
+    return false;
+  out = *parsed;
+  return true;
+}
+
+bool Read(const json& value, bool& out) {
+  if (!value.is_boolean())
+    return false;
+  out = value.get<bool>();
+  return true;
+}
+
+bool Read(const json& value, float& out) {
+  if (!value.is_number())
+    return false;
+  const double number = value.get<double>();
+  if (std::fabs(number) > std::numeric_limits<float>::max())
+    return false;
+  out = static_cast<float>(number);
+  return true;
+}
+
+bool Read(const json& value, uint8_t& out) {
+  return ReadInteger(value, out);
+}
+bool Read(const json& value, int32_t& out) {
+  return ReadInteger(value, out);
+}
+bool Read(const json& value, uint32_t& out) {
+  return ReadInteger(value, out);
+}
+
+bool Read(const json& value, std::string& out) {
+  if (!value.is_string())
+    return false;
+  out = value.get<std::string>();
+  return true;
+}
+
+bool Read(const json& value, Languages::Language& out) {
+  return ReadEnum(value, out, Languages::ParseLanguage);
+}
+
+bool Read(const json& value, TextFormat& out) {
+  return ReadEnum(value, out, ParseTextFormat);
+}
+
+bool Read(const json& value, SceneManagement::TransitionMethod& out) {
+  return ReadEnum(value, out, SceneManagement::ParseTransitionMethod);
+}
+
+bool Read(const json& value, engine::KeyCode& out) {
+  if (value.is_string()) {
+    const std::optional<engine::KeyCode> key = engine::ParseKeyCode(value.get<std::string>());
+    if (!key)
+      return false;
+    out = *key;
+    return true;
+  }
+  // Stored key codes may name keys the engine has no name for.
+  int code = 0;
+  if (!ReadInteger(value, code))
+    return false;
+  out = static_cast<engine::KeyCode>(code);
+  return true;
+}
+
+// Nested records: a missing member keeps the member's own default, as a missing field does.
+template <class T>
+bool ReadMember(const json& object, const char* name, T& out) {
+  const auto it = object.find(name);
+  return it == object.end() || Read(*it, out);
+}
+
+bool Read(const json& value, PathInfo& out) {
+  return value.is_object() && ReadMember(value, "prefix", out.prefix) &&
+         ReadMember(value, "postfix", out.postfix);
+}
+
+bool Read(const json& value, AudioGroupSettings& out) {
+  return value.is_object() && ReadMember(value, "isMusicLike", out.isMusicLike) &&
+         ReadMember(value, "isSoloGroup", out.isSoloGroup) &&
+         ReadMember(value, "volume_multiplier", out.volume_multiplier);
+}
+
+bool Read(const json& value, ProviderSettings& out) {
+  return value.is_object() && ReadMember(value, "paramIndex", out.paramIndex) &&
+         ReadMember(value, "param", out.param) && ReadMember(value, "value", out.value);
+}
+
+// A list left unset (null) is empty.
+template <class T>
+bool Read(const json& value, std::vector<T>& out) {
+  if (value.is_null())
+    return true;
+  if (!value.is_array())
+    return false;
+  for (const json& item : value) {
+    T element{};
+    if (!Read(item, element))
+      return false;
+    out.push_back(std::move(element));
+  }
+  return true;
+}
+
+// Takes the record's fields over their defaults and collects the names of those with the wrong
+// type, which keep their defaults.
+class FieldReader {
+ public:
+  explicit FieldReader(const json& record) : record_(record) {}
+
+  template <class T>
+  void operator()(const char* name, T& field) {
+    const auto it = record_.find(name);
+    if (it == record_.end())
+      return;
+    T value{};
+    if (Read(*it, value)) {
+      field = std::move(value);
+    } else {
+      wrong_ += wrong_.empty() ? name : std::string(", ") + name;
+    }
+  }
+
+  const std::string& wrong() const { return wrong_; }
+
+ private:
+  const json& record_;
+  std::string wrong_;
+};
+
+std::string ReadFields(const json& record, KelvoSettingsData& data) {
+  FieldReader read(record);
+  read("click_btn_sound", data.click_btn_sound);
+  read("audio_controller_debug", data.audio_controller_debug);
+  read("audio_standard_lang", data.audio_standard_lang);
+  read("audio_groups", data.audio_groups);
+  read("analytics_manager_debug", data.analytics_manager_debug);
+  read("android_analytics_id", data.android_analytics_id);
+  read("ios_analytics_id", data.ios_analytics_id);
+  read("ads_manager_debug", data.ads_manager_debug);
+  read("manager_google_debug", data.manager_google_debug);
+  read("ads_interstitial_delay", data.ads_interstitial_delay);
+  read("ads_rewarded_vidoe_delay", data.ads_rewarded_vidoe_delay);
+  read("ads_target_group", data.ads_target_group);
+  read("advanced_ads_children_tagged", data.advanced_ads_children_tagged);
+  read("advanced_ads_for_families", data.advanced_ads_for_families);
+  read("advanced_ads_non_personalized", data.advanced_ads_non_personalized);
+  read("advanced_ads_single_ad_mode", data.advanced_ads_single_ad_mode);
+  read("android_provider_settings", data.android_provider_settings);
+  read("ios_provider_settings", data.ios_provider_settings);
+  read("async_load", data.async_load);
+  read("splash_duration", data.splash_duration);
+  read("transition_duration", data.transition_duration);
+  read("splash_scenes", data.splash_scenes);
+  read("first_scene_name", data.first_scene_name);
+  read("video_player_scene_name", data.video_player_scene_name);
+  read("transition_method", data.transition_method);
+  read("available_languages", data.available_languages);
+  read("localized_local_storage", data.localized_local_storage);
+  read("locale_text_format", data.locale_text_format);
+  read("locale_text_path", data.locale_text_path);
+  read("localized_text_path", data.localized_text_path);
+  read("asset_bundle_storage_enabled", data.asset_bundle_storage_enabled);
+  read("global_bundle_storage_path", data.global_bundle_storage_path);
+  read("custom_global_assets_version", data.custom_global_assets_version);
+  read("asssetbundle_pathes", data.asssetbundle_pathes);
+  read("popul_notify_style", data.popul_notify_style);
+  read("popul_notify_background_res", data.popul_notify_background_res);
+  read("experimental_logic", data.experimental_logic);
+  read("portrait_orientation_only", data.portrait_orientation_only);
+  read("itunes_app_url", data.itunes_app_url);
+  read("ios_app_alias", data.ios_app_alias);
+  read("static_awake_initialization", data.static_awake_initialization);
+  read("resized_capture_hotkey", data.resized_capture_hotkey);
+  read("locking_capture_aspects", data.locking_capture_aspects);
+  return read.wrong();
+}
+
+std::unique_ptr<KelvoSettingsData> CreateDefaults() {
+  std::unique_ptr<KelvoSettingsData> defaults =
+      Utils::CreateScriptableAsset<KelvoSettingsData>(kRecordPath, kRecordType);
+  // The type table always holds the settings type, but readers must never meet a null record.
+  if (!defaults)
+    defaults = std::make_unique<Linker::ProjectSettingsContainer>();
+  return defaults;
+}
+
+std::unique_ptr<KelvoSettingsData> Load() {
+  const std::string defaults_note = "; the default settings are used";
+  if (!engine::Engine::Exists()) {
+    engine::Log::Info("KelvoSettings: no engine is running to read the record ProjectSettings" +
+                      defaults_note);
+    return CreateDefaults();
+  }
+  engine::Result<json> record = engine::Engine::Get().resources().LoadRecord(kRecordName);
+  if (!record) {
+    if (record.error().code == engine::ErrorCode::NotFound) {
+      engine::Log::Info("KelvoSettings: no packaged record ProjectSettings" + defaults_note);
+    } else {
+      engine::Log::Error("KelvoSettings: " + record.error().message + defaults_note);
+    }
+    return CreateDefaults();
+  }
+  if (!record->is_object()) {
+    engine::Log::Error("KelvoSettings: record ProjectSettings is not a JSON object" +
+                       defaults_note);
+    return CreateDefaults();
+  }
+  std::unique_ptr<KelvoSettingsData> data =
+      Utils::CreateScriptableAsset<Linker::ProjectSettingsContainer>(kRecordPath);
+  const std::string wrong = ReadFields(*record, *data);
+  if (!wrong.empty()) {
+    engine::Log::Error("KelvoSettings: record ProjectSettings has fields of the wrong type (" +
+                       wrong + "); their defaults are used");
+  }
+  return data;
+}
+
+}  // namespace
+
+KelvoSettingsData::~KelvoSettingsData() = default;
+
+std::string KelvoSettingsData::analytics_id() const {
+  switch (engine::Application::platform()) {
+    case engine::Platform::Android:
+    case engine::Platform::Editor:
+      return android_analytics_id;
+    case engine::Platform::Desktop:
+      break;
+  }
+  return "";
+}
+
+uint32_t KelvoSettingsData::global_assets_version() const {
+  if (custom_global_assets_version == PathInfo::without_version_folder)
+    return 1;
+  if (custom_global_assets_version != 0)
+    return custom_global_assets_version;
+  return ConstSettings::GetVersionNumber();
+}
+
+std::string KelvoSettingsData::global_assets_version_folder() const {
+  if (custom_global_assets_version == PathInfo::without_version_folder)
+    return "";
+  return std::to_string(global_assets_version());
+}
+
+KelvoSettingsData& KelvoSettings::settings() {
+  if (!container)
+    Init();
+  return *container;
+}
+
+void KelvoSettings::Init() {
+  container = Load();
+}
+
+void KelvoSettings::Reset() {
+  container.reset();
+  isUnlockedProgress = false;
+}
+
+}  // namespace Kelvo

@@ -1,0 +1,117 @@
+// The real game's start: the boot scene, the configured splash scenes and the main menu.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/log.h"
+#include "framework/game/scene_loader.h"
+#include "framework/settings/kelvo_settings.h"
+
+namespace {
+
+using Kelvo::SceneLoader;
+using Kelvo::Scenes;
+
+// Each test runs the game on fresh folders of its own: persistent data and, when the test gives
+// settings, packaged resources holding only its ProjectSettings record.
+class GameBoot : public testing::Test {
+ protected:
+  GameBoot() { options_.data_folder = NewFolder(); }
+  ~GameBoot() override {
+    game_.reset();
+    Kelvo::KelvoSettings::Reset();
+    for (const auto& folder : folders_) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  }
+
+  void Start(const std::string& settings = "") {
+    if (!settings.empty()) {
+      options_.resources_folder = NewFolder();
+      std::ofstream(options_.resources_folder / "ProjectSettings.json") << settings;
+    }
+    game_ = std::make_unique<app::Game>(options_);
+    game_->engine().scenes().OnActiveSceneChanged(
+        engine::Callback<void(engine::Scene*, engine::Scene*)>::FromLambda(
+            [this](engine::Scene*, engine::Scene* now) {
+              arrivals.push_back({now->name(), game_->engine().clock().frame_count()});
+            }));
+    game_->Boot();
+  }
+  // Runs frames of 0.1 s, noting each accepted switch request with its target.
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
+      const bool was_loading = SceneLoader::IsLoadingLevel();
+      game_->engine().Tick(0.1);
+      if (!was_loading && SceneLoader::IsLoadingLevel()) {
+        requests.push_back(
+            {SceneLoader::GetTargetSceneName(), game_->engine().clock().frame_count()});
+      }
+    }
+  }
+
+  std::filesystem::path NewFolder() {
+    std::random_device random;
+    folders_.push_back(
+        std::filesystem::temp_directory_path() /
+        ("bomsel-boot-" + std::to_string(random()) + "-" + std::to_string(random())));
+    std::filesystem::create_directories(folders_.back());
+    return folders_.back();
+  }
+
+  engine::LogCapture log;
+  struct Seen {
+    std::string scene;
+    int64_t frame;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> arrivals;  // changes of the active scene
+  std::vector<Seen> requests;  // accepted switch requests and their targets
+
+ private:
+  engine::EngineOptions options_;
+  std::vector<std::filesystem::path> folders_;
+  std::unique_ptr<app::Game> game_;
+};
+
+TEST_F(GameBoot, GoesFromTheBootSceneToTheMainMenu) {
+  Start();
+  EXPECT_EQ(SceneLoader::GetCurrentSceneName(), "InitScene");
+  EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::None);
+  EXPECT_TRUE(SceneLoader::IsSceneActive("none"));
+  Run(3);
+  // Asked for at the end of the first frame.
+  EXPECT_EQ(requests, (std::vector<Seen>{{"MainMenu", 1}}));
+  ASSERT_EQ(arrivals.size(), 2u);
+  EXPECT_EQ(arrivals[0], (Seen{"InitScene", 0}));
+  EXPECT_EQ(arrivals[1].scene, "MainMenu");
+  EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu);
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+  EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty());
+  EXPECT_TRUE(log.Entries(engine::LogLevel::Exception).empty());
+}
+
+TEST_F(GameBoot, ShowsEachSplashSceneForTheSplashDuration) {
+  Start(R"({"splash_scenes": ["Scene1", "Scene2"], "splash_duration": 2})");
+  Run(7);
+  // Two seconds of game time apart; each scene arrives before the next is asked for.
+  EXPECT_EQ(requests, (std::vector<Seen>{{"Scene1", 1}, {"Scene2", 21}, {"MainMenu", 41}}));
+  ASSERT_EQ(arrivals.size(), 4u);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(arrivals[i + 1].scene, requests[i].scene);
+    if (i + 1 < requests.size())
+      EXPECT_LT(arrivals[i + 1].frame, requests[i + 1].frame);
+  }
+  EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu);
+  EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty());
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace app {
+namespace {
+
+// Parses a command line given as words after the program's name.
+std::optional<Options> Parse(std::vector<std::string> words, int& exit_code) {
+  words.insert(words.begin(), "bomsel");
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  return ParseOptions(static_cast<int>(argv.size()), argv.data(), exit_code);
+}
+
+TEST(OptionsTest, LanguageSetsTheDeviceLanguageWhenGiven) {
+  int exit_code = 0;
+  auto options = Parse({"--language", "Russian"}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->language, "Russian");
+
+  options = Parse({"--language=English", "--seconds", "1"}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->language, "English");
+
+  options = Parse({}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->language, std::nullopt) << "the engine's default stays";
+}
+
+TEST(OptionsTest, LanguageNeedsAName) {
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"--language"}, std::vector<std::string>{"--language="}}) {
+    int exit_code = 0;
+    EXPECT_FALSE(Parse(words, exit_code)) << words.back();
+    EXPECT_NE(exit_code, 0) << words.back();
+  }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,197 @@
+#include "app/script.h"
+
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/selectable.h"
+
+namespace {
+
+struct SyntaxCase {
+  const char* text;
+  const char* error;  // part of the message; nullptr when the script is valid
+};
+
+class ScriptSyntax : public testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(ScriptSyntax, ReportsTheLineOfAnError) {
+  auto script = app::ParseScript(GetParam().text);
+  if (GetParam().error == nullptr) {
+    EXPECT_TRUE(script.ok()) << script.error().message;
+  } else {
+    ASSERT_FALSE(script.ok());
+    EXPECT_NE(script.error().message.find(GetParam().error), std::string::npos)
+        << script.error().message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptSyntax,
+    testing::Values(
+        SyntaxCase{"# only a comment\n\n", nullptr},
+        SyntaxCase{"wait 1.5\nframes 3 # trailing comment\nkey Escape\nquit\n", nullptr},
+        SyntaxCase{"expect-log some words here\n", nullptr},
+        SyntaxCase{"wait soon\n", "line 1: 'soon' is not a number"},
+        SyntaxCase{"frames 1\njump 3\n", "line 2: unknown command 'jump'"},
+        SyntaxCase{"key Hyper\n", "unknown key 'Hyper'"},
+        SyntaxCase{"expect-pref bool K 1\n", "int, float or string"},
+        SyntaxCase{"wait-scene MainMenu 3 4\n", "wrong number of arguments"},
+        SyntaxCase{"wait inf\n", "not a number"},
+        SyntaxCase{"tap Play\ntap 10 20.5\ndrag Knob 5 5\ndrag Knob 5 5 0.3\n"
+                   "drag 1 2 3 4\ndrag 1 2 3 4 0\n",
+                   nullptr},
+        SyntaxCase{"tap\n", "line 1: wrong number of arguments for 'tap'"},
+        SyntaxCase{"tap 10 x\n", "line 1: 'x' is not a number"},
+        SyntaxCase{"tap Play 5 5\n", "wrong number of arguments for 'tap'"},
+        SyntaxCase{"drag Knob 5\n", "wrong number of arguments for 'drag'"},
+        SyntaxCase{"drag Knob 5 y\n", "'y' is not a number"},
+        SyntaxCase{"drag Knob 1 2 3 4\n", "wrong number of arguments for 'drag'"},
+        SyntaxCase{"drag 1 2 3\n", "drag takes NAME X Y [SECONDS] or X1 Y1 X2 Y2"},
+        SyntaxCase{"frames 1\ndrag 1 2 3 4 -1\n", "line 2: drag time '-1' is negative"}),
+    [](const testing::TestParamInfo<SyntaxCase>& info) {
+      return "Case" + std::to_string(info.index);
+    });
+
+class ScriptRun : public testing::Test {
+ protected:
+  ScriptRun() : game_(engine::EngineOptions{}) { game_.Boot(); }
+
+  app::ScriptOutcome Run(const std::string& text) {
+    auto script = app::ParseScript(text);
+    EXPECT_TRUE(script.ok());
+    return app::RunScript(*script, game_.engine(), log_, 0.1);
+  }
+
+  engine::LogCapture log_;
+  app::Game game_;
+};
+
+TEST_F(ScriptRun, WaitsInVirtualTime) {
+  EXPECT_EQ(Run("wait 2\nframes 5\n").failures, 0);
+  EXPECT_EQ(game_.engine().clock().frame_count(), 25);
+  EXPECT_EQ(game_.engine().clock().unscaled_time_us(), 2'500'000);
+}
+
+TEST_F(ScriptRun, ExpectationsPassAndFailWithTheirLine) {
+  game_.engine().preferences().SetInt("controlIsHard", 1);
+  game_.engine().preferences().SetString("UID", "abc");
+  engine::Log::Info("hello from the test");
+  const app::ScriptOutcome outcome =
+      Run("expect-scene InitScene\n"
+          "expect-pref int controlIsHard 1\n"
+          "expect-pref string UID abc\n"
+          "expect-log hello from the test\n"
+          "expect-scene MainMenu\n"
+          "expect-pref int Missing 1\n"
+          "expect-log never said\n"
+          "wait-scene MainMenu 0.5\n");
+  ASSERT_EQ(outcome.failures, 4);
+  EXPECT_EQ(outcome.messages[0], "script line 5: active scene is InitScene, expected MainMenu");
+  EXPECT_EQ(outcome.messages[1], "script line 6: preference Missing is not set");
+  EXPECT_EQ(outcome.messages[2], "script line 7: no log line contains \"never said\"");
+  EXPECT_EQ(outcome.messages[3], "script line 8: scene MainMenu did not become active");
+}
+
+// Notes the drags it hears on its object.
+class DragRecorder : public engine::Component, public engine::IDragHandler {
+ public:
+  void OnDrag(engine::PointerEventData& e) override {
+    ++drags;
+    last = e.position;
+  }
+  int drags = 0;
+  engine::Vector2 last;
+};
+
+// A run with a canvas and, when the game has none yet, an event system, so taps reach elements
+// built by the test.
+class ScriptTapRun : public ScriptRun {
+ protected:
+  ScriptTapRun() {
+    canvas_ = engine::GameObject::Create("TestCanvas", engine::TransformKind::Rect);
+    // Above the services' canvas, whose fade screen covers everything while the game starts.
+    canvas_->AddComponent<engine::Canvas>()->sortingOrder = 32767;
+    canvas_->AddComponent<engine::GraphicRaycaster>();
+    engine::DontDestroyOnLoad(canvas_);
+    if (!engine::EventSystem::current()) {
+      engine::GameObject* events = engine::GameObject::Create("TestEventSystem");
+      events->AddComponent<engine::EventSystem>();
+      events->AddComponent<engine::StandaloneInputModule>();
+      engine::DontDestroyOnLoad(events);
+    }
+  }
+
+  // A box with an image at `r`, pixels from the lower-left corner of the screen.
+  engine::GameObject* MakeBox(std::string name, engine::Rect r) {
+    engine::GameObject* go =
+        engine::GameObject::Create(std::move(name), engine::TransformKind::Rect);
+    go->transform().SetParent(&canvas_->transform(), false);
+    engine::RectTransform* rect = go->rectTransform();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->anchoredPosition = {r.x, r.y};
+    rect->sizeDelta = {r.width, r.height};
+    go->AddComponent<engine::Image>();
+    return go;
+  }
+
+  engine::GameObject* canvas_ = nullptr;
+};
+
+TEST_F(ScriptTapRun, TapsPressAButtonByNameOrByPoint) {
+  auto* play = MakeBox("Play", {100, 100, 200, 100})->AddComponent<engine::Button>();
+  int clicks = 0;
+  play->onClick.AddListener(engine::Callback<void()>::FromLambda([&] { ++clicks; }));
+
+  EXPECT_EQ(Run("tap Play\nframes 2\ntap 150 150\nframes 2\ntap 50 50\nframes 2\n").failures, 0);
+
+  EXPECT_EQ(clicks, 2) << "by name and at a point inside it; the point beside it misses";
+}
+
+TEST_F(ScriptTapRun, TapOnAMissingObjectFailsWithItsLine) {
+  MakeBox("Hidden", {0, 0, 10, 10})->SetActive(false);
+  engine::GameObject::Create("Plain");
+
+  const app::ScriptOutcome outcome = Run("frames 1\ntap Nowhere\ntap Hidden\ndrag Plain 1 1\n");
+
+  ASSERT_EQ(outcome.failures, 3);
+  EXPECT_EQ(outcome.messages[0], "script line 2: no active object named Nowhere");
+  EXPECT_EQ(outcome.messages[1], "script line 3: no active object named Hidden");
+  EXPECT_EQ(outcome.messages[2], "script line 4: Plain has no rectangle to tap");
+}
+
+TEST_F(ScriptTapRun, DragMovesEachFrameAndRunsItsFrames) {
+  auto* knob = MakeBox("Knob", {0, 0, 100, 100})->AddComponent<DragRecorder>();
+  const int64_t frames = game_.engine().clock().frame_count();
+
+  EXPECT_EQ(Run("drag Knob 650 50 0.3\n").failures, 0);
+
+  // Down, three moves of 200 pixels, up: a drag from the first move on.
+  EXPECT_EQ(game_.engine().clock().frame_count() - frames, 5);
+  EXPECT_EQ(knob->drags, 3);
+  EXPECT_EQ(knob->last, (engine::Vector2{650, 50}));
+
+  EXPECT_EQ(Run("drag 10 10 10 400\n").failures, 0);
+  EXPECT_EQ(knob->drags, 3 + 5) << "half a second at 0.1 s a frame";
+}
+
+TEST_F(ScriptRun, QuitSavesThePreferencesAndStopsTheScript) {
+  // Saves the start-up queued for the next frames come first; then only the quit saves.
+  EXPECT_EQ(Run("frames 2\n").failures, 0);
+  const int saves = game_.engine().preferences().save_count();
+  EXPECT_EQ(Run("quit\nexpect-scene Nowhere\n").failures, 0);
+  EXPECT_TRUE(game_.engine().hasQuit());
+  EXPECT_EQ(game_.engine().preferences().save_count(), saves + 1);
+}
+
+TEST_F(ScriptRun, PauseSavesThePreferences) {
+  const int saves = game_.engine().preferences().save_count();
+  EXPECT_EQ(Run("pause\nresume\n").failures, 0);
+  EXPECT_EQ(game_.engine().preferences().save_count(), saves + 1);
+}
+
+}  // namespace

@@ -1,0 +1,353 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LifecycleTest : public EngineTest {
+ protected:
+  // The journal since the last call.
+  Journal Take() {
+    Journal taken;
+    taken.swap(journal_);
+    return taken;
+  }
+};
+
+TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideAddComponentThenStartBeforeFirstUpdate) {
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Recorder>(&journal_, "a");
+  EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable"));
+
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("a.Start", "a.Update", "a.LateUpdate"));
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("a.Update", "a.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesWhenActivated) {
+  GameObject* go = GameObject::Create("A");
+  go->SetActive(false);
+  go->AddComponent<Recorder>(&journal_, "a");
+  Tick();
+  EXPECT_THAT(Take(), IsEmpty());
+
+  go->SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable"));
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("a.Start", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
+  GameObject* first = GameObject::Create("First");
+  GameObject* second = GameObject::Create("Second");
+  second->AddComponent<Recorder>(&journal_, "b");
+  first->AddComponent<Recorder>(&journal_, "a");
+  second->AddComponent<Recorder>(&journal_, "c");
+  Tick();
+  Take();
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("b.Update", "a.Update", "c.Update", "b.LateUpdate",
+                                  "a.LateUpdate", "c.LateUpdate"));
+}
+
+// Adds a recorder to its object during its first Update.
+class Spawner : public Component {
+ public:
+  explicit Spawner(Journal* journal) : journal_(journal) {}
+
+ protected:
+  void Update() override {
+    if (!spawned_)
+      gameObject().AddComponent<Recorder>(journal_, "spawned");
+    spawned_ = true;
+  }
+
+ private:
+  Journal* journal_;
+  bool spawned_ = false;
+};
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateWaitsForTheNextFrame) {
+  GameObject::Create("Spawner")->AddComponent<Spawner>(&journal_);
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("spawned.Awake", "spawned.OnEnable"));
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("spawned.Start", "spawned.Update", "spawned.LateUpdate"));
+}
+
+Routine WaitForever() {
+  while (true)
+    co_yield nullptr;
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesAndEndsRoutinesReactivationOnlyEnables) {
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child");
+  child->transform().SetParent(&parent->transform());
+  auto* recorder = child->AddComponent<Recorder>(&journal_, "child");
+  Tick();
+  RoutineHandle routine = recorder->StartCoroutine(WaitForever());
+  ASSERT_TRUE(routine.running());
+  Take();
+
+  parent->SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("child.OnDisable"));
+  EXPECT_EQ(routine.status(), RoutineStatus::OwnerLost);
+  Tick();
+  EXPECT_THAT(Take(), IsEmpty());
+
+  parent->SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("child.OnEnable"));
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("child.Update", "child.LateUpdate")) << "Start runs once";
+}
+
+TEST_F(LifecycleTest, DisablingAComponentSkipsItsUpdates) {
+  auto* recorder = GameObject::Create("A")->AddComponent<Recorder>(&journal_, "a");
+  Tick();
+  Take();
+  recorder->set_enabled(false);
+  EXPECT_THAT(Take(), ElementsAre("a.OnDisable"));
+  Tick();
+  EXPECT_THAT(Take(), IsEmpty());
+  recorder->set_enabled(true);
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("a.OnEnable", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DisabledBeforeStartStartsWhenEnabled) {
+  auto* recorder = GameObject::Create("A")->AddComponent<Recorder>(&journal_, "a");
+  recorder->set_enabled(false);
+  Tick(2);
+  EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable"));
+  recorder->set_enabled(true);
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
+}
+
+// Destroys a target in its Update and notes when the target is still reachable.
+class Destroyer : public Component {
+ public:
+  Destroyer(Journal* journal, Object* target) : journal_(journal), target_(target) {}
+
+ protected:
+  void Update() override {
+    if (!target_)
+      return;
+    Destroy(target_.get());
+    journal_->push_back("destroy requested");
+    target_.reset();
+  }
+  void LateUpdate() override { journal_->push_back("destroyer.LateUpdate"); }
+
+ private:
+  Journal* journal_;
+  Handle<Object> target_;
+};
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameThenDisablesAndDestroys) {
+  GameObject* doomed = GameObject::Create("Doomed");
+  doomed->AddComponent<Recorder>(&journal_, "doomed");
+  GameObject::Create("Destroyer")->AddComponent<Destroyer>(&journal_, doomed);
+  Handle<GameObject> handle = doomed;
+  Tick();
+  Journal frame = Take();
+  // The object takes no more per-frame calls, as a destroyed component does, but its hooks wait
+  // for the frame's end.
+  EXPECT_THAT(frame, ElementsAre("doomed.Awake", "doomed.OnEnable", "doomed.Start", "doomed.Update",
+                                 "destroy requested", "destroyer.LateUpdate", "doomed.OnDisable",
+                                 "doomed.OnDestroy"));
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+  GameObject* go = GameObject::Create("A");
+  auto* doomed = go->AddComponent<Recorder>(&journal_, "doomed");
+  go->AddComponent<Recorder>(&journal_, "kept");
+  Tick();
+  Take();
+  Destroy(doomed);
+  EXPECT_FALSE(doomed->isActiveAndEnabled());
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("kept.Update", "kept.LateUpdate", "doomed.OnDisable",
+                                  "doomed.OnDestroy"));
+  EXPECT_EQ(go->GetComponents<Recorder>().size(), 1u);
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayWaitsThatMuchGameTime) {
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Recorder>(&journal_, "a");
+  Handle<GameObject> handle = go;
+  Destroy(go, 1.0);
+  Tick(9);
+  EXPECT_TRUE(handle);
+  Time::setTimeScale(0);
+  Tick(5);
+  EXPECT_TRUE(handle) << "the delay counts game time, which stands still";
+  Time::setTimeScale(1);
+  Tick();
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(journal_.back(), "a.OnDestroy");
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child");
+  GameObject* grandchild = GameObject::Create("Grandchild");
+  child->transform().SetParent(&parent->transform());
+  grandchild->transform().SetParent(&child->transform());
+  grandchild->AddComponent<Recorder>(&journal_, "grandchild");
+  Handle<GameObject> child_handle = child;
+  Handle<GameObject> grandchild_handle = grandchild;
+  Take();
+
+  Destroy(parent);
+  Tick();
+  EXPECT_FALSE(child_handle);
+  EXPECT_FALSE(grandchild_handle);
+  EXPECT_THAT(Take(), ElementsAre("grandchild.Start", "grandchild.Update", "grandchild.LateUpdate",
+                                  "grandchild.OnDisable", "grandchild.OnDestroy"));
+  EXPECT_THAT(engine_.scenes().activeScene()->roots(), IsEmpty());
+  EXPECT_THAT(engine_.world().objects(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, DestroyingAChildDetachesItFromItsParent) {
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child");
+  child->transform().SetParent(&parent->transform());
+  Destroy(child);
+  Tick();
+  EXPECT_EQ(parent->transform().childCount(), 0);
+  EXPECT_THAT(engine_.scenes().activeScene()->roots(), ElementsAre(parent));
+}
+
+TEST_F(LifecycleTest, DestroyingAnUnwokenChildOfAnInactiveParentNeverWakesIt) {
+  GameObject* parent = GameObject::Create("Parent");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("Child");
+  child->transform().SetParent(&parent->transform());
+  child->AddComponent<Recorder>(&journal_, "child");
+  Destroy(child);
+  Tick();
+  EXPECT_THAT(Take(), IsEmpty()) << "no Awake, so no OnDestroy either";
+  EXPECT_EQ(parent->transform().childCount(), 0);
+}
+
+// Throws from chosen hooks.
+class Thrower : public Component {
+ protected:
+  void Awake() override { throw std::runtime_error("awake failed"); }
+  void Update() override { throw InvalidOperationException("update failed"); }
+};
+
+TEST_F(LifecycleTest, ExceptionFromAHookIsLoggedAndTheFrameGoesOn) {
+  LogCapture capture;
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Thrower>();
+  go->AddComponent<Recorder>(&journal_, "after");
+  EXPECT_THAT(Take(), ElementsAre("after.Awake", "after.OnEnable"));
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("after.Start", "after.Update", "after.LateUpdate"));
+
+  std::vector<LogEntry> exceptions = capture.Entries(LogLevel::Exception);
+  ASSERT_EQ(exceptions.size(), 2u);
+  EXPECT_EQ(exceptions[0].exception_type, "runtime_error");
+  EXPECT_EQ(exceptions[0].message, "awake failed");
+  EXPECT_EQ(exceptions[1].exception_type, "InvalidOperationException");
+  EXPECT_EQ(exceptions[1].Text(), "InvalidOperationException: update failed");
+}
+
+// Notes whether its sibling recorder had woken by the time it woke itself.
+class SiblingProbe : public Component {
+ public:
+  explicit SiblingProbe(Journal* journal) : journal_(journal) {}
+
+ protected:
+  void Awake() override {
+    journal_->push_back(gameObject().GetComponent<Recorder>() ? "probe.Awake sees recorder"
+                                                              : "probe.Awake alone");
+  }
+
+ private:
+  Journal* journal_;
+};
+
+TEST_F(LifecycleTest, TemplateCopyWakesWhenItsBuildCompletesInsideInstantiate) {
+  engine_.resources().RegisterTemplate("Screens/Fade", TransformKind::Plain,
+                                       [this](GameObject& root) {
+                                         root.transform().localPosition = {1, 2, 0};
+                                         root.AddComponent<SiblingProbe>(&journal_);
+                                         GameObject* child = GameObject::Create("Child");
+                                         child->transform().SetParent(&root.transform(), false);
+                                         child->AddComponent<Recorder>(&journal_, "child");
+                                         root.AddComponent<Recorder>(&journal_, "root");
+                                         journal_.push_back("built");
+                                       });
+  GameObject* parent = GameObject::Create("Canvas");
+  parent->transform().localPosition = {100, 100, 0};
+
+  const ObjectTemplate* fade = engine_.resources().LoadTemplate("Screens/Fade");
+  ASSERT_NE(fade, nullptr);
+  GameObject* copy = Instantiate(*fade, &parent->transform(), false);
+
+  EXPECT_THAT(Take(), ElementsAre("built", "probe.Awake sees recorder", "root.Awake",
+                                  "root.OnEnable", "child.Awake", "child.OnEnable"));
+  EXPECT_EQ(copy->name(), "Fade");
+  EXPECT_EQ(copy->transform().parent(), &parent->transform());
+  EXPECT_EQ(copy->transform().localPosition, (Vector3{1, 2, 0}));
+  EXPECT_NE(copy->transform().Find("Child"), nullptr);
+  EXPECT_EQ(copy->scene(), engine_.scenes().activeScene());
+
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("root.Start", "child.Start", "child.Update", "root.Update",
+                                  "child.LateUpdate", "root.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, TemplateWithoutParentBecomesARootAndUnknownTemplateIsNull) {
+  engine_.resources().RegisterTemplate("Marker", TransformKind::Rect, nullptr);
+  GameObject* copy = Instantiate(*engine_.resources().LoadTemplate("Marker"));
+  EXPECT_EQ(copy->name(), "Marker");
+  EXPECT_NE(copy->rectTransform(), nullptr);
+  EXPECT_THAT(engine_.scenes().activeScene()->roots(), ElementsAre(copy));
+  EXPECT_EQ(engine_.resources().LoadTemplate("Screens/Missing"), nullptr);
+}
+
+TEST_F(LifecycleTest, TemplateBuiltUnderAnInactiveParentWaitsForActivation) {
+  engine_.resources().RegisterTemplate("Item", TransformKind::Plain, [this](GameObject& root) {
+    root.AddComponent<Recorder>(&journal_, "item");
+  });
+  GameObject* parent = GameObject::Create("Hidden");
+  parent->SetActive(false);
+  Instantiate(*engine_.resources().LoadTemplate("Item"), &parent->transform());
+  EXPECT_THAT(Take(), IsEmpty());
+  parent->SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("item.Awake", "item.OnEnable"));
+}
+
+TEST_F(LifecycleTest, TemplateBuildThatThrowsLeavesLaterObjectsWakingAsUsual) {
+  engine_.resources().RegisterTemplate("Broken", TransformKind::Plain, [this](GameObject& root) {
+    root.AddComponent<Recorder>(&journal_, "broken");
+    throw std::runtime_error("bad template");
+  });
+  EXPECT_THROW(Instantiate(*engine_.resources().LoadTemplate("Broken")), std::runtime_error);
+  EXPECT_FALSE(engine_.world().constructing());
+  EXPECT_THAT(Take(), ElementsAre("broken.Awake", "broken.OnEnable"))
+      << "what was built is woken when the build ends";
+
+  GameObject::Create("Later")->AddComponent<Recorder>(&journal_, "later");
+  EXPECT_THAT(Take(), ElementsAre("later.Awake", "later.OnEnable"));
+}
+
+}  // namespace
+}  // namespace engine::testing

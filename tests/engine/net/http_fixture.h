@@ -1,0 +1,119 @@
+// A booted engine, a loopback server and a scratch folder for the HTTP client tests.
+//
+// The client is driven the way the game drives it: by engine ticks. Answers come from another
+// thread, so the tick loop has a budget instead of a fixed count, and idles a millisecond
+// between ticks rather than spinning.
+//
+//   server_.routes().Get("/a", ...);
+//   ASSERT_TRUE(server_.Start());
+//   std::optional<HttpResponse> answer = Fetch(server_.Url("/a"));
+#pragma once
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/net/http.h"
+#include "tests/engine/net/loopback_server.h"
+
+namespace engine::net::testing {
+
+// Holds server handlers back until the test lets them go (at the latest when it ends).
+class Gate {
+ public:
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    opened_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    opened_.wait_for(lock, std::chrono::seconds(5), [this] { return open_; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool open_ = false;
+};
+
+class HttpTest : public ::testing::Test {
+ protected:
+  HttpTest() {
+    engine_.scenes().Register("T", 0, nullptr);
+    engine_.Boot("T");
+    std::random_device random;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("bomsel-http-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+    std::filesystem::create_directories(folder_);
+    // A handler that answers only once the gate opens.
+    server_.routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+      gate_.Wait();
+      res.set_content("late", "text/plain");
+    });
+  }
+
+  ~HttpTest() override {
+    gate_.Open();
+    curl_multi_cleanup(idle_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  // Ticks until `done` holds or the budget runs out (3000 ticks: a few seconds); true if done.
+  bool TickUntil(const std::function<bool()>& done, int max_ticks = 3000) {
+    for (int i = 0; i < max_ticks && !done(); ++i) {
+      engine_.Tick(0.016);
+      // Nothing is added to this multi handle: the call only yields the CPU for a millisecond.
+      curl_multi_poll(idle_, nullptr, 0, 1, nullptr);
+    }
+    return done();
+  }
+
+  // Sends `request` through the engine's client and ticks until it is answered.
+  std::optional<HttpResponse> Fetch(HttpRequest request) {
+    std::optional<HttpResponse> answer;
+    engine_.http().Send(std::move(request),
+                        HttpCallback::FromLambda([&](const HttpResponse& r) { answer = r; }));
+    TickUntil([&] { return answer.has_value(); });
+    return answer;
+  }
+  std::optional<HttpResponse> Fetch(const std::string& url) {
+    HttpRequest request;
+    request.url = url;
+    return Fetch(std::move(request));
+  }
+
+  // The names of the files in the scratch folder, sorted.
+  std::vector<std::string> FilesInFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Destroyed in reverse: the engine's client closes its connections before the server stops,
+  // and the gate outlives the handlers waiting on it.
+  Gate gate_;
+  LoopbackServer server_;
+  std::filesystem::path folder_;
+  CURLM* idle_ = curl_multi_init();
+  Engine engine_;
+};
+
+}  // namespace engine::net::testing

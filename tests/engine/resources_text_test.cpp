@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/resources.h"
+
+namespace engine {
+namespace {
+
+class TextAssetTest : public ::testing::Test {
+ protected:
+  ~TextAssetTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  void Write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((folder_ / path).parent_path());
+    std::ofstream(folder_ / path, std::ios::binary) << text;
+  }
+
+  static std::filesystem::path FreshFolder() {
+    std::random_device random;
+    return std::filesystem::temp_directory_path() /
+           ("bomsel-texts-" + std::to_string(random()) + "-" + std::to_string(random()));
+  }
+
+  std::filesystem::path folder_ = FreshFolder();
+  Resources resources_{folder_};
+};
+
+TEST_F(TextAssetTest, FindsTheTextUnderAnyOfItsExtensionsInOrder) {
+  Write("LanguageText/Textenglish.xml", "<LocalizationText/>");
+  Write("LanguageText/Textrussian.csv", "Keys,Russian\n");
+  Write("LanguageText/Textgerman.txt", "plain");
+  Write("LanguageText/Textfrench.csv", "csv");
+  Write("LanguageText/Textfrench.json", "{}");
+  std::filesystem::create_directories(folder_ / "LanguageText/Textdutch.json");
+  Write("LanguageText/Textdutch.txt", "not the folder");
+
+  const std::pair<const char*, const char*> found[] = {
+      {"LanguageText/Textenglish", "<LocalizationText/>"},
+      {"LanguageText/Textrussian", "Keys,Russian\n"},
+      {"LanguageText/Textgerman", "plain"},
+      {"LanguageText/Textfrench", "{}"},  // .json before .csv
+      {"LanguageText/Textdutch", "not the folder"},
+  };
+  for (auto [path, text] : found) {
+    auto loaded = resources_.LoadTextAsset(path);
+    ASSERT_TRUE(loaded) << path;
+    EXPECT_EQ(*loaded, text) << path;
+  }
+}
+
+TEST_F(TextAssetTest, AMissingTextIsNotFound) {
+  Write("LanguageText/Textenglish.xml", "<x/>");
+  for (const char* path :
+       {"LanguageText/Textitalian", "LanguageText/textenglish", "LanguageText/Textenglish.xml"}) {
+    auto loaded = resources_.LoadTextAsset(path);
+    ASSERT_FALSE(loaded) << path;
+    EXPECT_EQ(loaded.error().code, ErrorCode::NotFound);
+    EXPECT_NE(loaded.error().message.find(std::string("no text resource ") + path),
+              std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace engine

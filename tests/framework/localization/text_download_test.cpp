@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "framework/localization/languages.h"
+#include "framework/localization/loadable_lang_text.h"
+#include "tests/framework/localization/text_download_fixture.h"
+
+namespace Kelvo::LocalizationTests {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kEnglish = "/texts/Textenglish.json";
+const char* const kRussian = "/texts/Textrussian.json";
+
+TEST_F(TextDownloadTest, DownloadsTheTextOverTrustedHttpsAndCachesItAFrameLater) {
+  Serve(kEnglish, JsonText("Play"));
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntil([] { return LocalizationManager::localization_text != nullptr; }));
+  EXPECT_EQ(Text(), "Play");
+  EXPECT_EQ(LocalizationManager::localization_text->loaded_lang(), Languages::English);
+  EXPECT_FALSE(fs::exists(CacheFile("Textenglish1.0.0.t")));
+  ASSERT_TRUE(TickUntilLoaded());
+  EXPECT_EQ(ReadFile(CacheFile("Textenglish1.0.0.t")), JsonText("Play"));
+  EXPECT_EQ(Hits(kEnglish), 1);
+}
+
+TEST_F(TextDownloadTest, ACachedTextOfThisVersionIsUsedWithoutADownload) {
+  WriteFile(CacheFile("Textenglish1.0.0.t"), JsonText("Cached"));
+  LeaveBootScene();
+  Start();
+  EXPECT_EQ(Text(), "Cached");
+  Tick(5);
+  EXPECT_EQ(Hits(kEnglish), 0);
+}
+
+class TextDownloadNewVersionTest : public TextDownloadTest {
+ protected:
+  TextDownloadNewVersionTest() { options.version = "2.0.0"; }
+};
+
+TEST_F(TextDownloadNewVersionTest, ANewApplicationVersionDownloadsAgain) {
+  WriteFile(CacheFile("Textenglish1.0.0.t"), JsonText("Old"));
+  Serve(kEnglish, JsonText("New"));
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntilLoaded());
+  EXPECT_EQ(Text(), "New");
+  EXPECT_EQ(Hits(kEnglish), 1);
+  EXPECT_EQ(ReadFile(CacheFile("Textenglish2.0.0.t")), JsonText("New"));
+}
+
+TEST_F(TextDownloadTest, ACorruptCacheIsDeletedLoggedAndDownloadedAgain) {
+  WriteFile(CacheFile("Textenglish1.0.0.t"), "{\"data\": [{\"key\"");
+  Serve(kEnglish, JsonText("Fresh"));
+  LeaveBootScene();
+  Start();
+  EXPECT_TRUE(log.Contains("LoadableLangText: the cached text " +
+                           CacheFile("Textenglish1.0.0.t").string() + " is unreadable"));
+  EXPECT_FALSE(fs::exists(CacheFile("Textenglish1.0.0.t")));
+  ASSERT_TRUE(TickUntilLoaded());
+  EXPECT_EQ(Text(), "Fresh");
+  EXPECT_EQ(ReadFile(CacheFile("Textenglish1.0.0.t")), JsonText("Fresh"));
+}
+
+TEST_F(TextDownloadTest, AMalformedDownloadIsDroppedAndThePreviousTextStays) {
+  Serve(kEnglish, JsonText("Play"));
+  Serve(kRussian, "<html><body>Service Unavailable</body></html>");
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntilLoaded());
+  ASSERT_EQ(Text(), "Play");
+  WriteFile(CacheFile("Textrussian1.0.0.t"), "not a text");
+
+  Languages::SetLanguage(Languages::Russian);
+  ASSERT_TRUE(TickUntilLoaded());
+  Tick(2);
+  EXPECT_EQ(LocalizationManager::GetLanguage(), Languages::Russian);
+  EXPECT_EQ(Text(), "Play");
+  EXPECT_EQ(LocalizationManager::localization_text->loaded_lang(), Languages::English);
+  EXPECT_TRUE(log.Contains("LoadableLangText: the downloaded text " +
+                           settings().localized_text_path.prefix +
+                           "russian.json is unreadable (JSON text is not valid JSON); it is "
+                           "dropped, not cached"));
+  EXPECT_TRUE(log.Contains("LocalizationManager: Text file for Russian not found !"));
+  EXPECT_FALSE(fs::exists(CacheFile("Textrussian1.0.0.t")));
+  EXPECT_EQ(Hits(kEnglish), 1);  // the main language's text is in place already
+}
+
+TEST_F(TextDownloadTest, AFailedDownloadOfAnotherLanguageLoadsTheMainOneOnce) {
+  engine().device().system_language = "Russian";
+  Serve(kEnglish, JsonText("Play"));
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntilLoaded());
+  EXPECT_EQ(Text(), "Play");
+  EXPECT_EQ(Hits(kRussian), 1);
+  EXPECT_EQ(Hits(kEnglish), 1);
+  EXPECT_TRUE(log.Contains("LoadableLangText: the download of " +
+                           settings().localized_text_path.prefix +
+                           "russian.json failed: status 404"));
+}
+
+TEST_F(TextDownloadTest, AFailingMainLanguageDownloadIsNotRepeated) {
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntilLoaded());
+  Tick(10);
+  EXPECT_EQ(Hits(kEnglish), 1);
+  EXPECT_EQ(log.Count("LocalizationManager: Text file for English not found !"), 1);
+}
+
+TEST_F(TextDownloadTest, AnAnswerOverTheSizeCapIsNoText) {
+  const std::string huge(LoadableLangText::kMaxDownloadBytes, 'x');
+  Serve(kEnglish, JsonText(huge));
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntilLoaded());
+  EXPECT_EQ(Text(), "none");
+  EXPECT_TRUE(log.Contains("failed: TooLarge"));
+  EXPECT_FALSE(fs::exists(CacheFile("Textenglish1.0.0.t")));
+}
+
+TEST_F(TextDownloadTest, AnUntrustedServerGivesNoText) {
+  engine().http().TrustCertificateFile({});
+  Serve(kEnglish, JsonText("Play"));
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntilLoaded());
+  EXPECT_EQ(Text(), "none");
+  EXPECT_TRUE(log.Contains("failed: TlsFailure"));
+  EXPECT_EQ(Hits(kEnglish), 0);
+}
+
+TEST_F(TextDownloadTest, OnTheBootSceneTheSwitchWaitsForTheDownload) {
+  Serve(kEnglish, JsonText("Play"));
+  Start();
+  Tick(3);
+  EXPECT_EQ(Hits(kEnglish), 0);
+  ASSERT_TRUE(SceneManagement::SceneLoaderBase::SwitchToScene(
+      "Other", SceneManagement::TransitionMethod::Tween, 0.1f, engine::LoadSceneMode::Single));
+  ASSERT_TRUE(TickUntil([] { return !SceneManagement::SceneLoaderBase::IsLoadingLevel(); }));
+  EXPECT_EQ(Text(), "Play");
+  EXPECT_EQ(Hits(kEnglish), 1);
+}
+
+TEST_F(TextDownloadTest, CacheFailuresAreLoggedAndNeverStopTheText) {
+  // A folder where the cache file should be: it can be neither read, deleted nor replaced.
+  fs::create_directories(CacheFile("Textenglish1.0.0.t") / "blocked");
+  Serve(kEnglish, JsonText("Play"));
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntilLoaded());
+  EXPECT_EQ(Text(), "Play");
+  EXPECT_TRUE(log.Contains("LoadableLangText: Delete cache error:"));
+  EXPECT_TRUE(log.Contains("LoadableLangText: Write cache error:"));
+  EXPECT_FALSE(fs::exists(CacheFile("Textenglish1.0.0.t.part")));
+}
+
+}  // namespace
+}  // namespace Kelvo::LocalizationTests
