@@ -37,8 +37,16 @@ engine::Routine LoadableObject::Run(std::shared_ptr<LoadableObject> self) {
     self->async_load_routine = {};
     co_return;
   }
-  while (!self->isDone_)
+  while (!self->isDone_) {
+    // Work that failed in the background never finishes; the failure is logged by its runner,
+    // and a switch waiting for it must not stay dark for ever.
+    if (self->async_load_routine && !self->async_load_routine.running()) {
+      async_load_objects.remove(self);
+      self->Dispose();
+      break;
+    }
     co_yield nullptr;
+  }
 }
 
 void LoadableObject::Dispose() {

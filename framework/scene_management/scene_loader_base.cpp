@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/math.h"
 #include "engine/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/localization/current_language.h"
@@ -27,12 +28,6 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
            return std::tolower(static_cast<unsigned char>(x)) ==
                   std::tolower(static_cast<unsigned char>(y));
          });
-}
-
-float MoveTowards(float current, float target, float max_delta) {
-  if (std::fabs(target - current) <= max_delta)
-    return target;
-  return current + (target > current ? max_delta : -max_delta);
 }
 
 }  // namespace
@@ -390,7 +385,7 @@ engine::Routine SceneLoaderBase::LoadResourcesAction() {
       }
       const float count = static_cast<float>(loaddable_list.size());
       const float goal = index / count + loadable->progress() / count;
-      shown = MoveTowards(shown, goal, static_cast<float>(engine::Time::deltaTime()));
+      shown = engine::MoveTowards(shown, goal, static_cast<float>(engine::Time::deltaTime()));
       ChangeLoadProgress(shown);
       engine::Instruction wait = top.Current();
       if (const auto* nested = std::get_if<engine::Routine>(&wait); nested && !nested->done()) {

@@ -107,8 +107,9 @@ TEST_F(GameBoot, ShowsEachSplashSceneForTheSplashDuration) {
   ASSERT_EQ(arrivals.size(), 4u);
   for (size_t i = 0; i < requests.size(); ++i) {
     EXPECT_EQ(arrivals[i + 1].scene, requests[i].scene);
-    if (i + 1 < requests.size())
+    if (i + 1 < requests.size()) {
       EXPECT_LT(arrivals[i + 1].frame, requests[i + 1].frame);
+    }
   }
   EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu);
   EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty());

@@ -10,6 +10,7 @@
 
 #include "engine/ui/graphic.h"
 #include "framework/game/background_process.h"
+#include "framework/localization/current_language.h"
 #include "framework/scene_management/loadable_object.h"
 #include "framework/scene_management/service_message.h"
 #include "tests/framework/scene_management/scene_switch_fixture.h"
@@ -115,6 +116,16 @@ TEST_F(Loadables, ADownloadOfKnownSizeShowsItsBytesWithTheWaitingMessage) {
   EXPECT_FALSE(message->gameObject().activeSelf());
   Settle();
   EXPECT_EQ(ActiveScene(), "Scene1");
+}
+
+TEST_F(Loadables, TheWaitingMessageIsInRussianForRussianPlayers) {
+  Boot();
+  Languages::SetCurrentLanguage(Languages::Russian);
+  std::string text;
+  ServiceMessage* message = SceneLoaderBase::CreateUpdateMessage(text);
+  EXPECT_EQ(text, " Пожалуйста, подождите, скачивается обновление.");
+  EXPECT_EQ(message->message->text, text);
+  EXPECT_TRUE(message->gameObject().activeSelf());
 }
 
 TEST_F(Loadables, TheSecondLoadableWithAnIdentifierIsIgnored) {
@@ -257,6 +268,19 @@ TEST_F(Loadables, AFailingWorkIsLoggedAndTheLoadableEndsDone) {
   EXPECT_EQ(log.Count("SceneResourcesLoader"), 1);
   EXPECT_TRUE(failing->isDone());
   EXPECT_EQ(ActiveScene(), "Scene1");
+}
+
+TEST_F(Loadables, WorkThatFailedInTheBackgroundDoesNotHoldTheSwitch) {
+  Boot();
+  auto failing = std::make_shared<FailingWork>();
+  failing->LoadOnZeroScene();  // queued and started at once
+  Switch("Scene1");
+  Settle();
+  EXPECT_EQ(log.Count("download broke"), 1);
+  EXPECT_TRUE(failing->isDone());
+  EXPECT_TRUE(LoadableObject::async_load_objects.empty());
+  EXPECT_EQ(ActiveScene(), "Scene1");
+  EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
 }
 
 struct BytesCase {

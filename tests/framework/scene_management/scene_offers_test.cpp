@@ -99,6 +99,22 @@ TEST_F(SceneOffers, TheWalkGoesFromTheHighestPriorityDownAndTheLoadStartsAtOnce)
   EXPECT_EQ(SceneLoaderBase::GetSuspendedSceneName(), std::nullopt);
 }
 
+TEST_F(SceneOffers, OfferClassesThatCannotBeMadeAreLoggedAndLeftOut) {
+  SceneLoaderBase::RegisterOfferType("Tests.Throwing", []() -> std::shared_ptr<ISceneOffer> {
+    throw std::runtime_error("no offer today");
+  });
+  SceneLoaderBase::RegisterOfferType("Tests.Nothing",
+                                     []() -> std::shared_ptr<ISceneOffer> { return nullptr; });
+  RegisterGameSceneOffers();
+  Boot();
+  Switch("Scene1");
+  Settle();
+  EXPECT_EQ(log.Count("SceneLoader: create offer runtime_error - no offer today"), 1);
+  EXPECT_EQ(log.Count("Offer Tests.Nothing are not ISceneOffer"), 1);
+  EXPECT_EQ(SceneLoaderBase::offers_list->size(), 1u);  // the screen-sleep offer
+  EXPECT_EQ(ActiveScene(), "Scene1");
+}
+
 TEST_F(SceneOffers, AFailingOfferIsLoggedAndTheNextIsAsked) {
   Boot();
   auto broken = Offer("broken", 80);

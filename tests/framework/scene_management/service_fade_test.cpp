@@ -66,9 +66,8 @@ TEST_F(FadeService, AFadeStartedByTheCallbackOfAFinishedFadeCanStillBeStopped) {
   Tick();
   ServiceFade::FadeScreen(1, 0);
   // Already dark: the fade ends within the call and its callback starts the fade back.
-  ServiceFade::FadeScreen(1, 0.5f, ServiceFade::Action::FromLambda([] {
-                            ServiceFade::FadeScreen(0, 0.5f);
-                          }));
+  ServiceFade::FadeScreen(
+      1, 0.5f, ServiceFade::Action::FromLambda([] { ServiceFade::FadeScreen(0, 0.5f); }));
   EXPECT_NEAR(ServiceFade::alpha(), 0.8f, 1e-5);
   ServiceFade::SetAlpha(1);  // stops the running fade
   Tick(10);

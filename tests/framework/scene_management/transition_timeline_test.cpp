@@ -166,6 +166,20 @@ TEST_F(TransitionTimeline, ThePreviousSceneIsRecordedAfterTheOfferWalk) {
   EXPECT_EQ(SceneLoaderBase::GetPreviousSceneName(), "Scene1");
 }
 
+TEST_F(TransitionTimeline, ASwitchViaEmptyUnloadsIntoAnEmptySceneFirst) {
+  Boot();
+  ASSERT_NE(SceneLoaderBase::SwitchViaEmpty("Scene1"), nullptr);
+  Mark();
+  Tick(15);
+  // 0 to 0.5 while unloading, then from 0.6 while loading.
+  EXPECT_EQ(journal,
+            (Lines{"+1 dark", "+6 obscured", "+6 progress 0.01", "+6 progress 0", "+7 active None",
+                   "+7 progress 0.6", "+8 progress 0.75", "+9 progress 0.9", "+10 active Scene1",
+                   "+10 progress 1", "+10 idle", "+15 visible"}));
+  EXPECT_EQ(SceneLoaderBase::GetPreviousSceneName(), "MainMenu");
+  EXPECT_EQ(engine().scenes().sceneCount(), 1);
+}
+
 // The build list decides what can be loaded; the first scene ("MainMenu") stands in for a
 // missing target in both load modes.
 class SwitchFallback : public SceneSwitchTest, public ::testing::WithParamInterface<bool> {
