@@ -31,6 +31,35 @@ std::string SceneToLoad(const std::string& target) {
   return Scenes().CanLoad(first) ? first : std::string();
 }
 
+// Loads the switch's target (or the first scene when the target is not in the build list) and
+// waits until it is the active scene; `progress` maps the engine's load progress to the value
+// reported. When neither scene can be loaded it logs why and ends at once, so the switch lights
+// the screen again over the scene that is there instead of waiting in the dark for ever.
+engine::Routine LoadTargetAndWait(engine::LoadSceneMode mode, float (*progress)(float)) {
+  std::string target = SceneLoaderBase::GetTargetSceneName();
+  const std::string scene = SceneToLoad(target);
+  if (scene.empty()) {
+    SceneLoaderBase::ChangeLoadProgress(1);
+    engine::Log::Error("SceneLoader: neither " + target + " nor the first scene " +
+                       SceneLoaderBase::first_scene() +
+                       " can be loaded; the switch ends in the current scene.");
+    co_return;
+  }
+  if (SceneLoaderBase::async_load()) {
+    std::shared_ptr<engine::AsyncOperation> operation = Scenes().LoadSceneAsync(scene, mode);
+    while (!operation->isDone()) {
+      SceneLoaderBase::ChangeLoadProgress(progress(operation->progress()));
+      co_yield nullptr;
+    }
+    SceneLoaderBase::ChangeLoadProgress(1);
+  } else {
+    SceneLoaderBase::ChangeLoadProgress(1);
+    Scenes().RequestLoad(scene, mode);
+  }
+  while (!IsTargetActive(scene))
+    co_yield nullptr;
+}
+
 }  // namespace
 
 TransitionHandler::TransitionHandler(float duration) {
@@ -104,42 +133,8 @@ engine::Routine TransitionHandlerMain::Load(std::shared_ptr<TransitionHandlerMai
   if (tween && self->handle_loadables)
     co_yield SceneLoaderBase::LoadResourcesAction();
 
-  std::string target = SceneLoaderBase::GetTargetSceneName();
-  bool started = true;
-  const std::string scene = SceneToLoad(target);
-  if (SceneLoaderBase::async_load()) {
-    std::shared_ptr<engine::AsyncOperation> operation =
-        scene.empty() ? nullptr : Scenes().LoadSceneAsync(scene, self->scene_load_mode);
-    if (operation) {
-      target = scene;
-      while (!operation->isDone()) {
-        SceneLoaderBase::ChangeLoadProgress(std::min(operation->progress() + 0.1f, 1.0f));
-        co_yield nullptr;
-      }
-    } else {
-      started = false;
-    }
-    SceneLoaderBase::ChangeLoadProgress(1);
-  } else {
-    SceneLoaderBase::ChangeLoadProgress(1);
-    if (!scene.empty()) {
-      target = scene;
-      Scenes().RequestLoad(target, self->scene_load_mode);
-    } else {
-      started = false;
-    }
-  }
-
-  if (started) {
-    while (!IsTargetActive(target))
-      co_yield nullptr;
-  } else {
-    // Waiting for a scene that never comes would leave the screen dark and refuse every later
-    // switch: light the screen again over the scene that is there.
-    engine::Log::Error("SceneLoader: neither " + target + " nor the first scene " +
-                       SceneLoaderBase::first_scene() +
-                       " can be loaded; the switch ends in the current scene.");
-  }
+  co_yield LoadTargetAndWait(self->scene_load_mode,
+                             [](float p) { return std::min(p + 0.1f, 1.0f); });
 
   if (none) {
     ServiceFade::CallEventBecameFullyVisible();
@@ -195,39 +190,8 @@ engine::Routine TransitionViaEmpty::Load(std::shared_ptr<TransitionViaEmpty> sel
   ServiceFade::SetAlpha(1);
   if (self->handle_loadables)
     co_yield SceneLoaderBase::LoadResourcesAction();
-  std::string target = SceneLoaderBase::GetTargetSceneName();
-  bool started = true;
-  const std::string scene = SceneToLoad(target);
-  if (!SceneLoaderBase::async_load()) {
-    SceneLoaderBase::ChangeLoadProgress(1);
-    if (!scene.empty()) {
-      target = scene;
-      Scenes().RequestLoad(target, engine::LoadSceneMode::Single);
-    } else {
-      started = false;
-    }
-  } else {
-    std::shared_ptr<engine::AsyncOperation> operation =
-        scene.empty() ? nullptr : Scenes().LoadSceneAsync(scene, engine::LoadSceneMode::Single);
-    if (operation) {
-      target = scene;
-      while (!operation->isDone()) {
-        SceneLoaderBase::ChangeLoadProgress(std::min(0.6f + 0.5f * operation->progress(), 1.0f));
-        co_yield nullptr;
-      }
-    } else {
-      started = false;
-    }
-    SceneLoaderBase::ChangeLoadProgress(1);
-  }
-  if (started) {
-    while (!IsTargetActive(target))
-      co_yield nullptr;
-  } else {
-    engine::Log::Error("SceneLoader: neither " + target + " nor the first scene " +
-                       SceneLoaderBase::first_scene() +
-                       " can be loaded; the switch ends in the current scene.");
-  }
+  co_yield LoadTargetAndWait(engine::LoadSceneMode::Single,
+                             [](float p) { return std::min(0.6f + 0.5f * p, 1.0f); });
   if (self->visible_loading_ui)
     ServiceFade::HideLoadingUI();
   ServiceFade::FadeScreen(0, self->fade_out_duration);
