@@ -63,7 +63,7 @@ void World::ComponentAdded(Component* component) {
     return;
   if (component->gameObject().activeInHierarchy()) {
     Awaken(component);
-    if (component->enabled_)
+    if (component->enabled_ && component->gameObject().activeInHierarchy())
       Enable(component);
   }
 }
@@ -107,7 +107,7 @@ void World::HierarchyActivationChanged(GameObject* root, bool active) {
     for (Component* c : components) {
       if (active) {
         Awaken(c);
-        if (c->enabled_)
+        if (c->enabled_ && c->gameObject().activeInHierarchy())
           Enable(c);
       } else {
         Disable(c);
@@ -123,7 +123,8 @@ void World::ComponentEnabledChanged(Component* component) {
     return;
   if (component->enabled_) {
     Awaken(component);
-    Enable(component);
+    if (component->gameObject().activeInHierarchy())
+      Enable(component);
   } else {
     Disable(component);
   }
@@ -156,7 +157,8 @@ void World::EndConstruction() {
       components.push_back(c.get());
     for (Component* c : components) {
       Awaken(c);
-      if (c->enabled_)
+      // An Awake may have hidden its own object; it is enabled when shown again.
+      if (c->enabled_ && c->gameObject().activeInHierarchy())
         Enable(c);
     }
   }
@@ -241,6 +243,10 @@ void World::ForEachEnabled(F&& f) {
     if (c && c->on_enabled_ && !c->destroy_requested_)
       f(c);
   }
+}
+
+void World::RunFixedUpdates() {
+  ForEachLive([](Component* c) { Guarded([&] { c->FixedUpdate(); }); });
 }
 
 void World::RunUpdates() {

@@ -351,3 +351,38 @@ TEST_F(LifecycleTest, TemplateBuildThatThrowsLeavesLaterObjectsWakingAsUsual) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace {
+
+// Hides its own object while it wakes, as panels that start hidden do.
+class HidesItself : public engine::Component {
+ public:
+  int enables = 0;
+
+ protected:
+  void Awake() override { gameObject().SetActive(false); }
+  void OnEnable() override { ++enables; }
+};
+
+TEST(LifecycleHiddenInAwake, EnablesOnlyWhenShownAgain) {
+  engine::Engine engine;
+  engine.scenes().Register("Test", 0, nullptr);
+  engine.Boot("Test");
+  auto* added = engine::GameObject::Create("Added")->AddComponent<HidesItself>();
+  EXPECT_EQ(added->enables, 0);
+  added->gameObject().SetActive(true);
+  EXPECT_EQ(added->enables, 1);
+
+  engine.resources().RegisterTemplate("Hidden", engine::TransformKind::Plain,
+                                      [](engine::GameObject& root) {
+                                        root.AddComponent<HidesItself>();
+                                      });
+  engine::GameObject* built = engine::Instantiate(*engine.resources().LoadTemplate("Hidden"));
+  auto* from_template = built->GetComponent<HidesItself>();
+  EXPECT_FALSE(built->activeSelf());
+  EXPECT_EQ(from_template->enables, 0);
+  built->SetActive(true);
+  EXPECT_EQ(from_template->enables, 1);
+}
+
+}  // namespace
