@@ -185,7 +185,9 @@ TEST_F(ScriptRun, QuitSavesThePreferencesAndStopsTheScript) {
   const int saves = game_.engine().preferences().save_count();
   EXPECT_EQ(Run("quit\nexpect-scene Nowhere\n").failures, 0);
   EXPECT_TRUE(game_.engine().hasQuit());
-  EXPECT_EQ(game_.engine().preferences().save_count(), saves + 1);
+  // The application-event service saves on quit, and so does the engine itself, which keeps the
+  // game's own writes also when start-up hooks are off and that service never exists.
+  EXPECT_EQ(game_.engine().preferences().save_count(), saves + 2);
 }
 
 TEST_F(ScriptRun, PauseSavesThePreferences) {
