@@ -35,6 +35,7 @@ struct DeviceState {
   std::vector<std::string> opened_urls;
   // The device's language as an English language name ("English", "Russian", ...).
   std::string system_language = "English";
+  int vibrations = 0;  // Handheld::Vibrate calls; nothing vibrates on this machine.
 };
 
 struct Screen {

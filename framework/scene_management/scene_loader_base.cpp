@@ -124,8 +124,9 @@ std::shared_ptr<TransitionHandler> SceneLoaderBase::ApplyTransition(
 }
 
 void SceneLoaderBase::ContinueSwitchSceneAfterAd() {
-  if (transition_handler)
-    transition_handler->ContinueSwitchSceneAfterAd();
+  // A load that ends in its first step clears transition_handler before the call returns.
+  if (std::shared_ptr<TransitionHandler> handler = transition_handler)
+    handler->ContinueSwitchSceneAfterAd();
 }
 
 void SceneLoaderBase::ScreenObscured() {
