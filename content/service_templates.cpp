@@ -1,10 +1,16 @@
 #include "content/service_templates.h"
 
+#include <string>
+#include <utility>
+
+#include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "framework/scene_management/service_fade.h"
 #include "framework/scene_management/service_message.h"
+#include "framework/ui/warning_panel.h"
 
 namespace content {
 namespace {
@@ -49,6 +55,97 @@ void BuildServiceMessage(engine::GameObject& root) {
   root.AddComponent<Kelvo::ServiceMessage>();
 }
 
+engine::GameObject& AddChild(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
+                             engine::Vector2 position, engine::Vector2 size) {
+  engine::GameObject* child =
+      engine::GameObject::Create(std::move(name), engine::TransformKind::Rect);
+  child->transform().SetParent(&parent.transform(), false);
+  engine::RectTransform& rect = *child->rectTransform();
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return *child;
+}
+
+engine::Text& AddLabel(engine::GameObject& object, int font_size) {
+  auto* label = object.AddComponent<engine::Text>();
+  label->color = engine::Color::Black();
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->fontSize = font_size;
+  label->resizeTextForBestFit = true;
+  return *label;
+}
+
+engine::Button& AddRoundButton(engine::GameObject& frame, std::string name, float x,
+                               engine::Color color) {
+  engine::GameObject& object = AddChild(frame, std::move(name), {0.5f, 0}, {x, 90}, {220, 110});
+  auto* face = object.AddComponent<engine::Image>();
+  face->color = color;
+  auto* button = object.AddComponent<engine::Button>();
+  button->targetGraphic = face;
+  object.SetActive(false);
+  return *button;
+}
+
+// The message box: a dimmed full-screen background that takes the clicks beside the dialog, and
+// the dialog's frame with every control inactive until a builder uses it. The animator's states
+// take the panel in and out in real time, within the half second before a hidden panel goes.
+void BuildWarningPanel(engine::GameObject& root) {
+  Stretch(root);
+  root.AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
+  auto* animator = root.AddComponent<engine::Animator>();
+  animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  animator->AddState("Hidden");
+  animator->AddState("Showing", 0.3, "Shown");
+  animator->AddState("Shown");
+  animator->AddState("Hiding", 0.3, "Hidden");
+  animator->AddTransition("Show", "Showing");
+  animator->AddTransition("Hide", "Hiding");
+
+  engine::GameObject& frame = AddChild(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 640});
+  frame.AddComponent<engine::Image>()->color = engine::Color::White();
+
+  engine::GameObject& title = AddChild(frame, "Title", {0.5f, 1}, {0, -70}, {900, 90});
+  engine::Text& title_text = AddLabel(title, 48);
+  title.SetActive(false);
+  engine::GameObject& message = AddChild(frame, "Message", {0.5f, 0.5f}, {0, 60}, {900, 220});
+  engine::Text& message_text = AddLabel(message, 40);
+  message.SetActive(false);
+
+  engine::GameObject& check = AddChild(frame, "Toggle", {0.5f, 0.5f}, {0, -90}, {600, 70});
+  check.AddComponent<engine::Image>();
+  auto* toggle = check.AddComponent<engine::Toggle>();
+  engine::GameObject& caption = AddChild(check, "Label", {0.5f, 0.5f}, {40, 0}, {500, 70});
+  engine::Text& caption_text = AddLabel(caption, 32);
+  check.SetActive(false);
+
+  engine::GameObject& picture = AddChild(frame, "Image", {0.5f, 0.5f}, {0, 40}, {300, 300});
+  auto* image = picture.AddComponent<engine::Image>();
+  picture.SetActive(false);
+
+  engine::GameObject& indicator =
+      AddChild(frame, "ProcessIndicator", {0.5f, 0.5f}, {0, -60}, {120, 120});
+  auto* fill = indicator.AddComponent<engine::Image>();
+  fill->type = engine::Image::Type::Filled;
+  fill->raycastTarget = false;
+  indicator.SetActive(false);
+
+  engine::Button& accept = AddRoundButton(frame, "Accept", 200, {0.3f, 0.75f, 0.3f, 1});
+  engine::Button& cancel = AddRoundButton(frame, "Cancel", -200, {0.85f, 0.3f, 0.3f, 1});
+
+  auto* panel = root.AddComponent<Kelvo::WarningPanel>();
+  panel->animator = animator;
+  panel->panel = frame.rectTransform();
+  panel->tigle_text = &title_text;
+  panel->warning_text = &message_text;
+  panel->toggle = toggle;
+  panel->toggle_text = &caption_text;
+  panel->image = image;
+  panel->process_indicator = fill;
+  panel->accept_button = &accept;
+  panel->cancel_button = &cancel;
+}
+
 }  // namespace
 
 void RegisterServiceTemplates(engine::Resources& resources) {
@@ -56,6 +153,8 @@ void RegisterServiceTemplates(engine::Resources& resources) {
                              BuildFadeScreen);
   resources.RegisterTemplate(Kelvo::ServiceMessage::template_path, engine::TransformKind::Rect,
                              BuildServiceMessage);
+  resources.RegisterTemplate(Kelvo::WarningPanel::template_path, engine::TransformKind::Rect,
+                             BuildWarningPanel);
 }
 
 }  // namespace content

@@ -6,7 +6,7 @@
 namespace content {
 
 // "FadeScreen": the full-screen cover with its loading indicator; "ServiceMessage": the one-line
-// service text.
+// service text; "WarningPanel": the message box.
 void RegisterServiceTemplates(engine::Resources& resources);
 
 }  // namespace content

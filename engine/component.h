@@ -2,9 +2,9 @@
 //
 // Hooks run in the engine's order: Awake when the object is first active, OnEnable / OnDisable
 // as the component becomes active and enabled or stops being so, Start before its first Update,
-// Update and LateUpdate each frame, OnDestroy when it is destroyed (at the end of the frame), and
-// the application's pause, focus and quit notices. An exception from a hook is logged and the
-// frame goes on.
+// FixedUpdate at each fixed-rate step (engine/fixed_step.h), Update and LateUpdate each frame,
+// OnDestroy when it is destroyed (at the end of the frame), and the application's pause, focus
+// and quit notices. An exception from a hook is logged and the frame goes on.
 //
 //   class Spinner : public engine::Component {
 //     void Update() override { transform().Rotate(90 * engine::Time::deltaTime()); }
@@ -47,6 +47,7 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}

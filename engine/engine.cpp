@@ -18,7 +18,8 @@ Engine::Engine(EngineOptions options)
       scenes_(world_),
       preferences_(options_.data_folder.empty() ? Preferences::InMemory()
                                                 : Preferences::Open(options_.data_folder)),
-      resources_(options_.resources_folder) {
+      resources_(options_.resources_folder),
+      quality_(options_.quality_levels) {
   assert(!g_engine && "one engine at a time");
   g_engine = this;
   Log::SetTimeSource([this] { return ToSeconds(clock_.unscaled_time_us()); });
@@ -56,6 +57,7 @@ void Engine::Tick(double delta_seconds) {
   http_.Poll();
   world_.RunDelayedDestroys();
   world_.RunStarts();
+  fixed_steps_.Advance(clock_.delta_us(), world_);
   world_.RunUpdates();
   routines_.ResumeWaiting();
   world_.RunLateUpdates();

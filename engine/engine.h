@@ -8,12 +8,13 @@
 //   4. input: keys pressed since the last frame become this frame's key-downs
 //   5. network: finished requests deliver their answers
 //   6. Start of components enabled since the last frame
-//   7. Update
-//   8. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
-//   9. LateUpdate
-//  10. drawing (nothing, headless)
-//  11. end-of-frame waits
-//  12. deferred destruction
+//   7. fixed-rate steps: FixedUpdate per 0.02 s of accumulated game time (engine/fixed_step.h)
+//   8. Update
+//   9. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
+//  10. LateUpdate
+//  11. drawing (nothing, headless)
+//  12. end-of-frame waits
+//  13. deferred destruction
 // Tests and scripted runs drive virtual time, so every run is the same.
 //
 //   engine::Engine engine(options);
@@ -25,12 +26,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/device.h"
+#include "engine/fixed_step.h"
 #include "engine/input.h"
 #include "engine/net/http.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
+#include "engine/quality.h"
 #include "engine/resources.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
@@ -49,6 +53,8 @@ struct EngineOptions {
   std::filesystem::path resources_folder = BOMSEL_CONTENT_DIR;
   std::string version = "1.0.0";
   std::string identifier = "com.kelvo.bomsel";
+  // The quality levels' names, lowest first; a run starts at the highest.
+  std::vector<std::string> quality_levels = {"Low", "Medium", "High"};
 };
 
 class Engine {
@@ -92,6 +98,8 @@ class Engine {
   Preferences& preferences() { return *preferences_; }
   Resources& resources() { return resources_; }
   TweenManager& tweens() { return tweens_; }
+  QualityLevels& quality() { return quality_; }
+  FixedSteps& fixedSteps() { return fixed_steps_; }
   const EngineOptions& options() const { return options_; }
   bool inFrame() const { return in_frame_; }
 
@@ -107,6 +115,8 @@ class Engine {
   std::unique_ptr<Preferences> preferences_;
   Resources resources_;
   TweenManager tweens_;
+  QualityLevels quality_;
+  FixedSteps fixed_steps_;
   bool paused_ = false;
   bool quit_requested_ = false;
   bool has_quit_ = false;

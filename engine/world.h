@@ -65,6 +65,7 @@ class World {
 
   void RunDelayedDestroys();
   void RunStarts();
+  void RunFixedUpdates();
   void RunUpdates();
   void RunLateUpdates();
   void FlushDestroyed();

@@ -43,6 +43,8 @@ class Image : public Graphic {
   // The sprite's resource name; empty draws a plain rectangle in `color`.
   std::string sprite;
   Type type = Type::Simple;
+  // The share of a Filled image that is drawn, from 0 to 1.
+  float fillAmount = 1;
   // Whether a Mask above clips it.
   bool maskable = true;
 };

@@ -69,6 +69,9 @@ class AgentObject : public engine::Component {
   }
 
  protected:
+  // Hands the role of the agent to `instance`, or to none: for a service whose instances may
+  // outlive their turn as the agent (the warning panels).
+  static void set_agent(T* instance) { agent_ = instance; }
   // Runs when this instance has become the registered agent.
   virtual void AgentAwake() {}
   // Runs when this instance is destroyed (registered or not).

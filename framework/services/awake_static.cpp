@@ -5,13 +5,17 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/localization/init_localization.h"
 #include "framework/scene_management/scene_loader_base.h"
+#include "framework/services/check_version_module.h"
+#include "framework/services/pause_manager.h"
 #include "framework/services/tween_init.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/ui/quality_settings_menu.h"
 
 namespace Kelvo {
 
 void AwakeStatic::Done(const std::type_info& /*target*/) {
-  if (KelvoSettings::settings().static_awake_initialization) return;
+  if (KelvoSettings::settings().static_awake_initialization)
+    return;
   throw SkipAwakeStatic();
 }
 
@@ -30,7 +34,8 @@ StartupStage StartupHooks::StageOf(const StartupHook& hook) {
 int StartupHooks::Run(StartupStage stage) {
   int ran = 0;
   for (size_t i = 0; i < hooks_.size(); ++i) {
-    if (ran_[i] || StageOf(hooks_[i]) != stage || !hooks_[i].method) continue;
+    if (ran_[i] || StageOf(hooks_[i]) != stage || !hooks_[i].method)
+      continue;
     ran_[i] = true;
     ++ran;
     try {
@@ -62,6 +67,11 @@ void RegisterFrameworkHooks(StartupHooks& hooks) {
   hooks.Add("InitLocalization.Init", AwakeStaticAttribute{false}, &InitLocalization::Init);
   hooks.Add("SceneLoaderBase.StaticAwake", AwakeStaticAttribute{false},
             &SceneManagement::SceneLoaderBase::StaticAwake);
+  hooks.Add("PauseManager.Subscribe", AwakeStaticAttribute{false}, &PauseManager::Subscribe);
+  hooks.Add("QualitySettingsMenu.StaticAwake", AwakeStaticAttribute{false},
+            &QualitySettingsMenu::StaticAwake);
+  hooks.Add("CheckVersionModule.StaticAwake", AwakeStaticAttribute{false},
+            &CheckVersionModule::StaticAwake);
 }
 
 }  // namespace Kelvo

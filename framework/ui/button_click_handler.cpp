@@ -1,5 +1,6 @@
 #include "framework/ui/button_click_handler.h"
 
+#include "engine/animator.h"
 #include "engine/callback.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -16,6 +17,9 @@ void ButtonClickHandler::Awake() {
   } else {
     engine::Log::Error("ButtonClickHandler: no Button on " + name());
   }
+  // The button animates while the game is paused.
+  if (auto* animator = gameObject().GetComponent<engine::Animator>())
+    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
   if (center_pivot && rectTransform)
     RectTransformUtils::CenterPivot(*rectTransform);
 }

@@ -1,8 +1,9 @@
 // The base of components that react to the user-interface button on their object.
 //
 // When created it connects OnButtonClick (the subclass's override) to the button's click
-// listeners and, with center_pivot, moves the element's pivot to its middle without moving it,
-// so scale animations grow from the centre.
+// listeners, switches an animator on the object to real-time updates (so the button animates
+// while the game is paused) and, with center_pivot, moves the element's pivot to its middle
+// without moving it, so scale animations grow from the centre.
 //
 //   class PauseButton : public Kelvo::ButtonClickHandler {
 //     void OnButtonClick() override { PauseManager::SetPause(pause); }

@@ -1,0 +1,33 @@
+#include "engine/fixed_step.h"
+
+#include "engine/engine.h"
+#include "engine/world.h"
+
+namespace engine {
+
+void FixedSteps::Advance(int64_t game_delta_us, World& world) {
+  accumulated_us_ += game_delta_us;
+  while (accumulated_us_ >= kStepMicroseconds) {
+    accumulated_us_ -= kStepMicroseconds;
+    ++count_;
+    world.RunFixedUpdates();
+  }
+}
+
+WaitForFixedUpdate::WaitForFixedUpdate() {
+  Reset();
+}
+
+bool WaitForFixedUpdate::keepWaiting() {
+  const int64_t now = Engine::Get().fixedSteps().count();
+  if (now == seen_)
+    return true;
+  seen_ = now;
+  return false;
+}
+
+void WaitForFixedUpdate::Reset() {
+  seen_ = Engine::Get().fixedSteps().count();
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "framework/services/check_version_module.h"
+
+#include <cctype>
+#include <memory>
+#include <optional>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/net/http.h"
+#include "framework/analytics/analytics_manager.h"
+#include "framework/services/awake_static.h"
+#include "framework/services/const_settings.h"
+#include "framework/services/next_frame_call.h"
+#include "framework/services/utils.h"
+#include "framework/ui/update_notice.h"
+
+namespace Kelvo {
+namespace {
+
+constexpr std::string_view kVersionMarker = ">Current Version<";
+// How much of the page after the marker may hold the version.
+constexpr size_t kVersionExcerpt = 100;
+
+// Cancels the page request when the lookup ends before its answer came, so no answer arrives
+// for a routine that is gone.
+class PendingRequest {
+ public:
+  explicit PendingRequest(engine::net::HttpHandle handle) : handle_(handle) {}
+  ~PendingRequest() {
+    if (engine::Engine::Exists())
+      engine::Engine::Get().http().Cancel(handle_);
+  }
+  PendingRequest(const PendingRequest&) = delete;
+  PendingRequest& operator=(const PendingRequest&) = delete;
+
+ private:
+  engine::net::HttpHandle handle_;
+};
+
+std::string ErrorText(const engine::net::HttpResponse& answer) {
+  if (answer.error != engine::net::HttpError::None) {
+    return answer.error_message.empty() ? std::string(engine::net::ToString(answer.error))
+                                        : answer.error_message;
+  }
+  return "HTTP " + std::to_string(answer.status);
+}
+
+}  // namespace
+
+void CheckVersionModule::StaticAwake() {
+  AwakeStatic::Done(typeid(CheckVersionModule));
+  NextFrameCall::Add(engine::Callback<void()>(&CheckVersionModule::CheckVersion));
+}
+
+bool CheckVersionModule::IsAvailableUpdateApp() {
+  const int stored = engine::Engine::Get().preferences().GetInt(requereUpdateVersionPref, 0);
+  return stored >= 0 && ConstSettings::GetVersionNumber() < static_cast<uint32_t>(stored);
+}
+
+void CheckVersionModule::CompareVersion(std::string_view loadedVersion) {
+  const uint32_t current = ConstSettings::GetVersionNumber();
+  const uint32_t loaded = ConstSettings::GetVersionNumber(loadedVersion);
+  engine::Preferences& prefs = engine::Engine::Get().preferences();
+  if (current < loaded) {
+    // Written without a save of its own: the time below, or the next framework write, saves it.
+    prefs.SetInt(requereUpdateVersionPref, static_cast<int>(loaded));
+    if (!prefs.HasKey(firstRequereUpdatePref))
+      Utils::SetCurrentTimeToPref(firstRequereUpdatePref);
+  } else {
+    prefs.DeleteKey(firstRequereUpdatePref);
+    prefs.DeleteKey(requereUpdateVersionPref);
+  }
+  OnVersionChecked.Invoke(loaded);
+}
+
+void CheckVersionModule::ShowCheckResult() {
+  if (!IsAvailableUpdateApp())
+    return;
+  // An unreadable or missing first-found time never counts as expired.
+  UpdateNotice::Show(Utils::HasTimePassed(firstRequereUpdatePref, kPutOffDays, false));
+}
+
+engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
+  auto answer = std::make_shared<std::optional<engine::net::HttpResponse>>();
+  engine::net::HttpRequest request;
+  request.url =
+      store_host + "/store/apps/details?id=" + ConstSettings::GetApplicationAlias() + "&hl=en";
+  const PendingRequest pending(engine::Engine::Get().http().Send(
+      std::move(request),
+      engine::net::HttpCallback::FromLambda(
+          [answer](const engine::net::HttpResponse& response) { *answer = response; })));
+  while (!answer->has_value())
+    co_yield nullptr;
+
+  const engine::net::HttpResponse& response = **answer;
+  if (!response.ok()) {
+    engine::Log::Error("Check version on market fail! Error:" + ErrorText(response));
+  } else {
+    Utils::SetCurrentTimeToPref(dataLastCheckVersionPref);
+    co_yield ReadVersionFromPage(response.body);
+  }
+  ShowCheckResult();
+}
+
+engine::Routine CheckVersionModule::ReadVersionFromPage(std::string page) {
+  const size_t marker = page.find(kVersionMarker);
+  if (marker == std::string::npos || marker == 0)
+    co_return;
+  const std::string excerpt = page.substr(marker + kVersionMarker.size(), kVersionExcerpt);
+  for (size_t open = excerpt.find('>'); open != std::string::npos;
+       open = excerpt.find('>', open + 1)) {
+    co_yield nullptr;
+    const size_t start = open + 1;
+    if (start >= excerpt.size() || !std::isdigit(static_cast<unsigned char>(excerpt[start])))
+      continue;
+    const size_t end = excerpt.find('<', start);
+    if (end != std::string::npos)
+      CompareVersion(std::string_view(excerpt).substr(start, end - start));
+    co_return;
+  }
+}
+
+void CheckVersionModule::OnUpdateAppAccept() {
+  AnalyticsManager::Log(AnalyticsEvents::VersionApplication, "Choice update");
+}
+
+void CheckVersionModule::OnUpdateAppCancel() {
+  AnalyticsManager::Log(AnalyticsEvents::VersionApplication, "Cancel update");
+}
+
+}  // namespace Kelvo
