@@ -89,7 +89,8 @@ ConsoleLogSink::ConsoleLogSink(std::ostream& out, LogLevel minimum)
     : out_(out), minimum_(minimum) {}
 
 void ConsoleLogSink::Write(const LogEntry& entry) {
-  if (entry.level < minimum_) return;
+  if (entry.level < minimum_)
+    return;
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%9.3f] ", entry.time);
   std::lock_guard lock(mutex_);

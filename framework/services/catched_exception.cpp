@@ -3,9 +3,9 @@
 namespace Kelvo {
 
 CatchedException::CatchedException(const std::exception& caught, std::string_view prefix)
-    : engine::Exception(std::string(prefix) + " " + engine::ShortTypeName(caught) + " - " +
-                            caught.what(),
-                        engine::StackTraceOf(caught) + "\n^^^"),
+    : engine::Exception(
+          std::string(prefix) + " " + engine::ShortTypeName(caught) + " - " + caught.what(),
+          engine::StackTraceOf(caught) + "\n^^^"),
       inner_type_(engine::ShortTypeName(caught)) {}
 
 }  // namespace Kelvo

@@ -373,10 +373,9 @@ TEST(LifecycleHiddenInAwake, EnablesOnlyWhenShownAgain) {
   added->gameObject().SetActive(true);
   EXPECT_EQ(added->enables, 1);
 
-  engine.resources().RegisterTemplate("Hidden", engine::TransformKind::Plain,
-                                      [](engine::GameObject& root) {
-                                        root.AddComponent<HidesItself>();
-                                      });
+  engine.resources().RegisterTemplate(
+      "Hidden", engine::TransformKind::Plain,
+      [](engine::GameObject& root) { root.AddComponent<HidesItself>(); });
   engine::GameObject* built = engine::Instantiate(*engine.resources().LoadTemplate("Hidden"));
   auto* from_template = built->GetComponent<HidesItself>();
   EXPECT_FALSE(built->activeSelf());
