@@ -5,7 +5,8 @@
 //   2. audio: playing sources advance by the frame's game time; nothing of the frame can start
 //      a sound before this, so a sound's position is always the game time since it began
 //   3. scene loads asked for during the last frame
-//   4. input: keys pressed since the last frame become this frame's key-downs
+//   4. input: keys and pointers injected since the last frame become this frame's state, and the
+//      event system routes the pointers to user-interface targets
 //   5. network: finished requests deliver their answers
 //   6. Start of components enabled since the last frame
 //   7. fixed-rate steps: FixedUpdate per 0.02 s of accumulated game time (engine/fixed_step.h)
