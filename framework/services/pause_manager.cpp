@@ -1,5 +1,7 @@
 #include "framework/services/pause_manager.h"
 
+#include "engine/log.h"
+
 #include <memory>
 
 #include "engine/fixed_step.h"
@@ -74,6 +76,10 @@ void PauseManager::OnApplicationPause(bool pause) {
   if (game_paused || FullScreenAdShown())
     return;
   SetPause(pause, false);
+}
+
+void PauseManager::DebugLog(const std::string& message) {
+  engine::Log::Info("PauseManager: " + message);
 }
 
 }  // namespace Kelvo

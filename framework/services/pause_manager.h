@@ -12,6 +12,8 @@
 //   if (PauseManager::IsPaused()) ...
 #pragma once
 
+#include <string>
+
 #include "engine/routine.h"
 #include "framework/services/safe_event.h"
 
@@ -33,6 +35,8 @@ class PauseManager {
   static void AdShown();
   static void AdClosed();
   static void OnApplicationPause(bool pause);
+  // Writes "PauseManager: " and the message to the log at info level.
+  static void DebugLog(const std::string& message);
 
  private:
   // Puts the time scale back to 0 at every fixed-rate step while the pause holds.

@@ -240,3 +240,16 @@ TEST_F(PauseManagerTest, SubscribesFromAFrameworkHookAfterTheFirstScene) {
 
 }  // namespace
 }  // namespace Kelvo::ServiceTests
+
+namespace {
+
+TEST(PauseManagerLog, DebugLogWritesItsPrefix) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  Kelvo::PauseManager::DebugLog("state");
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Info);
+  EXPECT_EQ(log.Entries()[0].message, "PauseManager: state");
+}
+
+}  // namespace
