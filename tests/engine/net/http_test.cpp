@@ -287,14 +287,17 @@ TEST_F(HttpTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   LogCapture log;
   HttpRequest request;
   request.url = server_.Url("/story");
+  bool first = false;
   bool second = false;
-  engine_.http().Send(request, HttpCallback::FromLambda([](const HttpResponse&) {
+  engine_.http().Send(request, HttpCallback::FromLambda([&](const HttpResponse&) {
+                        first = true;
                         throw std::runtime_error("bad page");
                       }));
   engine_.http().Send(request,
                       HttpCallback::FromLambda([&](const HttpResponse&) { second = true; }));
 
-  EXPECT_TRUE(TickUntil([&] { return second; }));
+  // The two answers may arrive in either order.
+  EXPECT_TRUE(TickUntil([&] { return first && second; }));
   EXPECT_TRUE(log.Contains("runtime_error: bad page"));
 }
 
