@@ -89,7 +89,7 @@ class KelvoSettingsData : public DataAsset {
   std::string popul_notify_background_res;
   bool experimental_logic = false;
   bool portrait_orientation_only = false;
-  std::string itunes_app_url = "itms-apps://itunes.apple.com/app/";
+  std::string itunes_app_url = "itms-apps://apps.store.example/app/";
   std::string ios_app_alias;
   bool static_awake_initialization = true;
   engine::KeyCode resized_capture_hotkey = engine::KeyCode::F12;

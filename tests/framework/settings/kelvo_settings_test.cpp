@@ -156,7 +156,7 @@ TEST_F(KelvoSettingsTest, WithoutRecordEveryFieldHasTheProductDefault) {
   EXPECT_EQ(s.popul_notify_background_res, "");
   EXPECT_FALSE(s.experimental_logic);
   EXPECT_FALSE(s.portrait_orientation_only);
-  EXPECT_EQ(s.itunes_app_url, "itms-apps://itunes.apple.com/app/");
+  EXPECT_EQ(s.itunes_app_url, "itms-apps://apps.store.example/app/");
   EXPECT_EQ(s.ios_app_alias, "");
   EXPECT_TRUE(s.static_awake_initialization);
   EXPECT_EQ(static_cast<int>(s.resized_capture_hotkey), 293);
