@@ -2,9 +2,11 @@
 //
 // Events, one-time next-frame calls and unsubscription find a callback again by comparing it, so
 // a callback is bound from an object and a member function (or is a free function) and compares
-// by both. A callback bound to an engine object holds its id and is never called once the object
-// is gone. Lambdas are allowed where nothing needs to find them again: each wrapped lambda is
-// equal only to its own copies.
+// by both. A callback bound to an engine object holds its id (slot and generation) and compares
+// by that id, never by the object's address: an object made later at the same address is another
+// object, so a subscriber that died without leaving never hides a newcomer's subscription. Such a
+// callback is never called once its object is gone. Lambdas are allowed where nothing needs to
+// find them again: each wrapped lambda is equal only to its own copies.
 //
 //   Callback<void(bool)> call(this, &PauseManager::OnApplicationPause);
 //   Callback<void()> once = Callback<void()>::FromLambda([] { ... });
@@ -88,13 +90,13 @@ class Callback<R(Args...)> {
   explicit operator bool() const { return static_cast<bool>(invoke_); }
   bool empty() const { return !invoke_; }
   // Whether calling it would run something: not empty, and its object (if any) still exists.
-  bool IsAlive() const { return invoke_ && (!has_owner_ || Object::IsAlive(owner_)); }
+  bool IsAlive() const { return invoke_ && !OwnerGone(); }
 
   // Calls the function. A callback whose object is gone does nothing and returns R's default.
   R operator()(Args... args) const {
     if (!invoke_)
       throw NullReferenceException();
-    if (has_owner_ && !Object::IsAlive(owner_)) {
+    if (OwnerGone()) {
       if constexpr (std::is_void_v<R>) {
         return;
       } else {
@@ -104,11 +106,17 @@ class Callback<R(Args...)> {
     return invoke_(std::forward<Args>(args)...);
   }
 
+  // Whether it is bound to an engine object that no longer exists.
+  bool OwnerGone() const { return has_owner_ && !Object::IsAlive(owner_); }
+
   friend bool operator==(const Callback& a, const Callback& b) {
     if (a.empty() || b.empty())
       return a.empty() && b.empty();
-    return a.unique_ == b.unique_ && a.key_object_ == b.key_object_ &&
-           a.function_size_ == b.function_size_ &&
+    if (a.unique_ != b.unique_ || a.has_owner_ != b.has_owner_)
+      return false;
+    // An engine object is known by its id; other objects only by their address.
+    const bool same_object = a.has_owner_ ? a.owner_ == b.owner_ : a.key_object_ == b.key_object_;
+    return same_object && a.function_size_ == b.function_size_ &&
            std::memcmp(a.function_.data(), b.function_.data(), a.function_size_) == 0;
   }
 
@@ -134,7 +142,7 @@ class Callback<R(Args...)> {
   }
 
   std::function<R(Args...)> invoke_;
-  const void* key_object_ = nullptr;
+  const void* key_object_ = nullptr;  // identity of an object that is not an engine object
   std::array<unsigned char, 16> function_{};
   size_t function_size_ = 0;
   uint64_t unique_ = 0;  // non-zero for wrapped lambdas

@@ -25,7 +25,9 @@ class NextFrameCall : public AgentObject<NextFrameCall> {
   // Queues `action` for the next frame step (no duplicate test; an empty action fails there and
   // is logged). The first use must happen on the main thread, which creates the service.
   static void Add(const Action& action);
-  // Queues `action` unless an equal call already waits.
+  // Queues `action` unless an equal call already waits: the same function on the same object,
+  // an engine object known by its id, so a call of one that died while queued never hides a call
+  // of a new object at its address (the dead one runs as nothing).
   static void AddOneTimeCall(const Action& action);
   // Whether an equal call waits (not counting the calls being run now).
   static bool Contains(const Action& action);

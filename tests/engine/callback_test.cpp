@@ -5,6 +5,7 @@
 #include "engine/exception.h"
 #include "engine/game_object.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/same_address_listener.h"
 
 namespace engine::testing {
 namespace {
@@ -30,6 +31,7 @@ int PlusTwo(int value) {
 }
 
 using IntCallback = Callback<int(int)>;
+using testing_support::SameAddressListener;
 
 class CallbackTest : public EngineTest {
  protected:
@@ -55,6 +57,24 @@ TEST_F(CallbackTest, MemberCallbacksAreEqualForTheSameObjectAndMethod) {
   EXPECT_EQ(add(2), 7);
   EXPECT_EQ(IntCallback(first, &Counter::Peek)(1), 8);
   EXPECT_EQ(IntCallback(&doubler, &Doubler::Twice)(21), 42);
+}
+
+// An engine object is known by its id: one made later at a gone object's address is another.
+TEST_F(CallbackTest, AnObjectMadeAtAGoneObjectsAddressIsAnotherObject) {
+  Journal heard;
+  auto* first = GameObject::Create("First")->AddComponent<SameAddressListener>(&heard, "first");
+  const auto* first_address = static_cast<const void*>(first);
+  const Callback<void(int)> old_call = first->call();
+  engine_.world().DestroyImmediate(&first->gameObject());
+  auto* second = GameObject::Create("Second")->AddComponent<SameAddressListener>(&heard, "second");
+  ASSERT_EQ(static_cast<const void*>(second), first_address);
+
+  EXPECT_NE(old_call, second->call());
+  EXPECT_FALSE(old_call.IsAlive());
+  EXPECT_TRUE(old_call.OwnerGone());
+  old_call(1);
+  second->call()(2);
+  EXPECT_EQ(heard, Journal{"second 2"});
 }
 
 TEST_F(CallbackTest, FreeFunctionsCompareByPointer) {
