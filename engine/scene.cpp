@@ -8,19 +8,6 @@
 #include "engine/world.h"
 
 namespace engine {
-namespace {
-
-template <class List, class... Args>
-void Notify(const List& list, Args... args) {
-  // Copy: a listener may subscribe another.
-  auto copy = list;
-  for (const auto& callback : copy) {
-    if (callback.IsAlive())
-      callback(args...);
-  }
-}
-
-}  // namespace
 
 SceneManager::SceneManager(World& world) : world_(world) {
   persistent_ = std::make_unique<Scene>();
@@ -100,9 +87,9 @@ Scene* SceneManager::LoadNow(std::string_view name, LoadSceneMode mode) {
     active_ = raw;
   world_.EndConstruction();  // creation hooks run with the new scene active
 
-  Notify(on_loaded_, raw, mode);
+  on_loaded_.Invoke(raw, mode);
   if (becomes_active)
-    Notify(on_active_changed_, previous_active, raw);
+    on_active_changed_.Invoke(previous_active, raw);
   return raw;
 }
 
@@ -197,11 +184,11 @@ void SceneManager::Unload(Scene* scene, bool pick_next_active) {
                          [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
   std::unique_ptr<Scene> owned = std::move(*it);
   loaded_.erase(it);
-  Notify(on_unloaded_, owned.get());
+  on_unloaded_.Invoke(owned.get());
   // Another open scene takes over when the active one goes on its own (not in a single load).
   if (!active_ && pick_next_active && !loaded_.empty()) {
     active_ = loaded_.front().get();
-    Notify(on_active_changed_, static_cast<Scene*>(nullptr), active_);
+    on_active_changed_.Invoke(nullptr, active_);
   }
 }
 
@@ -212,7 +199,7 @@ bool SceneManager::SetActiveScene(Scene* scene) {
     return true;
   Scene* previous = active_;
   active_ = scene;
-  Notify(on_active_changed_, previous, scene);
+  on_active_changed_.Invoke(previous, scene);
   return true;
 }
 
@@ -247,15 +234,15 @@ void SceneManager::MoveToPersistent(GameObject* root) {
 }
 
 void SceneManager::OnSceneLoaded(Callback<void(Scene*, LoadSceneMode)> callback) {
-  on_loaded_.push_back(std::move(callback));
+  on_loaded_.Add(callback);
 }
 
 void SceneManager::OnActiveSceneChanged(Callback<void(Scene*, Scene*)> callback) {
-  on_active_changed_.push_back(std::move(callback));
+  on_active_changed_.Add(callback);
 }
 
 void SceneManager::OnSceneUnloaded(Callback<void(Scene*)> callback) {
-  on_unloaded_.push_back(std::move(callback));
+  on_unloaded_.Add(callback);
 }
 
 }  // namespace engine

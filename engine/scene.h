@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "engine/event.h"
 
 namespace engine {
 
@@ -112,7 +113,8 @@ class SceneManager {
   // Moves a root object and its children into the persistent scene.
   void MoveToPersistent(GameObject* root);
 
-  // Notices, raised after the fact.
+  // Notices, raised after the fact, by the rule of engine/event.h. A subscriber's exception
+  // reaches the caller of the load.
   void OnSceneLoaded(Callback<void(Scene*, LoadSceneMode)> callback);
   void OnActiveSceneChanged(Callback<void(Scene*, Scene*)> callback);
   void OnSceneUnloaded(Callback<void(Scene*)> callback);
@@ -140,9 +142,11 @@ class SceneManager {
   std::vector<Request> requests_;
   std::vector<std::shared_ptr<AsyncOperation>> operations_;
   int next_handle_ = 1;
-  std::vector<Callback<void(Scene*, LoadSceneMode)>> on_loaded_;
-  std::vector<Callback<void(Scene*, Scene*)>> on_active_changed_;
-  std::vector<Callback<void(Scene*)>> on_unloaded_;
+  static constexpr EventOptions kNoticeOptions{.failure = SubscriberFailure::PassOn,
+                                               .subscribers = Subscribers::Repeatable};
+  Event<void(Scene*, LoadSceneMode)> on_loaded_{kNoticeOptions};
+  Event<void(Scene*, Scene*)> on_active_changed_{kNoticeOptions};
+  Event<void(Scene*)> on_unloaded_{kNoticeOptions};
 };
 
 }  // namespace engine

@@ -1,18 +1,18 @@
 // A list of listeners that a user-interface element calls when something happens to it.
 //
 // Listeners are callbacks with identity, so a listener added as "this method on this object" is
-// removed again by an equal callback built anew. They are called in the order they were added
-// (a listener added twice is called twice). Invoke calls the listeners present when it began;
-// one added or removed by a listener takes effect from the next Invoke. A listener's exception
-// is not caught: it ends the Invoke and reaches its caller, as with any other call.
+// removed again by an equal callback built anew. It is the engine's event (engine/event.h) with
+// its one rule: listeners run in the order they were added; one whose object is gone or that was
+// removed before its turn is skipped; one added during an Invoke is reached by the same Invoke.
+// A listener added twice is called twice, and a listener's exception is not caught: it ends the
+// Invoke and reaches its caller, as with any other call.
 //
 //   button->onClick.AddListener(engine::Callback<void()>(this, &Menu::OnPlay));
 //   toggle->onValueChanged.Invoke(true);
 #pragma once
 
-#include <vector>
-
 #include "engine/callback.h"
+#include "engine/event.h"
 
 namespace engine {
 
@@ -22,30 +22,18 @@ class UIEvent {
   using Listener = Callback<void(Args...)>;
 
   // Appends `listener`; an empty callback is ignored.
-  void AddListener(const Listener& listener) {
-    if (listener.empty())
-      return;
-    listeners_.push_back(listener);
-  }
-
+  void AddListener(const Listener& listener) { event_.Add(listener); }
   // Removes every listener equal to `listener`.
-  void RemoveListener(const Listener& listener) {
-    std::erase_if(listeners_, [&](const Listener& l) { return l == listener; });
-  }
+  void RemoveListener(const Listener& listener) { event_.Remove(listener); }
+  void RemoveAllListeners() { event_.Clear(); }
 
-  void RemoveAllListeners() { listeners_.clear(); }
+  void Invoke(Args... args) { event_.Invoke(args...); }
 
-  void Invoke(Args... args) {
-    // A copy, so listeners may change the list while they are called.
-    const std::vector<Listener> calls = listeners_;
-    for (const Listener& call : calls)
-      call(args...);
-  }
-
-  int listenerCount() const { return static_cast<int>(listeners_.size()); }
+  int listenerCount() const { return event_.count(); }
 
  private:
-  std::vector<Listener> listeners_;
+  Event<void(Args...)> event_{
+      {.failure = SubscriberFailure::PassOn, .subscribers = Subscribers::Repeatable}};
 };
 
 }  // namespace engine

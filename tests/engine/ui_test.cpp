@@ -105,23 +105,28 @@ TEST(UIEventTest, ListenerExceptionReachesTheCallerAndStopsTheRest) {
   EXPECT_FALSE(later_called);
 }
 
-TEST(UIEventTest, ChangesMadeByListenersTakeEffectFromTheNextInvoke) {
+// The event rule: a listener added during an Invoke is reached by it, one removed before its turn
+// is skipped.
+TEST(UIEventTest, ChangesMadeByListenersCountInTheSameInvoke) {
   UIEvent<> event;
   std::vector<std::string> calls;
   auto late = Callback<void()>::FromLambda([&] { calls.push_back("late"); });
+  auto skipped = Callback<void()>::FromLambda([&] { calls.push_back("skipped"); });
   Callback<void()> once;
   once = Callback<void()>::FromLambda([&] {
     calls.push_back("once");
     event.RemoveListener(once);
+    event.RemoveListener(skipped);
     event.AddListener(late);
   });
   event.AddListener(once);
   event.AddListener(Callback<void()>::FromLambda([&] { calls.push_back("stays"); }));
+  event.AddListener(skipped);
 
   event.Invoke();
   event.Invoke();
 
-  EXPECT_EQ(calls, (std::vector<std::string>{"once", "stays", "stays", "late"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"once", "stays", "late", "stays", "late"}));
 }
 
 TEST_F(UiTest, ButtonPressCallsEveryClickListener) {
