@@ -2,9 +2,7 @@
 
 #include <cassert>
 
-#include "engine/audio/audio_source.h"
 #include "engine/log.h"
-#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -13,6 +11,7 @@ Engine* g_engine = nullptr;
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
+      random_(options_.random_seed),
       routines_(clock_),
       world_(clock_, routines_),
       scenes_(world_),
@@ -50,7 +49,7 @@ void Engine::Tick(double delta_seconds) {
     return;
   in_frame_ = true;
   clock_.Advance(ToMicroseconds(delta_seconds));
-  AudioSource::AdvanceAll(clock_.delta_us());
+  audio_.Advance(clock_.delta_us());
   scenes_.ProcessRequests();
   input_.BeginFrame();
   EventSystem::RouteInput();

@@ -1,6 +1,8 @@
 // The engine instance: the frame loop, its clocks and every facility the game stands on.
 //
-// One engine exists at a time; Engine::Get() reaches it. Tick(dt) runs one frame in this order:
+// One engine exists at a time; Engine::Get() reaches it. Everything a run changes lives in the
+// instance (audio listener and sources, event systems, the random source), so a new engine is new.
+// Tick(dt) runs one frame in this order:
 //   1. time: both clocks advance (game time by dt times the time scale)
 //   2. audio: playing sources advance by the frame's game time; nothing of the frame can start
 //      a sound before this, so a sound's position is always the game time since it began
@@ -26,9 +28,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/device.h"
 #include "engine/fixed_step.h"
 #include "engine/input.h"
@@ -36,11 +40,13 @@
 #include "engine/platform.h"
 #include "engine/preferences.h"
 #include "engine/quality.h"
+#include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/tween.h"
+#include "engine/ui/event_system.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -56,6 +62,9 @@ struct EngineOptions {
   std::string identifier = "com.kelvo.bomsel";
   // The quality levels' names, lowest first; a run starts at the highest.
   std::vector<std::string> quality_levels = {"Low", "Medium", "High"};
+  // Seeds the random source, so a run repeats its draws; without one it is seeded from the
+  // device and the clock.
+  std::optional<uint32_t> random_seed;
 };
 
 class Engine {
@@ -90,6 +99,9 @@ class Engine {
   bool hasQuit() const { return has_quit_; }
 
   Clock& clock() { return clock_; }
+  AudioSystem& audio() { return audio_; }
+  RandomSource& random() { return random_; }
+  EventSystemList& eventSystems() { return event_systems_; }
   World& world() { return world_; }
   SceneManager& scenes() { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
@@ -107,6 +119,10 @@ class Engine {
  private:
   EngineOptions options_;
   Clock clock_;
+  // Before the world, so they outlive every object.
+  AudioSystem audio_;
+  RandomSource random_;
+  EventSystemList event_systems_;
   RoutineScheduler routines_;
   World world_;
   SceneManager scenes_;

@@ -1,6 +1,9 @@
-// The engine's one shared random generator, for game code that needs chance (shuffles, picks).
+// Chance for game code (shuffles, picks): the running engine's random source.
 //
-// Seeded from the device at first use; tests and scripted runs seed it to repeat a run exactly.
+// The engine owns its source, seeded from EngineOptions::random_seed, so a run with a given seed
+// repeats its draws exactly and a new engine never continues the last one's sequence; without a
+// seed it is seeded from the device and the clock. Random's static calls are the game's way in;
+// with no engine running (a helper tested alone) they draw from a source of their own.
 //
 //   engine::Random::InitState(42);
 //   int j = engine::Random::Range(0, 10);   // 0 .. 9
@@ -8,16 +11,32 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <random>
 
 namespace engine {
 
-struct Random {
-  // Restarts the generator from `seed`, so the numbers that follow repeat.
-  static void InitState(uint32_t seed);
+class RandomSource {
+ public:
+  // Seeded from `seed`, or from the device and the clock without one.
+  explicit RandomSource(std::optional<uint32_t> seed = std::nullopt);
+
+  // Restarts the sequence from `seed`, so the numbers that follow repeat.
+  void Seed(uint32_t seed) { generator_.seed(seed); }
   // A whole number from `min` up to but not including `max_exclusive`; `min` when the range is
   // empty.
-  static int Range(int min, int max_exclusive);
+  int Range(int min, int max_exclusive);
   // A number from 0 up to but not including 1.
+  float Value();
+
+ private:
+  std::mt19937 generator_;
+};
+
+// The running engine's source, as RandomSource's calls.
+struct Random {
+  static void InitState(uint32_t seed);
+  static int Range(int min, int max_exclusive);
   static float Value();
 };
 

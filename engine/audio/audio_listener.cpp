@@ -1,27 +1,23 @@
 #include "engine/audio/audio_listener.h"
 
+#include "engine/engine.h"
+
 namespace engine {
-namespace {
-// Engine-wide, as there is one listener for the process.
-bool g_paused = false;
-float g_volume = 1;
-}  // namespace
 
 bool AudioListener::pause() {
-  return g_paused;
+  return Engine::Get().audio().listenerPaused();
 }
 
 void AudioListener::setPause(bool paused) {
-  g_paused = paused;
+  Engine::Get().audio().setListenerPaused(paused);
 }
 
 float AudioListener::volume() {
-  return g_volume;
+  return Engine::Get().audio().listenerVolume();
 }
 
 void AudioListener::setVolume(float volume) {
-  // NaN fails both comparisons and is taken as silence.
-  g_volume = volume >= 1 ? 1 : (volume > 0 ? volume : 0);
+  Engine::Get().audio().setListenerVolume(volume);
 }
 
 }  // namespace engine

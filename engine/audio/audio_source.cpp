@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio_listener.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
 namespace engine {
 namespace {
-
-// Every source alive, in creation order, for the audio phase.
-std::vector<AudioSource*>& Sources() {
-  static std::vector<AudioSource*> sources;
-  return sources;
-}
 
 // Samples a clip moves in `delta_us` at `pitch`. The whole-number product comes first, so
 // whole-pitch steps are exact and ten frames of 0.1 s make exactly one second of samples.
@@ -30,13 +24,12 @@ bool RanOut(const AudioClip& clip, double position, float pitch) {
 
 }  // namespace
 
-AudioSource::AudioSource() {
-  Sources().push_back(this);
+AudioSource::AudioSource() : system_(&Engine::Get().audio()) {
+  system_->Register(this);
 }
 
 AudioSource::~AudioSource() {
-  auto& sources = Sources();
-  sources.erase(std::find(sources.begin(), sources.end(), this));
+  system_->Unregister(this);
 }
 
 void AudioSource::set_clip(std::shared_ptr<AudioClip> clip) {
@@ -143,14 +136,8 @@ void AudioSource::OnDisable() {
   Stop();
 }
 
-void AudioSource::AdvanceAll(int64_t game_delta_us) {
-  // Advancing calls nothing outside the source, so no source can appear or go meanwhile.
-  for (AudioSource* source : Sources())
-    source->Advance(game_delta_us);
-}
-
-void AudioSource::Advance(int64_t game_delta_us) {
-  if (!isPlaying() || (AudioListener::pause() && !ignoreListenerPause))
+void AudioSource::Advance(int64_t game_delta_us, bool listener_paused) {
+  if (!isPlaying() || (listener_paused && !ignoreListenerPause))
     return;
   for (OneShot& shot : one_shots_)
     shot.position += SampleStep(*shot.clip, game_delta_us, pitch);

@@ -21,6 +21,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer_group.h"
+#include "engine/audio/audio_system.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -73,9 +74,6 @@ class AudioSource : public Component {
   int64_t timeSamples() const;
   void set_timeSamples(int64_t samples);
 
-  // The engine's audio phase: every playing source advances by `game_delta_us` of game time.
-  static void AdvanceAll(int64_t game_delta_us);
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -86,10 +84,15 @@ class AudioSource : public Component {
     double position;  // samples
   };
 
+  friend class AudioSystem;
+
   bool CanPlay(const char* what) const;
-  void Advance(int64_t game_delta_us);
+  // The audio phase's step; a source that does not ignore the listener pause stands still while
+  // `listener_paused`.
+  void Advance(int64_t game_delta_us, bool listener_paused);
   void AdvanceClip(int64_t delta_us);
 
+  AudioSystem* system_;  // the engine's, which outlives its objects
   std::shared_ptr<AudioClip> clip_;
   float volume_ = 1;
   bool playing_ = false;  // the clip plays (or waits out its delay)

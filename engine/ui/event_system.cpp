@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/exception.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -11,12 +12,6 @@
 
 namespace engine {
 namespace {
-
-// Enabled event systems, in the order they were enabled.
-std::vector<Handle<EventSystem>>& Enabled() {
-  static std::vector<Handle<EventSystem>> systems;
-  return systems;
-}
 
 // The active, enabled components of `object` that implement H, gathered before any is called
 // so that a handler may change the object's components.
@@ -88,12 +83,25 @@ bool IsSelfOrAncestor(const Transform* ancestor, const Transform* of) {
 
 }  // namespace
 
-Handle<EventSystem> EventSystem::current() {
-  for (const Handle<EventSystem>& system : Enabled()) {
+Handle<EventSystem> EventSystemList::current() const {
+  for (const Handle<EventSystem>& system : enabled_) {
     if (system)
       return system;
   }
   return {};
+}
+
+void EventSystemList::Enabled(EventSystem* system) {
+  enabled_.emplace_back(system);
+}
+
+void EventSystemList::Disabled(EventSystem* system) {
+  const Handle<EventSystem> gone(system);
+  std::erase_if(enabled_, [&](const Handle<EventSystem>& h) { return h == gone || !h; });
+}
+
+Handle<EventSystem> EventSystem::current() {
+  return Engine::Get().eventSystems().current();
 }
 
 void EventSystem::RouteInput() {
@@ -248,12 +256,11 @@ bool EventSystem::Release(PointerState& state, const Handle<GameObject>& hit) {
 }
 
 void EventSystem::OnEnable() {
-  Enabled().emplace_back(this);
+  Engine::Get().eventSystems().Enabled(this);
 }
 
 void EventSystem::OnDisable() {
-  const Handle<EventSystem> self(this);
-  std::erase_if(Enabled(), [&](const Handle<EventSystem>& h) { return h == self || !h; });
+  Engine::Get().eventSystems().Disabled(this);
   forget_pointers_ = true;
 }
 

@@ -1,7 +1,8 @@
 // The object that routes taps to user-interface elements, and its input module.
 //
 // Several event systems may exist (a scene's own and the services' one); the first one enabled
-// that is still enabled is the current one. At each frame's input phase the current system, when
+// that is still enabled is the current one. The list belongs to the engine (EventSystemList), so
+// a new engine starts with none. At each frame's input phase the current system, when
 // a StandaloneInputModule on its object is active and enabled, turns this frame's fingers and
 // mouse into pointer events (engine/ui/pointer_events.h) on the topmost raycast target
 // (engine/ui/ui_raycast.h) or the first object above it with a handler:
@@ -20,6 +21,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -65,6 +67,19 @@ class EventSystem : public Component {
   // Set when disabled: the pointers are forgotten at the next routing, not while a handler may
   // still hold one's event record.
   bool forget_pointers_ = false;
+};
+
+// The event systems of one engine that are enabled, in the order they were enabled.
+class EventSystemList {
+ public:
+  // The first one still enabled; empty when there is none.
+  Handle<EventSystem> current() const;
+  void Enabled(EventSystem* system);
+  void Disabled(EventSystem* system);
+  bool empty() const { return enabled_.empty(); }
+
+ private:
+  std::vector<Handle<EventSystem>> enabled_;
 };
 
 class StandaloneInputModule : public Component {

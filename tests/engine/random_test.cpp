@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "engine/engine.h"
 
 namespace engine::testing {
 namespace {
@@ -45,6 +48,21 @@ TEST(Random, ValueIsBelowOne) {
     ASSERT_GE(v, 0.0f);
     ASSERT_LT(v, 1.0f);
   }
+}
+
+// The static calls reach the running engine's source, which its options seed.
+TEST(Random, InitStateReseedsTheRunningEnginesSource) {
+  auto engine = std::make_unique<Engine>();
+  Random::InitState(7);
+  const std::vector<int> seven = Draw(8);
+  engine.reset();
+
+  EngineOptions options;
+  options.random_seed = 7;
+  engine = std::make_unique<Engine>(options);
+  EXPECT_EQ(Draw(8), seven);
+  Random::InitState(7);
+  EXPECT_EQ(Draw(8), seven);
 }
 
 }  // namespace

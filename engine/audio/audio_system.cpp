@@ -1,0 +1,24 @@
+#include "engine/audio/audio_system.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+
+namespace engine {
+
+void AudioSystem::setListenerVolume(float volume) {
+  // NaN fails both comparisons and is taken as silence.
+  listener_volume_ = volume >= 1 ? 1 : (volume > 0 ? volume : 0);
+}
+
+void AudioSystem::Advance(int64_t game_delta_us) {
+  // Advancing calls nothing outside the source, so no source can appear or go meanwhile.
+  for (AudioSource* source : sources_)
+    source->Advance(game_delta_us, listener_paused_);
+}
+
+void AudioSystem::Unregister(AudioSource* source) {
+  sources_.erase(std::find(sources_.begin(), sources_.end(), source));
+}
+
+}  // namespace engine

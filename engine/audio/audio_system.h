@@ -1,0 +1,44 @@
+// The engine's audio state: the listener's pause and volume, and every audio source alive.
+//
+// The engine owns one, so a new engine starts with the listener unpaused at volume 1 and no
+// sources, whatever the engine before it left. AudioListener's static calls and every
+// AudioSource reach the running engine's.
+//
+//   engine.audio().Advance(clock.delta_us());   // the frame's audio phase
+//   engine.audio().setListenerPaused(true);     // what AudioListener::setPause(true) does
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+
+class AudioSystem {
+ public:
+  AudioSystem() = default;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  bool listenerPaused() const { return listener_paused_; }
+  void setListenerPaused(bool paused) { listener_paused_ = paused; }
+  // 0 to 1; values outside are clamped.
+  float listenerVolume() const { return listener_volume_; }
+  void setListenerVolume(float volume);
+
+  // The audio phase: every playing source advances by `game_delta_us` of game time.
+  void Advance(int64_t game_delta_us);
+  int sourceCount() const { return static_cast<int>(sources_.size()); }
+
+ private:
+  friend class AudioSource;
+  void Register(AudioSource* source) { sources_.push_back(source); }
+  void Unregister(AudioSource* source);
+
+  bool listener_paused_ = false;
+  float listener_volume_ = 1;
+  std::vector<AudioSource*> sources_;  // in creation order
+};
+
+}  // namespace engine
