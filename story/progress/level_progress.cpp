@@ -1,0 +1,61 @@
+#include "story/progress/level_progress.h"
+
+#include <array>
+
+#include "engine/engine.h"
+
+namespace Bomsel {
+namespace {
+
+constexpr std::array<LevelProgress::Link, 10> kChain = {{
+    {"Scene1", "Scene2"},
+    {"Scene2", "Scene3"},
+    {"Scene3", "Scene5"},
+    {"Scene5", "Scene6"},
+    {"Scene6", "Scene8"},
+    {"Scene8", "Scene9"},
+    {"Scene9", "Scene11"},
+    {"Scene11", "Scene11ValleyBall"},
+    {"Scene11ValleyBall", "Scene12"},
+    {"Scene12", "Scene11"},
+}};
+
+engine::Preferences& Store() {
+  return engine::Engine::Get().preferences();
+}
+
+}  // namespace
+
+std::span<const LevelProgress::Link> LevelProgress::Chain() {
+  return kChain;
+}
+
+std::string_view LevelProgress::NextLevel(std::string_view level) {
+  for (const Link& link : kChain) {
+    if (link.level == level)
+      return link.opens;
+  }
+  return {};
+}
+
+std::string LevelProgress::PassedKey(std::string_view level) {
+  return std::string(level) + std::string(kPassedSuffix);
+}
+
+bool LevelProgress::IsOpen(std::string_view level) {
+  return Store().GetInt(level) == 1;
+}
+
+bool LevelProgress::IsPassed(std::string_view level) {
+  return Store().GetInt(PassedKey(level)) == 1;
+}
+
+void LevelProgress::Open(std::string_view level) {
+  Store().SetInt(level, 1);
+}
+
+void LevelProgress::MarkPassed(std::string_view level) {
+  Store().SetInt(PassedKey(level), 1);
+}
+
+}  // namespace Bomsel

@@ -1,0 +1,42 @@
+// Finding scene objects by name, inactive ones included: the story scenes hide their props and
+// way points at the start and look them up by name when the script needs them.
+//
+// Every search walks all objects the engine has loaded, active or not, in creation order, so
+// of two objects with the same name the one made first is found.
+//
+//   engine::GameObject* foto = Bomsel::Helpers::Find("Foto");   // inactive at scene start
+//   auto* image = Bomsel::Helpers::Find<engine::Image>("AutoFade");
+//   std::vector<engine::GameObject*> levels = Bomsel::Helpers::FindAll("Scene_");
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace Bomsel {
+
+class Helpers {
+ public:
+  Helpers() = delete;
+
+  // The first object whose name equals `name`, or null.
+  static engine::GameObject* Find(std::string_view name);
+  // The first component of kind T on an object whose name equals `name`, or null.
+  template <class T>
+  static T* Find(std::string_view name) {
+    for (engine::GameObject* object : Named(name)) {
+      if (T* found = object->GetComponent<T>())
+        return found;
+    }
+    return nullptr;
+  }
+  // Every object whose name contains `part`, in creation order.
+  static std::vector<engine::GameObject*> FindAll(std::string_view part);
+
+ private:
+  // Every object whose name equals `name`, in creation order.
+  static std::vector<engine::GameObject*> Named(std::string_view name);
+};
+
+}  // namespace Bomsel
