@@ -4,6 +4,7 @@
 #include "content/service_templates.h"
 #include "engine/log.h"
 #include "framework/game/sleepless_scene_offer.h"
+#include "story/story_hooks.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ Game::Game(engine::EngineOptions options)
   content::RegisterServiceTemplates(engine_->resources());
   Kelvo::RegisterGameSceneOffers();
   Kelvo::RegisterFrameworkHooks(hooks_);
+  Bomsel::RegisterStoryHooks(hooks_);
 }
 
 Game::~Game() = default;

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "framework/game/scene_loader.h"
 #include "framework/settings/kelvo_settings.h"
+#include "story/sound/sound_music_controller.h"
 
 namespace {
 
@@ -113,6 +114,13 @@ TEST_F(GameBoot, ShowsEachSplashSceneForTheSplashDuration) {
   }
   EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu);
   EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty());
+}
+
+TEST_F(GameBoot, TheMusicStartsAfterTheFirstSceneAndPlaysOnThroughTheSwitch) {
+  Start();
+  EXPECT_FALSE(Bomsel::SoundMusicController::currPlaying.IsPlaying());
+  Run(3);
+  EXPECT_TRUE(Bomsel::SoundMusicController::currPlaying.IsPlaying());
 }
 
 }  // namespace
