@@ -11,7 +11,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 void BM_SceneSwitch(benchmark::State& state) {
-  app::Game game(engine::EngineOptions{});
+  engine::EngineOptions options;
+  options.resources_folder = BOMSEL_CONTENT_DIR;
+  app::Game game(options);
   game.Boot();
   engine::Engine& engine = game.engine();
   // The boot's own switch to the main menu comes first.

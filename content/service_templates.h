@@ -1,7 +1,7 @@
 // The packaged object templates of the framework's services with a visible face.
 #pragma once
 
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 
 namespace content {
 

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "engine/device.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ Vector3 TurnedAboutZ(Vector3 v, float degrees) {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
-  for (const auto& object : Engine::Get().world().objects()) {
+  for (const auto& object : World::Current().objects()) {
     if (object->destroy_requested())
       continue;
     for (Camera* camera : object->GetComponents<Camera>()) {

@@ -1,14 +1,16 @@
 #include "engine/component.h"
 
-#include "engine/engine.h"
+#include "engine/current.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/routine_scheduler.h"
+#include "engine/world.h"
 
 namespace engine {
 
 Component::~Component() {
-  if (Engine::Exists())
-    Engine::Get().routines().StopAll(this, RoutineStatus::OwnerLost);
+  if (Current<RoutineScheduler>::Exists())
+    RoutineScheduler::Current().StopAll(this, RoutineStatus::OwnerLost);
 }
 
 Transform& Component::transform() const {
@@ -23,7 +25,7 @@ void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled)
     return;
   enabled_ = enabled;
-  Engine::Get().world().ComponentEnabledChanged(this);
+  World::Current().ComponentEnabledChanged(this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -36,20 +38,20 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
                "' is inactive!");
     return {};
   }
-  return Engine::Get().routines().Start(this, std::move(routine));
+  return RoutineScheduler::Current().Start(this, std::move(routine));
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
   if (handle && handle.state()->owner.get() == this)
-    Engine::Get().routines().Stop(handle);
+    RoutineScheduler::Current().Stop(handle);
 }
 
 void Component::StopCoroutine(const Routine& routine) {
-  Engine::Get().routines().Stop(this, routine);
+  RoutineScheduler::Current().Stop(this, routine);
 }
 
 void Component::StopAllCoroutines() {
-  Engine::Get().routines().StopAll(this);
+  RoutineScheduler::Current().StopAll(this);
 }
 
 }  // namespace engine

@@ -4,12 +4,14 @@
 // Headless, these are plain values that tests and bomsel set; the game reads them through
 // Screen:: and Application::.
 //
-//   engine::Engine::Get().device().reachability = engine::NetworkReachability::NotReachable;
+//   engine::DeviceState::Current().reachability = engine::NetworkReachability::NotReachable;
 //   if (engine::Application::internetReachability() == ...) ...
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "engine/current.h"
 
 namespace engine {
 
@@ -26,6 +28,9 @@ inline constexpr int SystemSetting = -2;
 }  // namespace SleepTimeout
 
 struct DeviceState {
+  // The running engine's DeviceState.
+  static DeviceState& Current() { return engine::Current<DeviceState>::Get(); }
+
   int screen_width = 1920;
   int screen_height = 1080;
   float dpi = 320;

@@ -18,7 +18,13 @@ Engine::Engine(EngineOptions options)
       preferences_(options_.data_folder.empty() ? Preferences::InMemory()
                                                 : Preferences::Open(options_.data_folder)),
       resources_(options_.resources_folder),
-      quality_(options_.quality_levels) {
+      quality_(options_.quality_levels),
+      application_{.platform = options_.platform,
+                   .development = options_.development,
+                   .data_folder = options_.data_folder,
+                   .cache_folder = options_.cache_folder,
+                   .version = options_.version,
+                   .identifier = options_.identifier} {
   assert(!g_engine && "one engine at a time");
   g_engine = this;
   Log::SetTimeSource([this] { return ToSeconds(clock_.unscaled_time_us()); });
@@ -45,7 +51,7 @@ void Engine::Boot(std::string_view first_scene) {
 }
 
 void Engine::Tick(double delta_seconds) {
-  if (has_quit_)
+  if (application_.has_quit)
     return;
   in_frame_ = true;
   clock_.Advance(ToMicroseconds(delta_seconds));
@@ -64,13 +70,13 @@ void Engine::Tick(double delta_seconds) {
   world_.FlushDestroyed();
   routines_.Compact();
   in_frame_ = false;
-  if (quit_requested_)
+  if (application_.quit_requested)
     Quit();
 }
 
 void Engine::RunFor(double seconds, double frame_seconds) {
   const int64_t end = clock_.unscaled_time_us() + ToMicroseconds(seconds);
-  while (clock_.unscaled_time_us() < end && !has_quit_)
+  while (clock_.unscaled_time_us() < end && !application_.has_quit)
     Tick(frame_seconds);
 }
 
@@ -89,13 +95,13 @@ void Engine::SetApplicationFocus(bool focused) {
 }
 
 void Engine::Quit() {
-  if (has_quit_)
+  if (application_.has_quit)
     return;
   if (in_frame_) {
-    quit_requested_ = true;  // the frame is still walking the objects
+    application_.quit_requested = true;  // the frame is still walking the objects
     return;
   }
-  has_quit_ = true;
+  application_.has_quit = true;
   world_.BroadcastApplicationQuit();
   if (auto status = preferences_->Save(); !status) {
     Log::Error("Preferences: save on quit failed: " + status.error().message);

@@ -1,8 +1,11 @@
 // The engine instance: the frame loop, its clocks and every facility the game stands on.
 //
-// One engine exists at a time; Engine::Get() reaches it. Everything a run changes lives in the
-// instance (audio listener and sources, event systems, the random source), so a new engine is new.
-// Tick(dt) runs one frame in this order:
+// One engine exists at a time. Everything a run changes lives in the instance (audio listener
+// and sources, event systems, the random source), so a new engine is new. It installs each
+// facility for its life (engine/current.h), so the game reaches one through its own header and
+// accessor (World::Current(), Preferences::Current(), Time::); only the composition root, tests
+// and benchmarks include this header, and Engine::Get() reaches the engine itself. Tick(dt) runs
+// one frame in this order:
 //   1. time: both clocks advance (game time by dt times the time scale)
 //   2. audio: playing sources advance by the frame's game time; nothing of the frame can start
 //      a sound before this, so a sound's position is always the game time since it began
@@ -33,15 +36,16 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/current.h"
 #include "engine/device.h"
 #include "engine/fixed_step.h"
 #include "engine/input.h"
+#include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "engine/net/http.h"
 #include "engine/platform.h"
-#include "engine/preferences.h"
 #include "engine/quality.h"
 #include "engine/random.h"
-#include "engine/resources.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -56,10 +60,12 @@ struct EngineOptions {
   // Where the preferences store and other persistent files live; empty keeps the store in memory.
   std::filesystem::path data_folder;
   std::filesystem::path cache_folder;
-  // Packaged data resources (records as JSON files).
-  std::filesystem::path resources_folder = BOMSEL_CONTENT_DIR;
+  // Packaged data resources (records as JSON files); the program finds them beside itself.
+  std::filesystem::path resources_folder;
   std::string version = "1.0.0";
   std::string identifier = "com.kelvo.bomsel";
+  // A development build: development-only log lines and checks run (Application::isDebugBuild).
+  bool development = false;
   // The quality levels' names, lowest first; a run starts at the highest.
   std::vector<std::string> quality_levels = {"Low", "Medium", "High"};
   // Seeds the random source, so a run repeats its draws; without one it is seeded from the
@@ -91,12 +97,12 @@ class Engine {
   void SetApplicationFocus(bool focused);
   bool applicationPaused() const { return paused_; }
   // Asks for the quit path at the end of the frame.
-  void RequestQuit() { quit_requested_ = true; }
-  bool quitRequested() const { return quit_requested_; }
+  void RequestQuit() { application_.quit_requested = true; }
+  bool quitRequested() const { return application_.quit_requested; }
   // The quit path: every component hears OnApplicationQuit, the store is saved, objects end.
   // Called during a frame, it waits for that frame's end.
   void Quit();
-  bool hasQuit() const { return has_quit_; }
+  bool hasQuit() const { return application_.has_quit; }
 
   Clock& clock() { return clock_; }
   AudioSystem& audio() { return audio_; }
@@ -134,10 +140,28 @@ class Engine {
   TweenManager tweens_;
   QualityLevels quality_;
   FixedSteps fixed_steps_;
+  ApplicationState application_;
   bool paused_ = false;
-  bool quit_requested_ = false;
-  bool has_quit_ = false;
   bool in_frame_ = false;
+
+  // Each facility is reached through its own accessor (World::Current() and the like) for the
+  // engine's life. Declared last, so they are removed before the facilities end.
+  Current<ApplicationState>::Scope application_installed_{application_};
+  Current<Clock>::Scope clock_installed_{clock_};
+  Current<AudioSystem>::Scope audio_installed_{audio_};
+  Current<RandomSource>::Scope random_installed_{random_};
+  Current<EventSystemList>::Scope event_systems_installed_{event_systems_};
+  Current<RoutineScheduler>::Scope routines_installed_{routines_};
+  Current<World>::Scope world_installed_{world_};
+  Current<SceneManager>::Scope scenes_installed_{scenes_};
+  Current<Input>::Scope input_installed_{input_};
+  Current<DeviceState>::Scope device_installed_{device_};
+  Current<net::HttpClient>::Scope http_installed_{http_};
+  Current<Preferences>::Scope preferences_installed_{*preferences_};
+  Current<Resources>::Scope resources_installed_{resources_};
+  Current<TweenManager>::Scope tweens_installed_{tweens_};
+  Current<QualityLevels>::Scope quality_installed_{quality_};
+  Current<FixedSteps>::Scope fixed_steps_installed_{fixed_steps_};
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/fixed_step.h"
 
-#include "engine/engine.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ WaitForFixedUpdate::WaitForFixedUpdate() {
 }
 
 bool WaitForFixedUpdate::keepWaiting() {
-  const int64_t now = Engine::Get().fixedSteps().count();
+  const int64_t now = FixedSteps::Current().count();
   if (now == seen_)
     return true;
   seen_ = now;
@@ -27,7 +26,7 @@ bool WaitForFixedUpdate::keepWaiting() {
 }
 
 void WaitForFixedUpdate::Reset() {
-  seen_ = Engine::Get().fixedSteps().count();
+  seen_ = FixedSteps::Current().count();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "engine/current.h"
 #include "engine/routine.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ class World;
 
 class FixedSteps {
  public:
+  // The running engine's FixedSteps.
+  static FixedSteps& Current() { return engine::Current<FixedSteps>::Get(); }
   static constexpr int64_t kStepMicroseconds = 20000;
 
   // Adds a frame's game time and runs the steps it completes.

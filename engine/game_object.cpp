@@ -1,7 +1,8 @@
 #include "engine/game_object.h"
 
-#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -20,11 +21,11 @@ GameObject::GameObject(std::string name, TransformKind kind) : name_(std::move(n
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, TransformKind kind) {
-  return Engine::Get().world().CreateObject(std::move(name), kind);
+  return World::Current().CreateObject(std::move(name), kind);
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-  for (const auto& object : Engine::Get().world().objects()) {
+  for (const auto& object : World::Current().objects()) {
     if (object->name() == name && object->activeInHierarchy() && !object->destroy_requested_) {
       return object.get();
     }
@@ -47,7 +48,7 @@ void GameObject::SetActive(bool active) {
   const bool was_active = activeInHierarchy();
   active_self_ = active;
   if (was_active != activeInHierarchy()) {
-    Engine::Get().world().HierarchyActivationChanged(this, !was_active);
+    World::Current().HierarchyActivationChanged(this, !was_active);
   }
 }
 
@@ -59,11 +60,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->game_object_ = this;
   components_.push_back(std::move(component));
-  Engine::Get().world().ComponentAdded(raw);
+  World::Current().ComponentAdded(raw);
 }
 
 void Destroy(Object* object, double delay) {
-  Engine::Get().world().RequestDestroy(object, delay);
+  World::Current().RequestDestroy(object, delay);
 }
 
 void DontDestroyOnLoad(GameObject* object) {
@@ -75,7 +76,7 @@ void DontDestroyOnLoad(GameObject* object) {
         "GameObjects.");
     return;
   }
-  Engine::Get().scenes().MoveToPersistent(object);
+  SceneManager::Current().MoveToPersistent(object);
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/handheld.h"
 
-#include "engine/engine.h"
+#include "engine/device.h"
 
 namespace engine {
 
 void Handheld::Vibrate(int64_t /*milliseconds*/) {
-  ++Engine::Get().device().vibrations;
+  ++DeviceState::Current().vibrations;
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // Headless there is no motor; each call is counted in the device state, where tests read it.
 //
 //   engine::Handheld::Vibrate(200);
-//   engine::Engine::Get().device().vibrations;  // 1
+//   engine::DeviceState::Current().vibrations;  // 1
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/engine.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -178,10 +177,6 @@ bool Input::ApplyToMouse(const PointerEvent& e) {
     return true;
   }
   return false;
-}
-
-Input& Input::Current() {
-  return Engine::Get().input();
 }
 
 }  // namespace engine

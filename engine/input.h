@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/current.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -134,7 +135,7 @@ class Input {
   bool mousePresent() const { return mouse_.present; }
 
   // The running engine's input.
-  static Input& Current();
+  static Input& Current() { return engine::Current<Input>::Get(); }
 
  private:
   struct Event {

@@ -1,8 +1,15 @@
 #include "engine/platform.h"
 
-#include "engine/engine.h"
+#include "engine/current.h"
 
 namespace engine {
+namespace {
+
+ApplicationState& State() {
+  return Current<ApplicationState>::Get();
+}
+
+}  // namespace
 
 std::string_view ToString(Platform platform) {
   switch (platform) {
@@ -27,47 +34,43 @@ bool ParsePlatform(std::string_view text, Platform& platform) {
 }
 
 Platform Application::platform() {
-  return Engine::Get().options().platform;
+  return State().platform;
 }
 bool Application::isEditor() {
   return platform() == Platform::Editor;
 }
 bool Application::isDebugBuild() {
-#ifdef NDEBUG
-  return false;
-#else
-  return true;
-#endif
+  return State().development;
 }
 bool Application::isMobilePlatform() {
   return platform() == Platform::Android;
 }
 bool Application::isPlaying() {
-  return Engine::Exists() && !Engine::Get().hasQuit();
+  return Current<ApplicationState>::Exists() && !State().has_quit;
 }
 const std::filesystem::path& Application::persistentDataPath() {
-  return Engine::Get().options().data_folder;
+  return State().data_folder;
 }
 const std::filesystem::path& Application::temporaryCachePath() {
-  return Engine::Get().options().cache_folder;
+  return State().cache_folder;
 }
 const std::string& Application::version() {
-  return Engine::Get().options().version;
+  return State().version;
 }
 const std::string& Application::identifier() {
-  return Engine::Get().options().identifier;
+  return State().identifier;
 }
 void Application::Quit() {
-  Engine::Get().RequestQuit();
+  State().quit_requested = true;
 }
 NetworkReachability Application::internetReachability() {
-  return Engine::Get().device().reachability;
+  return DeviceState::Current().reachability;
 }
 void Application::OpenURL(const std::string& url) {
-  Engine::Get().device().opened_urls.push_back(url);
+  DeviceState::Current().opened_urls.push_back(url);
 }
 const std::string& Application::systemLanguage() {
-  return Engine::Get().device().system_language;
+  return DeviceState::Current().system_language;
 }
 
 }  // namespace engine

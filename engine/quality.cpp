@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -26,15 +25,15 @@ void QualityLevels::SetLevel(int level, bool apply_expensive_changes) {
 }
 
 const std::vector<std::string>& QualitySettings::names() {
-  return Engine::Get().quality().names();
+  return QualityLevels::Current().names();
 }
 
 int QualitySettings::GetQualityLevel() {
-  return Engine::Get().quality().level();
+  return QualityLevels::Current().level();
 }
 
 void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
-  Engine::Get().quality().SetLevel(level, applyExpensiveChanges);
+  QualityLevels::Current().SetLevel(level, applyExpensiveChanges);
 }
 
 }  // namespace engine

@@ -13,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/current.h"
+
 namespace engine {
 
 class QualityLevels {
  public:
+  // The running engine's QualityLevels.
+  static QualityLevels& Current() { return engine::Current<QualityLevels>::Get(); }
   // An empty list is logged and replaced by the one level "Default".
   explicit QualityLevels(std::vector<std::string> names);
 

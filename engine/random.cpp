@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/engine.h"
+#include "engine/current.h"
 
 namespace engine {
 namespace {
@@ -15,8 +15,8 @@ uint32_t SeedFromDeviceAndClock() {
 }
 
 RandomSource& Source() {
-  if (Engine::Exists())
-    return Engine::Get().random();
+  if (Current<RandomSource>::Exists())
+    return RandomSource::Current();
   static RandomSource without_engine;
   return without_engine;
 }

@@ -14,10 +14,14 @@
 #include <optional>
 #include <random>
 
+#include "engine/current.h"
+
 namespace engine {
 
 class RandomSource {
  public:
+  // The running engine's RandomSource.
+  static RandomSource& Current() { return engine::Current<RandomSource>::Get(); }
   // Seeded from `seed`, or from the device and the clock without one.
   explicit RandomSource(std::optional<uint32_t> seed = std::nullopt);
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/current.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 
@@ -29,6 +30,8 @@ struct RoutineState {
 
 class RoutineScheduler {
  public:
+  // The running engine's RoutineScheduler.
+  static RoutineScheduler& Current() { return engine::Current<RoutineScheduler>::Get(); }
   explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
   ~RoutineScheduler();
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "engine/current.h"
 #include "engine/event.h"
 
 namespace engine {
@@ -73,6 +74,8 @@ class AsyncOperation {
 
 class SceneManager {
  public:
+  // The running engine's SceneManager.
+  static SceneManager& Current() { return engine::Current<SceneManager>::Get(); }
   explicit SceneManager(World& world);
   ~SceneManager();
 

@@ -1,7 +1,5 @@
 #include "engine/time.h"
 
-#include "engine/engine.h"
-
 namespace engine {
 
 void Clock::Advance(int64_t real_delta_us) {
@@ -13,28 +11,28 @@ void Clock::Advance(int64_t real_delta_us) {
 }
 
 double Time::time() {
-  return ToSeconds(Engine::Get().clock().time_us());
+  return ToSeconds(Clock::Current().time_us());
 }
 double Time::deltaTime() {
-  return ToSeconds(Engine::Get().clock().delta_us());
+  return ToSeconds(Clock::Current().delta_us());
 }
 double Time::unscaledTime() {
-  return ToSeconds(Engine::Get().clock().unscaled_time_us());
+  return ToSeconds(Clock::Current().unscaled_time_us());
 }
 double Time::unscaledDeltaTime() {
-  return ToSeconds(Engine::Get().clock().unscaled_delta_us());
+  return ToSeconds(Clock::Current().unscaled_delta_us());
 }
 double Time::realtimeSinceStartup() {
   return unscaledTime();
 }
 double Time::timeScale() {
-  return Engine::Get().clock().time_scale();
+  return Clock::Current().time_scale();
 }
 void Time::setTimeScale(double scale) {
-  Engine::Get().clock().set_time_scale(scale);
+  Clock::Current().set_time_scale(scale);
 }
 int64_t Time::frameCount() {
-  return Engine::Get().clock().frame_count();
+  return Clock::Current().frame_count();
 }
 
 }  // namespace engine

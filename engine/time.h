@@ -7,10 +7,14 @@
 
 #include <cstdint>
 
+#include "engine/current.h"
+
 namespace engine {
 
 class Clock {
  public:
+  // The running engine's Clock.
+  static Clock& Current() { return engine::Current<Clock>::Get(); }
   // Advances one frame of `real_delta_us` real microseconds.
   void Advance(int64_t real_delta_us);
 

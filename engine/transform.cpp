@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -82,7 +82,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     set_position(world);
   }
   if (was_active != object.activeInHierarchy()) {
-    Engine::Get().world().HierarchyActivationChanged(&object, !was_active);
+    World::Current().HierarchyActivationChanged(&object, !was_active);
   }
 }
 

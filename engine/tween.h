@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/current.h"
+
 namespace engine {
 
 enum class LogBehaviour { Default, Verbose, ErrorsOnly };
@@ -26,6 +28,8 @@ class Tween {
 
 class TweenManager {
  public:
+  // The running engine's TweenManager.
+  static TweenManager& Current() { return engine::Current<TweenManager>::Get(); }
   void Init(bool recycle_all, bool use_safe_mode, LogBehaviour log_behaviour);
   void SetCapacity(int tweeners, int sequences);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/current.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ enum class TransformKind;
 
 class World {
  public:
+  // The running engine's World.
+  static World& Current() { return engine::Current<World>::Get(); }
   World(const Clock& clock, RoutineScheduler& routines);
   ~World();
   void set_scenes(SceneManager* scenes) { scenes_ = scenes; }

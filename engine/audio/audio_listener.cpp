@@ -1,23 +1,23 @@
 #include "engine/audio/audio_listener.h"
 
-#include "engine/engine.h"
+#include "engine/audio/audio_system.h"
 
 namespace engine {
 
 bool AudioListener::pause() {
-  return Engine::Get().audio().listenerPaused();
+  return AudioSystem::Current().listenerPaused();
 }
 
 void AudioListener::setPause(bool paused) {
-  Engine::Get().audio().setListenerPaused(paused);
+  AudioSystem::Current().setListenerPaused(paused);
 }
 
 float AudioListener::volume() {
-  return Engine::Get().audio().listenerVolume();
+  return AudioSystem::Current().listenerVolume();
 }
 
 void AudioListener::setVolume(float volume) {
-  Engine::Get().audio().setListenerVolume(volume);
+  AudioSystem::Current().setListenerVolume(volume);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
+#include "engine/audio/audio_system.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -24,7 +24,7 @@ bool RanOut(const AudioClip& clip, double position, float pitch) {
 
 }  // namespace
 
-AudioSource::AudioSource() : system_(&Engine::Get().audio()) {
+AudioSource::AudioSource() : system_(&AudioSystem::Current()) {
   system_->Register(this);
 }
 

@@ -11,12 +11,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/current.h"
+
 namespace engine {
 
 class AudioSource;
 
 class AudioSystem {
  public:
+  // The running engine's AudioSystem.
+  static AudioSystem& Current() { return engine::Current<AudioSystem>::Get(); }
   AudioSystem() = default;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;

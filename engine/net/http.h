@@ -11,9 +11,10 @@
 //
 //   net::HttpRequest request;
 //   request.url = "https://example.org/story.json";
-//   engine.http().Send(std::move(request), net::HttpCallback::Bind(this, [this](auto& answer) {
-//     if (answer.ok()) Parse(answer.body);
-//   }));
+//   net::HttpClient::Current().Send(std::move(request),
+//                                   net::HttpCallback::Bind(this, [this](auto& answer) {
+//                                     if (answer.ok()) Parse(answer.body);
+//                                   }));
 #pragma once
 
 #include <chrono>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "engine/current.h"
 
 typedef void CURLM;
 
@@ -87,6 +89,8 @@ class HttpTransfer;
 
 class HttpClient {
  public:
+  // The running engine's HttpClient.
+  static HttpClient& Current() { return engine::Current<HttpClient>::Get(); }
   HttpClient();
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;

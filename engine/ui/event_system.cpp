@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/exception.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -101,7 +100,7 @@ void EventSystemList::Disabled(EventSystem* system) {
 }
 
 Handle<EventSystem> EventSystem::current() {
-  return Engine::Get().eventSystems().current();
+  return EventSystemList::Current().current();
 }
 
 void EventSystem::RouteInput() {
@@ -256,11 +255,11 @@ bool EventSystem::Release(PointerState& state, const Handle<GameObject>& hit) {
 }
 
 void EventSystem::OnEnable() {
-  Engine::Get().eventSystems().Enabled(this);
+  EventSystemList::Current().Enabled(this);
 }
 
 void EventSystem::OnDisable() {
-  Engine::Get().eventSystems().Disabled(this);
+  EventSystemList::Current().Disabled(this);
   forget_pointers_ = true;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/current.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/pointer_events.h"
@@ -72,6 +73,8 @@ class EventSystem : public Component {
 // The event systems of one engine that are enabled, in the order they were enabled.
 class EventSystemList {
  public:
+  // The running engine's EventSystemList.
+  static EventSystemList& Current() { return engine::Current<EventSystemList>::Get(); }
   // The first one still enabled; empty when there is none.
   Handle<EventSystem> current() const;
   void Enabled(EventSystem* system);

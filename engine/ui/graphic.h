@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/font.h"
 #include "engine/math.h"
-#include "engine/resources.h"
 
 namespace engine {
 

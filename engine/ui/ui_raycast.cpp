@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -73,7 +73,7 @@ void FindTopmost(GameObject& object, bool is_root, Vector2 point, GameObject*& t
 
 GameObject* RaycastUI(Vector2 screen_point) {
   std::vector<Canvas*> canvases;
-  for (const auto& object : Engine::Get().world().objects()) {
+  for (const auto& object : World::Current().objects()) {
     Canvas* canvas = object->GetComponent<Canvas>();
     if (canvas && TakesTaps(*canvas))
       canvases.push_back(canvas);

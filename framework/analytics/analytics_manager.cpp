@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/current.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
@@ -45,10 +45,10 @@ void AnalyticsManager::LogEvent::Invoke(const std::string& event_name,
 }
 
 void AnalyticsManager::EnsureStarted() {
-  if (started_ || !engine::Engine::Exists())
+  if (started_ || !engine::Current<engine::SceneManager>::Exists())
     return;
   started_ = true;
-  engine::Engine::Get().scenes().OnActiveSceneChanged(
+  engine::SceneManager::Current().OnActiveSceneChanged(
       engine::Callback<void(engine::Scene*, engine::Scene*)>(
           &AnalyticsManager::OnActiveSceneChanged));
   NextFrameCall::Add(NextFrameCall::Action(&AnalyticsManager::LogStartApplication));

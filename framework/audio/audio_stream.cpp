@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/math.h"
+#include "engine/time.h"
 #include "framework/audio/audio_handler.h"
 #include "framework/audio/audio_sequence_stream.h"
 #include "framework/audio/audio_stream_container.h"
@@ -153,7 +153,7 @@ engine::Routine AudioStream::Fade(std::weak_ptr<AudioStream> stream, float durat
     engine::AudioSource* src = self->src_.get();
     if (!src)
       break;
-    const engine::Clock& clock = engine::Engine::Get().clock();
+    const engine::Clock& clock = engine::Clock::Current();
     faded_us += src->ignoreListenerPause ? clock.unscaled_delta_us() : clock.delta_us();
     src->set_volume(engine::MoveTowards(start, kTarget,
                                         speed * static_cast<float>(engine::ToSeconds(faded_us))));

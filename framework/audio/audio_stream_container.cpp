@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
-#include "engine/engine.h"
+#include "engine/io/preferences.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/services/next_frame_call.h"
 
@@ -25,7 +25,7 @@ AudioStreamContainer::AudioStreamContainer(const AudioGroupSettings& group_setti
     : stream_type_name_(std::move(name)),
       group_settings_(group_settings),
       solo_playing_(group_settings.isSoloGroup) {
-  const engine::Preferences& prefs = engine::Engine::Get().preferences();
+  const engine::Preferences& prefs = engine::Preferences::Current();
   volume_ = prefs.GetFloat(VolumeKey(stream_type_name_), 1);
   mute_ = prefs.GetInt(MutedKey(stream_type_name_), 0) == 1;
   SourceParent();
@@ -43,7 +43,7 @@ engine::GameObject& AudioStreamContainer::SourceParent() {
 
 void AudioStreamContainer::SetVolume(float volume, bool save_settings) {
   if (save_settings) {
-    engine::Engine::Get().preferences().SetFloat(VolumeKey(stream_type_name_), volume);
+    engine::Preferences::Current().SetFloat(VolumeKey(stream_type_name_), volume);
     NextFrameCall::SavePrefs();
   }
   volume_ = volume;
@@ -55,7 +55,7 @@ void AudioStreamContainer::SetVolume(float volume, bool save_settings) {
 void AudioStreamContainer::Mute(bool param, bool save_settings) {
   mute_ = param;
   if (save_settings) {
-    engine::Engine::Get().preferences().SetInt(MutedKey(stream_type_name_), param ? 1 : 0);
+    engine::Preferences::Current().SetInt(MutedKey(stream_type_name_), param ? 1 : 0);
     NextFrameCall::SavePrefs();
   }
   for (const auto& stream : elements_)

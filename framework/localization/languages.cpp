@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/io/preferences.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "framework/localization/localization_manager.h"
@@ -14,7 +14,7 @@ namespace Kelvo::Languages {
 namespace {
 
 int StoredChoice() {
-  return engine::Engine::Get().preferences().GetInt(kCurrentLanguagePref, 0);
+  return engine::Preferences::Current().GetInt(kCurrentLanguagePref, 0);
 }
 
 // Steps after the stored choice: the device language, its override, the main language.
@@ -60,7 +60,7 @@ int IndexOfLocalStorage(Language lang) {
 }
 
 void SaveSetting(Language lang) {
-  engine::Engine::Get().preferences().SetInt(kCurrentLanguagePref, static_cast<int>(lang));
+  engine::Preferences::Current().SetInt(kCurrentLanguagePref, static_cast<int>(lang));
   NextFrameCall::SavePrefs();
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/io/resources.h"
 #include "engine/log.h"
 #include "engine/net/http.h"
 #include "engine/time.h"
@@ -77,7 +77,7 @@ engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self) {
     bool loaded = false;
     try {
       engine::Result<std::string> text =
-          engine::Engine::Get().resources().LoadTextAsset(self->identifier_);
+          engine::Resources::Current().LoadTextAsset(self->identifier_);
       std::string why;
       if (text) {
         loaded = self->ParseResult(*text, why);
@@ -114,7 +114,7 @@ engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self) {
   request.max_response_bytes = kMaxDownloadBytes;
   const std::string url = request.url;
   auto answer = std::make_shared<std::optional<engine::net::HttpResponse>>();
-  engine::Engine::Get().http().Send(
+  engine::net::HttpClient::Current().Send(
       std::move(request), engine::net::HttpCallback::FromLambda(
                               [answer](const engine::net::HttpResponse& r) { *answer = r; }));
   while (!answer->has_value())

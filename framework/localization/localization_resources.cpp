@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/io/resources.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "framework/localization/languages.h"
@@ -11,7 +11,7 @@ namespace Kelvo::Localization {
 namespace {
 
 void LoadInto(std::string_view folder, ClipTable& table) {
-  for (const Clip& clip : engine::Engine::Get().resources().LoadAllClips(folder))
+  for (const Clip& clip : engine::Resources::Current().LoadAllClips(folder))
     LocalizationStorage::AddSound(clip, table);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/xml.h"
+#include "engine/io/xml.h"
 
 namespace Kelvo {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <regex>
 
-#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/services/coroutine_handler.h"
@@ -93,7 +93,7 @@ LoadableObject& LoadableObject::LoadAsync() {
 
 LoadableObject& LoadableObject::LoadOnZeroScene() {
   LoadForNextScene();
-  const engine::Scene* active = engine::Engine::Get().scenes().activeScene();
+  const engine::Scene* active = engine::SceneManager::Current().activeScene();
   const bool in_boot_scene =
       active && active->buildIndex() == 0 && engine::Application::isPlaying();
   if (!in_boot_scene)

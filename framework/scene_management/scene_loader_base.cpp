@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/math.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/localization/current_language.h"
@@ -150,12 +150,12 @@ void SceneLoaderBase::SetTargetScene(const std::string& scene) {
 }
 
 std::string SceneLoaderBase::GetCurrentSceneName() {
-  const engine::Scene* active = engine::Engine::Get().scenes().activeScene();
+  const engine::Scene* active = engine::SceneManager::Current().activeScene();
   return active ? active->name() : std::string();
 }
 
 bool SceneLoaderBase::IsSceneActive(const std::string& scene_name) {
-  const engine::Scene* active = engine::Engine::Get().scenes().activeScene();
+  const engine::Scene* active = engine::SceneManager::Current().activeScene();
   if (!active)
     return false;
   if (EqualsIgnoringCase(active->name(), scene_name))

@@ -1,9 +1,9 @@
 #include "framework/scene_management/scene_offer_base.h"
 
 #include "engine/device.h"
-#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/services/agent_object.h"
@@ -74,7 +74,7 @@ bool SceneOfferBase::IsInvalidScenesList(const std::set<std::string>* scenes) {
 bool SceneOfferBase::SceneExistInBuild(const std::string& name) {
   if (engine::Application::isEditor() && !engine::Application::isPlaying())
     return true;
-  if (engine::Engine::Get().scenes().CanLoad(name))
+  if (engine::SceneManager::Current().CanLoad(name))
     return true;
   if (engine::Application::isDebugBuild()) {
     engine::Log::Error(ClassName() + ": scene " + name +

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/scene_management/service_fade.h"
 #include "framework/services/coroutine_handler.h"
@@ -15,7 +15,7 @@ namespace Kelvo::SceneManagement {
 namespace {
 
 engine::SceneManager& Scenes() {
-  return engine::Engine::Get().scenes();
+  return engine::SceneManager::Current();
 }
 
 bool IsTargetActive(const std::string& target) {

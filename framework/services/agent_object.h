@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/engine.h"
 #include "engine/exception.h"
 #include "engine/game_object.h"
+#include "engine/io/resources.h"
 #include "engine/log.h"
 #include "framework/services/service_container.h"
 
@@ -94,7 +94,7 @@ class AgentObject : public engine::Component {
 
  private:
   static const engine::ObjectTemplate* FindTemplate(std::string_view path) {
-    const engine::ObjectTemplate* found = engine::Engine::Get().resources().LoadTemplate(path);
+    const engine::ObjectTemplate* found = engine::Resources::Current().LoadTemplate(path);
     if (!found) {
       engine::Log::Error(detail::DottedTypeName(typeid(T)) + ": Prefab not found to path " +
                          std::string(path));

@@ -1,5 +1,7 @@
 #include "framework/services/application_event_agent.h"
 
+#include "engine/io/preferences.h"
+#include "engine/log.h"
 #include "engine/platform.h"
 
 namespace Kelvo {
@@ -51,7 +53,7 @@ void ApplicationEventAgent::OnApplicationFocus(bool focused) {
 
 void ApplicationEventAgent::OnApplicationQuit() {
   applicationQuit.Invoke();
-  if (auto status = engine::Engine::Get().preferences().Save(); !status) {
+  if (auto status = engine::Preferences::Current().Save(); !status) {
     engine::Log::Error(status.error().message);
   }
 }

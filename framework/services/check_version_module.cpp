@@ -4,7 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/engine.h"
+#include "engine/current.h"
+#include "engine/io/preferences.h"
 #include "engine/log.h"
 #include "engine/net/http.h"
 #include "framework/analytics/analytics_manager.h"
@@ -27,8 +28,8 @@ class PendingRequest {
  public:
   explicit PendingRequest(engine::net::HttpHandle handle) : handle_(handle) {}
   ~PendingRequest() {
-    if (engine::Engine::Exists())
-      engine::Engine::Get().http().Cancel(handle_);
+    if (engine::Current<engine::net::HttpClient>::Exists())
+      engine::net::HttpClient::Current().Cancel(handle_);
   }
   PendingRequest(const PendingRequest&) = delete;
   PendingRequest& operator=(const PendingRequest&) = delete;
@@ -53,14 +54,14 @@ void CheckVersionModule::StaticAwake() {
 }
 
 bool CheckVersionModule::IsAvailableUpdateApp() {
-  const int stored = engine::Engine::Get().preferences().GetInt(requereUpdateVersionPref, 0);
+  const int stored = engine::Preferences::Current().GetInt(requereUpdateVersionPref, 0);
   return stored >= 0 && ConstSettings::GetVersionNumber() < static_cast<uint32_t>(stored);
 }
 
 void CheckVersionModule::CompareVersion(std::string_view loadedVersion) {
   const uint32_t current = ConstSettings::GetVersionNumber();
   const uint32_t loaded = ConstSettings::GetVersionNumber(loadedVersion);
-  engine::Preferences& prefs = engine::Engine::Get().preferences();
+  engine::Preferences& prefs = engine::Preferences::Current();
   if (current < loaded) {
     // Written without a save of its own: the time below, or the next framework write, saves it.
     prefs.SetInt(requereUpdateVersionPref, static_cast<int>(loaded));
@@ -85,7 +86,7 @@ engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
   engine::net::HttpRequest request;
   request.url =
       store_host + "/store/apps/details?id=" + ConstSettings::GetApplicationAlias() + "&hl=en";
-  const PendingRequest pending(engine::Engine::Get().http().Send(
+  const PendingRequest pending(engine::net::HttpClient::Current().Send(
       std::move(request),
       engine::net::HttpCallback::FromLambda(
           [answer](const engine::net::HttpResponse& response) { *answer = response; })));

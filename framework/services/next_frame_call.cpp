@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/io/preferences.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo {
@@ -43,7 +44,7 @@ bool NextFrameCall::Contains(const Action& action) {
 }
 
 void NextFrameCall::SaveStore() {
-  if (auto status = engine::Engine::Get().preferences().Save(); !status) {
+  if (auto status = engine::Preferences::Current().Save(); !status) {
     engine::Log::Error(status.error().message);
   }
 }

@@ -1,8 +1,8 @@
 #include "framework/services/service_container.h"
 
-#include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/world.h"
 #include "framework/ui/canvas_constructor.h"
 
 namespace Kelvo {
@@ -20,7 +20,7 @@ void ServiceContainer::CheckContainer() {
     return;
   // The container belongs to no scene build: its services must wake when they are added, also
   // when a scene layout asks for one.
-  engine::World::LiveScope live(engine::Engine::Get().world());
+  engine::World::LiveScope live(engine::World::Current());
   engine::GameObject* object = engine::GameObject::Create("ServiceContainer");
   container = object;
   engine::DontDestroyOnLoad(object);
@@ -35,7 +35,7 @@ void ServiceContainer::CheckCanvas() {
   CheckContainer();
   if (canvas_container)
     return;
-  engine::World::LiveScope live(engine::Engine::Get().world());
+  engine::World::LiveScope live(engine::World::Current());
   engine::RectTransform* rect = nullptr;
   engine::Canvas* canvas = CanvasConstructor::CreateCanvas(
       "ServiceCanvas", engine::RenderMode::ScreenSpaceOverlay, rect);

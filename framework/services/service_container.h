@@ -7,8 +7,8 @@
 #pragma once
 
 #include "engine/game_object.h"
+#include "engine/io/resources.h"
 #include "engine/object.h"
-#include "engine/resources.h"
 #include "engine/transform.h"
 
 namespace Kelvo {

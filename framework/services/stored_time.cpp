@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/engine.h"
+#include "engine/io/preferences.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/utils.h"
 
@@ -70,7 +70,7 @@ int64_t LocalTicks(std::chrono::system_clock::time_point time) {
 namespace {
 
 bool HasTicksPassed(std::string_view pref_key, int64_t delay_ticks, bool def_val) {
-  const std::string text = engine::Engine::Get().preferences().GetString(pref_key);
+  const std::string text = engine::Preferences::Current().GetString(pref_key);
   if (text.empty())
     return def_val;
   const std::optional<int64_t> stored = StoredTime::ParseLocalTicks(text);
@@ -85,8 +85,8 @@ constexpr int64_t kDelayLimitTicks = StoredTime::kMaxTicks + 1;
 }  // namespace
 
 void Utils::SetCurrentTimeToPref(std::string_view prefKey) {
-  engine::Engine::Get().preferences().SetString(
-      prefKey, StoredTime::Format(std::chrono::system_clock::now()));
+  engine::Preferences::Current().SetString(prefKey,
+                                           StoredTime::Format(std::chrono::system_clock::now()));
   NextFrameCall::SavePrefs();
 }
 

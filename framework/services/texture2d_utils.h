@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/texture.h"
+#include "engine/io/texture.h"
 
 namespace Kelvo {
 

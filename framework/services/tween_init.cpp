@@ -1,6 +1,6 @@
 #include "framework/services/tween_init.h"
 
-#include "engine/engine.h"
+#include "engine/tween.h"
 #include "framework/services/awake_static.h"
 #include "framework/services/pause_manager.h"
 
@@ -10,7 +10,7 @@ std::vector<std::shared_ptr<engine::Tween>> TweenInit::paused_tweens;
 
 void TweenInit::InitDefault() {
   AwakeStatic::Done(typeid(TweenInit));
-  engine::TweenManager& tweens = engine::Engine::Get().tweens();
+  engine::TweenManager& tweens = engine::TweenManager::Current();
   const bool default_safe_mode = engine::TweenManager().safe_mode();
   tweens.Init(/*recycle_all=*/false, default_safe_mode, engine::LogBehaviour::Verbose);
   tweens.SetCapacity(200, 10);
@@ -23,7 +23,7 @@ const engine::Callback<void(bool)>& TweenInit::PauseHandler() {
 }
 
 void TweenInit::OnPause(bool paused) {
-  engine::TweenManager& tweens = engine::Engine::Get().tweens();
+  engine::TweenManager& tweens = engine::TweenManager::Current();
   if (paused) {
     tweens.PauseAll();
     paused_tweens = tweens.PausedTweens();

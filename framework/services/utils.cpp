@@ -6,9 +6,9 @@
 #include <random>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/io/md5.h"
+#include "engine/io/preferences.h"
 #include "engine/log.h"
-#include "engine/md5.h"
 #include "framework/services/catched_exception.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/kelvo_settings.h"
@@ -73,7 +73,7 @@ engine::Platform Utils::GetTargetPlatform() {
 }
 
 std::string Utils::GetUID() {
-  engine::Preferences& prefs = engine::Engine::Get().preferences();
+  engine::Preferences& prefs = engine::Preferences::Current();
   // An empty value (or one of another type) is no identifier: a new one replaces it.
   std::string uid = prefs.GetString(kUidKey);
   if (!uid.empty())

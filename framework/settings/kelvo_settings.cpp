@@ -4,7 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/engine.h"
+#include "engine/current.h"
+#include "engine/io/resources.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "framework/services/const_settings.h"
@@ -245,12 +246,12 @@ std::unique_ptr<KelvoSettingsData> CreateDefaults() {
 
 std::unique_ptr<KelvoSettingsData> Load() {
   const std::string defaults_note = "; the default settings are used";
-  if (!engine::Engine::Exists()) {
+  if (!engine::Current<engine::Resources>::Exists()) {
     engine::Log::Info("KelvoSettings: no engine is running to read the record ProjectSettings" +
                       defaults_note);
     return CreateDefaults();
   }
-  engine::Result<json> record = engine::Engine::Get().resources().LoadRecord(kRecordName);
+  engine::Result<json> record = engine::Resources::Current().LoadRecord(kRecordName);
   if (!record) {
     if (record.error().code == engine::ErrorCode::NotFound) {
       engine::Log::Info("KelvoSettings: no packaged record ProjectSettings" + defaults_note);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/io/resources.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 
@@ -117,7 +117,7 @@ engine::Text* CanvasConstructor::AddText(engine::Transform* parent, engine::Vect
   auto* text =
       AddObject("Text", parent, anchor, rect, pivotX, pivotY)->AddComponent<engine::Text>();
   if (!defaultFont)
-    defaultFont = engine::Engine::Get().resources().GetBuiltinFont("Arial.ttf");
+    defaultFont = engine::Resources::Current().GetBuiltinFont("Arial.ttf");
   text->font = defaultFont;
   text->resizeTextForBestFit = true;
   text->color = engine::Color::Black();

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/io/resources.h"
 #include "engine/object.h"
-#include "engine/resources.h"
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
 #include "framework/localization/language.h"

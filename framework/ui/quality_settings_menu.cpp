@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/io/preferences.h"
 #include "engine/log.h"
 #include "engine/quality.h"
 #include "framework/services/awake_static.h"
@@ -15,7 +15,7 @@ void QualitySettingsMenu::StaticAwake() {
   AwakeStatic::Done(typeid(QualitySettingsMenu));
   const int current = engine::QualitySettings::GetQualityLevel();
   const int highest = static_cast<int>(engine::QualitySettings::names().size()) - 1;
-  const int read = engine::Engine::Get().preferences().GetInt(settingLevelPref, current);
+  const int read = engine::Preferences::Current().GetInt(settingLevelPref, current);
   const int stored = std::clamp(read, 0, highest);
   if (stored != read) {
     engine::Log::Warning("QualitySettingsMenu: stored quality level " + std::to_string(read) +
@@ -52,7 +52,7 @@ void QualitySettingsMenu::SetLevel(int level) {
   }
   if (engine::Text* label = levelName.get())
     label->text = GetLevelName(level);
-  engine::Engine::Get().preferences().SetInt(settingLevelPref, level);
+  engine::Preferences::Current().SetInt(settingLevelPref, level);
 }
 
 void QualitySettingsMenu::IncreaseLevel(engine::PointerEventData& /*eventData*/) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/engine.h"
+#include "engine/io/preferences.h"
 
 namespace Bomsel {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::array<LevelProgress::Link, 10> kChain = {{
 }};
 
 engine::Preferences& Store() {
-  return engine::Engine::Get().preferences();
+  return engine::Preferences::Current();
 }
 
 }  // namespace

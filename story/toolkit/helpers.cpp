@@ -1,6 +1,6 @@
 #include "story/toolkit/helpers.h"
 
-#include "engine/engine.h"
+#include "engine/world.h"
 
 namespace Bomsel {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 template <class Keep>
 std::vector<engine::GameObject*> Collect(Keep keep) {
   std::vector<engine::GameObject*> found;
-  for (const auto& object : engine::Engine::Get().world().objects()) {
+  for (const auto& object : engine::World::Current().objects()) {
     if (keep(object->name()))
       found.push_back(object.get());
   }
@@ -19,7 +19,7 @@ std::vector<engine::GameObject*> Collect(Keep keep) {
 }  // namespace
 
 engine::GameObject* Helpers::Find(std::string_view name) {
-  for (const auto& object : engine::Engine::Get().world().objects()) {
+  for (const auto& object : engine::World::Current().objects()) {
     if (object->name() == name)
       return object.get();
   }

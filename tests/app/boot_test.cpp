@@ -14,6 +14,7 @@
 #include "framework/game/scene_loader.h"
 #include "framework/settings/kelvo_settings.h"
 #include "story/sound/sound_music_controller.h"
+#include "tests/support/packaged_resources.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class GameBoot : public testing::Test {
   std::vector<Seen> requests;  // accepted switch requests and their targets
 
  private:
-  engine::EngineOptions options_;
+  engine::EngineOptions options_ = engine::testing::WithPackagedResources();
   std::vector<std::filesystem::path> folders_;
   std::unique_ptr<app::Game> game_;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/selectable.h"
+#include "tests/support/packaged_resources.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ScriptRun : public testing::Test {
  protected:
-  ScriptRun() : game_(engine::EngineOptions{}) { game_.Boot(); }
+  ScriptRun() : game_(engine::testing::WithPackagedResources()) { game_.Boot(); }
 
   app::ScriptOutcome Run(const std::string& text) {
     auto script = app::ParseScript(text);

@@ -107,5 +107,15 @@ TEST(PlatformTest, ApplicationReadsTheEngineOptions) {
   EXPECT_TRUE(Application::persistentDataPath().empty());
 }
 
+// Whatever the compiler's build type, a run is a development build when its options say so.
+TEST(PlatformTest, ADevelopmentBuildIsTheRunsChoice) {
+  for (bool development : {false, true}) {
+    EngineOptions options;
+    options.development = development;
+    Engine engine(options);
+    EXPECT_EQ(Application::isDebugBuild(), development);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/game_object.h"
+#include "engine/io/resources.h"
 #include "engine/log.h"
-#include "engine/resources.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace engine::testing {

@@ -30,6 +30,7 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/localization_resources.h"
 #include "framework/settings/kelvo_settings.h"
+#include "tests/support/packaged_resources.h"
 
 namespace Kelvo::AudioTests {
 
@@ -80,7 +81,8 @@ class AudioTest : public ::testing::Test {
     return engine::Callback<void()>::FromLambda([&count] { ++count; });
   }
 
-  engine::EngineOptions options;
+  engine::EngineOptions options =
+      engine::testing::WithPackagedResources();  // the packaged clip list
   engine::LogCapture log;
 
  private:

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"

@@ -132,7 +132,13 @@ TEST_F(LanguagesTest, SaveSettingStoresTheNumberAndQueuesOneSave) {
   EXPECT_EQ(engine().preferences().save_count(), saves + 1);
 }
 
-TEST_F(LanguagesTest, SetLanguageAsksTheStorageAndARefusalKeepsTheChoice) {
+// A development build, where SetLanguage logs its choice.
+class DevelopmentLanguagesTest : public LanguagesTest {
+ protected:
+  DevelopmentLanguagesTest() { options.development = true; }
+};
+
+TEST_F(DevelopmentLanguagesTest, SetLanguageAsksTheStorageAndARefusalKeepsTheChoice) {
   Device("English");
   LocalizationManager::Initialize(std::make_unique<Localization::LocalizationResources>());
   ASSERT_EQ(GetLanguage(), English);

@@ -222,6 +222,7 @@ TEST_F(SceneOffers, AnAdClosedWhileNoSwitchRunsChangesNothing) {
 }
 
 TEST_F(SceneOffers, AnOfferIsListedOnceAndAnEmptyOneNever) {
+  options.development = true;  // the empty offer's log line
   Boot();
   auto offer = Offer("once", 10);
   SceneLoaderBase::AddOffer(offer);

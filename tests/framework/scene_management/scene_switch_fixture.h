@@ -37,6 +37,7 @@
 #include "framework/scene_management/transition_handler.h"
 #include "framework/services/awake_static.h"
 #include "framework/settings/kelvo_settings.h"
+#include "tests/support/packaged_resources.h"
 
 namespace Kelvo::SceneSwitchTests {
 
@@ -151,7 +152,7 @@ class SceneSwitchTest : public ::testing::Test, public IFadeCallbackReceiver {
   void OnScreenBeganToGetDark() override { Note("dark"); }
   void OnScreenBecameFullyVisible() override { Note("visible"); }
 
-  engine::EngineOptions options;
+  engine::EngineOptions options = engine::testing::WithPackagedResources();
   engine::LogCapture log;
   Lines journal;
   std::vector<float> alphas;  // since the last Switch

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "framework/services/service_container.h"

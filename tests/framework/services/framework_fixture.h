@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "tests/support/packaged_resources.h"
 
 namespace Kelvo::ServiceTests {
 
@@ -43,7 +44,8 @@ class FrameworkTest : public ::testing::Test {
     return messages;
   }
 
-  engine::EngineOptions options;
+  // The game's packaged resources unless a fixture names other ones.
+  engine::EngineOptions options = engine::testing::WithPackagedResources();
   engine::LogCapture log;
 
  private:

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "tests/support/packaged_resources.h"
 
 namespace Kelvo {
 namespace {
@@ -431,7 +432,7 @@ TEST_F(KelvoSettingsTest, PackagedRecordHoldsEveryFieldWithTheProductValues) {
                                         "locking_capture_aspects"};
   EXPECT_EQ(keys, fields);
 
-  engine::Engine engine;  // the default resources folder is the packaged content
+  engine::Engine engine(engine::testing::WithPackagedResources());
   engine::LogCapture log;
   Linker::ProjectSettingsContainer product;
   product.locale_text_format = TextFormat::JsonSingleRoot;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 #include "tests/framework/services/framework_fixture.h"
 
 namespace Kelvo {

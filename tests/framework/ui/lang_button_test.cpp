@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle_group.h"
 #include "framework/localization/languages.h"

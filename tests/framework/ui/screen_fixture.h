@@ -14,7 +14,7 @@
 #include "engine/camera.h"
 #include "engine/device.h"
 #include "engine/game_object.h"
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 #include "tests/framework/services/framework_fixture.h"
 
 namespace Kelvo::UiTests {

@@ -1,6 +1,7 @@
-#include "engine/audio/clip_catalog.h"
+#include "engine/io/clip_catalog.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/log.h"

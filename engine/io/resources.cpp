@@ -1,18 +1,22 @@
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/audio/clip_catalog.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/io/clip_catalog.h"
 #include "engine/log.h"
+#include "engine/world.h"
 
 namespace engine {
 
 Resources::Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 Result<std::string> Resources::LoadText(std::string_view path) const {
+  if (folder_.empty())
+    return Error{ErrorCode::NotFound,
+                 "no resource at " + std::string(path) + " (no resources folder)"};
   const std::filesystem::path file = folder_ / std::filesystem::path(std::string(path));
   std::ifstream in(file, std::ios::binary);
   if (!in)
@@ -28,7 +32,7 @@ Result<std::string> Resources::LoadTextAsset(std::string_view path) const {
   for (const char* extension : {".json", ".xml", ".txt", ".csv"}) {
     const std::string candidate = std::string(path) + extension;
     std::error_code ignored;
-    if (std::filesystem::is_regular_file(folder_ / candidate, ignored))
+    if (!folder_.empty() && std::filesystem::is_regular_file(folder_ / candidate, ignored))
       return LoadText(candidate);
   }
   return Error{ErrorCode::NotFound, "no text resource " + std::string(path) +
@@ -99,7 +103,7 @@ std::shared_ptr<Font> Resources::GetBuiltinFont(std::string_view name) {
 
 GameObject* Instantiate(const ObjectTemplate& object_template, Transform* parent,
                         bool world_position_stays) {
-  World& world = Engine::Get().world();
+  World& world = World::Current();
   world.BeginConstruction();
   GameObject* root = GameObject::Create(object_template.path, object_template.kind);
   // The copy is named after the template's last path segment.

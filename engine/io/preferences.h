@@ -18,12 +18,15 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/current.h"
 #include "engine/result.h"
 
 namespace engine {
 
 class Preferences {
  public:
+  // The running engine's Preferences.
+  static Preferences& Current() { return engine::Current<Preferences>::Get(); }
   // The store's file inside the data folder.
   static constexpr std::string_view kFileName = "prefs.sqlite";
 

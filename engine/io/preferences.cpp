@@ -1,4 +1,4 @@
-#include "engine/preferences.h"
+#include "engine/io/preferences.h"
 
 #include <sqlite3.h>
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/io/resources.h"
 #include "engine/log.h"
-#include "engine/resources.h"
 
 namespace engine {
 namespace {

@@ -5,10 +5,11 @@
 // "<folder>/ProjectSettings.json"). Audio clips are the entries of the clip list
 // "<folder>/Sounds/clips.json" (see ClipCatalog), read at the first clip asked for. Object
 // templates are factories registered in code under a path; instantiating one builds a fresh copy
-// whose creation hooks run inside the call.
+// whose creation hooks run inside the call. Without a folder (the empty path) no file is
+// packaged: nothing is read from the working folder.
 //
-//   auto record = engine.resources().LoadRecord("ProjectSettings");
-//   auto voices = engine.resources().LoadAllClips("Sounds/MultiLanguage/English/");
+//   auto record = engine::Resources::Current().LoadRecord("ProjectSettings");
+//   auto voices = engine::Resources::Current().LoadAllClips("Sounds/MultiLanguage/English/");
 //   resources.RegisterTemplate("FadeScreen", [](GameObject& root) { ... });
 //   GameObject* copy = Instantiate(*resources.LoadTemplate("FadeScreen"), parent);
 #pragma once
@@ -17,11 +18,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/current.h"
+#include "engine/font.h"
 #include "engine/result.h"
 
 namespace engine {
@@ -39,13 +42,10 @@ struct ObjectTemplate {
   std::function<void(GameObject& root)> build;
 };
 
-// A font resource; only its name matters headless.
-struct Font {
-  std::string name;
-};
-
 class Resources {
  public:
+  // The running engine's Resources.
+  static Resources& Current() { return engine::Current<Resources>::Get(); }
   explicit Resources(std::filesystem::path folder);
 
   // Reads the record `name` (a path without extension under the resources folder).

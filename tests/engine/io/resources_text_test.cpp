@@ -2,10 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,23 @@ TEST_F(TextAssetTest, AMissingTextIsNotFound) {
     EXPECT_NE(loaded.error().message.find(std::string("no text resource ") + path),
               std::string::npos);
   }
+}
+
+// An engine started without a resources folder reads nothing, not even what lies in the working
+// folder under the same names.
+TEST_F(TextAssetTest, WithoutAFolderNothingIsPackaged) {
+  Write("ProjectSettings.json", "{}");
+  Write("LanguageText/Textenglish.xml", "<x/>");
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder_);
+  Resources none{std::filesystem::path()};
+  const auto record = none.LoadRecord("ProjectSettings");
+  const auto text = none.LoadTextAsset("LanguageText/Textenglish");
+  std::filesystem::current_path(was);
+  ASSERT_FALSE(record);
+  EXPECT_EQ(record.error().code, ErrorCode::NotFound);
+  ASSERT_FALSE(text);
+  EXPECT_EQ(text.error().code, ErrorCode::NotFound);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/texture.h"
+#include "engine/io/texture.h"
 
 #include <png.h>
 

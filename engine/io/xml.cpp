@@ -1,4 +1,4 @@
-#include "engine/xml.h"
+#include "engine/io/xml.h"
 
 #include <string>
 

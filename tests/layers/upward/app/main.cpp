@@ -1,0 +1,1 @@
+#include "content/scene_layouts.h"

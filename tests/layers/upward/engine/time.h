@@ -1,0 +1,3 @@
+// Runs up: the core reaches the framework.
+#include "engine/log.h"
+#include "framework/services/utils.h"

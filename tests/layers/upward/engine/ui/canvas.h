@@ -1,0 +1,2 @@
+// Keeps the order.
+#include "engine/time.h"
