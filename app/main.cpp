@@ -2,7 +2,8 @@
 //
 // Without arguments it runs in real time at 60 frames a second until interrupted; --seconds and
 // --script run in virtual time unless --realtime is given. The engine log goes to standard output
-// with the virtual time of each line; a failed script expectation makes the exit status 1.
+// with the virtual time of each line; a failed script expectation makes the exit status 1, a
+// missing or unreadable resources folder (or script) the exit status 2.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -11,6 +12,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "app/resources_folder.h"
 #include "app/script.h"
 
 namespace {
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
   std::optional<app::Options> options = app::ParseOptions(argc, argv, exit_code);
   if (!options)
     return exit_code;
+  if (auto status = app::CheckResourcesFolder(options->resources_folder); !status) {
+    std::cerr << status.error().message << '\n';
+    return 2;
+  }
 
   engine::ConsoleLogSink console(std::cout, options->log_level);
   engine::Log::AddSink(&console);
@@ -64,6 +70,8 @@ int main(int argc, char** argv) {
 
   engine::EngineOptions engine_options;
   engine_options.platform = options->platform;
+  engine_options.development = options->development;
+  engine_options.resources_folder = options->resources_folder;
   engine_options.data_folder = options->data_folder;
   engine_options.cache_folder = options->cache_folder;
   std::error_code ignored;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "app/resources_folder.h"
+
 namespace app {
 namespace {
 
@@ -28,15 +30,21 @@ std::filesystem::path DefaultCacheFolder() {
 std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
   CLI::App cli("Bomsel: a voiced story game for young children, run headless.");
   Options options;
-  std::string script, data, platform = "desktop", level = "info", language;
+  std::string script, data, resources, platform = "desktop", level = "info", language;
   double seconds = 0;
   cli.add_option("--script", script, "Play a script of inputs, waits and expectations");
   auto* seconds_option = cli.add_option("--seconds", seconds, "Run this many seconds, then quit")
                              ->check(CLI::NonNegativeNumber);
   cli.add_option("--data", data,
                  "Folder for the persistent data (and the cache in its 'cache' subfolder)");
+  cli.add_option("--resources", resources,
+                 "Folder of the packaged resources (default: 'resources' beside the program)");
   cli.add_option("--platform", platform, "desktop, android or editor")
       ->check(CLI::IsMember({"desktop", "android", "editor"}));
+  auto* development_option = cli.add_flag(
+      "--development", options.development,
+      "A development build: development log lines and checks (default on the editor platform; "
+      "--development=false turns it off)");
   auto* language_option =
       cli.add_option("--language", language,
                      "The device's system language as an English name (English, Russian, ...)")
@@ -65,7 +73,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
     options.data_folder = data;
     options.cache_folder = std::filesystem::path(data) / "cache";
   }
+  options.resources_folder = resources.empty()
+                                 ? ResourcesBeside(ProgramFolder(argc > 0 ? argv[0] : nullptr))
+                                 : std::filesystem::path(resources);
   engine::ParsePlatform(platform, options.platform);
+  if (!*development_option)
+    options.development = options.platform == engine::Platform::Editor;
   static const std::map<std::string, engine::LogLevel> kLevels = {
       {"info", engine::LogLevel::Info},
       {"warning", engine::LogLevel::Warning},

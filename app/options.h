@@ -15,7 +15,11 @@ struct Options {
   std::optional<double> seconds;
   std::filesystem::path data_folder;   // persistent data
   std::filesystem::path cache_folder;  // temporary cache
+  // The packaged resources: --resources, or "resources" beside the program.
+  std::filesystem::path resources_folder;
   engine::Platform platform = engine::Platform::Desktop;
+  // A development build (--development); the editor platform is one unless told otherwise.
+  bool development = false;
   // The device's system language as an English name ("Russian"); unset keeps the engine's.
   std::optional<std::string> language;
   engine::LogLevel log_level = engine::LogLevel::Info;

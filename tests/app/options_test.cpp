@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/resources_folder.h"
 
 namespace app {
 namespace {
@@ -39,6 +40,37 @@ TEST(OptionsTest, LanguageNeedsAName) {
     int exit_code = 0;
     EXPECT_FALSE(Parse(words, exit_code)) << words.back();
     EXPECT_NE(exit_code, 0) << words.back();
+  }
+}
+
+TEST(OptionsTest, ResourcesAreBesideTheProgramUnlessNamed) {
+  int exit_code = 0;
+  auto options = Parse({}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->resources_folder, ResourcesBeside(ProgramFolder(nullptr)));
+  EXPECT_EQ(options->resources_folder.filename(), "resources");
+
+  options = Parse({"--resources", "/opt/bomsel/data"}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->resources_folder, "/opt/bomsel/data");
+}
+
+TEST(OptionsTest, DevelopmentIsOnInTheEditorUnlessTurnedOff) {
+  const struct {
+    std::vector<std::string> words;
+    bool development;
+  } cases[] = {
+      {{}, false},
+      {{"--development"}, true},
+      {{"--platform", "android", "--development"}, true},
+      {{"--platform", "editor"}, true},
+      {{"--platform", "editor", "--development=false"}, false},
+  };
+  for (const auto& c : cases) {
+    int exit_code = 0;
+    auto options = Parse(c.words, exit_code);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->development, c.development) << ::testing::PrintToString(c.words);
   }
 }
 
