@@ -5,6 +5,13 @@
 
 namespace engine {
 
+Animator::Animator(const Animator& other)
+    : Cloneable(other),
+      updateMode(other.updateMode),
+      states_(other.states_),
+      transitions_(other.transitions_),
+      current_(other.states_.empty() ? -1 : 0) {}
+
 void Animator::AddState(std::string name, double length, std::string next) {
   states_.push_back({std::move(name), length, std::move(next)});
   if (current_ < 0)

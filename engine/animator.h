@@ -21,14 +21,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/cloneable.h"
 #include "engine/component.h"
 
 namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
-class Animator : public Component {
+class Animator : public Cloneable<Animator> {
  public:
+  Animator() = default;
+  // A copy has the same states and transitions and starts from the first state, with no trigger
+  // set.
+  Animator(const Animator& other);
+
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
   // A state `length` seconds long, followed by `next` (none: it stays) once it has run.

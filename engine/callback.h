@@ -91,6 +91,8 @@ class Callback<R(Args...)> {
   bool empty() const { return !invoke_; }
   // Whether calling it would run something: not empty, and its object (if any) still exists.
   bool IsAlive() const { return invoke_ && !OwnerGone(); }
+  // The engine object it is bound to; an empty id when it is bound to none.
+  ObjectId owner() const { return has_owner_ ? owner_ : ObjectId{}; }
 
   // Calls the function. A callback whose object is gone does nothing and returns R's default.
   R operator()(Args... args) const {

@@ -14,19 +14,16 @@
 
 #include <vector>
 
+#include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/ray.h"
 
 namespace engine {
 
-struct Ray {
-  Vector3 origin;
-  Vector3 direction;  // of length 1
-};
-
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
-class Camera : public Component {
+class Camera : public Cloneable<Camera> {
  public:
   // The first enabled camera on an active object tagged "MainCamera", in creation order; null
   // when there is none.

@@ -11,6 +11,7 @@
 //   };
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/object.h"
@@ -18,6 +19,7 @@
 
 namespace engine {
 
+class CloneMap;
 class GameObject;
 class Transform;
 
@@ -56,9 +58,20 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
+  // Copying for clones of objects (engine/clone.h). A copy keeps the enabled flag and starts its
+  // life anew on its own object.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  // A copy of this component for a clone of its object; null when the type cannot be copied.
+  // Cloneable<T> provides it.
+  virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+  // Called on a copy once the whole hierarchy is copied: references into the original hierarchy
+  // are pointed into the copy (CloneMap::Remap); references outside it stay as they are.
+  virtual void RemapReferences(const CloneMap& /*map*/) {}
+
  private:
   friend class GameObject;
   friend class World;
+  friend class Cloner;
 
   GameObject* game_object_ = nullptr;
   bool enabled_ = true;

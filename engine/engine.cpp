@@ -66,6 +66,7 @@ void Engine::Tick(double delta_seconds) {
   world_.RunUpdates();
   routines_.ResumeWaiting();
   world_.RunLateUpdates();
+  world_.RunStarts();
   routines_.ResumeEndOfFrame();
   world_.FlushDestroyed();
   routines_.Compact();

@@ -18,9 +18,11 @@
 //   8. Update
 //   9. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
 //  10. LateUpdate
-//  11. drawing (nothing, headless)
-//  12. end-of-frame waits
-//  13. deferred destruction
+//  11. Start of components enabled during this frame (copies made in Update among them), so
+//      they have started when the end-of-frame waits resume
+//  12. drawing (nothing, headless)
+//  13. end-of-frame waits
+//  14. deferred destruction
 // Tests and scripted runs drive virtual time, so every run is the same.
 //
 //   engine::Engine engine(options);

@@ -142,6 +142,17 @@ class Event<void(Args...), Lock> {
   }
   explicit operator bool() const { return count() > 0; }
 
+  // Those subscribers, in their order.
+  std::vector<Call> Calls() const {
+    std::lock_guard lock(lock_);
+    std::vector<Call> calls;
+    for (const Entry& e : entries_) {
+      if (!e.removed && !e.call.OwnerGone())
+        calls.push_back(e.call);
+    }
+    return calls;
+  }
+
   // Calls every subscriber with the arguments, by the rule above. A subscriber may destroy the
   // event itself (a button whose click unloads its scene): the raise then ends after it.
   void Invoke(Args... args) {

@@ -9,7 +9,11 @@
 namespace engine {
 
 std::string ShortTypeName(const std::exception& e) {
-  const char* mangled = typeid(e).name();
+  return ShortTypeName(typeid(e));
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+  const char* mangled = type.name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);

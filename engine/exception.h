@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace engine {
 
@@ -46,6 +47,8 @@ class InvalidOperationException : public Exception {
 // The short type name of an exception object, without namespaces ("NullReferenceException",
 // "runtime_error").
 std::string ShortTypeName(const std::exception& e);
+// The short name of any type, without namespaces or template arguments ("AudioSource").
+std::string ShortTypeName(const std::type_info& type);
 // The stack-trace text an exception carries: an engine exception's own, otherwise empty.
 std::string StackTraceOf(const std::exception& e);
 

@@ -90,6 +90,14 @@ class GameObject final : public Object {
     return nullptr;
   }
 
+  // This object's components of type T and those of its descendants, depth first.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool include_inactive = false) const {
+    std::vector<T*> found;
+    CollectInChildren(include_inactive, found);
+    return found;
+  }
+
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   bool destroy_requested() const { return destroy_requested_; }
 
@@ -97,8 +105,18 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   friend class SceneManager;
+  friend class Cloner;
   GameObject(std::string name, TransformKind kind);
   void Attach(std::unique_ptr<Component> component);
+  template <class T>
+  void CollectInChildren(bool include_inactive, std::vector<T*>& found) const {
+    if (!include_inactive && !activeInHierarchy())
+      return;
+    for (T* t : GetComponents<T>())
+      found.push_back(t);
+    for (Transform* child : transform_->children())
+      child->gameObject().CollectInChildren(include_inactive, found);
+  }
   void set_scene(Scene* scene) { scene_ = scene; }
 
   std::string name_;

@@ -29,6 +29,10 @@ struct Vector3 {
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
+inline float Dot(Vector3 a, Vector3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
 struct Vector4 {
   float x = 0, y = 0, z = 0, w = 0;
   friend bool operator==(Vector4 a, Vector4 b) = default;

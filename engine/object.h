@@ -15,6 +15,8 @@ struct ObjectId {
   uint32_t slot = 0;
   uint32_t generation = 0;  // 0 never names a live object
   friend bool operator==(ObjectId, ObjectId) = default;
+  // Slot and generation in one number, as a key for maps and sets.
+  uint64_t key() const { return (uint64_t{slot} << 32) | generation; }
 };
 
 // The base of game objects and components: a registered identity, nothing more.
@@ -22,13 +24,16 @@ class Object {
  public:
   Object();
   virtual ~Object();
-  Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
   ObjectId id() const { return id_; }
   // Whether the object with this id still exists.
   static bool IsAlive(ObjectId id);
   static Object* Resolve(ObjectId id);
+
+ protected:
+  // A copy is a new object: it takes an identity of its own (see engine/clone.h).
+  Object(const Object&) : Object() {}
 
  private:
   ObjectId id_;

@@ -128,6 +128,13 @@ void Transform::set_position(Vector3 world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
+void Transform::SetPositionAndRotation(Vector3 world_position, Quaternion world_rotation) {
+  set_position(world_position);
+  localEulerAngles = world_rotation.eulerAngles();
+  if (parent_)
+    localEulerAngles.z -= parent_->worldRotationZ();
+}
+
 // Each level scales, rotates and translates in its own axes, so a stretched parent stretches a
 // rotated child along the parent's axes.
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -9,6 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/quaternion.h"
 
 namespace engine {
 
@@ -39,17 +40,22 @@ class Transform : public Component {
 
   Vector3 position() const;
   void set_position(Vector3 world);
+  // Sets the world position and rotation; of the rotation, only the turn about z composes with
+  // the parents' (the game is 2D), the other two angles are taken as local ones.
+  void SetPositionAndRotation(Vector3 world_position, Quaternion world_rotation);
   Vector3 lossyScale() const;
   float worldRotationZ() const;
+
+  // A point in this transform's local space, in world space, and back. Across an axis scaled to
+  // 0 the way back gives 0.
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
 
  private:
   friend class GameObject;
   friend class World;
   friend class SceneManager;
   void SetSceneOfTree(Scene* scene);
-  // A point in this transform's local space, in world space, and back.
-  Vector3 TransformPoint(Vector3 local) const;
-  Vector3 InverseTransformPoint(Vector3 world) const;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

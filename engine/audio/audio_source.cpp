@@ -28,6 +28,20 @@ AudioSource::AudioSource() : system_(&AudioSystem::Current()) {
   system_->Register(this);
 }
 
+AudioSource::AudioSource(const AudioSource& other)
+    : Cloneable(other),
+      pitch(other.pitch),
+      mute(other.mute),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      ignoreListenerPause(other.ignoreListenerPause),
+      outputAudioMixerGroup(other.outputAudioMixerGroup),
+      system_(&AudioSystem::Current()),
+      clip_(other.clip_),
+      volume_(other.volume_) {
+  system_->Register(this);
+}
+
 AudioSource::~AudioSource() {
   system_->Unregister(this);
 }

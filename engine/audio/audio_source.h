@@ -22,13 +22,16 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/audio/audio_system.h"
+#include "engine/cloneable.h"
 #include "engine/component.h"
 
 namespace engine {
 
-class AudioSource : public Component {
+class AudioSource : public Cloneable<AudioSource> {
  public:
   AudioSource();
+  // A copy has the same clip and settings and is stopped.
+  AudioSource(const AudioSource& other);
   ~AudioSource() override;
 
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }

@@ -101,8 +101,11 @@ std::shared_ptr<Font> Resources::GetBuiltinFont(std::string_view name) {
   return it->second;
 }
 
-GameObject* Instantiate(const ObjectTemplate& object_template, Transform* parent,
-                        bool world_position_stays) {
+namespace {
+
+// Builds the template inside a build; `place` puts the copy where it belongs before it wakes.
+GameObject* Build(const ObjectTemplate& object_template,
+                  const std::function<void(GameObject&)>& place) {
   World& world = World::Current();
   world.BeginConstruction();
   GameObject* root = GameObject::Create(object_template.path, object_template.kind);
@@ -118,10 +121,28 @@ GameObject* Instantiate(const ObjectTemplate& object_template, Transform* parent
     world.EndConstruction();
     throw;
   }
-  if (parent)
-    root->transform().SetParent(parent, world_position_stays);
+  place(*root);
   world.EndConstruction();
   return root;
+}
+
+}  // namespace
+
+GameObject* Instantiate(const ObjectTemplate& object_template, Transform* parent,
+                        bool world_position_stays) {
+  return Build(object_template, [&](GameObject& root) {
+    if (parent)
+      root.transform().SetParent(parent, world_position_stays);
+  });
+}
+
+GameObject* Instantiate(const ObjectTemplate& object_template, Vector3 position,
+                        Quaternion rotation, Transform* parent) {
+  return Build(object_template, [&](GameObject& root) {
+    if (parent)
+      root.transform().SetParent(parent, false);
+    root.transform().SetPositionAndRotation(position, rotation);
+  });
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@
 
 #include "engine/current.h"
 #include "engine/font.h"
+#include "engine/math.h"
+#include "engine/quaternion.h"
 #include "engine/result.h"
 
 namespace engine {
@@ -86,5 +88,9 @@ class Resources {
 // exception from the template's build passes to the caller, after what was built has woken.
 GameObject* Instantiate(const ObjectTemplate& object_template, Transform* parent = nullptr,
                         bool world_position_stays = false);
+// Builds a copy of a template at a world position and rotation, at the top level or under
+// `parent`; its creation hooks see it already placed.
+GameObject* Instantiate(const ObjectTemplate& object_template, Vector3 position,
+                        Quaternion rotation = {}, Transform* parent = nullptr);
 
 }  // namespace engine

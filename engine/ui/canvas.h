@@ -8,6 +8,7 @@
 //   go->AddComponent<Canvas>()->sortingOrder = 32766;
 #pragma once
 
+#include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -15,7 +16,7 @@ namespace engine {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public Component {
+class Canvas : public Cloneable<Canvas> {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   // Canvases with higher orders draw over lower ones.
@@ -24,7 +25,7 @@ class Canvas : public Component {
   bool overrideSorting = false;
 };
 
-class CanvasScaler : public Component {
+class CanvasScaler : public Cloneable<CanvasScaler> {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
@@ -37,9 +38,9 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight = 0;
 };
 
-class GraphicRaycaster : public Component {};
+class GraphicRaycaster : public Cloneable<GraphicRaycaster> {};
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Cloneable<CanvasGroup> {
  public:
   float alpha = 1;
   bool interactable = true;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/font.h"
 #include "engine/math.h"
@@ -36,7 +37,7 @@ class Graphic : public Component {
   bool raycastTarget = true;
 };
 
-class Image : public Graphic {
+class Image : public Cloneable<Image, Graphic> {
  public:
   enum class Type { Simple, Sliced, Filled };
 
@@ -49,7 +50,7 @@ class Image : public Graphic {
   bool maskable = true;
 };
 
-class Text : public Graphic {
+class Text : public Cloneable<Text, Graphic> {
  public:
   std::string text;
   std::shared_ptr<Font> font;
@@ -61,7 +62,7 @@ class Text : public Graphic {
 };
 
 // Clips the children to the shape of the graphic on the same object.
-class Mask : public Component {
+class Mask : public Cloneable<Mask> {
  public:
   // Whether that graphic itself is drawn too.
   bool showMaskGraphic = true;

@@ -14,13 +14,21 @@
 
 namespace engine {
 
-class InputField : public Selectable {
+class InputField : public Cloneable<InputField, Selectable> {
  public:
   Handle<Text> textComponent;
   std::string text;
   // Raised with the text after each edit, and once more when editing ends.
   UIEvent<std::string> onValueChanged;
   UIEvent<std::string> onEndEdit;
+
+ protected:
+  void RemapReferences(const CloneMap& map) override {
+    Selectable::RemapReferences(map);
+    map.Remap(textComponent);
+    map.DropInnerListeners(onValueChanged);
+    map.DropInnerListeners(onEndEdit);
+  }
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 //   row->padding = {3, 3, 3, 3};
 #pragma once
 
+#include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/ui/graphic.h"
 
@@ -25,7 +26,7 @@ class LayoutGroup : public Component {
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 };
 
-class HorizontalLayoutGroup : public LayoutGroup {};
-class VerticalLayoutGroup : public LayoutGroup {};
+class HorizontalLayoutGroup : public Cloneable<HorizontalLayoutGroup, LayoutGroup> {};
+class VerticalLayoutGroup : public Cloneable<VerticalLayoutGroup, LayoutGroup> {};
 
 }  // namespace engine

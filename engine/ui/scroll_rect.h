@@ -5,6 +5,7 @@
 //   scroll->content = content_rect;
 #pragma once
 
+#include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -12,7 +13,7 @@
 
 namespace engine {
 
-class ScrollRect : public Component {
+class ScrollRect : public Cloneable<ScrollRect> {
  public:
   // What moves, and the window it moves behind.
   Handle<RectTransform> content;
@@ -22,6 +23,12 @@ class ScrollRect : public Component {
   // The scroll position from 0 to 1 on each axis; (0, 1) is the top-left corner, where a new
   // view starts.
   Vector2 normalizedPosition = {0, 1};
+
+ protected:
+  void RemapReferences(const CloneMap& map) override {
+    map.Remap(content);
+    map.Remap(viewport);
+  }
 };
 
 }  // namespace engine

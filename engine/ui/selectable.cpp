@@ -12,6 +12,17 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     Press();
 }
 
+void Button::RemapReferences(const CloneMap& map) {
+  Selectable::RemapReferences(map);
+  map.DropInnerListeners(onClick);
+}
+
+void Toggle::RemapReferences(const CloneMap& map) {
+  Selectable::RemapReferences(map);
+  map.Remap(graphic);
+  map.DropInnerListeners(onValueChanged);
+}
+
 void Toggle::set_isOn(bool value) {
   if (is_on_ == value)
     return;

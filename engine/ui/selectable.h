@@ -10,6 +10,7 @@
 //   play->Press();
 #pragma once
 
+#include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
@@ -29,17 +30,21 @@ class Selectable : public Component {
 
  protected:
   bool AcceptsPress() const { return interactable && isActiveAndEnabled(); }
+  void RemapReferences(const CloneMap& map) override { map.Remap(targetGraphic); }
 };
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler {
  public:
   UIEvent<> onClick;
 
   void Press();
   void OnPointerClick(PointerEventData& eventData) override;
+
+ protected:
+  void RemapReferences(const CloneMap& map) override;
 };
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler {
  public:
   // How `graphic` follows the state: not at all, or by fading in and out.
   enum class ToggleTransition { None, Fade };
@@ -56,6 +61,9 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Handle<Graphic> graphic;
   ToggleTransition toggleTransition = ToggleTransition::Fade;
   UIEvent<bool> onValueChanged;
+
+ protected:
+  void RemapReferences(const CloneMap& map) override;
 
  private:
   bool is_on_ = false;

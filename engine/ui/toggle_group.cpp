@@ -48,6 +48,18 @@ void ToggleGroup::OnDestroy() {
   members_.clear();
 }
 
+void ToggleGroup::RemapReferences(const CloneMap& map) {
+  const std::vector<Member> originals = std::move(members_);
+  members_.clear();
+  for (const Member& m : originals) {
+    Handle<Toggle> toggle = m.toggle;
+    if (!map.CopyOf(toggle.id()))
+      continue;
+    map.Remap(toggle);
+    RegisterToggle(toggle.get());
+  }
+}
+
 void ToggleGroup::SwitchOthersOff(const Handle<Toggle>& on) {
   // A copy: a member's listeners may change the group.
   const std::vector<Member> members = members_;

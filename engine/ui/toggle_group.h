@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
 
-class ToggleGroup : public Component {
+class ToggleGroup : public Cloneable<ToggleGroup> {
  public:
   // Makes `toggle` a member (once); a null toggle is ignored.
   void RegisterToggle(Toggle* toggle);
@@ -26,6 +27,8 @@ class ToggleGroup : public Component {
 
  protected:
   void OnDestroy() override;
+  // A copy groups the copies of the toggles copied with it; the others stay with the original.
+  void RemapReferences(const CloneMap& map) override;
 
  private:
   struct Member {

@@ -21,6 +21,14 @@ class UIEvent {
  public:
   using Listener = Callback<void(Args...)>;
 
+  UIEvent() = default;
+  // A copy (of a copied element, engine/clone.h) holds the same listeners.
+  UIEvent(const UIEvent& other) {
+    for (const Listener& listener : other.event_.Calls())
+      event_.Add(listener);
+  }
+  UIEvent& operator=(const UIEvent&) = delete;
+
   // Appends `listener`; an empty callback is ignored.
   void AddListener(const Listener& listener) { event_.Add(listener); }
   // Removes every listener equal to `listener`.
@@ -30,6 +38,15 @@ class UIEvent {
   void Invoke(Args... args) { event_.Invoke(args...); }
 
   int listenerCount() const { return event_.count(); }
+
+  // Removes every listener for which `matches(listener)` holds.
+  template <class Predicate>
+  void RemoveListenersIf(Predicate matches) {
+    for (const Listener& listener : event_.Calls()) {
+      if (matches(listener))
+        event_.Remove(listener);
+    }
+  }
 
  private:
   Event<void(Args...)> event_{

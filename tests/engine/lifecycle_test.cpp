@@ -61,15 +61,22 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
                                   "a.LateUpdate", "c.LateUpdate"));
 }
 
-// Adds a recorder to its object during its first Update.
+Routine NoteAtEndOfFrame(Journal* journal) {
+  co_yield WaitForEndOfFrame();
+  journal->push_back("endOfFrame");
+}
+
+// Adds a recorder to its object during its first Update, and notes the end of that frame.
 class Spawner : public Component {
  public:
   explicit Spawner(Journal* journal) : journal_(journal) {}
 
  protected:
   void Update() override {
-    if (!spawned_)
+    if (!spawned_) {
       gameObject().AddComponent<Recorder>(journal_, "spawned");
+      StartCoroutine(NoteAtEndOfFrame(journal_));
+    }
     spawned_ = true;
   }
 
@@ -78,12 +85,14 @@ class Spawner : public Component {
   bool spawned_ = false;
 };
 
-TEST_F(LifecycleTest, ComponentAddedDuringUpdateWaitsForTheNextFrame) {
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeTheEndOfFrame) {
   GameObject::Create("Spawner")->AddComponent<Spawner>(&journal_);
   Tick();
-  EXPECT_THAT(Take(), ElementsAre("spawned.Awake", "spawned.OnEnable"));
+  // Started after the frame's LateUpdate walk, before its end-of-frame waits.
+  EXPECT_THAT(Take(),
+              ElementsAre("spawned.Awake", "spawned.OnEnable", "spawned.Start", "endOfFrame"));
   Tick();
-  EXPECT_THAT(Take(), ElementsAre("spawned.Start", "spawned.Update", "spawned.LateUpdate"));
+  EXPECT_THAT(Take(), ElementsAre("spawned.Update", "spawned.LateUpdate"));
 }
 
 Routine WaitForever() {

@@ -245,15 +245,15 @@ TEST_F(SceneTest, LoadNowDuringUpdatesEndsTheOldSceneSafely) {
 
   Tick();
   EXPECT_EQ(scenes().activeScene()->name(), "Level");
-  // Roots end in reverse order; the ended objects and the new, unstarted ones take no more
-  // calls this frame, and the survivor updates once.
-  EXPECT_THAT(journal_,
-              ElementsAre("late.OnDisable", "late.OnDestroy", "early.OnDisable", "early.OnDestroy",
-                          "ground.Awake", "ground.OnEnable", "keeper.Update", "keeper.LateUpdate"));
+  // Roots end in reverse order; the ended objects take no more calls this frame, the new ones
+  // start after its LateUpdate walk, and the survivor updates once.
+  EXPECT_THAT(journal_, ElementsAre("late.OnDisable", "late.OnDestroy", "early.OnDisable",
+                                    "early.OnDestroy", "ground.Awake", "ground.OnEnable",
+                                    "keeper.Update", "keeper.LateUpdate", "ground.Start"));
   journal_.clear();
   Tick();
-  EXPECT_THAT(journal_, ElementsAre("ground.Start", "keeper.Update", "ground.Update",
-                                    "keeper.LateUpdate", "ground.LateUpdate"));
+  EXPECT_THAT(journal_, ElementsAre("keeper.Update", "ground.Update", "keeper.LateUpdate",
+                                    "ground.LateUpdate"));
 }
 
 }  // namespace
