@@ -1,0 +1,103 @@
+#include "engine/lookup.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/clone.h"
+#include "engine/game_object.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Marker : public Cloneable<Marker> {};
+
+std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
+  std::vector<std::string> names;
+  for (const GameObject* o : objects)
+    names.push_back(o->name() + (o->activeInHierarchy() ? "" : " (hidden)"));
+  return names;
+}
+
+template <class T>
+std::vector<std::string> OwnerNames(const std::vector<T*>& components) {
+  std::vector<std::string> names;
+  for (const T* c : components)
+    names.push_back(c->name());
+  return names;
+}
+
+class LookupTest : public EngineTest {
+ protected:
+  // Scene "Test": Tamsi (hidden), Way (holding Scene_5 and Tamsi), Scene_1; the persistent
+  // scene: Service, made before them all.
+  LookupTest() {
+    GameObject* service = GameObject::Create("Service");
+    DontDestroyOnLoad(service);
+    GameObject* hidden = GameObject::Create("Tamsi");
+    hidden->SetActive(false);
+    GameObject* way = GameObject::Create("Way");
+    GameObject* level = GameObject::Create("Scene_5");
+    level->transform().SetParent(&way->transform());
+    GameObject::Create("Tamsi")->transform().SetParent(&way->transform());
+    GameObject::Create("Scene_1");
+    for (GameObject* o : {service, hidden, level})
+      o->AddComponent<Marker>();
+  }
+};
+
+TEST_F(LookupTest, ByNameFindsInactiveObjectsTooInCreationOrder) {
+  EXPECT_THAT(Names(FindObjectsByName("Tamsi", FindObjectsInactive::Include)),
+              ElementsAre("Tamsi (hidden)", "Tamsi"));
+  EXPECT_THAT(Names(FindObjectsByName("Tamsi", FindObjectsInactive::Exclude)),
+              ElementsAre("Tamsi"));
+  EXPECT_THAT(Names(FindObjectsByName("Service", FindObjectsInactive::Include)),
+              ElementsAre("Service"))
+      << "the persistent scene is loaded too";
+  EXPECT_THAT(FindObjectsByName("Tams", FindObjectsInactive::Include), IsEmpty());
+}
+
+TEST_F(LookupTest, ByNameContainingFindsTheTextAnywhere) {
+  GameObject::Create("Photo_Scene_7");
+  EXPECT_THAT(Names(FindObjectsByNameContaining("Scene_", FindObjectsInactive::Include)),
+              ElementsAre("Scene_5", "Scene_1", "Photo_Scene_7"));
+  EXPECT_EQ(FindAllObjects(FindObjectsInactive::Include).size(), 7u);
+  EXPECT_EQ(FindAllObjects(FindObjectsInactive::Exclude).size(), 6u);
+}
+
+TEST_F(LookupTest, ComponentsOfATypeOnActiveObjectsOrInactiveOnesWhenAsked) {
+  GameObject* level = FindObjectsByName("Scene_5", FindObjectsInactive::Exclude).front();
+  level->GetComponent<Marker>()->set_enabled(false);
+  EXPECT_THAT(OwnerNames(FindObjectsOfType<Marker>()), ElementsAre("Service", "Scene_5"))
+      << "a switched-off component on an active object counts";
+  EXPECT_THAT(OwnerNames(FindObjectsOfType<Marker>(FindObjectsInactive::Include)),
+              ElementsAre("Service", "Tamsi", "Scene_5"));
+  EXPECT_EQ(FindObjectOfType<Marker>()->name(), "Service");
+  EXPECT_EQ(FindObjectOfType<Camera>(FindObjectsInactive::Include), nullptr);
+}
+
+TEST_F(LookupTest, ObjectsAskedToBeDestroyedAreGoneAndCopiesComeAfterTheirOriginals) {
+  GameObject* way = FindObjectsByName("Way", FindObjectsInactive::Include).front();
+  Instantiate(*way);
+  EXPECT_THAT(Names(FindObjectsByNameContaining("Scene_5", FindObjectsInactive::Include)),
+              ElementsAre("Scene_5", "Scene_5"));
+  EXPECT_THAT(Names(FindObjectsByName("Tamsi", FindObjectsInactive::Include)),
+              ElementsAre("Tamsi (hidden)", "Tamsi", "Tamsi"));
+
+  Destroy(way);
+  EXPECT_THAT(Names(FindObjectsByName("Tamsi", FindObjectsInactive::Include)),
+              ElementsAre("Tamsi (hidden)", "Tamsi"))
+      << "a child of an object being destroyed is gone at once";
+  EXPECT_THAT(Names(FindObjectsByName("Way(Clone)", FindObjectsInactive::Include)),
+              ElementsAre("Way(Clone)"));
+}
+
+}  // namespace
+}  // namespace engine::testing
