@@ -59,10 +59,11 @@ void Engine::Tick(double delta_seconds) {
   scenes_.ProcessRequests();
   input_.BeginFrame();
   EventSystem::RouteInput();
+  mouse_events_.Route(input_);
   http_.Poll();
   world_.RunDelayedDestroys();
   world_.RunStarts();
-  fixed_steps_.Advance(clock_.delta_us(), world_);
+  fixed_steps_.Advance(clock_.delta_us(), world_, physics_);
   world_.RunUpdates();
   routines_.ResumeWaiting();
   world_.RunLateUpdates();

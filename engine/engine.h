@@ -10,11 +10,13 @@
 //   2. audio: playing sources advance by the frame's game time; nothing of the frame can start
 //      a sound before this, so a sound's position is always the game time since it began
 //   3. scene loads asked for during the last frame
-//   4. input: keys and pointers injected since the last frame become this frame's state, and the
-//      event system routes the pointers to user-interface targets
+//   4. input: keys and pointers injected since the last frame become this frame's state, the
+//      event system routes the pointers to user-interface targets, then they reach 2D colliders
+//      as mouse events (engine/physics/mouse_events.h)
 //   5. network: finished requests deliver their answers
 //   6. Start of components enabled since the last frame
-//   7. fixed-rate steps: FixedUpdate per 0.02 s of accumulated game time (engine/fixed_step.h)
+//   7. fixed-rate steps: per 0.02 s of accumulated game time, FixedUpdate and then the trigger
+//      contacts (engine/fixed_step.h, engine/physics/collider.h)
 //   8. Update
 //   9. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
 //  10. LateUpdate
@@ -45,6 +47,8 @@
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/net/http.h"
+#include "engine/physics/mouse_events.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform.h"
 #include "engine/quality.h"
 #include "engine/random.h"
@@ -113,6 +117,7 @@ class Engine {
   World& world() { return world_; }
   SceneManager& scenes() { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
+  PhysicsWorld& physics() { return physics_; }
   Input& input() { return input_; }
   DeviceState& device() { return device_; }
   net::HttpClient& http() { return http_; }
@@ -132,6 +137,7 @@ class Engine {
   RandomSource random_;
   EventSystemList event_systems_;
   RoutineScheduler routines_;
+  PhysicsWorld physics_;
   World world_;
   SceneManager scenes_;
   Input input_;
@@ -143,6 +149,7 @@ class Engine {
   QualityLevels quality_;
   FixedSteps fixed_steps_;
   ApplicationState application_;
+  MouseEvents mouse_events_;
   bool paused_ = false;
   bool in_frame_ = false;
 
@@ -154,6 +161,7 @@ class Engine {
   Current<RandomSource>::Scope random_installed_{random_};
   Current<EventSystemList>::Scope event_systems_installed_{event_systems_};
   Current<RoutineScheduler>::Scope routines_installed_{routines_};
+  Current<PhysicsWorld>::Scope physics_installed_{physics_};
   Current<World>::Scope world_installed_{world_};
   Current<SceneManager>::Scope scenes_installed_{scenes_};
   Current<Input>::Scope input_installed_{input_};

@@ -1,15 +1,17 @@
 #include "engine/fixed_step.h"
 
+#include "engine/physics/physics_world.h"
 #include "engine/world.h"
 
 namespace engine {
 
-void FixedSteps::Advance(int64_t game_delta_us, World& world) {
+void FixedSteps::Advance(int64_t game_delta_us, World& world, PhysicsWorld& physics) {
   accumulated_us_ += game_delta_us;
   while (accumulated_us_ >= kStepMicroseconds) {
     accumulated_us_ -= kStepMicroseconds;
     ++count_;
     world.RunFixedUpdates();
+    physics.StepTriggers();
   }
 }
 

@@ -1,4 +1,5 @@
-// Fixed-rate steps: every live component's FixedUpdate once per 0.02 s of game time.
+// Fixed-rate steps: every live component's FixedUpdate once per 0.02 s of game time, followed by
+// the physics step (trigger contacts).
 //
 // Each frame adds its game time to what is left over from the last one and runs one FixedUpdate
 // walk per whole step in it, so a long frame runs several, a short one may run none, and none
@@ -15,6 +16,7 @@
 
 namespace engine {
 
+class PhysicsWorld;
 class World;
 
 class FixedSteps {
@@ -23,8 +25,9 @@ class FixedSteps {
   static FixedSteps& Current() { return engine::Current<FixedSteps>::Get(); }
   static constexpr int64_t kStepMicroseconds = 20000;
 
-  // Adds a frame's game time and runs the steps it completes.
-  void Advance(int64_t game_delta_us, World& world);
+  // Adds a frame's game time and runs the steps it completes: each a FixedUpdate walk, then the
+  // trigger contacts.
+  void Advance(int64_t game_delta_us, World& world, PhysicsWorld& physics);
   // Steps run since start-up.
   int64_t count() const { return count_; }
 

@@ -3,28 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/exception.h"
 #include "engine/game_object.h"
+#include "engine/handlers.h"
 #include "engine/input.h"
-#include "engine/log.h"
 #include "engine/ui/ui_raycast.h"
 
 namespace engine {
 namespace {
-
-// The active, enabled components of `object` that implement H, gathered before any is called
-// so that a handler may change the object's components.
-template <class H>
-std::vector<Handle<Component>> HandlersOn(GameObject* object) {
-  std::vector<Handle<Component>> handlers;
-  if (!object)
-    return handlers;
-  for (const auto& component : object->components()) {
-    if (dynamic_cast<H*>(component.get()) && component->isActiveAndEnabled())
-      handlers.emplace_back(component.get());
-  }
-  return handlers;
-}
 
 // The first object from `from` upwards with a handler of type H, or null.
 template <class H>
@@ -55,10 +40,8 @@ bool Send(const Handle<EventSystem>& system, GameObject* target, PointerEventDat
       continue;
     try {
       (dynamic_cast<H*>(component)->*method)(data);
-    } catch (const std::exception& e) {
-      Log::Exception(ShortTypeName(e), e.what(), StackTraceOf(e));
     } catch (...) {
-      Log::Exception("Exception", "a non-standard exception was thrown", "");
+      LogCaughtException();
     }
   }
   return Live(system);

@@ -1,0 +1,43 @@
+#include "engine/physics/collider.h"
+
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/physics/box_geometry.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+Collider::Collider() {
+  PhysicsWorld::Current().Add(this);
+}
+
+Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {
+  PhysicsWorld::Current().Add(this);
+}
+
+Collider::~Collider() {
+  if (engine::Current<PhysicsWorld>::Exists())
+    PhysicsWorld::Current().Remove(this);
+}
+
+std::optional<float> BoxCollider::Raycast(const Ray& ray, float max_distance) const {
+  const Vector3 scale = transform().lossyScale();
+  if (scale.x == 0 || scale.y == 0 || scale.z == 0)
+    return std::nullopt;
+  // In the collider's own space the box is axis-aligned; the ray keeps its parameter there.
+  const Vector3 from = transform().InverseTransformPoint(ray.origin);
+  const Vector3 ahead = transform().InverseTransformPoint(ray.origin + ray.direction);
+  const Vector3 half{std::abs(size.x) / 2, std::abs(size.y) / 2, std::abs(size.z) / 2};
+  return physics::EnterBox(from, ahead - from, center - half, center + half, max_distance, 3);
+}
+
+physics::TurnedBox BoxCollider::WorldBox() const {
+  const Vector3 scale = transform().lossyScale();
+  return {transform().TransformPoint(center),
+          {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
+           std::abs(size.z * scale.z) / 2},
+          transform().worldRotationZ()};
+}
+
+}  // namespace engine

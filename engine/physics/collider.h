@@ -1,0 +1,69 @@
+// 3D colliders: boxes in space that ray casts meet (engine/physics/physics.h) and that report
+// other colliders entering them when marked as triggers.
+//
+// A box collider covers `size` around `center` in its object's local space: it moves and scales
+// with its object and turns with it about z (the game's only turn). Only an enabled collider on an
+// object active in the hierarchy is met by rays or takes part in triggers.
+//
+// Triggers: after each fixed step's FixedUpdate walk, every pair of colliders of which at least
+// one is a trigger and which began to overlap since the last step (touching counts) is reported
+// once: each side's object hears OnTriggerEnter with the other collider, on its active, enabled
+// components that implement ITriggerHandler; the trigger's side first, pairs in the creation order
+// of their colliders. A pair that stops overlapping, or whose collider is switched off, hidden or
+// destroyed, is forgotten, so it reports again when it overlaps again. Two colliders of one object
+// never pair.
+//
+//   auto* coin = go->AddComponent<engine::BoxCollider>();
+//   coin->isTrigger = true;
+//   class CoinPickup : public engine::Component, public engine::ITriggerHandler {
+//     void OnTriggerEnter(engine::Collider& other) override { ... other.gameObject().name() ... }
+//   };
+#pragma once
+
+#include <optional>
+
+#include "engine/cloneable.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ray.h"
+
+namespace engine {
+
+namespace physics {
+struct TurnedBox;
+}
+
+class Collider : public Component {
+ public:
+  Collider();
+  Collider(const Collider& other);
+  ~Collider() override;
+
+  bool isTrigger = false;
+
+  // How far along `ray` it is met, within `max_distance`; 0 when the ray starts inside, none when
+  // it misses. Whether or not the collider is enabled.
+  virtual std::optional<float> Raycast(const Ray& ray, float max_distance) const = 0;
+  // Its box in the world.
+  virtual physics::TurnedBox WorldBox() const = 0;
+};
+
+class BoxCollider : public Cloneable<BoxCollider, Collider> {
+ public:
+  Vector3 center = {};
+  Vector3 size = {1, 1, 1};
+
+  std::optional<float> Raycast(const Ray& ray, float max_distance) const override;
+  physics::TurnedBox WorldBox() const override;
+};
+
+// What a component implements to hear colliders entering its object's colliders.
+class ITriggerHandler {
+ public:
+  virtual void OnTriggerEnter(Collider& other) = 0;
+
+ protected:
+  ~ITriggerHandler() = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/physics/mouse_events.h"
+
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/handlers.h"
+#include "engine/input.h"
+#include "engine/physics/physics2d.h"
+
+namespace engine {
+namespace {
+
+void Send(const Handle<GameObject>& target, void (IMouseHandler::*hook)()) {
+  SendToHandlers<IMouseHandler>(target.get(), [&](IMouseHandler& h) { (h.*hook)(); });
+}
+
+}  // namespace
+
+void MouseEvents::Route(const Input& input) {
+  const Camera* camera = Camera::main();
+  if (!camera)
+    return;
+  std::vector<Sample> samples;
+  for (int i = 0; i < input.touchCount(); ++i) {
+    const Touch touch = input.GetTouch(i);
+    samples.push_back({touch.fingerId, touch.position.x, touch.position.y,
+                       touch.phase == TouchPhase::Began, touch.phase == TouchPhase::Ended});
+  }
+  if (input.mousePresent()) {
+    samples.push_back({Input::kMousePointer, input.mousePosition().x, input.mousePosition().y,
+                       input.GetMouseButtonDown(0), input.GetMouseButtonUp(0)});
+  }
+  const int layer_mask = camera->cullingMask;
+  for (Sample& sample : samples) {
+    // Every point is taken before any handler runs, as a handler may move or remove the camera.
+    const Vector3 world = camera->ScreenToWorldPoint({sample.x, sample.y, 0});
+    sample.x = world.x;
+    sample.y = world.y;
+  }
+  for (const Sample& sample : samples)
+    RouteOne(sample, layer_mask);
+}
+
+void MouseEvents::RouteOne(const Sample& sample, int layer_mask) {
+  Collider2D* collider = Physics2D::OverlapPoint({sample.x, sample.y}, layer_mask);
+  const Handle<GameObject> hit = collider ? &collider->gameObject() : nullptr;
+  Pointer& pointer = pointers_[sample.pointer];
+  if (hit != pointer.over) {
+    const Handle<GameObject> left = pointer.over;
+    pointer.over = hit;
+    Send(left, &IMouseHandler::OnMouseExit);
+    Send(hit, &IMouseHandler::OnMouseEnter);
+  }
+  Send(pointer.over, &IMouseHandler::OnMouseOver);
+  if (sample.pressed) {
+    pointer.pressed = hit;
+    Send(hit, &IMouseHandler::OnMouseDown);
+  }
+  if (sample.released) {
+    const Handle<GameObject> pressed = pointer.pressed;
+    pointer.pressed.reset();
+    Send(pressed, &IMouseHandler::OnMouseUp);
+    if (pressed && pressed == pointer.over)
+      Send(pressed, &IMouseHandler::OnMouseUpAsButton);
+    if (sample.pointer != Input::kMousePointer) {
+      const Handle<GameObject> left = pointer.over;
+      pointers_.erase(sample.pointer);
+      Send(left, &IMouseHandler::OnMouseExit);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Internal: the running engine's colliders in creation order, and the trigger contacts that
+// last from one fixed step to the next (engine/physics/collider.h).
+//
+// Colliders add themselves when made (a copy too) and leave when destroyed, so the lists follow
+// creation order, which the queries' rules rely on.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/current.h"
+
+namespace engine {
+
+class Collider;
+class Collider2D;
+class Component;
+
+class PhysicsWorld {
+ public:
+  // The running engine's.
+  static PhysicsWorld& Current() { return engine::Current<PhysicsWorld>::Get(); }
+
+  void Add(Collider2D* collider) { colliders_2d_.push_back(collider); }
+  void Remove(Collider2D* collider);
+  void Add(Collider* collider) { colliders_.push_back(collider); }
+  void Remove(Collider* collider);
+
+  const std::vector<Collider2D*>& colliders2D() const { return colliders_2d_; }
+  const std::vector<Collider*>& colliders() const { return colliders_; }
+
+  // After each fixed step's FixedUpdate walk: reports the trigger contacts that began.
+  void StepTriggers();
+
+ private:
+  std::vector<Collider2D*> colliders_2d_;
+  std::vector<Collider*> colliders_;
+  // The overlapping pairs at the last step, by their colliders' ids.
+  std::set<std::pair<uint64_t, uint64_t>> contacts_;
+};
+
+// Whether a collider takes part in queries: enabled, on an object active in the hierarchy, on a
+// layer in `layer_mask`.
+bool InQuery(const Component& collider, int layer_mask);
+
+}  // namespace engine
