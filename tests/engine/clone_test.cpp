@@ -53,14 +53,7 @@ class CloneRecorder : public Cloneable<CloneRecorder, Recorder> {
 // Not copyable: it has no Cloneable base.
 class Unique : public Component {};
 
-class CloneTest : public EngineTest {
- protected:
-  Journal Take() {
-    Journal taken;
-    taken.swap(journal_);
-    return taken;
-  }
-};
+class CloneTest : public EngineTest {};
 
 TEST_F(CloneTest, CopyRepeatsTheObjectsAndTheirComponents) {
   GameObject* table = GameObject::Create("Table");

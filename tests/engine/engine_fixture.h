@@ -59,6 +59,13 @@ class EngineTest : public ::testing::Test {
       engine_.Tick(seconds);
   }
 
+  // The journal since the last call.
+  Journal Take() {
+    Journal taken;
+    taken.swap(journal_);
+    return taken;
+  }
+
   // Declared before the engine so that hooks running at engine shutdown can still write.
   Journal journal_;
   Engine engine_;

@@ -14,15 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class LifecycleTest : public EngineTest {
- protected:
-  // The journal since the last call.
-  Journal Take() {
-    Journal taken;
-    taken.swap(journal_);
-    return taken;
-  }
-};
+class LifecycleTest : public EngineTest {};
 
 TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideAddComponentThenStartBeforeFirstUpdate) {
   GameObject* go = GameObject::Create("A");

@@ -39,14 +39,7 @@ class MouseJournal : public Component, public IMouseHandler {
   bool note_over_;
 };
 
-class MouseEventsTest : public PhysicsTest {
- protected:
-  Journal Take() {
-    Journal taken;
-    taken.swap(journal_);
-    return taken;
-  }
-};
+class MouseEventsTest : public PhysicsTest {};
 
 TEST_F(MouseEventsTest, TapOnAColliderReachesItsComponentsFrameByFrame) {
   BoxCollider2D* lamp = MakeBox2D("Lampa", {2, 1});

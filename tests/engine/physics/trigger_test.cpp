@@ -48,11 +48,6 @@ class TriggerTest : public PhysicsTest {
     journal_.clear();
   }
 
-  Journal Take() {
-    Journal taken;
-    taken.swap(journal_);
-    return taken;
-  }
   void MoveCar(float x) { car_->transform().localPosition.x = x; }
 
   BoxCollider* coin_ = nullptr;
