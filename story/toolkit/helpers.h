@@ -1,8 +1,9 @@
 // Finding scene objects by name, inactive ones included: the story scenes hide their props and
 // way points at the start and look them up by name when the script needs them.
 //
-// Every search walks all objects the engine has loaded, active or not, in creation order, so
-// of two objects with the same name the one made first is found.
+// Every search walks all objects the engine has loaded, active or not, in creation order
+// (engine/lookup.h), so of two objects with the same name the one made first is found; an object
+// being destroyed is no longer found.
 //
 //   engine::GameObject* foto = Bomsel::Helpers::Find("Foto");   // inactive at scene start
 //   auto* image = Bomsel::Helpers::Find<engine::Image>("AutoFade");
