@@ -1,15 +1,52 @@
-// The story scenes' toolbox of scripted actions, all static: the switches for sound effects and
-// music.
+// The story scenes' toolbox of scripted actions, all static: motion routines that glide, turn
+// and resize objects, a random order, and the switches for sound effects and music.
 //
-//   if (StaticParams::isSound()) ...
+// Motion routines are step routines that the caller starts on one of its components. Each
+// acts in its first step, then once a frame after the frame's end, by the frame's game time (so
+// all stand still while the time scale is 0); each later step first tests whether it is done.
+// Interpolating by a factor f adds f (at most 1) of the remaining difference. Positions are set
+// in the plane: the moved object's depth becomes 0. A routine whose object is gone ends.
+//
+//   StartCoroutine(StaticParams::MoveToCorrectPlace(&piece->transform(), &slot->transform()));
+//   co_yield StaticParams::Scale(&hat->transform(), {0, 0, 0}, 8);   // waits until it is done
+//   std::vector<int> order = StaticParams::GenerateRandomMas(4);   // 0..3 in a random order
 //   StaticParams::set_isMusic(false);   // mutes the music group for this run, not stored
 #pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
 
 namespace Bomsel {
 
 class StaticParams {
  public:
+  using TransformRef = engine::Handle<engine::Transform>;
+
   StaticParams() = delete;
+
+  // Moves `_from` towards `_to`'s position by 5 (or `_speed`) x dt of the remaining way, until
+  // within 0.005 in the plane.
+  static engine::Routine MoveToCorrectPlace(TransformRef _from, TransformRef _to);
+  static engine::Routine MoveToCorrectPlace(TransformRef _from, TransformRef _to, float _speed);
+  static engine::Routine MoveToCorrectPlace(TransformRef _from, engine::Vector3 _to, float _speed);
+  // Moves `_from` straight towards `_to` at `_speed` units a second, until within 0.005.
+  static engine::Routine MoveToCorrectPlaceTowards(TransformRef _from, TransformRef _to,
+                                                   float _speed);
+  // Turns `_from` towards `_to`'s rotation by dt of the remaining turn, until they are equal.
+  static engine::Routine Rotate(TransformRef _from, TransformRef _to);
+  // Resizes `_from` towards `_to`'s local scale by dt, without end (until stopped).
+  static engine::Routine Scale(TransformRef _from, TransformRef _to);
+  // Resizes `_from` towards `_to` by 4 (or `_speed`) x dt until its width scale is
+  // approximately `_to`'s (within a millionth of the larger, or a few float steps near 0).
+  static engine::Routine Scale(TransformRef _from, engine::Vector3 _to);
+  static engine::Routine Scale(TransformRef _from, engine::Vector3 _to, float _speed);
+
+  // The numbers 0 to `_max` - 1 in a random order drawn from the engine's random source.
+  static std::vector<int> GenerateRandomMas(int _max);
 
   // Effects are on: the FX group is not muted. Setting mutes or unmutes it without storing it.
   static bool isSound();
