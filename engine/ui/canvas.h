@@ -8,6 +8,8 @@
 //   go->AddComponent<Canvas>()->sortingOrder = 32766;
 #pragma once
 
+#include <string>
+
 #include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/math.h"
@@ -19,7 +21,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Cloneable<Canvas> {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-  // Canvases with higher orders draw over lower ones.
+  // The sorting layer it draws in, by name; within a layer, canvases with higher orders draw
+  // over lower ones.
+  std::string sortingLayerName = "Default";
   int sortingOrder = 0;
   // A nested canvas uses its own sorting order instead of its parent's.
   bool overrideSorting = false;
