@@ -13,8 +13,10 @@
 //   StaticParams::set_isMusic(false);   // mutes the music group for this run, not stored
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -44,6 +46,15 @@ class StaticParams {
   // approximately `_to`'s (within a millionth of the larger, or a few float steps near 0).
   static engine::Routine Scale(TransformRef _from, engine::Vector3 _to);
   static engine::Routine Scale(TransformRef _from, engine::Vector3 _to, float _speed);
+
+  // The fade-in at a scene's start: shows the scene's "AutoFade" cover at full opacity and
+  // clears it by 220 of 255 a second of game time, then hides it.
+  static engine::Routine AutoFade();
+  // Switches to the scene of that exact name after the current frame, through the game's scene
+  // loader (its fade and offers). `_isNeedAds` has no effect.
+  static engine::Routine AutoFade(std::string _scene, bool _isNeedAds);
+  // An empty overlay canvas "CanvasFade" on sorting layer "UI" at order 10000.
+  static engine::GameObject* CreateFadeCanvas();
 
   // The numbers 0 to `_max` - 1 in a random order drawn from the engine's random source.
   static std::vector<int> GenerateRandomMas(int _max);
