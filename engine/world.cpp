@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/exception.h"
 #include "engine/game_object.h"
+#include "engine/guarded.h"
 #include "engine/log.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
@@ -12,18 +13,6 @@
 
 namespace engine {
 namespace {
-
-// Lifecycle hooks are game code: an exception is logged and the frame goes on.
-template <class F>
-void Guarded(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Exception(ShortTypeName(e), e.what(), StackTraceOf(e));
-  } catch (...) {
-    Log::Exception("Exception", "a non-standard exception was thrown", "");
-  }
-}
 
 void CollectTree(GameObject* object, std::vector<GameObject*>& out) {
   out.push_back(object);
