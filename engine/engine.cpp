@@ -18,6 +18,7 @@ Engine::Engine(EngineOptions options)
       preferences_(options_.data_folder.empty() ? Preferences::InMemory()
                                                 : Preferences::Open(options_.data_folder)),
       resources_(options_.resources_folder),
+      tweens_(clock_),
       quality_(options_.quality_levels),
       application_{.platform = options_.platform,
                    .development = options_.development,
@@ -66,6 +67,7 @@ void Engine::Tick(double delta_seconds) {
   fixed_steps_.Advance(clock_.delta_us(), world_, physics_);
   world_.RunUpdates();
   routines_.ResumeWaiting();
+  tweens_.Step();
   world_.RunLateUpdates();
   world_.RunStarts();
   routines_.ResumeEndOfFrame();

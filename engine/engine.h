@@ -19,12 +19,14 @@
 //      contacts (engine/fixed_step.h, engine/physics/collider.h)
 //   8. Update
 //   9. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
-//  10. LateUpdate
-//  11. Start of components enabled during this frame (copies made in Update among them), so
+//  10. tweens: every playing tween steps (after the scripts and routines that aim them, before
+//      LateUpdate, so cameras see where they put things); then their callbacks run
+//  11. LateUpdate
+//  12. Start of components enabled during this frame (copies made in Update among them), so
 //      they have started when the end-of-frame waits resume
-//  12. drawing (nothing, headless)
-//  13. end-of-frame waits
-//  14. deferred destruction
+//  13. drawing (nothing, headless)
+//  14. end-of-frame waits
+//  15. deferred destruction
 // Tests and scripted runs drive virtual time, so every run is the same.
 //
 //   engine::Engine engine(options);

@@ -6,13 +6,13 @@
 
 namespace Kelvo {
 
-std::vector<std::shared_ptr<engine::Tween>> TweenInit::paused_tweens;
+std::vector<engine::Tween> TweenInit::paused_tweens;
 
 void TweenInit::InitDefault() {
   AwakeStatic::Done(typeid(TweenInit));
   engine::TweenManager& tweens = engine::TweenManager::Current();
-  const bool default_safe_mode = engine::TweenManager().safe_mode();
-  tweens.Init(/*recycle_all=*/false, default_safe_mode, engine::LogBehaviour::Verbose);
+  tweens.Init(/*recycle_all=*/false, engine::TweenManager::kDefaultSafeMode,
+              engine::LogBehaviour::Verbose);
   tweens.SetCapacity(200, 10);
   PauseManager::OnPause() += PauseHandler();
 }

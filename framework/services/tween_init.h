@@ -2,7 +2,6 @@
 // the game pause (paused tweens are played again when the pause ends).
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/callback.h"
@@ -18,7 +17,7 @@ class TweenInit {
   // Pausing stores every paused tween; resuming plays the stored ones again.
   static void OnPause(bool paused);
 
-  static std::vector<std::shared_ptr<engine::Tween>> paused_tweens;
+  static std::vector<engine::Tween> paused_tweens;
 
  private:
   static const engine::Callback<void(bool)>& PauseHandler();

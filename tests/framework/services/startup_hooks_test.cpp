@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/tween.h"
 #include "framework/services/pause_manager.h"
 #include "framework/services/service_container.h"
@@ -75,8 +77,9 @@ class StartupHooksTest : public FrameworkTest {
     hooks.Run(StartupStage::AfterFirstScene);
   }
 
-  std::shared_ptr<engine::Tween> AddTween() {
-    return engine().tweens().Add(std::make_shared<engine::Tween>());
+  engine::Tween AddTween() {
+    auto* go = engine::GameObject::Create("Tweened");
+    return engine().tweens().Move(&go->transform(), {1, 0, 0}, 10);
   }
 
  private:
@@ -95,7 +98,8 @@ TEST_F(StartupHooksOffTest, NoHookDoesItsOwnWork) {
   hooks.Add("Test.Counting", AwakeStaticAttribute{false}, &CountingHook);
   RunBothStages(hooks);
 
-  const engine::TweenManager untouched;
+  const engine::Clock clock;
+  const engine::TweenManager untouched(clock);
   const engine::TweenManager& tweens = engine().tweens();
   EXPECT_FALSE(tweens.initialized());
   EXPECT_EQ(tweens.log_behaviour(), untouched.log_behaviour());
@@ -119,7 +123,7 @@ TEST_F(StartupHooksTest, TweenInitConfiguresThePackageAfterTheFirstScene) {
   const engine::TweenManager& tweens = engine().tweens();
   EXPECT_TRUE(tweens.initialized());
   EXPECT_FALSE(tweens.recycle_all());
-  EXPECT_EQ(tweens.safe_mode(), engine::TweenManager().safe_mode());
+  EXPECT_EQ(tweens.safe_mode(), engine::TweenManager::kDefaultSafeMode);
   EXPECT_EQ(tweens.log_behaviour(), engine::LogBehaviour::Verbose);
   EXPECT_EQ(tweens.tweener_capacity(), 200);
   EXPECT_EQ(tweens.sequence_capacity(), 10);
@@ -133,11 +137,11 @@ TEST_F(StartupHooksTest, GamePauseResumesEveryTweenItFoundPaused) {
   auto running = AddTween();
   auto paused_by_game = AddTween();
   auto also_running = AddTween();
-  paused_by_game->Pause();
+  paused_by_game.Pause();
 
   PauseManager::OnPause().Invoke(true);
-  EXPECT_FALSE(running->IsPlaying());
-  EXPECT_FALSE(also_running->IsPlaying());
+  EXPECT_FALSE(running.IsPlaying());
+  EXPECT_FALSE(also_running.IsPlaying());
   EXPECT_EQ(TweenInit::paused_tweens.size(), 3u);
 
   // A second pause replaces the stored list with every tween paused now.
@@ -147,14 +151,14 @@ TEST_F(StartupHooksTest, GamePauseResumesEveryTweenItFoundPaused) {
 
   PauseManager::OnPause().Invoke(false);
   for (const auto& tween : {running, paused_by_game, also_running, added_meanwhile}) {
-    EXPECT_TRUE(tween->IsPlaying());
+    EXPECT_TRUE(tween.IsPlaying());
   }
   EXPECT_TRUE(TweenInit::paused_tweens.empty());
 
   // Once resumed, another resume plays nothing.
-  running->Pause();
+  running.Pause();
   PauseManager::OnPause().Invoke(false);
-  EXPECT_FALSE(running->IsPlaying());
+  EXPECT_FALSE(running.IsPlaying());
 }
 
 TEST_F(StartupHooksTest, ResumeWithoutAPausePlaysNothing) {
@@ -162,10 +166,10 @@ TEST_F(StartupHooksTest, ResumeWithoutAPausePlaysNothing) {
   RegisterFrameworkHooks(hooks);
   RunBothStages(hooks);
   auto paused_by_game = AddTween();
-  paused_by_game->Pause();
+  paused_by_game.Pause();
 
   PauseManager::OnPause().Invoke(false);
-  EXPECT_FALSE(paused_by_game->IsPlaying());
+  EXPECT_FALSE(paused_by_game.IsPlaying());
   EXPECT_TRUE(TweenInit::paused_tweens.empty());
 }
 
