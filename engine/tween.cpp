@@ -63,17 +63,14 @@ void Tween::Kill() {
 Tween& Tween::SetEase(Ease ease) {
   if (TweenTiming* timing = Timing()) {
     timing->ease = ease;
-    timing->custom_ease = nullptr;
+    timing->custom_ease = false;
   }
   return *this;
 }
 
 Tween& Tween::SetEase(CustomEase ease, float overshoot_or_amplitude, float period) {
-  if (TweenTiming* timing = Timing()) {
-    timing->custom_ease = ease;
-    timing->overshoot = overshoot_or_amplitude;
-    timing->period = period;
-  }
+  if (TweenStore* store = serial_ ? Store() : nullptr)
+    store->SetCustomEase(*this, ease, overshoot_or_amplitude, period);
   return *this;
 }
 

@@ -2,9 +2,11 @@
 //
 // A tween takes one property of its target from the value it has when the tween begins (after
 // its delay) to an end value, over a duration or at a speed, on game time (the default) or real
-// time. Its progress follows an ease (engine/ease.h; OutQuad unless set). It can loop, restarting
-// or going back and forth, and it reports every step and its completion through callbacks. A
-// sequence places tweens, intervals and callbacks on one timeline and plays it as one tween.
+// time. Its progress follows an ease (engine/ease.h). The package's default ease is OutQuad (fast
+// at first, slowing to the end): a tween that names no ease follows it, while a sequence runs its
+// own time linearly. A tween can loop, restarting or going back and forth, and it reports every
+// step and its completion through callbacks. A sequence places tweens, intervals and callbacks
+// on one timeline and plays it as one tween.
 //
 // The frame's tween phase (engine/engine.h) steps every playing tween; a tween takes its first
 // step in the frame after the one that made it, so its time starts when it is made. Callbacks
@@ -12,9 +14,9 @@
 // Tween reads as inactive once it has completed, was killed, or its target was destroyed (the
 // tween is then dropped without calling back), and a Tween from an older engine reads as gone.
 //
-//   auto& tweens = engine::TweenManager::Current();
-//   tweens.LocalMoveX(&boat->transform(), 12, 20).SetEase(engine::Ease::Linear).OnComplete(turn);
-//   engine::Tween flight = tweens.Jump(&ball->transform(), catch_point, 2, 1, 0.8f);
+//   auto& tweens = engine::TweenManager::Current();   // boat and ball: Transform*
+//   tweens.LocalMoveX(boat, 12, 20).SetEase(engine::Ease::Linear).OnComplete(turn);
+//   engine::Tween flight = tweens.Jump(ball, catch_point, 2, 1, 0.8f);
 //   flight.OnUpdate(follow_shadow).OnComplete(catch_ball);
 //   flight.Pause();  ...  flight.Play();
 //   engine::Tween spin = tweens.Sequence();
@@ -25,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/callback.h"

@@ -85,7 +85,7 @@ bool Begin(FadeTween& tween) {
 
 // --- Update: the target's value at a progress (0 the start value, 1 the end value).
 
-bool Write(TransformTween& tween, float progress) {
+[[gnu::always_inline]] inline bool Write(TransformTween& tween, float progress) {
   Transform* target = tween.target.get();
   if (!target)
     return false;
@@ -110,7 +110,7 @@ bool Write(TransformTween& tween, float progress) {
 
 // The way runs straight from start to end; over it each jump's height is the parabola
 // 4 s (1 - s) of its own share s of the way, so it peaks at `power` mid-jump and lands at 0.
-bool Write(JumpTween& tween, float progress) {
+[[gnu::always_inline]] inline bool Write(JumpTween& tween, float progress) {
   Transform* target = tween.target.get();
   if (!target)
     return false;
@@ -124,7 +124,7 @@ bool Write(JumpTween& tween, float progress) {
   return true;
 }
 
-bool Write(FadeTween& tween, float progress) {
+[[gnu::always_inline]] inline bool Write(FadeTween& tween, float progress) {
   Component* target = tween.target.get();
   if (!target)
     return false;
@@ -133,34 +133,6 @@ bool Write(FadeTween& tween, float progress) {
 }
 
 }  // namespace
-
-// --- Time: where a time falls in the loops, and the eased progress there.
-
-LoopPlace Place(const TweenTiming& timing, int64_t local_us) {
-  LoopPlace place;
-  const int64_t duration = timing.duration_us;
-  const bool endless = timing.loops < 0;
-  if (duration <= 0 || (!endless && local_us >= duration * timing.loops)) {
-    place.loop = endless ? 0 : timing.loops - 1;
-    place.complete = true;
-  } else {
-    place.loop = local_us / duration;
-    place.fraction = static_cast<double>(local_us % duration) / static_cast<double>(duration);
-  }
-  if (timing.loop_type == LoopType::Yoyo && place.loop % 2 == 1)
-    place.fraction = 1 - place.fraction;
-  return place;
-}
-
-float Progress(const TweenTiming& timing, double fraction) {
-  if (!timing.custom_ease)
-    return Evaluate(timing.ease, static_cast<float>(fraction));
-  if (timing.duration_us <= 0)
-    return static_cast<float>(fraction);
-  const auto duration = static_cast<float>(ToSeconds(timing.duration_us));
-  return timing.custom_ease(static_cast<float>(fraction) * duration, duration, timing.overshoot,
-                            timing.period);
-}
 
 template <class T>
 TweenStore::Result TweenStore::Goto(T& tween, int64_t position_us) {
@@ -179,34 +151,29 @@ TweenStore::Result TweenStore::Goto(T& tween, int64_t position_us) {
   return place.complete ? Result::Completed : Result::Updated;
 }
 
-TweenStore::Result TweenStore::GotoChild(uint32_t slot, int64_t position_us) {
+template <class F, class R>
+R TweenStore::WithTweener(uint32_t slot, R otherwise, F&& f) {
   const Slot& s = slots_[slot];
   switch (s.kind) {
     case TweenKind::Transform:
-      return Goto(transforms_[s.index], position_us);
+      return f(transforms_[s.index]);
     case TweenKind::Jump:
-      return Goto(jumps_[s.index], position_us);
+      return f(jumps_[s.index]);
     case TweenKind::Fade:
-      return Goto(fades_[s.index], position_us);
+      return f(fades_[s.index]);
     case TweenKind::Sequence:
       break;  // sequences do not nest
   }
-  return Result::NotReached;
+  return otherwise;
+}
+
+TweenStore::Result TweenStore::GotoChild(uint32_t slot, int64_t position_us) {
+  return WithTweener(slot, Result::NotReached,
+                     [&](auto& tween) { return Goto(tween, position_us); });
 }
 
 bool TweenStore::WriteChild(uint32_t slot, float progress) {
-  const Slot& s = slots_[slot];
-  switch (s.kind) {
-    case TweenKind::Transform:
-      return Write(transforms_[s.index], progress);
-    case TweenKind::Jump:
-      return Write(jumps_[s.index], progress);
-    case TweenKind::Fade:
-      return Write(fades_[s.index], progress);
-    case TweenKind::Sequence:
-      break;
-  }
-  return true;
+  return WithTweener(slot, true, [&](auto& tween) { return Write(tween, progress); });
 }
 
 // --- The phase.
@@ -251,7 +218,7 @@ void TweenStore::StepTweeners(std::vector<T>& tweens) {
 }
 
 void TweenStore::Step() {
-  frame_ = clock_.frame_count();
+  frame_ = static_cast<uint32_t>(clock_.frame_count());
   game_delta_us_ = clock_.delta_us();
   real_delta_us_ = clock_.unscaled_delta_us();
   StepTweeners(transforms_);

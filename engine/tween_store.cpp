@@ -18,6 +18,14 @@ namespace {
 // of a newer one.
 uint32_t g_next_serial = 1;
 
+// A tween needs something to act on: without a target it is refused with a log line.
+bool Refused(const void* target, const char* what) {
+  if (target)
+    return false;
+  Log::Error(std::string("Tween: ") + what + " has no target");
+  return true;
+}
+
 uint32_t NextSerial() {
   const uint32_t serial = g_next_serial++;
   if (g_next_serial == 0)
@@ -46,7 +54,7 @@ TweenTiming TweenStore::NewTiming(const char* what, float duration) const {
   } else {
     timing.duration_us = ToMicroseconds(duration);
   }
-  timing.created_frame = clock_.frame_count();
+  timing.created_frame = static_cast<uint32_t>(clock_.frame_count());
   return timing;
 }
 
@@ -71,10 +79,8 @@ Tween TweenStore::Add(std::vector<T>& tweens, TweenKind kind, T tween) {
 
 Tween TweenStore::AddTransform(const char* what, Transform* target, TransformProperty property,
                                uint8_t axes, Vector3 end, float duration) {
-  if (!target) {
-    Log::Error(std::string("Tween: ") + what + " has no target");
+  if (Refused(target, what))
     return {};
-  }
   TransformTween tween;
   tween.timing = NewTiming(what, duration);
   tween.target = target;
@@ -86,10 +92,8 @@ Tween TweenStore::AddTransform(const char* what, Transform* target, TransformPro
 
 Tween TweenStore::AddJump(Transform* target, Vector3 end, float power, int jumps, float duration,
                           Snapping snapping) {
-  if (!target) {
-    Log::Error("Tween: Jump has no target");
+  if (Refused(target, "Jump"))
     return {};
-  }
   JumpTween tween;
   tween.timing = NewTiming("Jump", duration);
   tween.target = target;
@@ -103,10 +107,8 @@ Tween TweenStore::AddJump(Transform* target, Vector3 end, float power, int jumps
 }
 
 Tween TweenStore::AddFade(Component* target, AlphaAccess access, float alpha, float duration) {
-  if (!target) {
-    Log::Error("Tween: Fade has no target");
+  if (Refused(target, "Fade"))
     return {};
-  }
   FadeTween tween;
   tween.timing = NewTiming("Fade", duration);
   tween.target = target;
@@ -163,6 +165,26 @@ void TweenStore::SetCallback(const Tween& tween, CallKind kind, Callback<void()>
     slot.on_complete = std::move(callback);
     timing->has_complete = set;
   }
+}
+
+void TweenStore::SetCustomEase(const Tween& tween, CustomEase ease, float overshoot, float period) {
+  TweenTiming* timing = Find(tween);
+  if (!timing)
+    return;
+  Slot& slot = slots_[tween.slot_];
+  slot.custom_ease = ease;
+  slot.overshoot = overshoot;
+  slot.period = period;
+  timing->custom_ease = ease != nullptr;
+}
+
+float TweenStore::CustomProgress(const TweenTiming& timing, double fraction) const {
+  if (timing.duration_us <= 0)
+    return static_cast<float>(fraction);
+  const Slot& slot = slots_[timing.slot];
+  const auto duration = static_cast<float>(ToSeconds(timing.duration_us));
+  return slot.custom_ease(static_cast<float>(fraction) * duration, duration, slot.overshoot,
+                          slot.period);
 }
 
 void TweenStore::KillTiming(TweenTiming& timing) {
@@ -238,13 +260,11 @@ std::vector<Tween> TweenStore::PausedTweens() {
   return paused;
 }
 
-void TweenStore::Queue(const TweenTiming& timing, Result result) {
-  if (result != Result::Updated && result != Result::Completed)
-    return;
+void TweenStore::QueueCalls(const TweenTiming& timing, Result result) {
   const uint32_t serial = slots_[timing.slot].serial;
-  if (timing.has_update)
+  if (timing.has_update && result != Result::NotReached)
     pending_.push_back({timing.slot, serial, CallKind::Update, 0});
-  if (result == Result::Completed && timing.has_complete)
+  if (timing.has_complete && result == Result::Completed)
     pending_.push_back({timing.slot, serial, CallKind::Complete, 0});
 }
 

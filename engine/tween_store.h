@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/time.h"
 #include "engine/tween.h"
 
 namespace engine {
@@ -29,13 +30,10 @@ struct TweenTiming {
   int64_t position_us = 0;  // time run, the delay included
   int64_t delay_us = 0;
   int64_t duration_us = 0;  // of one loop
-  int64_t created_frame = 0;
-  CustomEase custom_ease = nullptr;
-  float overshoot = kDefaultOvershoot;
-  float period = kDefaultPeriod;
-  float speed = 0;  // units a second for a speed-based tween, else 0
+  float speed = 0;          // units a second for a speed-based tween, else 0
   int32_t loops = 1;
   uint32_t slot = 0;
+  uint32_t created_frame = 0;  // the low bits of the frame count: only equality is asked
   Ease ease = kDefaultEase;
   LoopType loop_type = LoopType::Restart;
   TweenClock clock = TweenClock::Game;
@@ -44,6 +42,7 @@ struct TweenTiming {
   bool in_sequence = false;
   bool has_update = false;
   bool has_complete = false;
+  bool custom_ease = false;  // the slot holds the ease function
 
   bool alive() const { return state == TweenState::Playing || state == TweenState::Paused; }
 };
@@ -55,9 +54,21 @@ struct LoopPlace {
   double fraction = 1;
   bool complete = false;
 };
-LoopPlace Place(const TweenTiming& timing, int64_t local_us);
-// The eased progress at a share of the loop.
-float Progress(const TweenTiming& timing, double fraction);
+inline LoopPlace Place(const TweenTiming& timing, int64_t local_us) {
+  LoopPlace place;
+  const int64_t duration = timing.duration_us;
+  const bool endless = timing.loops < 0;
+  if (duration <= 0 || (!endless && local_us >= duration * timing.loops)) {
+    place.loop = endless ? 0 : timing.loops - 1;
+    place.complete = true;
+  } else {
+    place.loop = local_us / duration;
+    place.fraction = static_cast<double>(local_us % duration) / static_cast<double>(duration);
+  }
+  if (timing.loop_type == LoopType::Yoyo && place.loop % 2 == 1)
+    place.fraction = 1 - place.fraction;
+  return place;
+}
 
 struct TransformTween {
   TweenTiming timing;
@@ -121,6 +132,7 @@ class TweenStore {
   TweenTiming* Find(const Tween& tween);
   bool IsSequence(const Tween& tween) const;
   void SetCallback(const Tween& tween, CallKind kind, Callback<void()> callback);
+  void SetCustomEase(const Tween& tween, CustomEase ease, float overshoot, float period);
   void Kill(const Tween& tween);
 
   void AddToSequence(const Tween& sequence, Placement placement, int64_t at_us, const Tween& child);
@@ -144,6 +156,9 @@ class TweenStore {
     uint32_t index = 0;  // in the kind's array
     Callback<void()> on_update;
     Callback<void()> on_complete;
+    CustomEase custom_ease = nullptr;
+    float overshoot = kDefaultOvershoot;
+    float period = kDefaultPeriod;
   };
   struct PendingCall {
     uint32_t slot;
@@ -172,12 +187,28 @@ class TweenStore {
   void Rewind(SequenceTween& sequence);
   void EndSequence(SequenceTween& sequence, TweenState state);
 
+  // The eased progress at a share of the loop.
+  float Progress(const TweenTiming& timing, double fraction) const {
+    return timing.custom_ease ? CustomProgress(timing, fraction)
+                              : Evaluate(timing.ease, static_cast<float>(fraction));
+  }
+  float CustomProgress(const TweenTiming& timing, double fraction) const;
   // Puts a tweener at `position_us` of its own time and writes its target.
   template <class T>
   Result Goto(T& tween, int64_t position_us);
+  // Calls `f` with the tweener in `slot`; a sequence there gives `otherwise`.
+  template <class F, class R>
+  R WithTweener(uint32_t slot, R otherwise, F&& f);
   Result GotoChild(uint32_t slot, int64_t position_us);
   bool WriteChild(uint32_t slot, float progress);
-  void Queue(const TweenTiming& timing, Result result);
+  // Queues the callbacks a step owes. Most tweens have none, and then the slot table is not
+  // touched.
+  void Queue(const TweenTiming& timing, Result result) {
+    if ((timing.has_update && result != Result::NotReached) ||
+        (timing.has_complete && result == Result::Completed))
+      QueueCalls(timing, result);
+  }
+  void QueueCalls(const TweenTiming& timing, Result result);
   void RunQueuedCalls();
   template <class T>
   void Compact(std::vector<T>& tweens);
@@ -191,7 +222,7 @@ class TweenStore {
   std::vector<Slot> slots_{Slot{}};  // slot 0 is never handed out
   std::vector<uint32_t> free_slots_;
   std::vector<PendingCall> pending_;
-  int64_t frame_ = 0;
+  uint32_t frame_ = 0;  // the low bits of the frame count
   int64_t game_delta_us_ = 0;
   int64_t real_delta_us_ = 0;
   bool removed_ = false;  // some tween finished or was killed since the last compaction
