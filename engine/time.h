@@ -3,6 +3,13 @@
 // Game (scaled) time follows the time scale; real (unscaled) time does not. The seconds the game
 // reads are derived from the microsecond counts, so ten frames of 0.1 s are exactly 1 s.
 // Time:: reads the clock of the running engine.
+//
+// Conversions saturate: a span past kMaxSeconds counts as kMaxMicroseconds and NaN as nothing,
+// so a clock reading plus any converted span still fits in 64 bits.
+//
+//   engine::ToMicroseconds(0.25);   // 250000
+//   engine::ToMicroseconds(1e300);  // kMaxMicroseconds
+//   engine::IsCountableSeconds(1e13);  // false: input that says so is refused
 #pragma once
 
 #include <cstdint>
@@ -23,7 +30,8 @@ class Clock {
   int64_t delta_us() const { return delta_us_; }
   int64_t unscaled_delta_us() const { return unscaled_delta_us_; }
   double time_scale() const { return time_scale_; }
-  void set_time_scale(double scale) { time_scale_ = scale < 0 ? 0 : scale; }
+  // A negative or NaN scale is no scale.
+  void set_time_scale(double scale) { time_scale_ = scale > 0 ? scale : 0; }
   int64_t frame_count() const { return frame_count_; }
 
  private:
@@ -35,11 +43,31 @@ class Clock {
   int64_t frame_count_ = 0;
 };
 
+// The longest span the conversions give: 2^62 microseconds, about 146,000 years, which leaves
+// room to add one to any clock reading below it.
+inline constexpr int64_t kMaxMicroseconds = int64_t{1} << 62;
+inline constexpr double kMaxSeconds = static_cast<double>(kMaxMicroseconds) / 1e6;
+
+// Whole microseconds, rounded to the nearest, within -kMaxMicroseconds..kMaxMicroseconds (NaN
+// gives 0).
+constexpr int64_t SaturatedMicroseconds(double microseconds) {
+  if (!(microseconds == microseconds))
+    return 0;
+  if (microseconds >= static_cast<double>(kMaxMicroseconds))
+    return kMaxMicroseconds;
+  if (microseconds <= -static_cast<double>(kMaxMicroseconds))
+    return -kMaxMicroseconds;
+  return static_cast<int64_t>(microseconds + (microseconds >= 0 ? 0.5 : -0.5));
+}
 constexpr int64_t ToMicroseconds(double seconds) {
-  return static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
+  return SaturatedMicroseconds(seconds * 1e6);
 }
 constexpr double ToSeconds(int64_t microseconds) {
   return microseconds / 1e6;
+}
+// Whether the clocks can count `seconds` as it is: finite and no longer than kMaxSeconds.
+constexpr bool IsCountableSeconds(double seconds) {
+  return seconds >= -kMaxSeconds && seconds <= kMaxSeconds;
 }
 
 // The running engine's clock, in seconds.

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/routine.h"
@@ -53,6 +57,47 @@ TEST_F(TimeTest, RunForTicksUntilTheRealTimeHasPassed) {
   EXPECT_EQ(Time::frameCount(), 10);
   engine_.RunFor(1.0);
   EXPECT_EQ(Time::frameCount(), 70);
+}
+
+TEST(TimeConversion, SecondsSaturateInsteadOfOverflowing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, int64_t> cases[] = {
+      {0.25, 250'000},
+      {-0.25, -250'000},
+      {1e-7, 0},
+      {nan, 0},
+      {inf, kMaxMicroseconds},
+      {-inf, -kMaxMicroseconds},
+      {1e13, kMaxMicroseconds},
+      {-1e308, -kMaxMicroseconds},
+      {kMaxSeconds, kMaxMicroseconds},
+  };
+  for (auto [seconds, microseconds] : cases)
+    EXPECT_EQ(ToMicroseconds(seconds), microseconds) << seconds;
+  // The limit leaves room to add a converted span to any clock reading below it.
+  EXPECT_EQ(INT64_MAX - kMaxMicroseconds, kMaxMicroseconds - 1);
+
+  EXPECT_TRUE(IsCountableSeconds(0));
+  EXPECT_TRUE(IsCountableSeconds(4e12));
+  EXPECT_FALSE(IsCountableSeconds(1e13));
+  EXPECT_FALSE(IsCountableSeconds(nan));
+  EXPECT_FALSE(IsCountableSeconds(inf));
+}
+
+TEST(Clock, AnyFrameKeepsTheCountsInRange) {
+  Clock clock;
+  clock.set_time_scale(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(clock.time_scale(), 0.0) << "NaN is no scale";
+  clock.set_time_scale(1e300);
+  for (int i = 0; i < 3; ++i)
+    clock.Advance(kMaxMicroseconds);
+  EXPECT_EQ(clock.unscaled_delta_us(), kMaxMicroseconds);
+  EXPECT_EQ(clock.delta_us(), kMaxMicroseconds) << "the scaled frame saturates too";
+  EXPECT_EQ(clock.unscaled_time_us(), INT64_MAX) << "held at the end of the range";
+  EXPECT_EQ(clock.time_us(), INT64_MAX);
+  clock.Advance(-kMaxMicroseconds);
+  EXPECT_EQ(clock.unscaled_time_us(), INT64_MAX - kMaxMicroseconds);
 }
 
 Routine NoteEachFrame(Journal* journal) {
