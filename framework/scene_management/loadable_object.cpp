@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <regex>
 
 #include "engine/log.h"
+#include "engine/net/https_address.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -131,18 +131,7 @@ LoadableObject& LoadableObject::ClearNecessaryAll() {
 }
 
 bool LoadableObject::IsValidURL() const {
-  // An absolute https address: an optional user part, a host, then an optional port, path, query
-  // and fragment, made of the characters an address may hold. The scheme's case does not matter.
-  static const std::regex kHttpsUrl(
-      R"(https://([A-Za-z0-9\-._~%!$&'()*+,;=:]*@)?[A-Za-z0-9\-._~%!$&'()*+,;=]+(:[0-9]+)?)"
-      R"((/[A-Za-z0-9\-._~%!$&'()*+,;=:@/]*)?(\?[A-Za-z0-9\-._~%!$&'()*+,;=:@/?]*)?)"
-      R"((#[A-Za-z0-9\-._~%!$&'()*+,;=:@/?]*)?)",
-      std::regex::icase);
-  try {
-    return std::regex_match(identifier_, kHttpsUrl);
-  } catch (const std::exception&) {
-    return false;
-  }
+  return engine::net::IsHttpsAddress(identifier_);
 }
 
 void LoadableObject::AbortLoad(const std::string& identifier) {

@@ -340,5 +340,13 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"/texts/en.json", false}, UrlCase{"", false},
                       UrlCase{"texts", false}));
 
+TEST(IsValidURLLength, AnAddressOfFiftyThousandCharactersIsChecked) {
+  // As long as a text path in the settings record may be: checked without overflowing the stack.
+  StepWork valid("https://kelvo.example/" + std::string(50'000, 'a'), 1, 0, nullptr);
+  EXPECT_TRUE(valid.IsValidURL());
+  StepWork invalid("https://kelvo.example/" + std::string(50'000, 'a') + " ", 1, 0, nullptr);
+  EXPECT_FALSE(invalid.IsValidURL());
+}
+
 }  // namespace
 }  // namespace Kelvo::SceneSwitchTests
