@@ -1,7 +1,7 @@
 #include "app/script.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -9,8 +9,10 @@
 #include <string>
 #include <variant>
 
+#include "app/seconds.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/number_parse.h"
 #include "engine/ui/screen_rect.h"
 
 namespace app {
@@ -22,12 +24,6 @@ std::vector<std::string> Split(const std::string& text) {
   for (std::string w; in >> w;)
     words.push_back(w);
   return words;
-}
-
-bool ParseNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
 engine::Error SyntaxError(int line, const std::string& what) {
@@ -45,47 +41,81 @@ const std::map<std::string, std::pair<size_t, size_t>>& Arity() {
   return arity;
 }
 
-bool IsNumber(const std::string& text) {
-  double value = 0;
-  return ParseNumber(text, value);
-}
-
-// A number the syntax check has already accepted.
-double NumberOf(const std::string& text) {
-  double value = 0;
-  ParseNumber(text, value);
-  return value;
-}
-
-// Whether a tap or drag starts on a named object (else on a screen point).
-bool StartsOnAnObject(const ScriptCommand& c) {
-  return c.verb == "tap" ? c.args.size() == 1 : !IsNumber(c.args[0]);
-}
-
 // The length of a drag when the script gives none.
 constexpr double kDefaultDragSeconds = 0.5;
 
+// Reads `c.args[i]` as the command's span of seconds.
+engine::Status ReadSeconds(ScriptCommand& c, size_t i) {
+  engine::Result<double> seconds = ParseSeconds(c.args[i]);
+  if (!seconds)
+    return SyntaxError(c.line, c.verb + " time " + seconds.error().message);
+  c.seconds = *seconds;
+  return {};
+}
+
+// Reads the point at `c.args[i]` and `c.args[i + 1]`.
+engine::Status ReadPoint(const ScriptCommand& c, size_t i, engine::Vector2& point) {
+  for (size_t k = i; k < i + 2; ++k) {
+    if (!engine::ParseFloat(c.args[k]))
+      return SyntaxError(c.line, "'" + c.args[k] + "' is not a number");
+  }
+  point = {*engine::ParseFloat(c.args[i]), *engine::ParseFloat(c.args[i + 1])};
+  return {};
+}
+
 // tap NAME | tap X Y, drag NAME X Y [SECONDS] | drag X1 Y1 X2 Y2 [SECONDS].
-engine::Status CheckPointerVerb(const ScriptCommand& c) {
-  const bool named = StartsOnAnObject(c);
+engine::Status ReadPointerVerb(ScriptCommand& c) {
+  // A tap of two words and a drag whose first word is a number start on a point.
+  const bool named = c.verb == "tap" ? c.args.size() == 1 : !engine::ParseFloat(c.args[0]);
   if (c.verb == "drag" && !named && c.args.size() < 4) {
     return SyntaxError(c.line, "drag takes NAME X Y [SECONDS] or X1 Y1 X2 Y2 [SECONDS]");
   }
   if (c.verb == "drag" && named && c.args.size() > 4) {
     return SyntaxError(c.line, "wrong number of arguments for 'drag'");
   }
-  for (size_t i = named ? 1 : 0; i < c.args.size(); ++i) {
-    if (!IsNumber(c.args[i]))
-      return SyntaxError(c.line, "'" + c.args[i] + "' is not a number");
+  size_t next = 1;
+  if (!named) {
+    c.point.emplace();
+    if (auto status = ReadPoint(c, 0, *c.point); !status)
+      return status;
+    next = 2;
   }
-  const size_t seconds_at = named ? 3 : 4;
-  if (c.verb == "drag" && c.args.size() > seconds_at && NumberOf(c.args[seconds_at]) < 0) {
-    return SyntaxError(c.line, "drag time '" + c.args[seconds_at] + "' is negative");
+  if (c.verb == "tap")
+    return {};
+  if (auto status = ReadPoint(c, next, c.to); !status)
+    return status;
+  c.seconds = kDefaultDragSeconds;
+  return c.args.size() > next + 2 ? ReadSeconds(c, next + 2) : engine::Status{};
+}
+
+// expect-pref int|float|string KEY VALUE: VALUE read as the type named.
+engine::Status ReadExpectedPref(ScriptCommand& c) {
+  const std::string& type = c.args[0];
+  const std::string& value = c.args[2];
+  if (type == "string") {
+    c.expected = value;
+  } else if (type == "int") {
+    const std::optional<int> number = engine::ParseInt(value);
+    if (!number) {
+      return SyntaxError(c.line,
+                         "expect-pref int takes a whole number from -2147483648 to "
+                         "2147483647, not '" +
+                             value + "'");
+    }
+    c.expected = *number;
+  } else if (type == "float") {
+    const std::optional<float> number = engine::ParseFloat(value);
+    if (!number)
+      return SyntaxError(c.line, "expect-pref float takes a number, not '" + value + "'");
+    c.expected = *number;
+  } else {
+    return SyntaxError(c.line, "expect-pref takes int, float or string");
   }
   return {};
 }
 
-engine::Status Check(const ScriptCommand& c) {
+// Checks the command's words and reads its numbers.
+engine::Status Read(ScriptCommand& c) {
   auto it = Arity().find(c.verb);
   if (it == Arity().end())
     return SyntaxError(c.line, "unknown command '" + c.verb + "'");
@@ -93,64 +123,59 @@ engine::Status Check(const ScriptCommand& c) {
   if (c.args.size() < least || c.args.size() > most) {
     return SyntaxError(c.line, "wrong number of arguments for '" + c.verb + "'");
   }
-  double number = 0;
-  if ((c.verb == "wait" || c.verb == "frames") && !ParseNumber(c.args[0], number)) {
-    return SyntaxError(c.line, "'" + c.args[0] + "' is not a number");
+  if (c.verb == "wait")
+    return ReadSeconds(c, 0);
+  if (c.verb == "frames") {
+    const std::optional<int> frames = engine::ParseInt(c.args[0]);
+    if (!frames || *frames < 0) {
+      return SyntaxError(
+          c.line, "frames takes a whole number from 0 to 2147483647, not '" + c.args[0] + "'");
+    }
+    c.frames = *frames;
+    return {};
   }
-  if (c.verb == "wait-scene" && c.args.size() == 2 && !ParseNumber(c.args[1], number)) {
-    return SyntaxError(c.line, "'" + c.args[1] + "' is not a number");
+  if (c.verb == "wait-scene") {
+    c.seconds = 60;
+    return c.args.size() == 2 ? ReadSeconds(c, 1) : engine::Status{};
   }
   if (c.verb == "key" && !engine::ParseKeyCode(c.args[0])) {
     return SyntaxError(c.line, "unknown key '" + c.args[0] + "'");
   }
   if (c.verb == "tap" || c.verb == "drag")
-    return CheckPointerVerb(c);
-  if (c.verb == "expect-pref" && c.args[0] != "int" && c.args[0] != "float" &&
-      c.args[0] != "string") {
-    return SyntaxError(c.line, "expect-pref takes int, float or string");
-  }
+    return ReadPointerVerb(c);
+  if (c.verb == "expect-pref")
+    return ReadExpectedPref(c);
   return {};
 }
 
 std::string ExpectPref(const engine::Preferences& prefs, const ScriptCommand& c) {
-  const std::string& type = c.args[0];
   const std::string& key = c.args[1];
-  const std::string& want = c.args[2];
   if (!prefs.HasKey(key))
     return "preference " + key + " is not set";
   std::string got;
-  if (type == "int") {
-    got = std::to_string(prefs.GetInt(key, 0));
-    double expected = 0;
-    if (ParseNumber(want, expected) && prefs.GetInt(key, 0) == static_cast<int>(expected))
+  if (const int* expected = std::get_if<int>(&c.expected)) {
+    const int value = prefs.GetInt(key, 0);
+    if (value == *expected)
       return {};
-  } else if (type == "float") {
-    const float value = prefs.GetFloat(key, NAN);
     got = std::to_string(value);
-    double expected = 0;
-    if (ParseNumber(want, expected) && std::fabs(value - expected) < 1e-4)
+  } else if (const float* expected = std::get_if<float>(&c.expected)) {
+    const float value = prefs.GetFloat(key, NAN);
+    if (std::fabs(value - *expected) < 1e-4)
       return {};
+    got = std::to_string(value);
   } else {
     got = prefs.GetString(key, "");
-    if (got == want)
+    if (got == std::get<std::string>(c.expected))
       return {};
   }
-  return "preference " + key + " is " + got + ", expected " + want;
+  return "preference " + key + " is " + got + ", expected " + c.args[2];
 }
 
-engine::Vector2 PointAt(const ScriptCommand& c, size_t first) {
-  return {static_cast<float>(NumberOf(c.args[first])),
-          static_cast<float>(NumberOf(c.args[first + 1]))};
-}
-
-// Where a tap or drag starts: the middle of the named active object's rectangle, or the point
-// given; `next` is set to the index of the words that follow. What went wrong otherwise.
-std::variant<engine::Vector2, std::string> StartOf(const ScriptCommand& c, size_t& next) {
-  if (!StartsOnAnObject(c)) {
-    next = 2;
-    return PointAt(c, 0);
-  }
-  next = 1;
+// Where a tap or drag starts: the point given, or the middle of the named active object's
+// rectangle. What went wrong otherwise.
+std::variant<engine::Vector2, std::string> StartOf(const ScriptCommand& c) {
+  if (c.point)
+    return *c.point;
   const engine::GameObject* object = engine::GameObject::Find(c.args[0]);
   if (!object)
     return "no active object named " + c.args[0];
@@ -165,11 +190,14 @@ std::variant<engine::Vector2, std::string> StartOf(const ScriptCommand& c, size_
 void Drag(engine::Engine& engine, engine::Vector2 from, engine::Vector2 to, double seconds,
           double frame_seconds) {
   constexpr int kMouse = engine::Input::kMousePointer;
-  const int steps = std::max(1, static_cast<int>(std::ceil(seconds / frame_seconds - 1e-9)));
+  // Counted in the clock's microseconds, so no length of drag overflows the count.
+  const int64_t frame_us = std::max<int64_t>(1, engine::ToMicroseconds(frame_seconds));
+  const int64_t steps =
+      std::max<int64_t>(1, (engine::ToMicroseconds(seconds) + frame_us - 1) / frame_us);
   engine.input().PointerDown(kMouse, from);
   engine.Tick(frame_seconds);
-  for (int i = 1; i <= steps && !engine.hasQuit(); ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(steps);
+  for (int64_t i = 1; i <= steps && !engine.hasQuit(); ++i) {
+    const float t = static_cast<float>(static_cast<double>(i) / static_cast<double>(steps));
     engine.input().PointerMove(kMouse, from + (to - from) * t);
     engine.Tick(frame_seconds);
   }
@@ -179,8 +207,7 @@ void Drag(engine::Engine& engine, engine::Vector2 from, engine::Vector2 to, doub
 
 // Plays a tap or a drag; what went wrong, or nothing.
 std::string PlayPointer(engine::Engine& engine, const ScriptCommand& c, double frame_seconds) {
-  size_t next = 0;
-  const auto start = StartOf(c, next);
+  const auto start = StartOf(c);
   if (const auto* why = std::get_if<std::string>(&start))
     return *why;
   const engine::Vector2 from = std::get<engine::Vector2>(start);
@@ -188,9 +215,7 @@ std::string PlayPointer(engine::Engine& engine, const ScriptCommand& c, double f
     engine.input().Tap(from);
     return {};
   }
-  const double seconds =
-      c.args.size() > next + 2 ? NumberOf(c.args[next + 2]) : kDefaultDragSeconds;
-  Drag(engine, from, PointAt(c, next), seconds, frame_seconds);
+  Drag(engine, from, c.to, c.seconds, frame_seconds);
   return {};
 }
 
@@ -216,7 +241,7 @@ engine::Result<Script> ParseScript(const std::string& text) {
     const auto last = line.find_last_not_of(" \t\r");
     if (first != std::string::npos)
       c.rest = line.substr(first, last - first + 1);
-    if (auto status = Check(c); !status)
+    if (auto status = Read(c); !status)
       return status.error();
     script.commands.push_back(std::move(c));
   }
@@ -224,11 +249,21 @@ engine::Result<Script> ParseScript(const std::string& text) {
 }
 
 engine::Result<Script> LoadScript(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  auto cannot = [&](const std::string& why) {
+    return engine::Error{engine::ErrorCode::NotFound, "cannot read " + file.string() + ": " + why};
+  };
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    return cannot("it is a folder");
+  std::ifstream in(file, std::ios::binary);
   if (!in)
-    return engine::Error{engine::ErrorCode::NotFound, "cannot read " + file.string()};
+    return cannot(std::generic_category().message(errno));
   std::ostringstream text;
-  text << in.rdbuf();
+  // Copying nothing sets the failbit of `text`; a file that is empty is still a script.
+  if (in.peek() != std::ifstream::traits_type::eof())
+    text << in.rdbuf();
+  if (in.bad() || !text)
+    return cannot("the read failed");
   return ParseScript(text.str());
 }
 
@@ -244,9 +279,9 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
     if (engine.hasQuit())
       break;
     if (c.verb == "wait") {
-      engine.RunFor(std::stod(c.args[0]), frame_seconds);
+      engine.RunFor(c.seconds, frame_seconds);
     } else if (c.verb == "frames") {
-      for (int i = 0, n = std::stoi(c.args[0]); i < n && !engine.hasQuit(); ++i) {
+      for (int i = 0; i < c.frames && !engine.hasQuit(); ++i) {
         engine.Tick(frame_seconds);
       }
     } else if (c.verb == "key") {
@@ -259,8 +294,7 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
     } else if (c.verb == "resume") {
       engine.SetApplicationPaused(false);
     } else if (c.verb == "wait-scene") {
-      const double limit = c.args.size() == 2 ? std::stod(c.args[1]) : 60.0;
-      const int64_t end = engine.clock().unscaled_time_us() + engine::ToMicroseconds(limit);
+      const int64_t end = engine.clock().unscaled_time_us() + engine::ToMicroseconds(c.seconds);
       auto active = [&] {
         const engine::Scene* scene = engine.scenes().activeScene();
         return scene && scene->name() == c.args[0];

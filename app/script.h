@@ -1,9 +1,11 @@
 // Scripts of inputs, waits and expectations, played in virtual time: how whole levels are played
 // in tests and by hand.
 //
-// One command a line; "#" starts a comment:
-//   wait 2.5                        run frames for 2.5 seconds
-//   frames 10                       run 10 frames
+// One command a line; "#" starts a comment. Numbers are read once, by the parser: a number out of
+// its command's range is a syntax error naming its line, like any other.
+
+//   wait 2.5                        run frames for 2.5 seconds (0 or more)
+//   frames 10                       run 10 frames (a whole number, 0 or more)
 //   key Escape                      press a key (down next frame, up the frame after)
 //   tap Play                        tap the middle of the active object Play's rectangle with
 //                                   the mouse (down next frame, up the frame after)
@@ -20,11 +22,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/math.h"
 #include "engine/result.h"
 
 namespace app {
@@ -34,6 +39,13 @@ struct ScriptCommand {
   std::string verb;
   std::vector<std::string> args;
   std::string rest;  // the text after the verb, for expect-log
+
+  // The command's numbers as the parser read them, in the types the player uses.
+  double seconds = 0;                    // wait; wait-scene's limit; a drag's length
+  int frames = 0;                        // frames
+  std::optional<engine::Vector2> point;  // where a tap or drag starts, when not on an object
+  engine::Vector2 to;                    // where a drag ends
+  std::variant<std::string, int, float> expected;  // expect-pref's value
 };
 
 struct Script {

@@ -35,6 +35,14 @@ std::optional<T> Parse(std::string_view text, Format... format) {
   return value;
 }
 
+template <class Float>
+std::optional<Float> ParseFinite(std::string_view text) {
+  auto value = Parse<Float>(text, std::chars_format::general);
+  if (value && !std::isfinite(*value))
+    return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -42,10 +50,11 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
-  auto value = Parse<float>(text, std::chars_format::general);
-  if (value && !std::isfinite(*value))
-    return std::nullopt;
-  return value;
+  return ParseFinite<float>(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+  return ParseFinite<double>(text);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 //   engine::ParseFloat(" 0.5 ");  // 0.5f
 //   engine::ParseInt("007");      // 7
 //   engine::ParseFloat("0,5");    // nullopt
+//   engine::ParseDouble("1e308"); // 1e308
 #pragma once
 
 #include <optional>
@@ -16,5 +17,6 @@ namespace engine {
 
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/game.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"# only a comment\n\n", nullptr},
         SyntaxCase{"wait 1.5\nframes 3 # trailing comment\nkey Escape\nquit\n", nullptr},
         SyntaxCase{"expect-log some words here\n", nullptr},
-        SyntaxCase{"wait soon\n", "line 1: 'soon' is not a number"},
+        SyntaxCase{"wait soon\n", "line 1: wait time 'soon' is not a number"},
         SyntaxCase{"frames 1\njump 3\n", "line 2: unknown command 'jump'"},
         SyntaxCase{"key Hyper\n", "unknown key 'Hyper'"},
         SyntaxCase{"expect-pref bool K 1\n", "int, float or string"},
@@ -53,7 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"drag Knob 5 y\n", "'y' is not a number"},
         SyntaxCase{"drag Knob 1 2 3 4\n", "wrong number of arguments for 'drag'"},
         SyntaxCase{"drag 1 2 3\n", "drag takes NAME X Y [SECONDS] or X1 Y1 X2 Y2"},
-        SyntaxCase{"frames 1\ndrag 1 2 3 4 -1\n", "line 2: drag time '-1' is negative"}),
+        SyntaxCase{"frames 1\ndrag 1 2 3 4 -1\n", "line 2: drag time '-1' is negative"},
+        // Numbers out of their command's range, each read once, by the parser.
+        SyntaxCase{"wait 0\nframes 0\nframes 2147483647\nwait 4e12\nwait-scene A 0.001\n", nullptr},
+        SyntaxCase{"frames 3000000000\n",
+                   "line 1: frames takes a whole number from 0 to "
+                   "2147483647, not '3000000000'"},
+        SyntaxCase{"frames 1e10\n", "line 1: frames takes a whole number"},
+        SyntaxCase{"frames 2.9\n", "line 1: frames takes a whole number"},
+        SyntaxCase{"frames -1\n", "line 1: frames takes a whole number"},
+        SyntaxCase{"wait -5\n", "line 1: wait time '-5' is negative"},
+        SyntaxCase{"wait 1e-320\n", "line 1: wait time '1e-320' is shorter than a microsecond"},
+        SyntaxCase{"wait 1e308\n", "line 1: wait time '1e308' is too long (at most 4.6e+12"},
+        SyntaxCase{"wait 1e400\n", "line 1: wait time '1e400' is not a number"},
+        SyntaxCase{"wait nan\n", "line 1: wait time 'nan' is not a number"},
+        SyntaxCase{"wait-scene A 1e13\n", "line 1: wait-scene time '1e13' is too long"},
+        SyntaxCase{"drag Knob 5 5 1e300\n", "line 1: drag time '1e300' is too long"},
+        SyntaxCase{"tap 1e39 0\n", "line 1: '1e39' is not a number"},
+        SyntaxCase{"expect-pref int K 1e30\n",
+                   "line 1: expect-pref int takes a whole number from -2147483648 to "
+                   "2147483647, not '1e30'"},
+        SyntaxCase{"expect-pref int K 2.5\n", "expect-pref int takes a whole number"},
+        SyntaxCase{"expect-pref float K nan\n", "expect-pref float takes a number, not 'nan'"},
+        SyntaxCase{"expect-pref int K -7\nexpect-pref float K 0.5\nexpect-pref string K 1e30\n",
+                   nullptr}),
     [](const testing::TestParamInfo<SyntaxCase>& info) {
       return "Case" + std::to_string(info.index);
     });
@@ -72,6 +97,18 @@ class ScriptRun : public testing::Test {
   app::Game game_;
 };
 
+TEST(ScriptFile, AFolderOrAMissingFileIsAnError) {
+  const std::filesystem::path folder = testing::TempDir();
+  auto script = app::LoadScript(folder);
+  ASSERT_FALSE(script.ok());
+  EXPECT_EQ(script.error().message, "cannot read " + folder.string() + ": it is a folder");
+
+  script = app::LoadScript(folder / "no-such-script.txt");
+  ASSERT_FALSE(script.ok());
+  EXPECT_EQ(script.error().message, "cannot read " + (folder / "no-such-script.txt").string() +
+                                        ": No such file or directory");
+}
+
 TEST_F(ScriptRun, WaitsInVirtualTime) {
   EXPECT_EQ(Run("wait 2\nframes 5\n").failures, 0);
   EXPECT_EQ(game_.engine().clock().frame_count(), 25);
@@ -81,6 +118,7 @@ TEST_F(ScriptRun, WaitsInVirtualTime) {
 TEST_F(ScriptRun, ExpectationsPassAndFailWithTheirLine) {
   game_.engine().preferences().SetInt("controlIsHard", 1);
   game_.engine().preferences().SetString("UID", "abc");
+  game_.engine().preferences().SetFloat("volume", 0.5f);
   engine::Log::Info("hello from the test");
   const app::ScriptOutcome outcome =
       Run("expect-scene InitScene\n"
@@ -90,12 +128,17 @@ TEST_F(ScriptRun, ExpectationsPassAndFailWithTheirLine) {
           "expect-scene MainMenu\n"
           "expect-pref int Missing 1\n"
           "expect-log never said\n"
-          "wait-scene MainMenu 0.5\n");
-  ASSERT_EQ(outcome.failures, 4);
+          "wait-scene MainMenu 0.5\n"
+          "expect-pref float volume 0.5\n"
+          "expect-pref int controlIsHard 2\n"
+          "expect-pref float volume 0.25\n");
+  ASSERT_EQ(outcome.failures, 6);
   EXPECT_EQ(outcome.messages[0], "script line 5: active scene is InitScene, expected MainMenu");
   EXPECT_EQ(outcome.messages[1], "script line 6: preference Missing is not set");
   EXPECT_EQ(outcome.messages[2], "script line 7: no log line contains \"never said\"");
   EXPECT_EQ(outcome.messages[3], "script line 8: scene MainMenu did not become active");
+  EXPECT_EQ(outcome.messages[4], "script line 10: preference controlIsHard is 1, expected 2");
+  EXPECT_EQ(outcome.messages[5], "script line 11: preference volume is 0.500000, expected 0.25");
 }
 
 // Notes the drags it hears on its object.

@@ -72,5 +72,15 @@ TEST(NumberParseTest, IgnoresACommaDecimalLocale) {
   std::setlocale(LC_NUMERIC, restore.c_str());
 }
 
+TEST(NumberParseTest, ReadsDoublesInTheirWholeRange) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"2.5", 2.5},          {"1e308", 1e308},        {"-1e308", -1e308},    {"1e-320", 1e-320},
+      {"1e50", 1e50},        {"1e309", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+      {"1,5", std::nullopt}, {"", std::nullopt},
+  };
+  for (auto [text, expected] : cases)
+    EXPECT_EQ(ParseDouble(text), expected) << '"' << text << '"';
+}
+
 }  // namespace
 }  // namespace engine
