@@ -5,6 +5,8 @@
 #include <map>
 
 #include "app/resources_folder.h"
+#include "app/seconds.h"
+#include "framework/localization/languages.h"
 
 namespace app {
 namespace {
@@ -31,12 +33,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
   CLI::App cli("Bomsel: a voiced story game for young children, run headless.");
   Options options;
   std::string script, data, resources, platform = "desktop", level = "info", language;
-  double seconds = 0;
+  std::string seconds;
   cli.add_option("--script", script, "Play a script of inputs, waits and expectations");
   auto* seconds_option = cli.add_option("--seconds", seconds, "Run this many seconds, then quit")
-                             ->check(CLI::NonNegativeNumber);
-  cli.add_option("--data", data,
-                 "Folder for the persistent data (and the cache in its 'cache' subfolder)");
+                             ->check([](const std::string& text) {
+                               engine::Result<double> parsed = ParseSeconds(text);
+                               return parsed ? std::string() : parsed.error().message;
+                             });
+  auto* data_option = cli.add_option(
+      "--data", data, "Folder for the persistent data (and the cache in its 'cache' subfolder)");
   cli.add_option("--resources", resources,
                  "Folder of the packaged resources (default: 'resources' beside the program)");
   cli.add_option("--platform", platform, "desktop, android or editor")
@@ -57,15 +62,24 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    exit_code = cli.exit(e);
+    // --help and --version are "errors" that end the run well.
+    exit_code = cli.exit(e) == 0 ? 0 : 2;
     return std::nullopt;
   }
   if (!script.empty())
     options.script = script;
   if (*seconds_option)
-    options.seconds = seconds;
-  if (*language_option)
+    options.seconds = *ParseSeconds(seconds);
+  if (*language_option && Kelvo::Languages::PlatformLanguage(language)) {
     options.language = language;
+  } else if (*language_option) {
+    options.warnings.push_back("--language " + language +
+                               " names no language; the device language is detected as usual");
+  }
+  if (*data_option && data.empty()) {
+    options.warnings.push_back("--data is empty; the default data folder " +
+                               DefaultDataFolder().string() + " is used");
+  }
   if (data.empty()) {
     options.data_folder = DefaultDataFolder();
     options.cache_folder = DefaultCacheFolder();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -24,6 +25,8 @@ struct Options {
   std::optional<std::string> language;
   engine::LogLevel log_level = engine::LogLevel::Info;
   bool realtime = false;
+  // Options that were given but not used as they stand, said once the log is open.
+  std::vector<std::string> warnings;
 };
 
 // The per-user folders: $XDG_DATA_HOME/bomsel and $XDG_CACHE_HOME/bomsel, or their usual places
@@ -31,7 +34,8 @@ struct Options {
 std::filesystem::path DefaultDataFolder();
 std::filesystem::path DefaultCacheFolder();
 
-// Parses the command line; on --help or an error it prints and sets `exit_code`.
+// Parses the command line; on --help or an error it prints and sets `exit_code` (0 for --help,
+// 2 for an error).
 std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code);
 
 }  // namespace app

@@ -85,16 +85,20 @@ std::string GetOSLanguage() {
   return engine::Application::systemLanguage();
 }
 
-Language GetSystemLanguage() {
-  const std::string name = GetOSLanguage();
-  if (engine::Application::isDebugBuild())
-    engine::Log::Info("Device language is " + name);
+std::optional<Language> PlatformLanguage(std::string_view name) {
   const std::optional<Language> parsed = ParseLanguage(name);
   // The platform reports names only, and its list has neither None nor Hindi; a number or one of
   // those two is no platform language, so it cannot be detected either.
   if (!parsed || *parsed == None || *parsed == Hindi || !EqualsIgnoreCase(ToString(*parsed), name))
-    return English;
-  return *parsed;
+    return std::nullopt;
+  return parsed;
+}
+
+Language GetSystemLanguage() {
+  const std::string name = GetOSLanguage();
+  if (engine::Application::isDebugBuild())
+    engine::Log::Info("Device language is " + name);
+  return PlatformLanguage(name).value_or(English);
 }
 
 Language DetectLanguage(bool checkAvailable) {

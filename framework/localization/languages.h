@@ -8,6 +8,7 @@
 //   if (Languages::IsAvailable(Languages::Russian)) Languages::SetLanguage(Languages::Russian);
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ Language GetLanguage();
 Language GetMainLanguage();
 // The device's system language name as the platform reports it ("English", "ChineseSimplified").
 std::string GetOSLanguage();
+// The language of a name the platform reports ("Russian", in any case); none for a name it never
+// reports (a number, "None", "Hindi", or no language at all).
+std::optional<Language> PlatformLanguage(std::string_view name);
 // The device language; English when the platform's name is none of the list's names.
 Language GetSystemLanguage();
 // The language to start in: a stored choice other than 0 as it is (not checked against the

@@ -74,5 +74,66 @@ TEST(OptionsTest, DevelopmentIsOnInTheEditorUnlessTurnedOff) {
   }
 }
 
+TEST(OptionsTest, LanguageThatNamesNoLanguageIsAWarningAndDetectionGoesOn) {
+  for (const char* name : {"Klingon", "None", "10", "Hindi"}) {
+    int exit_code = 0;
+    auto options = Parse({"--language", name}, exit_code);
+    ASSERT_TRUE(options) << name;
+    EXPECT_EQ(options->language, std::nullopt) << name;
+    ASSERT_EQ(options->warnings.size(), 1u) << name;
+    EXPECT_EQ(options->warnings[0], std::string("--language ") + name +
+                                        " names no language; the device language is detected "
+                                        "as usual");
+  }
+  int exit_code = 0;
+  auto options = Parse({"--language", "russian"}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->language, "russian") << "names are read in any case";
+  EXPECT_TRUE(options->warnings.empty());
+}
+
+TEST(OptionsTest, EmptyDataFolderIsAWarningAndTheDefaultIsUsed) {
+  int exit_code = 0;
+  auto options = Parse({"--data", ""}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->data_folder, DefaultDataFolder());
+  EXPECT_EQ(options->warnings,
+            std::vector<std::string>{"--data is empty; the default data folder " +
+                                     DefaultDataFolder().string() + " is used"});
+}
+
+TEST(OptionsTest, SecondsMustBeACountableSpan) {
+  int exit_code = -1;
+  auto options = Parse({"--seconds", "2.5"}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->seconds, 2.5);
+
+  for (const char* seconds : {"nan", "inf", "1e13", "-1", "1e-320", "soon"}) {
+    exit_code = -1;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Parse({"--seconds", seconds}, exit_code)) << seconds;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit_code, 2) << seconds;
+    EXPECT_NE(said.find(std::string("'") + seconds + "'"), std::string::npos) << said;
+  }
+}
+
+TEST(OptionsTest, EveryCommandLineErrorIsExitStatusTwo) {
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"--platform", "dos"}, std::vector<std::string>{"--frobnicate"},
+        std::vector<std::string>{"--seconds"}}) {
+    int exit_code = -1;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Parse(words, exit_code)) << words[0];
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit_code, 2) << words[0];
+  }
+  int exit_code = -1;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(Parse({"--help"}, exit_code));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(exit_code, 0);
+}
+
 }  // namespace
 }  // namespace app
