@@ -2,8 +2,8 @@
 //
 // Without arguments it runs in real time at 60 frames a second until interrupted; --seconds and
 // --script run in virtual time unless --realtime is given. The engine log goes to standard output
-// with the virtual time of each line; a failed script expectation makes the exit status 1, a
-// missing or unreadable resources folder (or script) the exit status 2.
+// with the virtual time of each line; a failed script expectation makes the exit status 1, and a
+// command line, script or resources folder that cannot be used makes it 2.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -57,6 +57,11 @@ int main(int argc, char** argv) {
   engine::Log::AddSink(&console);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  // Past a file-size limit a write then fails, and the store says it could not save, instead of
+  // the signal ending the run without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  for (const std::string& warning : options->warnings)
+    engine::Log::Warning("bomsel: " + warning);
 
   std::optional<app::Script> script;
   if (options->script) {
@@ -74,8 +79,16 @@ int main(int argc, char** argv) {
   engine_options.resources_folder = options->resources_folder;
   engine_options.data_folder = options->data_folder;
   engine_options.cache_folder = options->cache_folder;
-  std::error_code ignored;
-  std::filesystem::create_directories(engine_options.cache_folder, ignored);
+  std::error_code ec;
+  std::filesystem::create_directories(engine_options.cache_folder, ec);
+  if (!ec && !std::filesystem::is_directory(engine_options.cache_folder, ec))
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec) {
+    engine::Log::Warning("bomsel: cannot create the cache folder " +
+                         engine_options.cache_folder.string() + " (" + ec.message() +
+                         "); nothing is cached");
+    engine_options.cache_folder.clear();
+  }
 
   // Expectations on the log see every line from the start, whatever the printed level.
   engine::LogCapture captured;

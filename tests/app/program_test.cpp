@@ -1,0 +1,204 @@
+// The program bomsel run as a user runs it: its exit status and what it says, for command lines,
+// scripts and surroundings that cannot be used as they stand.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exit_status = -1;  // -1 when a signal ended the program
+  int signal = 0;
+  std::string output;  // standard output and standard error together
+};
+
+// Runs bomsel with `args`, its files no larger than `file_size_limit` bytes when one is given.
+Outcome RunProgram(const std::vector<std::string>& args,
+                   std::optional<rlim_t> file_size_limit = std::nullopt) {
+  int pipe_ends[2];
+  EXPECT_EQ(::pipe(pipe_ends), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipe_ends[1], STDOUT_FILENO);
+    ::dup2(pipe_ends[1], STDERR_FILENO);
+    ::close(pipe_ends[0]);
+    ::close(pipe_ends[1]);
+    if (file_size_limit) {
+      const rlimit limit{*file_size_limit, *file_size_limit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::vector<char*> argv;
+    std::string program = BOMSEL_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> words = args;
+    for (std::string& word : words)
+      argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(pipe_ends[1]);
+  Outcome outcome;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+    outcome.output.append(buffer, static_cast<size_t>(n));
+  ::close(pipe_ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status))
+    outcome.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status))
+    outcome.signal = WTERMSIG(status);
+  return outcome;
+}
+
+class ProgramTest : public testing::Test {
+ protected:
+  ProgramTest() {
+    std::random_device random;
+    folder_ = fs::temp_directory_path() /
+              ("bomsel-program-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+    fs::create_directories(folder_ / "data");
+  }
+  ~ProgramTest() override {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+
+  fs::path Script(const std::string& text) {
+    const fs::path file = folder_ / "script.txt";
+    std::ofstream(file) << text;
+    return file;
+  }
+  std::vector<std::string> With(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data", (folder_ / "data").string()});
+    return args;
+  }
+
+  fs::path folder_;
+};
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> args;  // "SCRIPT" stands for a script holding `script`
+  const char* script;
+  const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ProgramRefuses : public ProgramTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ProgramRefuses, WithExitStatusTwoAndAClearMessage) {
+  std::vector<std::string> args = GetParam().args;
+  for (std::string& word : args) {
+    if (word == "SCRIPT")
+      word = Script(GetParam().script).string();
+    if (word.rfind("FOLDER", 0) == 0)
+      word.replace(0, 6, folder_.string());
+  }
+  const Outcome outcome = RunProgram(With(args));
+  EXPECT_EQ(outcome.signal, 0) << outcome.output;
+  EXPECT_EQ(outcome.exit_status, 2) << outcome.output;
+  std::string message = GetParam().message;
+  if (const size_t at = message.find("FOLDER"); at != std::string::npos)
+    message.replace(at, 6, folder_.string());
+  EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramRefuses,
+    testing::Values(
+        RefusedCase{
+            "ScriptIsAFolder", {"--script", "FOLDER"}, "", "cannot read FOLDER: it is a folder"},
+        RefusedCase{"ScriptIsMissing",
+                    {"--script", "FOLDER/none.txt"},
+                    "",
+                    "cannot read FOLDER/none.txt: No such file or directory"},
+        RefusedCase{"FramesPastAnInt",
+                    {"--script", "SCRIPT"},
+                    "frames 3000000000\n",
+                    "script line 1: frames takes a whole number from 0 to 2147483647, not "
+                    "'3000000000'"},
+        RefusedCase{"WaitBelowAMicrosecond",
+                    {"--script", "SCRIPT"},
+                    "frames 1\nwait 1e-320\n",
+                    "script line 2: wait time '1e-320' is shorter than a microsecond"},
+        RefusedCase{"WaitTooLong",
+                    {"--script", "SCRIPT"},
+                    "wait 1e308\n",
+                    "script line 1: wait time '1e308' is too long"},
+        RefusedCase{"HugeExpectedInteger",
+                    {"--script", "SCRIPT"},
+                    "expect-pref int K 1e30\n",
+                    "script line 1: expect-pref int takes a whole number"},
+        RefusedCase{"SecondsNaN", {"--seconds", "nan"}, "", "--seconds: 'nan' is not a number"},
+        RefusedCase{"SecondsTooLong",
+                    {"--seconds", "1e13"},
+                    "",
+                    "--seconds: '1e13' is too long (at most 4.6e+12 seconds)"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, UnusableOptionsAndFoldersAreOneLineEachAndTheRunGoesOn) {
+  // A file where the cache folder should be.
+  std::ofstream(folder_ / "data" / "cache") << "not a folder";
+  const Outcome outcome =
+      RunProgram(With({"--language", "Klingon", "--seconds", "0.5", "--log-level", "warning"}));
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("bomsel: --language Klingon names no language; the device "
+                                "language is detected as usual"),
+            std::string::npos)
+      << outcome.output;
+  EXPECT_NE(outcome.output.find("bomsel: cannot create the cache folder " +
+                                (folder_ / "data" / "cache").string() + " ("),
+            std::string::npos)
+      << outcome.output;
+}
+
+// Opens the store once as the game does and keeps a save in its write-ahead log, as a run that
+// died right after saving leaves it: the next save appends to that log.
+void LeaveASaveInTheLog(const fs::path& data, size_t bytes) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    auto prefs = engine::Preferences::Open(data);
+    prefs->SetString("filler", std::string(bytes, 'x'));
+    ::_exit(prefs->Save() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(ProgramTest, AWritePastTheFileSizeLimitIsASaveErrorAndTheRunGoesOn) {
+  // The store's log already reaches past the limit, which leaves room for SQLite's 32 KiB index.
+  constexpr rlim_t kLimit = 64 * 1024;
+  LeaveASaveInTheLog(folder_ / "data", 100 * 1024);
+  ASSERT_GT(fs::file_size(folder_ / "data" / "prefs.sqlite-wal"), kLimit);
+
+  const Outcome outcome = RunProgram(
+      With({"--script", Script("frames 2\npause\nresume\nexpect-scene InitScene\nquit\n").string(),
+            "--log-level", "error"}),
+      kLimit);
+  EXPECT_EQ(outcome.signal, 0) << outcome.output;
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("Preferences: cannot save to " +
+                                (folder_ / "data" / "prefs.sqlite").string() + ": "),
+            std::string::npos)
+      << outcome.output;
+}
+
+}  // namespace
