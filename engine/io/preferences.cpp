@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -113,6 +114,38 @@ std::string Describe(sqlite3* db, int rc) {
   return text;
 }
 
+// The first line of an integrity report that is not a "*** in database main ***" heading.
+std::string FirstReason(std::string_view report) {
+  while (!report.empty()) {
+    const size_t end = std::min(report.find('\n'), report.size());
+    const std::string_view line = report.substr(0, end);
+    if (!line.empty() && line.substr(0, 4) != "*** ")
+      return std::string(line);
+    report.remove_prefix(std::min(end + 1, report.size()));
+  }
+  return "no reason given";
+}
+
+// A file name as an SQLite URI ("file:" and the path, percent-encoded where it must be), so
+// open parameters can follow it.
+std::string FileUri(const fs::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       std::string_view("/-._~").find(c) != std::string_view::npos;
+    if (plain) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri;
+}
+
 fs::path Sibling(const fs::path& file, std::string_view suffix) {
   fs::path result = file;
   result += suffix;
@@ -169,9 +202,15 @@ struct Preferences::Database {
 
   ~Database() { sqlite3_close_v2(handle); }
 
+  // ReadOnly also reads a write-ahead log beside the file, which needs SQLite's index file
+  // beside it (made when missing); Immutable reads the file alone and touches nothing else.
+  enum class Access { ReadWrite, ReadOnly, Immutable };
+
   // Opens `file` and reads every row into `values`. The error's code tells damaged data
-  // (ErrorCode::Corrupt, worth keeping aside) from a file that cannot be used at all.
-  static Result<std::unique_ptr<Database>> Open(const fs::path& file, Values& values);
+  // (ErrorCode::Corrupt, worth keeping aside) from a file that cannot be used at all. Opened
+  // for reading only, nothing is written: not the file, nor any file beside it.
+  static Result<std::unique_ptr<Database>> Open(const fs::path& file, Values& values,
+                                                Access access);
 
   Status Exec(const char* sql) {
     char* message = nullptr;
@@ -189,20 +228,34 @@ struct Preferences::Database {
 };
 
 Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const fs::path& file,
-                                                                           Values& values) {
+                                                                           Values& values,
+                                                                           Access access) {
   auto db = std::make_unique<Database>();
-  int rc = sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  const bool writing = access == Access::ReadWrite;
+  int rc = SQLITE_OK;
+  if (writing) {
+    rc = sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                         nullptr);
+  } else {
+    const char* mode = access == Access::ReadOnly ? "?mode=ro" : "?immutable=1";
+    rc = sqlite3_open_v2((FileUri(file) + mode).c_str(), &db->handle,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  }
   if (rc != SQLITE_OK)
     return db->Fail(rc);
   sqlite3_extended_result_codes(db->handle, 1);
+  // SQLite quietly opens a file it may not write for reading only; saves would then fail one
+  // by one.
+  if (writing && sqlite3_db_readonly(db->handle, "main") == 1)
+    return Error{ErrorCode::IoError, "the file is read-only"};
   // Closing would otherwise checkpoint and delete the -wal file, which belongs to the evidence
   // if the file turns out to be damaged.
   sqlite3_db_config(db->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   // The checks run before anything writes, so a damaged file is kept aside as it was found.
   {
-    Statement check(db->handle, "PRAGMA quick_check");
+    // One problem is enough to know; SQLite heads the list with a line naming the database.
+    Statement check(db->handle, "PRAGMA quick_check(1)");
     if (!check.prepared())
       return db->Fail(check.prepare_rc());
     rc = sqlite3_step(check.get());
@@ -210,8 +263,9 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
       return db->Fail(rc);
     std::string verdict = ColumnBytes(check.get(), 0);
     if (verdict != "ok")
-      return Error{ErrorCode::Corrupt, "quick_check: " + verdict};
+      return Error{ErrorCode::Corrupt, "quick_check: " + FirstReason(verdict)};
   }
+  bool has_table = false;
   {
     Statement exists(db->handle,
                      "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
@@ -220,7 +274,8 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
     rc = sqlite3_step(exists.get());
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
       return db->Fail(rc);
-    if (rc == SQLITE_ROW) {
+    has_table = rc == SQLITE_ROW;
+    if (has_table) {
       Statement columns(db->handle, kSelectAll);
       // A prefs table without our columns is another program's data: keep it aside too.
       if (!columns.prepared())
@@ -228,7 +283,7 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
     }
   }
 
-  {
+  if (writing) {
     // With a write-ahead log a save that dies halfway leaves the last committed state intact.
     Statement wal(db->handle, "PRAGMA journal_mode=WAL");
     if (!wal.prepared())
@@ -241,16 +296,19 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
       Log::Warning("Preferences: " + file.string() + " runs in journal mode '" + mode +
                    "' instead of wal");
     }
-  }
-  // A save that reported success has to survive a power cut, not only a crash.
-  if (auto status = db->Exec("PRAGMA synchronous=FULL"); !status)
-    return status.error();
-  // fval has no declared type because a REAL column stores whole numbers as integers, which
-  // turns -0.0 into 0.
-  if (auto status = db->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
-                             "type INTEGER NOT NULL, ival INTEGER, fval, sval TEXT)");
-      !status) {
-    return status.error();
+    // A save that reported success has to survive a power cut, not only a crash.
+    if (auto status = db->Exec("PRAGMA synchronous=FULL"); !status)
+      return status.error();
+    // fval has no declared type because a REAL column stores whole numbers as integers, which
+    // turns -0.0 into 0.
+    if (auto status = db->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+                               "type INTEGER NOT NULL, ival INTEGER, fval, sval TEXT)");
+        !status) {
+      return status.error();
+    }
+  } else if (!has_table) {
+    values.clear();
+    return db;
   }
 
   Statement select(db->handle, kSelectAll);
@@ -318,7 +376,8 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& folder) {
   }
 
   fs::path file = folder / kFileName;
-  auto opened = Database::Open(file, prefs->values_);
+  using Access = Database::Access;
+  auto opened = Database::Open(file, prefs->values_, Access::ReadWrite);
   if (!opened && opened.error().code == ErrorCode::Corrupt) {
     std::string reason = opened.error().message;
     auto aside = MoveAside(file);
@@ -330,7 +389,26 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& folder) {
     }
     Log::Error("Preferences: " + file.string() + " is corrupt (" + reason + "); kept it as " +
                aside->string() + " and started a fresh store");
-    opened = Database::Open(file, prefs->values_);
+    opened = Database::Open(file, prefs->values_, Access::ReadWrite);
+  }
+  if (!opened && opened.error().code != ErrorCode::Corrupt && fs::is_regular_file(file, ec)) {
+    // A store that cannot be written (a read-only or full disk, a file or folder of another
+    // user) still holds the player's saved values: they are read, and the file is left alone.
+    const std::string reason = opened.error().message;
+    auto read = Database::Open(file, prefs->values_, Access::Immutable);
+    if (fs::exists(Sibling(file, "-wal"), ec)) {
+      // The log beside the file holds the last saves, which only a reader that may make
+      // SQLite's index file sees.
+      if (auto with_log = Database::Open(file, prefs->values_, Access::ReadOnly))
+        read = std::move(with_log);
+    }
+    if (read) {
+      Log::Error("Preferences: cannot write " + file.string() + " (" + reason +
+                 "); the saved preferences are read, but changes will not be kept");
+      return prefs;
+    }
+    if (read.error().code == ErrorCode::Corrupt)
+      opened = Error{ErrorCode::Corrupt, reason + ", and it is corrupt: " + read.error().message};
   }
   if (!opened) {
     Log::Error("Preferences: cannot open " + file.string() + " (" + opened.error().message +

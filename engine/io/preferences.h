@@ -3,7 +3,8 @@
 // Values live in memory; Save() writes what changed since the last save to one SQLite file in
 // the data folder, in one transaction, so a crash or kill mid-save never loses or corrupts what
 // was saved before. A corrupt file is kept aside under a new name and a fresh store is started,
-// with an error in the log.
+// with an error in the log. A file that cannot be written is only read: its values are used, and
+// changes live in memory.
 //
 //   engine::Preferences prefs = engine::Preferences::Open(data_folder);
 //   prefs.SetInt("controlIsHard", 1);
@@ -32,7 +33,9 @@ class Preferences {
 
   // Opens (or creates) the store in `folder`. Never fails: when the folder cannot be used the
   // store works in memory only and says so in the log; a corrupt file is moved aside to
-  // "prefs.sqlite.corrupt-<n>" and a fresh file is started.
+  // "prefs.sqlite.corrupt-<n>" and a fresh file is started. A file that cannot be opened for
+  // writing (read-only, full disk, another user's) is read without touching it, and the store
+  // works in memory from there, saying once that changes will not be kept.
   static std::unique_ptr<Preferences> Open(const std::filesystem::path& folder);
   // A store that never touches the disk (Save succeeds and only counts).
   static std::unique_ptr<Preferences> InMemory();

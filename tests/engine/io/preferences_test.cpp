@@ -1,11 +1,15 @@
 #include "engine/io/preferences.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -449,6 +453,9 @@ TEST_P(PreferencesCorruptTest, FileIsKeptAsideAndAFreshStoreWorks) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].message.rfind("Preferences: ", 0), 0u) << errors[0].message;
   EXPECT_NE(errors[0].message.find(aside.string()), std::string::npos) << errors[0].message;
+  // The first reason the check found, on one line: no heading, no list of every damaged cell.
+  EXPECT_EQ(errors[0].message.find('\n'), std::string::npos) << errors[0].message;
+  EXPECT_EQ(errors[0].message.find("***"), std::string::npos) << errors[0].message;
   // Compared as a whole so a mismatch does not print kilobytes of binary.
   EXPECT_TRUE(ReadFile(aside) == bytes) << "kept file differs from the corrupt one";
 
@@ -547,6 +554,136 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferencesUnusableTest,
                          [](const ::testing::TestParamInfo<UnusableCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Runs `body` as a user who may not write where the permission bits say so. Root ignores those
+// bits, so as root the body runs in a child process that has become the user "nobody".
+void AsOrdinaryUser(const std::function<void()>& body) {
+  if (::geteuid() != 0) {
+    body();
+    return;
+  }
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0) {
+      std::fprintf(stderr, "cannot become the user nobody\n");
+      ::_exit(3);
+    }
+    body();
+    std::fflush(nullptr);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the reader died";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the reader's expectations failed (above)";
+}
+
+struct UnwritableCase {
+  const char* name;
+  // Takes writing away from the store in `folder` (with the last save left in its log when
+  // `crashed`).
+  void (*make)(const fs::path& folder);
+  bool crashed;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PreferencesUnwritableTest : public PreferencesTest,
+                                  public ::testing::WithParamInterface<UnwritableCase> {
+ protected:
+  void TearDown() override {
+    // Writable again, so the folder can be removed.
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
+    PreferencesTest::TearDown();
+  }
+};
+
+TEST_P(PreferencesUnwritableTest, SavedValuesAreReadAndTheFileIsLeftAlone) {
+  {
+    auto prefs = Open();
+    prefs->SetInt("CurrentLanguage", 10);
+    prefs->SetString("progress", "saved");
+    ASSERT_TRUE(prefs->Save());
+  }
+  if (GetParam().crashed) {
+    // A run that saved once more and died before closing leaves that save in the log.
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      auto prefs = Open();
+      prefs->SetString("progress", "newest");
+      ::_exit(prefs->Save() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(folder_ / "prefs.sqlite-wal"));
+  }
+  GetParam().make(folder_);
+  const std::string bytes = ReadFile(file());
+  const auto contents = FolderContents(folder_);
+
+  AsOrdinaryUser([&] {
+    LogCapture capture;
+    auto prefs = Open();
+    auto errors = capture.Entries(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message.rfind("Preferences: cannot write " + file().string() + " (", 0), 0u)
+        << errors[0].message;
+    EXPECT_TRUE(errors[0].message.ends_with(
+        "); the saved preferences are read, but changes will not be kept"))
+        << errors[0].message;
+    EXPECT_EQ(prefs->GetInt("CurrentLanguage"), 10);
+    EXPECT_EQ(prefs->GetString("progress"), GetParam().crashed ? "newest" : "saved");
+
+    prefs->SetInt("CurrentLanguage", 2);
+    EXPECT_TRUE(prefs->Save());
+    EXPECT_TRUE(prefs->Save());
+    EXPECT_EQ(prefs->GetInt("CurrentLanguage"), 2) << "changes live on in memory";
+    EXPECT_EQ(capture.Entries(LogLevel::Error).size(), 1u) << "said once";
+    EXPECT_TRUE(capture.Entries(LogLevel::Warning).empty());
+  });
+  EXPECT_TRUE(ReadFile(file()) == bytes) << "the file was written";
+  EXPECT_EQ(FolderContents(folder_), contents);
+}
+
+void Chmod(const fs::path& path, fs::perms perms) {
+  fs::permissions(path, perms, fs::perm_options::replace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferencesUnwritableTest,
+    ::testing::Values(
+        UnwritableCase{"ReadOnlyFolder",
+                       [](const fs::path& folder) {
+                         Chmod(folder / "prefs.sqlite", fs::perms(0644));
+                         Chmod(folder, fs::perms(0555));
+                       },
+                       false},
+        UnwritableCase{"ReadOnlyFileInAWritableFolder",
+                       [](const fs::path& folder) {
+                         Chmod(folder / "prefs.sqlite", fs::perms(0444));
+                         Chmod(folder, fs::perms(0777));
+                       },
+                       false},
+        UnwritableCase{
+            "ReadOnlyFolderWithTheLastSaveInTheLog",
+            [](const fs::path& folder) {
+              for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+                Chmod(folder / name, fs::perms(0444));
+              }
+              Chmod(folder, fs::perms(0555));
+            },
+            true}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(PreferencesTest, InMemoryNeverTouchesTheDisk) {
   // A store that wrongly used a relative path would land in the working folder.
