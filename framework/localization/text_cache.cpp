@@ -57,7 +57,16 @@ std::optional<fs::path> TextCache::PathFor(std::string_view url) {
     return std::nullopt;
   }
   const std::string name = std::string(LastSegment(url)) + engine::Application::version() + ".t";
-  return folder / PlainFileName(name);
+  fs::path file = folder / PlainFileName(name);
+  std::error_code ec;
+  const fs::file_type type = fs::symlink_status(file, ec).type();
+  if (type != fs::file_type::not_found && type != fs::file_type::regular) {
+    // It could be neither read, replaced nor (when it holds anything) deleted.
+    engine::Log::Error("LoadableLangText: the cached text " + file.string() +
+                       " is not a file; the text is not cached");
+    return std::nullopt;
+  }
+  return file;
 }
 
 std::string TextCache::Read(const fs::path& file) {

@@ -25,7 +25,8 @@ class TextCache {
   static std::string PlainFileName(std::string_view name);
   // The cache file of the text at `url`: its last path segment, the application's version and
   // ".t", made plain. The folder is created when missing; none when there is no temporary cache
-  // folder or it cannot be created (logged).
+  // folder or it cannot be created, or when something other than a file stands at the file's
+  // place (each logged).
   static std::optional<std::filesystem::path> PathFor(std::string_view url);
   // The file's content; empty when it is missing or unreadable (logged).
   static std::string Read(const std::filesystem::path& file);

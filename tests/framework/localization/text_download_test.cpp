@@ -147,16 +147,21 @@ TEST_F(TextDownloadTest, OnTheBootSceneTheSwitchWaitsForTheDownload) {
   EXPECT_EQ(Hits(kEnglish), 1);
 }
 
-TEST_F(TextDownloadTest, CacheFailuresAreLoggedAndNeverStopTheText) {
+TEST_F(TextDownloadTest, ACachedTextThatIsAFolderIsOneLineAndNeverStopsTheText) {
   // A folder where the cache file should be: it can be neither read, deleted nor replaced.
   fs::create_directories(CacheFile("Textenglish1.0.0.t") / "blocked");
   Serve(kEnglish, JsonText("Play"));
   LeaveBootScene();
   Start();
   ASSERT_TRUE(TickUntilLoaded());
+  Tick(2);
   EXPECT_EQ(Text(), "Play");
-  EXPECT_TRUE(log.Contains("LoadableLangText: Delete cache error:"));
-  EXPECT_TRUE(log.Contains("LoadableLangText: Write cache error:"));
+  const std::string line = "LoadableLangText: the cached text " +
+                           CacheFile("Textenglish1.0.0.t").string() +
+                           " is not a file; the text is not cached";
+  EXPECT_EQ(log.Count(line), 1);
+  EXPECT_TRUE(log.Entries(engine::LogLevel::Exception).empty());
+  EXPECT_TRUE(fs::exists(CacheFile("Textenglish1.0.0.t") / "blocked"));
   EXPECT_FALSE(fs::exists(CacheFile("Textenglish1.0.0.t.part")));
 }
 
