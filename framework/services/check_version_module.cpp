@@ -1,6 +1,5 @@
 #include "framework/services/check_version_module.h"
 
-#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -13,14 +12,11 @@
 #include "framework/services/const_settings.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/utils.h"
+#include "framework/services/version_page.h"
 #include "framework/ui/update_notice.h"
 
 namespace Kelvo {
 namespace {
-
-constexpr std::string_view kVersionMarker = ">Current Version<";
-// How much of the page after the marker may hold the version.
-constexpr size_t kVersionExcerpt = 100;
 
 // Cancels the page request when the lookup ends before its answer came, so no answer arrives
 // for a routine that is gone.
@@ -104,21 +100,11 @@ engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
 }
 
 engine::Routine CheckVersionModule::ReadVersionFromPage(std::string page) {
-  const size_t marker = page.find(kVersionMarker);
-  if (marker == std::string::npos || marker == 0)
-    co_return;
-  const std::string excerpt = page.substr(marker + kVersionMarker.size(), kVersionExcerpt);
-  for (size_t open = excerpt.find('>'); open != std::string::npos;
-       open = excerpt.find('>', open + 1)) {
+  const PageVersion found = ReadPageVersion(page);
+  for (int i = 0; i < found.looked_at; ++i)
     co_yield nullptr;
-    const size_t start = open + 1;
-    if (start >= excerpt.size() || !std::isdigit(static_cast<unsigned char>(excerpt[start])))
-      continue;
-    const size_t end = excerpt.find('<', start);
-    if (end != std::string::npos)
-      CompareVersion(std::string_view(excerpt).substr(start, end - start));
-    co_return;
-  }
+  if (found.version)
+    CompareVersion(*found.version);
 }
 
 void CheckVersionModule::OnUpdateAppAccept() {

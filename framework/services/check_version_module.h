@@ -53,9 +53,8 @@ class CheckVersionModule {
   // The store-page lookup: reads the page, notes the time of a successful read, compares the
   // version found there and shows the result. Not started by anything in this game.
   static engine::Routine DownloadVersionGooglePlay();
-  // The reading of one store page: after the marker ">Current Version<", the first ">" followed
-  // by a digit starts the version text, which runs up to the next "<" (without one, no version
-  // is found). One frame passes for each ">" looked at.
+  // The reading of one store page (ReadPageVersion in version_page.h), then the comparison of
+  // the version found. One frame passes for each ">" looked at.
   static engine::Routine ReadVersionFromPage(std::string page);
   // The update notice's analytics: "Choice update" and "Cancel update".
   static void OnUpdateAppAccept();
