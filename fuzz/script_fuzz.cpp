@@ -1,0 +1,23 @@
+// The script parser: every number a command holds is in the range its player accepts.
+#include <cmath>
+
+#include "app/script.h"
+#include "engine/time.h"
+#include "fuzz/fuzz_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const engine::Result<app::Script> script = app::ParseScript(std::string(fuzz::Text(data, size)));
+  if (!script) {
+    FUZZ_CHECK(script.error().message.rfind("script line ", 0) == 0);
+    return 0;
+  }
+  for (const app::ScriptCommand& c : script->commands) {
+    FUZZ_CHECK(c.line >= 1);
+    FUZZ_CHECK(c.seconds >= 0 && engine::IsCountableSeconds(c.seconds));
+    FUZZ_CHECK(c.frames >= 0);
+    if (c.point)
+      FUZZ_CHECK(std::isfinite(c.point->x) && std::isfinite(c.point->y));
+    FUZZ_CHECK(std::isfinite(c.to.x) && std::isfinite(c.to.y));
+  }
+  return 0;
+}
