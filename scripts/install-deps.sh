@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build needs, and any packages named as arguments (what one
+# script alone needs, such as the fuzzing compiler), when any is missing.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev ca-certificates libpng-dev libcpp-httplib-dev libpugixml-dev
+  "$@"
 )
 
 missing=()
