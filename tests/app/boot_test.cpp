@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/game.h"
@@ -15,6 +13,7 @@
 #include "framework/settings/kelvo_settings.h"
 #include "story/sound/sound_music_controller.h"
 #include "tests/support/packaged_resources.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -25,19 +24,15 @@ using Kelvo::Scenes;
 // settings, packaged resources holding only its ProjectSettings record.
 class GameBoot : public testing::Test {
  protected:
-  GameBoot() { options_.data_folder = NewFolder(); }
+  GameBoot() { options_.data_folder = data_.path(); }
   ~GameBoot() override {
     game_.reset();
     Kelvo::KelvoSettings::Reset();
-    for (const auto& folder : folders_) {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    }
   }
 
   void Start(const std::string& settings = "") {
     if (!settings.empty()) {
-      options_.resources_folder = NewFolder();
+      options_.resources_folder = resources_.path();
       std::ofstream(options_.resources_folder / "ProjectSettings.json") << settings;
     }
     game_ = std::make_unique<app::Game>(options_);
@@ -60,15 +55,6 @@ class GameBoot : public testing::Test {
     }
   }
 
-  std::filesystem::path NewFolder() {
-    std::random_device random;
-    folders_.push_back(
-        std::filesystem::temp_directory_path() /
-        ("bomsel-boot-" + std::to_string(random()) + "-" + std::to_string(random())));
-    std::filesystem::create_directories(folders_.back());
-    return folders_.back();
-  }
-
   engine::LogCapture log;
   struct Seen {
     std::string scene;
@@ -80,7 +66,8 @@ class GameBoot : public testing::Test {
 
  private:
   engine::EngineOptions options_ = engine::testing::WithPackagedResources();
-  std::vector<std::filesystem::path> folders_;
+  engine::testing::TemporaryFolder data_{"boot-data"};
+  engine::testing::TemporaryFolder resources_{"boot-resources"};
   std::unique_ptr<app::Game> game_;
 };
 

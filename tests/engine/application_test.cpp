@@ -3,7 +3,7 @@
 
 #include "engine/game_object.h"
 #include "engine/platform.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

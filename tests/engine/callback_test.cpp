@@ -4,7 +4,7 @@
 
 #include "engine/exception.h"
 #include "engine/game_object.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/same_address_listener.h"
 
 namespace engine::testing {

@@ -11,7 +11,7 @@
 
 #include "engine/device.h"
 #include "engine/game_object.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/same_address_listener.h"
 
 namespace engine::testing {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/time.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

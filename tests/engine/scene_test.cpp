@@ -7,7 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

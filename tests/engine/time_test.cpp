@@ -9,7 +9,7 @@
 #include "engine/input.h"
 #include "engine/routine.h"
 #include "engine/time.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

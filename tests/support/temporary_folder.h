@@ -3,7 +3,7 @@
 // (and cases of one suite in one process) never meet each other's files.
 //
 //   engine::testing::TemporaryFolder folder;
-//   std::ofstream(folder.path() / "ProjectSettings.json") << "{}";
+//   std::ofstream(folder / "ProjectSettings.json") << "{}";
 //   options.resources_folder = folder.path();
 #pragma once
 
@@ -21,6 +21,8 @@ class TemporaryFolder {
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  // Stands for its path wherever one is asked for.
+  operator const std::filesystem::path&() const { return path_; }
   // A path inside the folder.
   std::filesystem::path operator/(const std::filesystem::path& relative) const {
     return path_ / relative;

@@ -19,47 +19,23 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "tests/support/files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::WriteFile;
 
 class PreferencesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    // Parameterised test names hold '/', which would nest folders.
-    for (char& c : name) {
-      if (c == '/')
-        c = '_';
-    }
-    std::random_device random;
-    folder_ =
-        fs::temp_directory_path() / ("bomsel-prefs-" + name + "-" + std::to_string(::getpid()) +
-                                     "-" + std::to_string(random()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-
   fs::path file() const { return folder_ / Preferences::kFileName; }
   std::unique_ptr<Preferences> Open() const { return Preferences::Open(folder_); }
 
-  fs::path folder_;
+  testing::TemporaryFolder folder_{"prefs"};
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::set<std::string> FolderContents(const fs::path& folder) {
   std::set<std::string> names;

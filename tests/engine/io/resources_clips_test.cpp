@@ -5,7 +5,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -31,23 +31,13 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<AudioClip>>& cl
 class ClipListTest : public ::testing::Test {
  protected:
   ClipListTest() { std::filesystem::create_directories(folder_ / "Sounds"); }
-  ~ClipListTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
   Resources& WithList(std::string_view text) {
     std::ofstream(folder_ / "Sounds" / "clips.json", std::ios::binary) << text;
     return resources_;
   }
 
-  static std::filesystem::path FreshFolder() {
-    std::random_device random;
-    return std::filesystem::temp_directory_path() /
-           ("bomsel-clips-" + std::to_string(random()) + "-" + std::to_string(random()));
-  }
-
-  std::filesystem::path folder_ = FreshFolder();
-  Resources resources_{folder_};
+  testing::TemporaryFolder folder_{"clips"};
+  Resources resources_{folder_.path()};
   LogCapture capture_;
 };
 

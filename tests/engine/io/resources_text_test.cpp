@@ -3,33 +3,23 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 
 #include "engine/io/resources.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine {
 namespace {
 
 class TextAssetTest : public ::testing::Test {
  protected:
-  ~TextAssetTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
   void Write(const std::string& path, const std::string& text) {
     std::filesystem::create_directories((folder_ / path).parent_path());
     std::ofstream(folder_ / path, std::ios::binary) << text;
   }
 
-  static std::filesystem::path FreshFolder() {
-    std::random_device random;
-    return std::filesystem::temp_directory_path() /
-           ("bomsel-texts-" + std::to_string(random()) + "-" + std::to_string(random()));
-  }
-
-  std::filesystem::path folder_ = FreshFolder();
-  Resources resources_{folder_};
+  testing::TemporaryFolder folder_{"texts"};
+  Resources resources_{folder_.path()};
 };
 
 TEST_F(TextAssetTest, FindsTheTextUnderAnyOfItsExtensionsInOrder) {

@@ -8,22 +8,14 @@
 
 #include "engine/net/http.h"
 #include "tests/engine/net/http_fixture.h"
+#include "tests/support/files.h"
 
 namespace engine::net::testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using engine::testing::ReadFile;
+using engine::testing::WriteFile;
 
 class DownloadTest : public HttpTest {
  protected:

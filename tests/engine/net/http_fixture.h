@@ -12,8 +12,6 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -21,13 +19,13 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/net/http.h"
-#include "tests/engine/net/loopback_server.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine::net::testing {
 
@@ -55,10 +53,6 @@ class HttpTest : public ::testing::Test {
   HttpTest() {
     engine_.scenes().Register("T", 0, nullptr);
     engine_.Boot("T");
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("bomsel-http-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(folder_);
     // A handler that answers only once the gate opens.
     server_.routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       gate_.Wait();
@@ -69,8 +63,6 @@ class HttpTest : public ::testing::Test {
   ~HttpTest() override {
     gate_.Open();
     curl_multi_cleanup(idle_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   // Ticks until `done` holds or the budget runs out (3000 ticks: a few seconds); true if done.
@@ -111,7 +103,7 @@ class HttpTest : public ::testing::Test {
   // and the gate outlives the handlers waiting on it.
   Gate gate_;
   LoopbackServer server_;
-  std::filesystem::path folder_;
+  engine::testing::TemporaryFolder folder_{"http"};
   CURLM* idle_ = curl_multi_init();
   Engine engine_;
 };

@@ -5,7 +5,7 @@
 
 #include "engine/net/http.h"
 #include "tests/engine/net/http_fixture.h"
-#include "tests/engine/net/test_certificate.h"
+#include "tests/support/test_certificate.h"
 
 namespace engine::net::testing {
 namespace {

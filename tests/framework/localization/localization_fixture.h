@@ -8,40 +8,32 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/framework/services/framework_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace Kelvo::LocalizationTests {
+
+using engine::testing::ReadFile;
+using engine::testing::WriteFile;
 
 class LocalizationTest : public ServiceTests::FrameworkTest {
  protected:
   LocalizationTest() {
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("bomsel-localization-" + std::to_string(random()) + "-" + std::to_string(random()));
     options.resources_folder = folder_ / "resources";
     options.cache_folder = folder_ / "cache";
     std::filesystem::create_directories(options.resources_folder);
-  }
-  ~LocalizationTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   KelvoSettingsData& settings() { return KelvoSettings::settings(); }
 
   void WriteResource(const std::string& path, std::string_view content) {
     WriteFile(options.resources_folder / path, content);
-  }
-  static void WriteFile(const std::filesystem::path& file, std::string_view content) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
   }
   // Makes "Other" (build index 1) the active scene, so the boot scene is left behind.
   void LeaveBootScene() { engine().scenes().LoadNow("Other"); }
@@ -58,7 +50,7 @@ class LocalizationTest : public ServiceTests::FrameworkTest {
   }
 
  private:
-  std::filesystem::path folder_;
+  engine::testing::TemporaryFolder folder_{"localization"};
 };
 
 }  // namespace Kelvo::LocalizationTests

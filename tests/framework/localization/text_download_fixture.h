@@ -21,9 +21,10 @@
 
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/localization_resources.h"
-#include "tests/engine/net/loopback_server.h"
-#include "tests/engine/net/test_certificate.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/test_certificate.h"
 #include "tests/framework/localization/localization_fixture.h"
+#include "tests/support/files.h"
 
 namespace Kelvo::LocalizationTests {
 
@@ -93,13 +94,6 @@ class TextDownloadTest : public LocalizationTest {
   std::filesystem::path CacheFile(const std::string& name) {
     return options.cache_folder / "CachedText" / name;
   }
-  static std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
  private:
   engine::net::testing::TestCertificate certificate_;
   std::unique_ptr<engine::net::testing::LoopbackServer> server_;

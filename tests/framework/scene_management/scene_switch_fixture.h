@@ -23,9 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "content/service_templates.h"
@@ -38,6 +36,7 @@
 #include "framework/services/awake_static.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/support/packaged_resources.h"
+#include "tests/support/temporary_folder.h"
 
 namespace Kelvo::SceneSwitchTests {
 
@@ -56,10 +55,6 @@ class SceneSwitchTest : public ::testing::Test, public IFadeCallbackReceiver {
     SceneLoaderBase::OnLoadProgressChange.Clear();
     engine_.reset();
     KelvoSettings::Reset();
-    if (!folder_.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder_, ignored);
-    }
   }
 
   // Boots into `scene`. `settings`: fields of the ProjectSettings record, as the text of a JSON
@@ -68,12 +63,8 @@ class SceneSwitchTest : public ::testing::Test, public IFadeCallbackReceiver {
   void Boot(const std::string& scene = "MainMenu", const std::string& settings = "",
             bool templates = true) {
     if (!settings.empty()) {
-      std::random_device random;
-      folder_ = std::filesystem::temp_directory_path() /
-                ("bomsel-switch-" + std::to_string(random()) + "-" + std::to_string(random()));
-      std::filesystem::create_directories(folder_);
       std::ofstream(folder_ / "ProjectSettings.json") << settings;
-      options.resources_folder = folder_;
+      options.resources_folder = folder_.path();
     }
     engine_ = std::make_unique<engine::Engine>(options);
     int index = 0;
@@ -159,7 +150,7 @@ class SceneSwitchTest : public ::testing::Test, public IFadeCallbackReceiver {
 
  private:
   std::unique_ptr<engine::Engine> engine_;
-  std::filesystem::path folder_;
+  engine::testing::TemporaryFolder folder_{"switch"};  // resources with the test's settings
   int64_t origin_ = 0;
 };
 

@@ -6,32 +6,20 @@
 #pragma once
 
 #include <filesystem>
-#include <random>
-#include <string>
-#include <system_error>
 
 #include "tests/framework/services/framework_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace Kelvo::ServiceTests {
 
 class DataFolderTest : public FrameworkTest {
  protected:
-  DataFolderTest() {
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("bomsel-data-" + std::to_string(random()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(folder_);
-    options.data_folder = folder_;
-  }
-  ~DataFolderTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  DataFolderTest() { options.data_folder = folder_.path(); }
 
-  const std::filesystem::path& data_folder() const { return folder_; }
+  const std::filesystem::path& data_folder() const { return folder_.path(); }
 
  private:
-  std::filesystem::path folder_;
+  engine::testing::TemporaryFolder folder_{"data"};
 };
 
 }  // namespace Kelvo::ServiceTests

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,11 +18,10 @@
 #include "framework/services/tween_init.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/framework/services/framework_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace Kelvo::ServiceTests {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::vector<std::string> g_ran;
 
@@ -45,18 +43,10 @@ void FailingHook() {
 class StartupHooksTest : public FrameworkTest {
  protected:
   explicit StartupHooksTest(bool static_awake_initialization = true) {
-    std::random_device random;
-    folder_ = fs::temp_directory_path() /
-              ("bomsel-hooks-" + std::to_string(random()) + "-" + std::to_string(random()));
-    fs::create_directories(folder_);
     std::ofstream(folder_ / "ProjectSettings.json")
         << R"({"static_awake_initialization": )" << (static_awake_initialization ? "true" : "false")
         << "}";
-    options.resources_folder = folder_;
-  }
-  ~StartupHooksTest() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    options.resources_folder = folder_.path();
   }
   void SetUp() override {
     KelvoSettings::Reset();
@@ -83,7 +73,7 @@ class StartupHooksTest : public FrameworkTest {
   }
 
  private:
-  fs::path folder_;
+  engine::testing::TemporaryFolder folder_{"hooks"};
 };
 
 class StartupHooksOffTest : public StartupHooksTest {

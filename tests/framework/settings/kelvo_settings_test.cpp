@@ -1,12 +1,10 @@
 #include "framework/settings/kelvo_settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "tests/support/packaged_resources.h"
+#include "tests/support/temporary_folder.h"
 
 namespace Kelvo {
 namespace {
@@ -72,22 +71,9 @@ void ExpectSameFields(const KelvoSettingsData& a, const KelvoSettingsData& b) {
 // Runs an engine on a resources folder of its own, with or without a ProjectSettings record.
 class KelvoSettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) {
-      if (c == '/')
-        c = '_';
-    }
-    folder_ =
-        fs::temp_directory_path() / ("bomsel-settings-" + name + "-" + std::to_string(::getpid()) +
-                                     "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
   void TearDown() override {
     engine_.reset();
     KelvoSettings::Reset();
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
   }
 
   void WriteRecord(std::string_view text) {
@@ -99,11 +85,11 @@ class KelvoSettingsTest : public ::testing::Test {
   void StartEngine(engine::EngineOptions options = {}) {
     engine_.reset();
     KelvoSettings::Reset();
-    options.resources_folder = folder_;
+    options.resources_folder = folder_.path();
     engine_ = std::make_unique<engine::Engine>(options);
   }
 
-  fs::path folder_;
+  engine::testing::TemporaryFolder folder_{"settings"};
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/engine/net/test_certificate.h"
+#include "tests/support/test_certificate.h"
 
 namespace engine::net::testing {
 

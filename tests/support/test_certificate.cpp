@@ -1,4 +1,4 @@
-#include "tests/engine/net/test_certificate.h"
+#include "tests/support/test_certificate.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
