@@ -13,6 +13,12 @@
 #include "framework/settings/kelvo_settings.h"
 
 namespace Kelvo::Audio {
+
+void AudioControllerBase::Reset() {
+  groups_.clear();
+  initialized_ = false;
+  valid_play_ = true;
+}
 namespace {
 
 constexpr std::string_view kPausePrefix = "||";

@@ -55,6 +55,9 @@ class AudioControllerBase {
   static void ReleaseLeaveMusic();
   // "AudioController: " + `msg`; errors always, other messages only with audio_controller_debug.
   static void LogMessage(std::string_view msg, bool error = false);
+  // Back to a fresh run's state (no groups, built again at the next use), for a new engine in
+  // the same process.
+  static void Reset();
 
  protected:
   // The groups, built at the first call.

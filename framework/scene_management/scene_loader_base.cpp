@@ -33,8 +33,21 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string& SceneLoaderBase::target_scene_storage() {
-  static std::string target = KelvoSettings::settings().first_scene_name;
-  return target;
+  if (!target_scene_)
+    target_scene_ = KelvoSettings::settings().first_scene_name;
+  return *target_scene_;
+}
+
+void SceneLoaderBase::Reset() {
+  OnScreenObscured.Clear();
+  OnLoadProgressChange.Clear();
+  transition_handler.reset();
+  suspended_scene.reset();
+  previous_scene = none_scene;
+  offers_list.reset();
+  loaddable_list.clear();
+  offer_types_.clear();
+  target_scene_.reset();
 }
 
 // ---------------------------------------------------------------------------------------------

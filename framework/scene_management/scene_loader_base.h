@@ -37,6 +37,9 @@ class SceneLoaderBase {
   // Start-up hook (after the first scene): the ad-closed subscriptions and, in the boot scene,
   // the splash sequence.
   static void StaticAwake();
+  // Back to a fresh run's state: no switch, offers, loadables, registered offer types or
+  // subscribers (for a new engine in the same process).
+  static void Reset();
 
   // Requests a switch. Answers the new handler; the running one while a switch is under way; null
   // for an empty name or "None".
@@ -146,7 +149,9 @@ class SceneLoaderBase {
 
  private:
   static engine::Routine SplashRoutine();
+  // The scene a switch goes to; the settings' first scene until one is asked for.
   static std::string& target_scene_storage();
+  static inline std::optional<std::string> target_scene_;
   struct OfferType {
     std::string full_name;
     OfferFactory factory;

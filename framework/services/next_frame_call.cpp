@@ -24,6 +24,13 @@ void NextFrameCall::AgentDestroy() {
     service_ready_.store(false, std::memory_order_release);
 }
 
+void NextFrameCall::Reset() {
+  std::lock_guard lock(mutex_);
+  queue_.clear();
+  second_queue_.clear();
+  service_ready_.store(false, std::memory_order_release);
+}
+
 void NextFrameCall::Add(const Action& action) {
   EnsureService();
   std::lock_guard lock(mutex_);

@@ -35,6 +35,9 @@ class NextFrameCall : public AgentObject<NextFrameCall> {
   static void SavePrefs();
   // No editor handling in the product.
   static bool HandleEditor(const Action&) { return false; }
+  // Back to a fresh run's state: nothing queued and no service (for a new engine in the same
+  // process).
+  static void Reset();
 
  protected:
   void AgentAwake() override;

@@ -37,6 +37,9 @@ class PauseManager {
   static void OnApplicationPause(bool pause);
   // Writes "PauseManager: " and the message to the log at info level.
   static void DebugLog(const std::string& message);
+  // Back to a fresh run's state: not paused, no subscribers (for a new engine in the same
+  // process).
+  static void Reset();
 
  private:
   // Puts the time scale back to 0 at every fixed-rate step while the pause holds.

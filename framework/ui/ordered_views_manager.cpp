@@ -17,6 +17,19 @@ std::vector<std::unique_ptr<IOrderedView>> g_retired;
 
 }  // namespace
 
+void OrderedViewsManager::Reset() {
+  if (last_) {
+    ViewNode* node = last_->next;
+    last_->next = nullptr;  // the ring becomes a list from the bottom to the top
+    last_ = nullptr;
+    while (node)
+      delete std::exchange(node, node->next);
+  }
+  g_retired.clear();
+  global_visible_ = true;
+  next_serial_ = refresh_count_ = 0;
+}
+
 void OrderedViewsManager::AddView(IOrderedView* view, int32_t order) {
   Insert(view, nullptr, order);
 }

@@ -62,6 +62,9 @@ class OrderedViewsManager {
   // Tells each view whether it is shown. A full refresh tells every view; a simple one tells the
   // top layer and only those views below it that are still shown.
   static void Refresh(bool simple);
+  // Back to a fresh run's state: an empty stack, shown, without telling any view (for a new
+  // engine in the same process).
+  static void Reset();
 
  private:
   static void Insert(IOrderedView* view, std::unique_ptr<IOrderedView> owned, int32_t order);

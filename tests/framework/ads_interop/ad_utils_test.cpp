@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/framework/services/framework_fixture.h"
+#include "tests/support/restore.h"
 
 namespace Kelvo::ADS {
 namespace {
@@ -61,6 +62,7 @@ TEST(BannerPropTest, TheNearestReferenceWins) {
 }
 
 TEST(BannerPropTest, ATieGoesToTheWiderReferenceAndAnEmptyTableGivesNone) {
+  engine::testing::Restore packaged(AdUtils::banner_aspects());
   AdUtils::banner_aspects() = {AdUtils::BannerProp({320, 50}, {100, 100}),
                                AdUtils::BannerProp({640, 100}, {200, 100})};
   EXPECT_EQ(AdUtils::GetBannerProp(1.5f)->resolution, (Vector2{200, 100}));

@@ -72,6 +72,7 @@ class AdsInteropTest : public ServiceTests::FrameworkTest {
     journal.clear();
   }
   void TearDown() override {
+    OrderedViewsManager::RemoveView(&overlay);
     AdsInterop::manager.reset();
     FrameworkTest::TearDown();
   }
