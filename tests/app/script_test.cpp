@@ -16,8 +16,10 @@
 namespace {
 
 struct SyntaxCase {
+  const char* name;
   const char* text;
   const char* error;  // part of the message; nullptr when the script is valid
+  friend void PrintTo(const SyntaxCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ScriptSyntax : public testing::TestWithParam<SyntaxCase> {};
@@ -36,52 +38,66 @@ TEST_P(ScriptSyntax, ReportsTheLineOfAnError) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptSyntax,
     testing::Values(
-        SyntaxCase{"# only a comment\n\n", nullptr},
-        SyntaxCase{"wait 1.5\nframes 3 # trailing comment\nkey Escape\nquit\n", nullptr},
-        SyntaxCase{"expect-log some words here\n", nullptr},
-        SyntaxCase{"wait soon\n", "line 1: wait time 'soon' is not a number"},
-        SyntaxCase{"frames 1\njump 3\n", "line 2: unknown command 'jump'"},
-        SyntaxCase{"key Hyper\n", "unknown key 'Hyper'"},
-        SyntaxCase{"expect-pref bool K 1\n", "int, float or string"},
-        SyntaxCase{"wait-scene MainMenu 3 4\n", "wrong number of arguments"},
-        SyntaxCase{"wait inf\n", "not a number"},
-        SyntaxCase{"tap Play\ntap 10 20.5\ndrag Knob 5 5\ndrag Knob 5 5 0.3\n"
+        SyntaxCase{"OnlyAComment", "# only a comment\n\n", nullptr},
+        SyntaxCase{"WaitsFramesKeysQuit",
+                   "wait 1.5\nframes 3 # trailing comment\nkey Escape\nquit\n", nullptr},
+        SyntaxCase{"ExpectLogTakesTheRest", "expect-log some words here\n", nullptr},
+        SyntaxCase{"WaitNotANumber", "wait soon\n", "line 1: wait time 'soon' is not a number"},
+        SyntaxCase{"UnknownCommand", "frames 1\njump 3\n", "line 2: unknown command 'jump'"},
+        SyntaxCase{"UnknownKey", "key Hyper\n", "unknown key 'Hyper'"},
+        SyntaxCase{"UnknownPrefType", "expect-pref bool K 1\n", "int, float or string"},
+        SyntaxCase{"WaitSceneTooManyArguments", "wait-scene MainMenu 3 4\n",
+                   "wrong number of arguments"},
+        SyntaxCase{"WaitInfinite", "wait inf\n", "not a number"},
+        SyntaxCase{"TapsAndDrags",
+                   "tap Play\ntap 10 20.5\ndrag Knob 5 5\ndrag Knob 5 5 0.3\n"
                    "drag 1 2 3 4\ndrag 1 2 3 4 0\n",
                    nullptr},
-        SyntaxCase{"tap\n", "line 1: wrong number of arguments for 'tap'"},
-        SyntaxCase{"tap 10 x\n", "line 1: 'x' is not a number"},
-        SyntaxCase{"tap Play 5 5\n", "wrong number of arguments for 'tap'"},
-        SyntaxCase{"drag Knob 5\n", "wrong number of arguments for 'drag'"},
-        SyntaxCase{"drag Knob 5 y\n", "'y' is not a number"},
-        SyntaxCase{"drag Knob 1 2 3 4\n", "wrong number of arguments for 'drag'"},
-        SyntaxCase{"drag 1 2 3\n", "drag takes NAME X Y [SECONDS] or X1 Y1 X2 Y2"},
-        SyntaxCase{"frames 1\ndrag 1 2 3 4 -1\n", "line 2: drag time '-1' is negative"},
+        SyntaxCase{"TapWithoutTarget", "tap\n", "line 1: wrong number of arguments for 'tap'"},
+        SyntaxCase{"TapPointNotANumber", "tap 10 x\n", "line 1: 'x' is not a number"},
+        SyntaxCase{"TapNameAndPoint", "tap Play 5 5\n", "wrong number of arguments for 'tap'"},
+        SyntaxCase{"DragNameOneCoordinate", "drag Knob 5\n",
+                   "wrong number of arguments for 'drag'"},
+        SyntaxCase{"DragPointNotANumber", "drag Knob 5 y\n", "'y' is not a number"},
+        SyntaxCase{"DragNameTooManyArguments", "drag Knob 1 2 3 4\n",
+                   "wrong number of arguments for 'drag'"},
+        SyntaxCase{"DragThreeNumbers", "drag 1 2 3\n",
+                   "drag takes NAME X Y [SECONDS] or X1 Y1 X2 Y2"},
+        SyntaxCase{"DragNegativeTime", "frames 1\ndrag 1 2 3 4 -1\n",
+                   "line 2: drag time '-1' is negative"},
         // Numbers out of their command's range, each read once, by the parser.
-        SyntaxCase{"wait 0\nframes 0\nframes 2147483647\nwait 4e12\nwait-scene A 0.001\n", nullptr},
-        SyntaxCase{"frames 3000000000\n",
+        SyntaxCase{"NumbersInRange",
+                   "wait 0\nframes 0\nframes 2147483647\nwait 4e12\nwait-scene A 0.001\n", nullptr},
+        SyntaxCase{"FramesPastTheLargestInt", "frames 3000000000\n",
                    "line 1: frames takes a whole number from 0 to "
                    "2147483647, not '3000000000'"},
-        SyntaxCase{"frames 1e10\n", "line 1: frames takes a whole number"},
-        SyntaxCase{"frames 2.9\n", "line 1: frames takes a whole number"},
-        SyntaxCase{"frames -1\n", "line 1: frames takes a whole number"},
-        SyntaxCase{"wait -5\n", "line 1: wait time '-5' is negative"},
-        SyntaxCase{"wait 1e-320\n", "line 1: wait time '1e-320' is shorter than a microsecond"},
-        SyntaxCase{"wait 1e308\n", "line 1: wait time '1e308' is too long (at most 4.6e+12"},
-        SyntaxCase{"wait 1e400\n", "line 1: wait time '1e400' is not a number"},
-        SyntaxCase{"wait nan\n", "line 1: wait time 'nan' is not a number"},
-        SyntaxCase{"wait-scene A 1e13\n", "line 1: wait-scene time '1e13' is too long"},
-        SyntaxCase{"drag Knob 5 5 1e300\n", "line 1: drag time '1e300' is too long"},
-        SyntaxCase{"tap 1e39 0\n", "line 1: '1e39' is not a number"},
-        SyntaxCase{"expect-pref int K 1e30\n",
+        SyntaxCase{"FramesInExponentForm", "frames 1e10\n", "line 1: frames takes a whole number"},
+        SyntaxCase{"FramesFraction", "frames 2.9\n", "line 1: frames takes a whole number"},
+        SyntaxCase{"FramesNegative", "frames -1\n", "line 1: frames takes a whole number"},
+        SyntaxCase{"WaitNegative", "wait -5\n", "line 1: wait time '-5' is negative"},
+        SyntaxCase{"WaitBelowAMicrosecond", "wait 1e-320\n",
+                   "line 1: wait time '1e-320' is shorter than a microsecond"},
+        SyntaxCase{"WaitTooLong", "wait 1e308\n",
+                   "line 1: wait time '1e308' is too long (at most 4.6e+12"},
+        SyntaxCase{"WaitOverflowsADouble", "wait 1e400\n",
+                   "line 1: wait time '1e400' is not a number"},
+        SyntaxCase{"WaitNaN", "wait nan\n", "line 1: wait time 'nan' is not a number"},
+        SyntaxCase{"WaitSceneTooLong", "wait-scene A 1e13\n",
+                   "line 1: wait-scene time '1e13' is too long"},
+        SyntaxCase{"DragTimeTooLong", "drag Knob 5 5 1e300\n",
+                   "line 1: drag time '1e300' is too long"},
+        SyntaxCase{"TapPointOverflowsAFloat", "tap 1e39 0\n", "line 1: '1e39' is not a number"},
+        SyntaxCase{"ExpectPrefIntOutOfRange", "expect-pref int K 1e30\n",
                    "line 1: expect-pref int takes a whole number from -2147483648 to "
                    "2147483647, not '1e30'"},
-        SyntaxCase{"expect-pref int K 2.5\n", "expect-pref int takes a whole number"},
-        SyntaxCase{"expect-pref float K nan\n", "expect-pref float takes a number, not 'nan'"},
-        SyntaxCase{"expect-pref int K -7\nexpect-pref float K 0.5\nexpect-pref string K 1e30\n",
+        SyntaxCase{"ExpectPrefIntFraction", "expect-pref int K 2.5\n",
+                   "expect-pref int takes a whole number"},
+        SyntaxCase{"ExpectPrefFloatNaN", "expect-pref float K nan\n",
+                   "expect-pref float takes a number, not 'nan'"},
+        SyntaxCase{"ExpectPrefValuesInRange",
+                   "expect-pref int K -7\nexpect-pref float K 0.5\nexpect-pref string K 1e30\n",
                    nullptr}),
-    [](const testing::TestParamInfo<SyntaxCase>& info) {
-      return "Case" + std::to_string(info.index);
-    });
+    [](const testing::TestParamInfo<SyntaxCase>& info) { return std::string(info.param.name); });
 
 class ScriptRun : public testing::Test {
  protected:

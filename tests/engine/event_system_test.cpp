@@ -218,6 +218,7 @@ TEST_F(EventSystemTest, ButtonAndToggleArePressedByATap) {
 struct RoutingOff {
   const char* name;
   void (*make)(EventSystem& system);
+  friend void PrintTo(const RoutingOff& c, std::ostream* out) { *out << c.name; }
 };
 
 class RoutingOffTest : public EventSystemTest, public ::testing::WithParamInterface<RoutingOff> {};

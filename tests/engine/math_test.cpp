@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <ostream>
 #include <string>
 
@@ -11,8 +12,9 @@ namespace {
 struct FloatPair {
   float a, b;
   bool equal;
+  // Nine digits tell every float apart.
   friend std::ostream& operator<<(std::ostream& os, const FloatPair& p) {
-    return os << p.a << " vs " << p.b;
+    return os << std::setprecision(9) << p.a << " vs " << p.b;
   }
 };
 

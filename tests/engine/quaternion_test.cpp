@@ -19,22 +19,31 @@ void ExpectSameAngles(Vector3 actual, Vector3 expected) {
   EXPECT_LT(gap(actual.z, expected.z), 1e-3f) << actual.z << " vs " << expected.z;
 }
 
-class EulerRoundTripTest : public ::testing::TestWithParam<Vector3> {};
+struct Angles {
+  const char* name;
+  Vector3 euler;
+  friend void PrintTo(const Angles& a, std::ostream* out) { *out << a.name; }
+};
+
+class EulerRoundTripTest : public ::testing::TestWithParam<Angles> {};
 
 TEST_P(EulerRoundTripTest, AnglesReadBackInZeroTo360) {
-  const Vector3 angles = Quaternion::Euler(GetParam()).eulerAngles();
-  ExpectSameAngles(angles, GetParam());
+  const Vector3 angles = Quaternion::Euler(GetParam().euler).eulerAngles();
+  ExpectSameAngles(angles, GetParam().euler);
   for (float a : {angles.x, angles.y, angles.z}) {
     EXPECT_GE(a, 0);
     EXPECT_LT(a, 360);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTripTest,
-                         ::testing::Values(Vector3{0, 0, 0}, Vector3{0, 0, 1}, Vector3{0, 0, 359},
-                                           Vector3{0, 0, -90}, Vector3{30, 0, 0}, Vector3{0, 45, 0},
-                                           Vector3{10, 20, 30}, Vector3{300, 200, 100},
-                                           Vector3{-60, 170, -5}));
+INSTANTIATE_TEST_SUITE_P(
+    Angles, EulerRoundTripTest,
+    ::testing::Values(Angles{"None", {0, 0, 0}}, Angles{"OneDegreeOfZ", {0, 0, 1}},
+                      Angles{"AlmostAFullTurnOfZ", {0, 0, 359}}, Angles{"NegativeZ", {0, 0, -90}},
+                      Angles{"XOnly", {30, 0, 0}}, Angles{"YOnly", {0, 45, 0}},
+                      Angles{"AllThree", {10, 20, 30}}, Angles{"AllPastAHalfTurn", {300, 200, 100}},
+                      Angles{"NegativeAndLarge", {-60, 170, -5}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuaternionTest, ZOnlyTurnsAddUp) {
   Quaternion q;

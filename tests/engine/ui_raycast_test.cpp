@@ -98,6 +98,7 @@ TEST_F(UiInputTest, LaterSiblingsAndChildrenDrawOnTop) {
 struct PassThrough {
   const char* name;
   void (*make)(GameObject& top_canvas, GameObject& group, GameObject& top);
+  friend void PrintTo(const PassThrough& c, std::ostream* out) { *out << c.name; }
 };
 
 class PassThroughTest : public UiInputTest, public ::testing::WithParamInterface<PassThrough> {};

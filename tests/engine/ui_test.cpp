@@ -145,6 +145,7 @@ TEST_F(UiTest, ButtonPressCallsEveryClickListener) {
 struct Unreachable {
   const char* name;
   void (*make)(Selectable& element, GameObject& parent);
+  friend void PrintTo(const Unreachable& c, std::ostream* out) { *out << c.name; }
 };
 
 class UnreachableTest : public UiTest, public ::testing::WithParamInterface<Unreachable> {};

@@ -38,6 +38,7 @@ struct Timeline {
   int frames;
   bool playing;
   double time;
+  friend void PrintTo(const Timeline& c, std::ostream* out) { *out << c.label; }
 };
 
 class PlaybackTimeline : public AudioSourceTest, public ::testing::WithParamInterface<Timeline> {};

@@ -103,10 +103,15 @@ TEST_F(AudioToggleTest, MusicSwitchHidesItselfAndWhenReachedAnywayMutesAndSavesO
   EXPECT_EQ(prefs().GetInt("mutedVOICE", -1), -1);
 }
 
+struct OffAndroid {
+  engine::Platform platform;
+  friend void PrintTo(const OffAndroid& c, std::ostream* out) { *out << ToString(c.platform); }
+};
+
 class OffAndroidAudioToggleTest : public AudioToggleTest,
-                                  public ::testing::WithParamInterface<engine::Platform> {
+                                  public ::testing::WithParamInterface<OffAndroid> {
  protected:
-  OffAndroidAudioToggleTest() { options.platform = GetParam(); }
+  OffAndroidAudioToggleTest() { options.platform = GetParam().platform; }
 };
 
 TEST_P(OffAndroidAudioToggleTest, VibrationSwitchIsNeverShown) {
@@ -115,9 +120,10 @@ TEST_P(OffAndroidAudioToggleTest, VibrationSwitchIsNeverShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, OffAndroidAudioToggleTest,
-                         ::testing::Values(engine::Platform::Desktop, engine::Platform::Editor),
+                         ::testing::Values(OffAndroid{engine::Platform::Desktop},
+                                           OffAndroid{engine::Platform::Editor}),
                          [](const auto& info) {
-                           return std::string(engine::ToString(info.param));
+                           return std::string(engine::ToString(info.param.platform));
                          });
 
 class AndroidAudioToggleTest : public AudioToggleTest {

@@ -287,6 +287,9 @@ struct BytesCase {
   long long current;
   long long total;
   const char* text;
+  friend void PrintTo(const BytesCase& c, std::ostream* out) {
+    *out << c.current << " of " << c.total << " bytes";
+  }
 };
 
 class BytesToString : public ::testing::TestWithParam<BytesCase> {};
@@ -318,6 +321,7 @@ TEST(LoadableBytes, NoContentLengthMeansNoText) {
 struct UrlCase {
   const char* identifier;
   bool valid;
+  friend void PrintTo(const UrlCase& c, std::ostream* out) { *out << '"' << c.identifier << '"'; }
 };
 
 class IsValidURL : public ::testing::TestWithParam<UrlCase> {};

@@ -190,6 +190,7 @@ TEST_F(BootScene, WithStartUpHooksSwitchedOffTheGameStaysInTheBootScene) {
 struct SceneName {
   const char* name;
   Scenes value;
+  friend void PrintTo(const SceneName& c, std::ostream* out) { *out << '"' << c.name << '"'; }
 };
 
 class ScenesParse : public ::testing::TestWithParam<SceneName> {};

@@ -62,12 +62,18 @@ void ExpectColor(Color actual, Color expected) {
   EXPECT_FLOAT_EQ(actual.a, expected.a);
 }
 
+struct CanvasMode {
+  const char* name;
+  engine::RenderMode mode;
+  friend void PrintTo(const CanvasMode& c, std::ostream* out) { *out << c.name; }
+};
+
 class CreateCanvasTest : public CanvasConstructorTest,
-                         public ::testing::WithParamInterface<engine::RenderMode> {};
+                         public ::testing::WithParamInterface<CanvasMode> {};
 
 TEST_P(CreateCanvasTest, BuildsATopLevelScalingCanvasInTheGivenMode) {
   RectTransform* rect = nullptr;
-  engine::Canvas* canvas = CanvasConstructor::CreateCanvas("Menu", GetParam(), rect);
+  engine::Canvas* canvas = CanvasConstructor::CreateCanvas("Menu", GetParam().mode, rect);
 
   ASSERT_NE(rect, nullptr);
   engine::GameObject& object = canvas->gameObject();
@@ -75,7 +81,7 @@ TEST_P(CreateCanvasTest, BuildsATopLevelScalingCanvasInTheGivenMode) {
   EXPECT_EQ(rect, object.rectTransform());
   EXPECT_EQ(rect->parent(), nullptr);
   EXPECT_EQ(object.scene(), engine_.scenes().activeScene());
-  EXPECT_EQ(canvas->renderMode, GetParam());
+  EXPECT_EQ(canvas->renderMode, GetParam().mode);
   auto* scaler = object.GetComponent<engine::CanvasScaler>();
   ASSERT_NE(scaler, nullptr);
   EXPECT_EQ(scaler->uiScaleMode, engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -83,10 +89,12 @@ TEST_P(CreateCanvasTest, BuildsATopLevelScalingCanvasInTheGivenMode) {
   EXPECT_NE(object.GetComponent<engine::GraphicRaycaster>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(CanvasConstructor, CreateCanvasTest,
-                         ::testing::Values(engine::RenderMode::ScreenSpaceOverlay,
-                                           engine::RenderMode::ScreenSpaceCamera,
-                                           engine::RenderMode::WorldSpace));
+INSTANTIATE_TEST_SUITE_P(
+    CanvasConstructor, CreateCanvasTest,
+    ::testing::Values(CanvasMode{"ScreenSpaceOverlay", engine::RenderMode::ScreenSpaceOverlay},
+                      CanvasMode{"ScreenSpaceCamera", engine::RenderMode::ScreenSpaceCamera},
+                      CanvasMode{"WorldSpace", engine::RenderMode::WorldSpace}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasConstructorTest, BasePanelStretchesOverTheCanvas) {
   CanvasConstructor panel("Panel", canvas_);
@@ -137,6 +145,7 @@ struct LayoutCase {
   const char* name;
   RectTransform* (*build)(engine::Transform* parent);
   bool horizontal;
+  friend void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LayoutTest : public CanvasConstructorTest,

@@ -44,6 +44,7 @@ struct Control {
   const char* name;
   void (*make)(engine::GameObject& object);
   bool raised;
+  friend void PrintTo(const Control& c, std::ostream* out) { *out << c.name; }
 };
 
 class ControlTest : public PointerClickHandlerTest,

@@ -11,8 +11,14 @@ namespace {
 
 using engine::Vector2;
 
+struct Pivot {
+  const char* name;
+  Vector2 at;
+  friend void PrintTo(const Pivot& p, std::ostream* out) { *out << p.name; }
+};
+
 class RectTransformUtilsTest : public ServiceTests::FrameworkTest,
-                               public ::testing::WithParamInterface<Vector2> {
+                               public ::testing::WithParamInterface<Pivot> {
  protected:
   engine::RectTransform& Element(Vector2 pivot) {
     engine::RectTransform& rt =
@@ -25,7 +31,7 @@ class RectTransformUtilsTest : public ServiceTests::FrameworkTest,
 };
 
 TEST_P(RectTransformUtilsTest, CenterPivotKeepsTheDrawnRectangle) {
-  engine::RectTransform& rt = Element(GetParam());
+  engine::RectTransform& rt = Element(GetParam().at);
   const engine::Rect drawn = engine::ScreenRectOf(rt);
   RectTransformUtils::CenterPivot(rt);
   EXPECT_EQ(rt.pivot, (Vector2{0.5f, 0.5f}));
@@ -33,17 +39,19 @@ TEST_P(RectTransformUtilsTest, CenterPivotKeepsTheDrawnRectangle) {
 }
 
 TEST_P(RectTransformUtilsTest, CenterPivotShiftsByTheScaledSize) {
-  engine::RectTransform& rt = Element(GetParam());
+  engine::RectTransform& rt = Element(GetParam().at);
   rt.localScale = {2, -1, 1};
   RectTransformUtils::CenterPivot(rt);
-  const Vector2 p = GetParam();
+  const Vector2 p = GetParam().at;
   EXPECT_FLOAT_EQ(rt.anchoredPosition.x, 10 + (0.5f - p.x) * 100 * 2);
   EXPECT_FLOAT_EQ(rt.anchoredPosition.y, 20 - (0.5f - p.y) * 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pivots, RectTransformUtilsTest,
-                         ::testing::Values(Vector2{0, 0}, Vector2{1, 1}, Vector2{0.5f, 0.5f},
-                                           Vector2{0.25f, 1}));
+                         ::testing::Values(Pivot{"LowerLeft", {0, 0}}, Pivot{"UpperRight", {1, 1}},
+                                           Pivot{"Centre", {0.5f, 0.5f}},
+                                           Pivot{"QuarterAcrossTop", {0.25f, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MultiplyV2Test, MultipliesComponentwiseFromOne) {
   EXPECT_EQ(RectTransformUtils::MultiplyV2({}), (Vector2{1, 1}));

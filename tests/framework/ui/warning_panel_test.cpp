@@ -91,6 +91,7 @@ TEST_F(WarningPanelTest, HideReachesOnlyTheNewestPanel) {
 struct ConfirmCase {
   const char* tapped;
   int accepted, cancelled;
+  friend void PrintTo(const ConfirmCase& c, std::ostream* out) { *out << c.tapped; }
 };
 
 class ConfirmTest : public WarningPanelTest, public ::testing::WithParamInterface<ConfirmCase> {};
@@ -118,7 +119,8 @@ TEST_P(ConfirmTest, EachButtonRunsItsActionAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ConfirmTest,
                          ::testing::Values(ConfirmCase{"accept", 1, 0},
-                                           ConfirmCase{"cancel", 0, 1}));
+                                           ConfirmCase{"cancel", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.tapped); });
 
 TEST_F(WarningPanelTest, RepeatedCloseRequestsCloseOnce) {
   WarningPanel* panel = WarningPanel::Show(false, false)
@@ -289,6 +291,9 @@ struct CannedCase {
   const char* try_later;
   const char* update_title;
   const char* update_message;
+  friend void PrintTo(const CannedCase& c, std::ostream* out) {
+    *out << Languages::ToString(c.language);
+  }
 };
 
 class CannedPanelTest : public WarningPanelTest,
@@ -328,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Update is available!", "Please update!"},
                       CannedCase{Languages::Japanese, "Please wait",
                                  "Oh, something broken. Please try again later.",
-                                 "Update is available!", "Please update!"}));
+                                 "Update is available!", "Please update!"}),
+    [](const auto& info) { return Languages::ToString(info.param.language); });
 
 TEST_F(WarningPanelTest, PleaseWaitSpeaksEveryListedLanguage) {
   const std::vector<std::pair<Languages::Language, std::string>> table = {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ struct Search {
 };
 
 void PrintTo(const Search& s, std::ostream* out) {
-  *out << "needle " << s.needle << " in " << ::testing::PrintToString(s.lookups);
+  // Nine digits tell every float apart (0.25 from 0.2500001).
+  *out << std::setprecision(9) << "needle " << s.needle << " in "
+       << ::testing::PrintToString(s.lookups);
 }
 
 class BinarySearchTest : public ::testing::TestWithParam<Search> {};
