@@ -21,51 +21,115 @@ namespace fs = std::filesystem;
 using Languages::Language;
 using SceneManagement::TransitionMethod;
 
-// Every field of the two records, one expectation each.
+using json = nlohmann::json;
+
+// The record's fields, each once: its key, how two settings compare on it, the product's default
+// as the record writes it, another value the record may hold, and (where that value has another
+// form) how it reads back.
+struct Field {
+  const char* key;
+  bool (*same)(const KelvoSettingsData& a, const KelvoSettingsData& b);
+  std::string (*print)(const KelvoSettingsData& s);
+  json product;
+  json other;
+  json other_reads_as = nullptr;  // null: as `other`
+};
+
+template <auto member>
+bool Same(const KelvoSettingsData& a, const KelvoSettingsData& b) {
+  return a.*member == b.*member;
+}
+
+template <auto member>
+std::string Print(const KelvoSettingsData& s) {
+  return ::testing::PrintToString(s.*member);
+}
+
+// A row's key and the two functions of its member.
+// clang-format off
+#define FIELD(name) #name, &Same<&KelvoSettingsData::name>, &Print<&KelvoSettingsData::name>
+// clang-format on
+
+const json kGroup = {{"isMusicLike", false}, {"isSoloGroup", false}, {"volume_multiplier", 1.0}};
+
+const Field kFields[] = {
+    {FIELD(click_btn_sound), "Button - Click", "Pop"},
+    {FIELD(audio_controller_debug), false, true},
+    {FIELD(audio_standard_lang), "Russian", "english", "English"},
+    {FIELD(audio_groups),
+     json::array({{{"isMusicLike", false}, {"isSoloGroup", false}, {"volume_multiplier", 0.8}},
+                  kGroup,
+                  {{"isMusicLike", true}, {"isSoloGroup", true}, {"volume_multiplier", 0.3}}}),
+     json::array({{{"isMusicLike", true}, {"isSoloGroup", false}, {"volume_multiplier", 0.25}},
+                  {{"isMusicLike", false}, {"isSoloGroup", true}, {"volume_multiplier", 1}}})},
+    {FIELD(analytics_manager_debug), false, true},
+    {FIELD(android_analytics_id), "", "A-1"},
+    {FIELD(ios_analytics_id), "", "I-1"},
+    {FIELD(ads_manager_debug), false, true},
+    {FIELD(manager_google_debug), false, true},
+    {FIELD(ads_interstitial_delay), 30, 45.5},
+    {FIELD(ads_rewarded_vidoe_delay), 0, 3},
+    {FIELD(ads_target_group), "", "kids"},
+    {FIELD(advanced_ads_children_tagged), true, false},
+    {FIELD(advanced_ads_for_families), false, true},
+    {FIELD(advanced_ads_non_personalized), false, true},
+    {FIELD(advanced_ads_single_ad_mode), true, false},
+    {FIELD(android_provider_settings), json::array(),
+     json::array({{{"paramIndex", 2}, {"param", "app_key"}, {"value", "85460dcd"}}})},
+    {FIELD(ios_provider_settings), json::array(),
+     json::array({{{"paramIndex", -1}, {"param", "p"}, {"value", "v"}}})},
+    {FIELD(async_load), true, false},
+    {FIELD(splash_duration), 2, 4},
+    {FIELD(transition_duration), 0.5, 1.25},
+    {FIELD(splash_scenes), json::array(), {"Logo", "Studio"}},
+    {FIELD(first_scene_name), "MainMenu", "Intro"},
+    {FIELD(video_player_scene_name), "VideoPlayer", "Player"},
+    {FIELD(transition_method), "Tween", "None"},
+    // A language by name in any case or by number (30 is Russian).
+    {FIELD(available_languages),
+     {"English", "Russian"},
+     {"German", 30, "french"},
+     {"German", "Russian", "French"}},
+    {FIELD(localized_local_storage), json::array(), {"German"}},
+    {FIELD(locale_text_format), "none", "XmlSeveralRoot"},
+    {FIELD(locale_text_path), "", "Texts/"},
+    {FIELD(localized_text_path),
+     {{"prefix", "LanguageText/Text"}, {"postfix", ""}},
+     {{"prefix", "main"}, {"postfix", ".json"}}},
+    {FIELD(asset_bundle_storage_enabled), false, true},
+    {FIELD(global_bundle_storage_path), "", "https://cdn.example/bundles"},
+    {FIELD(custom_global_assets_version), 4294967295u, 0},
+    // A path without a prefix has an empty one.
+    {FIELD(asssetbundle_pathes), json::array(),
+     json::array({{{"prefix", "main"}, {"postfix", "Bundles"}}, {{"postfix", "x"}}}),
+     json::array(
+         {{{"prefix", "main"}, {"postfix", "Bundles"}}, {{"prefix", ""}, {"postfix", "x"}}})},
+    {FIELD(popul_notify_style), 1, 255},
+    {FIELD(popul_notify_background_res), "", "Back"},
+    {FIELD(experimental_logic), false, true},
+    {FIELD(portrait_orientation_only), false, true},
+    {FIELD(itunes_app_url), "itms-apps://apps.store.example/app/", "https://apps.example/app/"},
+    {FIELD(ios_app_alias), "", "id123"},
+    {FIELD(static_awake_initialization), true, false},
+    {FIELD(resized_capture_hotkey), "F12", "escape", "Escape"},
+    {FIELD(locking_capture_aspects), false, true},
+};
+
+#undef FIELD
+
+// A record of every field, each with the value `pick` gives.
+json RecordOf(json (*pick)(const Field&)) {
+  json record = json::object();
+  for (const Field& field : kFields)
+    record[field.key] = pick(field);
+  return record;
+}
+
 void ExpectSameFields(const KelvoSettingsData& a, const KelvoSettingsData& b) {
-  EXPECT_EQ(a.click_btn_sound, b.click_btn_sound);
-  EXPECT_EQ(a.audio_controller_debug, b.audio_controller_debug);
-  EXPECT_EQ(a.audio_standard_lang, b.audio_standard_lang);
-  EXPECT_EQ(a.audio_groups, b.audio_groups);
-  EXPECT_EQ(a.analytics_manager_debug, b.analytics_manager_debug);
-  EXPECT_EQ(a.android_analytics_id, b.android_analytics_id);
-  EXPECT_EQ(a.ios_analytics_id, b.ios_analytics_id);
-  EXPECT_EQ(a.ads_manager_debug, b.ads_manager_debug);
-  EXPECT_EQ(a.manager_google_debug, b.manager_google_debug);
-  EXPECT_EQ(a.ads_interstitial_delay, b.ads_interstitial_delay);
-  EXPECT_EQ(a.ads_rewarded_vidoe_delay, b.ads_rewarded_vidoe_delay);
-  EXPECT_EQ(a.ads_target_group, b.ads_target_group);
-  EXPECT_EQ(a.advanced_ads_children_tagged, b.advanced_ads_children_tagged);
-  EXPECT_EQ(a.advanced_ads_for_families, b.advanced_ads_for_families);
-  EXPECT_EQ(a.advanced_ads_non_personalized, b.advanced_ads_non_personalized);
-  EXPECT_EQ(a.advanced_ads_single_ad_mode, b.advanced_ads_single_ad_mode);
-  EXPECT_EQ(a.android_provider_settings, b.android_provider_settings);
-  EXPECT_EQ(a.ios_provider_settings, b.ios_provider_settings);
-  EXPECT_EQ(a.async_load, b.async_load);
-  EXPECT_EQ(a.splash_duration, b.splash_duration);
-  EXPECT_EQ(a.transition_duration, b.transition_duration);
-  EXPECT_EQ(a.splash_scenes, b.splash_scenes);
-  EXPECT_EQ(a.first_scene_name, b.first_scene_name);
-  EXPECT_EQ(a.video_player_scene_name, b.video_player_scene_name);
-  EXPECT_EQ(a.transition_method, b.transition_method);
-  EXPECT_EQ(a.available_languages, b.available_languages);
-  EXPECT_EQ(a.localized_local_storage, b.localized_local_storage);
-  EXPECT_EQ(a.locale_text_format, b.locale_text_format);
-  EXPECT_EQ(a.locale_text_path, b.locale_text_path);
-  EXPECT_EQ(a.localized_text_path, b.localized_text_path);
-  EXPECT_EQ(a.asset_bundle_storage_enabled, b.asset_bundle_storage_enabled);
-  EXPECT_EQ(a.global_bundle_storage_path, b.global_bundle_storage_path);
-  EXPECT_EQ(a.custom_global_assets_version, b.custom_global_assets_version);
-  EXPECT_EQ(a.asssetbundle_pathes, b.asssetbundle_pathes);
-  EXPECT_EQ(a.popul_notify_style, b.popul_notify_style);
-  EXPECT_EQ(a.popul_notify_background_res, b.popul_notify_background_res);
-  EXPECT_EQ(a.experimental_logic, b.experimental_logic);
-  EXPECT_EQ(a.portrait_orientation_only, b.portrait_orientation_only);
-  EXPECT_EQ(a.itunes_app_url, b.itunes_app_url);
-  EXPECT_EQ(a.ios_app_alias, b.ios_app_alias);
-  EXPECT_EQ(a.static_awake_initialization, b.static_awake_initialization);
-  EXPECT_EQ(a.resized_capture_hotkey, b.resized_capture_hotkey);
-  EXPECT_EQ(a.locking_capture_aspects, b.locking_capture_aspects);
+  for (const Field& field : kFields) {
+    EXPECT_TRUE(field.same(a, b)) << field.key << ": " << field.print(a) << " vs "
+                                  << field.print(b);
+  }
 }
 
 // Runs an engine on a resources folder of its own, with or without a ProjectSettings record.
@@ -104,54 +168,20 @@ TEST_F(KelvoSettingsTest, WithoutRecordEveryFieldHasTheProductDefault) {
   EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Info);
   EXPECT_TRUE(log.Contains("ProjectSettings"));
 
-  EXPECT_EQ(s.click_btn_sound, "Button - Click");
-  EXPECT_FALSE(s.audio_controller_debug);
-  EXPECT_EQ(s.audio_standard_lang, Languages::Russian);
-  EXPECT_EQ(s.audio_groups, (std::vector<AudioGroupSettings>{
-                                {false, false, 0.8f}, {false, false, 1.0f}, {true, true, 0.3f}}));
-  EXPECT_FALSE(s.analytics_manager_debug);
-  EXPECT_EQ(s.android_analytics_id, "");
-  EXPECT_EQ(s.ios_analytics_id, "");
-  EXPECT_FALSE(s.ads_manager_debug);
-  EXPECT_FALSE(s.manager_google_debug);
-  EXPECT_EQ(s.ads_interstitial_delay, 30.0f);
-  EXPECT_EQ(s.ads_rewarded_vidoe_delay, 0.0f);
-  EXPECT_EQ(s.ads_target_group, "");
-  EXPECT_TRUE(s.advanced_ads_children_tagged);
-  EXPECT_FALSE(s.advanced_ads_for_families);
-  EXPECT_FALSE(s.advanced_ads_non_personalized);
-  EXPECT_TRUE(s.advanced_ads_single_ad_mode);
-  EXPECT_TRUE(s.android_provider_settings.empty());
-  EXPECT_TRUE(s.ios_provider_settings.empty());
-  EXPECT_TRUE(s.async_load);
-  EXPECT_EQ(s.splash_duration, 2.0f);
-  EXPECT_EQ(s.transition_duration, 0.5f);
-  EXPECT_TRUE(s.splash_scenes.empty());
-  EXPECT_EQ(s.first_scene_name, "MainMenu");
-  EXPECT_EQ(s.video_player_scene_name, "VideoPlayer");
-  EXPECT_EQ(s.transition_method, TransitionMethod::Tween);
-  EXPECT_EQ(s.available_languages, (std::vector<Language>{Languages::English, Languages::Russian}));
-  EXPECT_TRUE(s.localized_local_storage.empty());
-  EXPECT_EQ(s.locale_text_format, TextFormat::none);
-  EXPECT_EQ(s.locale_text_path, "");
-  EXPECT_EQ(s.localized_text_path, PathInfo("LanguageText/Text", ""));
-  EXPECT_FALSE(s.asset_bundle_storage_enabled);
-  EXPECT_EQ(s.global_bundle_storage_path, "");
-  EXPECT_EQ(s.custom_global_assets_version, 4294967295u);
-  EXPECT_TRUE(s.asssetbundle_pathes.empty());
-  EXPECT_EQ(s.popul_notify_style, 1);
-  EXPECT_EQ(s.popul_notify_background_res, "");
-  EXPECT_FALSE(s.experimental_logic);
-  EXPECT_FALSE(s.portrait_orientation_only);
-  EXPECT_EQ(s.itunes_app_url, "itms-apps://apps.store.example/app/");
-  EXPECT_EQ(s.ios_app_alias, "");
-  EXPECT_TRUE(s.static_awake_initialization);
-  EXPECT_EQ(static_cast<int>(s.resized_capture_hotkey), 293);
-  EXPECT_FALSE(s.locking_capture_aspects);
+  ExpectSameFields(s, Linker::ProjectSettingsContainer());
 
   EXPECT_EQ(s.language_bundle_path(), std::nullopt);
   EXPECT_EQ(s.non_language_bundle_path(), std::nullopt);
   EXPECT_FALSE(KelvoSettings::isUnlockedProgress);
+}
+
+// The defaults in the code are the product's values, as the table writes them.
+TEST_F(KelvoSettingsTest, TheDefaultsAreTheProductValues) {
+  WriteRecord(RecordOf([](const Field& field) { return field.product; }).dump());
+  StartEngine();
+  engine::LogCapture log;
+  ExpectSameFields(KelvoSettings::settings(), Linker::ProjectSettingsContainer());
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(KelvoSettingsTest, CorruptRecordLogsOneErrorAndGivesTheDefaults) {
@@ -208,108 +238,25 @@ TEST_F(KelvoSettingsTest, WrongTypedFieldKeepsItsDefaultAndTheOthersAreRead) {
 }
 
 TEST_F(KelvoSettingsTest, EveryFieldIsReadFromTheRecord) {
-  WriteRecord(nlohmann::json{
-      {"click_btn_sound", "Pop"},
-      {"audio_controller_debug", true},
-      {"audio_standard_lang", "English"},
-      {"audio_groups",
-       {{{"isMusicLike", true}, {"isSoloGroup", false}, {"volume_multiplier", 0.25}},
-        {{"isMusicLike", false}, {"isSoloGroup", true}, {"volume_multiplier", 1}}}},
-      {"analytics_manager_debug", true},
-      {"android_analytics_id", "A-1"},
-      {"ios_analytics_id", "I-1"},
-      {"ads_manager_debug", true},
-      {"manager_google_debug", true},
-      {"ads_interstitial_delay", 45.5},
-      {"ads_rewarded_vidoe_delay", 3},
-      {"ads_target_group", "kids"},
-      {"advanced_ads_children_tagged", false},
-      {"advanced_ads_for_families", true},
-      {"advanced_ads_non_personalized", true},
-      {"advanced_ads_single_ad_mode", false},
-      {"android_provider_settings",
-       {{{"paramIndex", 2}, {"param", "app_key"}, {"value", "85460dcd"}}}},
-      {"ios_provider_settings", {{{"paramIndex", -1}, {"param", "p"}, {"value", "v"}}}},
-      {"async_load", false},
-      {"splash_duration", 4},
-      {"transition_duration", 1.25},
-      {"splash_scenes", {"Logo", "Studio"}},
-      {"first_scene_name", "Intro"},
-      {"video_player_scene_name", "Player"},
-      {"transition_method", "None"},
-      {"available_languages", {"German", 30, "french"}},
-      {"localized_local_storage", {"German"}},
-      {"locale_text_format", "XmlSeveralRoot"},
-      {"locale_text_path", "Texts/"},
-      {"localized_text_path", {{"prefix", "main"}, {"postfix", ".json"}}},
-      {"asset_bundle_storage_enabled", true},
-      {"global_bundle_storage_path", "https://cdn.example/bundles"},
-      {"custom_global_assets_version", 0},
-      {"asssetbundle_pathes", {{{"prefix", "main"}, {"postfix", "Bundles"}}, {{"postfix", "x"}}}},
-      {"popul_notify_style", 255},
-      {"popul_notify_background_res", "Back"},
-      {"experimental_logic", true},
-      {"portrait_orientation_only", true},
-      {"itunes_app_url", "https://apps.example/app/"},
-      {"ios_app_alias", "id123"},
-      {"static_awake_initialization", false},
-      {"resized_capture_hotkey", "Escape"},
-      {"locking_capture_aspects", true},
-      {"a_field_from_a_later_build", "ignored"},
-  }
-                  .dump());
+  json record = RecordOf([](const Field& field) { return field.other; });
+  record["a_field_from_a_later_build"] = "ignored";
+  WriteRecord(record.dump());
   StartEngine();
   engine::LogCapture log;
-  const KelvoSettingsData& s = KelvoSettings::settings();
+  KelvoSettings::settings();
   EXPECT_TRUE(log.Entries().empty());
+  const std::unique_ptr<KelvoSettingsData> read = std::move(KelvoSettings::container);
 
-  EXPECT_EQ(s.click_btn_sound, "Pop");
-  EXPECT_TRUE(s.audio_controller_debug);
-  EXPECT_EQ(s.audio_standard_lang, Languages::English);
-  EXPECT_EQ(s.audio_groups,
-            (std::vector<AudioGroupSettings>{{true, false, 0.25f}, {false, true, 1.0f}}));
-  EXPECT_TRUE(s.analytics_manager_debug);
-  EXPECT_EQ(s.android_analytics_id, "A-1");
-  EXPECT_EQ(s.ios_analytics_id, "I-1");
-  EXPECT_TRUE(s.ads_manager_debug);
-  EXPECT_TRUE(s.manager_google_debug);
-  EXPECT_EQ(s.ads_interstitial_delay, 45.5f);
-  EXPECT_EQ(s.ads_rewarded_vidoe_delay, 3.0f);
-  EXPECT_EQ(s.ads_target_group, "kids");
-  EXPECT_FALSE(s.advanced_ads_children_tagged);
-  EXPECT_TRUE(s.advanced_ads_for_families);
-  EXPECT_TRUE(s.advanced_ads_non_personalized);
-  EXPECT_FALSE(s.advanced_ads_single_ad_mode);
-  EXPECT_EQ(s.android_provider_settings,
-            (std::vector<ProviderSettings>{{2, "app_key", "85460dcd"}}));
-  EXPECT_EQ(s.ios_provider_settings, (std::vector<ProviderSettings>{{-1, "p", "v"}}));
-  EXPECT_FALSE(s.async_load);
-  EXPECT_EQ(s.splash_duration, 4.0f);
-  EXPECT_EQ(s.transition_duration, 1.25f);
-  EXPECT_EQ(s.splash_scenes, (std::vector<std::string>{"Logo", "Studio"}));
-  EXPECT_EQ(s.first_scene_name, "Intro");
-  EXPECT_EQ(s.video_player_scene_name, "Player");
-  EXPECT_EQ(s.transition_method, TransitionMethod::None);
-  EXPECT_EQ(s.available_languages,
-            (std::vector<Language>{Languages::German, Languages::Russian, Languages::French}));
-  EXPECT_EQ(s.localized_local_storage, (std::vector<Language>{Languages::German}));
-  EXPECT_EQ(s.locale_text_format, TextFormat::XmlSeveralRoot);
-  EXPECT_EQ(s.locale_text_path, "Texts/");
-  EXPECT_EQ(s.localized_text_path, PathInfo("main", ".json"));
-  EXPECT_TRUE(s.asset_bundle_storage_enabled);
-  EXPECT_EQ(s.global_bundle_storage_path, "https://cdn.example/bundles");
-  EXPECT_EQ(s.custom_global_assets_version, 0u);
-  EXPECT_EQ(s.asssetbundle_pathes,
-            (std::vector<PathInfo>{PathInfo("main", "Bundles"), PathInfo("", "x")}));
-  EXPECT_EQ(s.popul_notify_style, 255);
-  EXPECT_EQ(s.popul_notify_background_res, "Back");
-  EXPECT_TRUE(s.experimental_logic);
-  EXPECT_TRUE(s.portrait_orientation_only);
-  EXPECT_EQ(s.itunes_app_url, "https://apps.example/app/");
-  EXPECT_EQ(s.ios_app_alias, "id123");
-  EXPECT_FALSE(s.static_awake_initialization);
-  EXPECT_EQ(s.resized_capture_hotkey, engine::KeyCode::Escape);
-  EXPECT_TRUE(s.locking_capture_aspects);
+  // The same values in their plain forms.
+  WriteRecord(RecordOf([](const Field& field) {
+                return field.other_reads_as.is_null() ? field.other : field.other_reads_as;
+              }).dump());
+  StartEngine();
+  ExpectSameFields(*read, KelvoSettings::settings());
+
+  const Linker::ProjectSettingsContainer defaults;
+  for (const Field& field : kFields)
+    EXPECT_FALSE(field.same(*read, defaults)) << field.key << " kept its default";
 }
 
 TEST_F(KelvoSettingsTest, EnumFieldsTakeNamesInAnyCaseOrNumbers) {
@@ -373,49 +320,9 @@ TEST_F(KelvoSettingsTest, PackagedRecordHoldsEveryFieldWithTheProductValues) {
   std::set<std::string> keys;
   for (const auto& [key, value] : packaged.items())
     keys.insert(key);
-  const std::set<std::string> fields = {"click_btn_sound",
-                                        "audio_controller_debug",
-                                        "audio_standard_lang",
-                                        "audio_groups",
-                                        "analytics_manager_debug",
-                                        "android_analytics_id",
-                                        "ios_analytics_id",
-                                        "ads_manager_debug",
-                                        "manager_google_debug",
-                                        "ads_interstitial_delay",
-                                        "ads_rewarded_vidoe_delay",
-                                        "ads_target_group",
-                                        "advanced_ads_children_tagged",
-                                        "advanced_ads_for_families",
-                                        "advanced_ads_non_personalized",
-                                        "advanced_ads_single_ad_mode",
-                                        "android_provider_settings",
-                                        "ios_provider_settings",
-                                        "async_load",
-                                        "splash_duration",
-                                        "transition_duration",
-                                        "splash_scenes",
-                                        "first_scene_name",
-                                        "video_player_scene_name",
-                                        "transition_method",
-                                        "available_languages",
-                                        "localized_local_storage",
-                                        "locale_text_format",
-                                        "locale_text_path",
-                                        "localized_text_path",
-                                        "asset_bundle_storage_enabled",
-                                        "global_bundle_storage_path",
-                                        "custom_global_assets_version",
-                                        "asssetbundle_pathes",
-                                        "popul_notify_style",
-                                        "popul_notify_background_res",
-                                        "experimental_logic",
-                                        "portrait_orientation_only",
-                                        "itunes_app_url",
-                                        "ios_app_alias",
-                                        "static_awake_initialization",
-                                        "resized_capture_hotkey",
-                                        "locking_capture_aspects"};
+  std::set<std::string> fields;
+  for (const Field& field : kFields)
+    fields.insert(field.key);
   EXPECT_EQ(keys, fields);
 
   engine::Engine engine(engine::testing::WithPackagedResources());
