@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,29 +155,50 @@ TEST_F(LocalizationManagerTest, OnTheBootSceneALanguageChangeKeepsTheOldTextUnti
   EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Играть");
 }
 
-TEST_F(LocalizationManagerTest, AMissingTextFallsBackToTheMainLanguageOnce) {
-  std::filesystem::remove(std::filesystem::path(engine().options().resources_folder) /
-                          "LanguageText/Textrussian.json");
-  engine().device().system_language = "Russian";
-  LeaveBootScene();
-  Start();
-  EXPECT_EQ(LocalizationManager::GetLanguage(), Languages::Russian);
-  EXPECT_EQ(TextLanguage(), Languages::English);
-  EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Play");
-  EXPECT_EQ(Warnings("LocalizationManager: Text file for Russian not found !"), 1);
-  EXPECT_EQ(Warnings("LocalizationManager: Text file for English not found !"), 0);
-}
+// On a Russian device: a language whose text is not packaged falls back to the main language
+// once; when the main language's text is missing too, nothing is asked for again.
+struct MissingText {
+  const char* name;
+  std::vector<std::string> packaged;  // the texts left in place
+  int english_warnings;
+  Language loaded;
+  const char* play_btn;
+  friend void PrintTo(const MissingText& c, std::ostream* out) { *out << c.name; }
+};
 
-TEST_F(LocalizationManagerTest, AFailingMainLanguageLoadIsNotRepeated) {
-  std::filesystem::remove_all(std::filesystem::path(engine().options().resources_folder) /
-                              "LanguageText");
+class MissingTextTest : public LocalizationManagerTest,
+                        public ::testing::WithParamInterface<MissingText> {};
+
+TEST_P(MissingTextTest, FallsBackToTheMainLanguageOnce) {
+  const std::filesystem::path texts = engine().options().resources_folder / "LanguageText";
+  for (const char* file : {"Textenglish.json", "Textrussian.json"}) {
+    const auto& kept = GetParam().packaged;
+    if (std::find(kept.begin(), kept.end(), file) == kept.end())
+      std::filesystem::remove(texts / file);
+  }
   engine().device().system_language = "Russian";
   LeaveBootScene();
   Start();
   Tick(10);
+  EXPECT_EQ(LocalizationManager::GetLanguage(), Languages::Russian);
+  EXPECT_EQ(TextLanguage(), GetParam().loaded);
+  EXPECT_EQ(LocalizationManager::GetString("play_btn"), GetParam().play_btn);
   EXPECT_EQ(Warnings("LocalizationManager: Text file for Russian not found !"), 1);
-  EXPECT_EQ(Warnings("LocalizationManager: Text file for English not found !"), 1);
-  EXPECT_FALSE(LocalizationManager::localization_text);
+  EXPECT_EQ(Warnings("LocalizationManager: Text file for English not found !"),
+            GetParam().english_warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fallbacks, MissingTextTest,
+    ::testing::Values(
+        MissingText{"RussianMissing", {"Textenglish.json"}, 0, Languages::English, "Play"},
+        MissingText{"BothMissing", {}, 1, Languages::None, "####"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizationManagerTest, WithoutAnyTextAStringIsHashesAndLogged) {
+  std::filesystem::remove_all(engine().options().resources_folder / "LanguageText");
+  LeaveBootScene();
+  Start();
   EXPECT_EQ(LocalizationManager::GetString("play_btn"), "####");
   EXPECT_TRUE(
       log.Contains("LocalizationManager: Impossible to get a string [play_btn]. "

@@ -90,28 +90,41 @@ TEST_F(TextDownloadTest, AMalformedDownloadIsDroppedAndThePreviousTextStays) {
   EXPECT_EQ(Hits(kEnglish), 1);  // the main language's text is in place already
 }
 
-TEST_F(TextDownloadTest, AFailedDownloadOfAnotherLanguageLoadsTheMainOneOnce) {
+// On a Russian device whose text is not served: the main language's text is downloaded once
+// instead; when that fails too, nothing is asked for again.
+struct MissingDownload {
+  const char* name;
+  bool english_served;
+  const char* play_btn;
+  int english_warnings;
+  friend void PrintTo(const MissingDownload& c, std::ostream* out) { *out << c.name; }
+};
+
+class MissingDownloadTest : public TextDownloadTest,
+                            public ::testing::WithParamInterface<MissingDownload> {};
+
+TEST_P(MissingDownloadTest, LoadsTheMainLanguageOnce) {
   engine().device().system_language = "Russian";
-  Serve(kEnglish, JsonText("Play"));
+  if (GetParam().english_served)
+    Serve(kEnglish, JsonText("Play"));
   LeaveBootScene();
   Start();
   ASSERT_TRUE(TickUntilLoaded());
-  EXPECT_EQ(Text(), "Play");
+  Tick(10);
+  EXPECT_EQ(Text(), GetParam().play_btn);
   EXPECT_EQ(Hits(kRussian), 1);
   EXPECT_EQ(Hits(kEnglish), 1);
   EXPECT_TRUE(log.Contains("LoadableLangText: the download of " +
                            settings().localized_text_path.prefix +
                            "russian.json failed: status 404"));
+  EXPECT_EQ(log.Count("LocalizationManager: Text file for English not found !"),
+            GetParam().english_warnings);
 }
 
-TEST_F(TextDownloadTest, AFailingMainLanguageDownloadIsNotRepeated) {
-  LeaveBootScene();
-  Start();
-  ASSERT_TRUE(TickUntilLoaded());
-  Tick(10);
-  EXPECT_EQ(Hits(kEnglish), 1);
-  EXPECT_EQ(log.Count("LocalizationManager: Text file for English not found !"), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Fallbacks, MissingDownloadTest,
+                         ::testing::Values(MissingDownload{"RussianMissing", true, "Play", 0},
+                                           MissingDownload{"BothMissing", false, "none", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextDownloadTest, AnAnswerOverTheSizeCapIsNoText) {
   const std::string huge(LoadableLangText::kMaxDownloadBytes, 'x');
