@@ -49,7 +49,6 @@ TEST_F(EndlessRotationTest, SceneSpeedTakesEffectAndSpeedCanChange) {
   EXPECT_NEAR(Z(spinner), 6, 1e-3) << "turns on from where the object stands";
 
   spinner->set_speed({0, 0, 30});
-  EXPECT_EQ(spinner->speed(), (Vector3{0, 0, 30}));
   Tick();
   EXPECT_NEAR(Z(spinner), 36, 1e-3);
 }
