@@ -12,13 +12,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/callback.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/io/resources.h"
+#include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle_group.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

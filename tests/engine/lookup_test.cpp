@@ -9,7 +9,7 @@
 #include "engine/camera.h"
 #include "engine/clone.h"
 #include "engine/game_object.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/clone.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/camera.h"
 #include "engine/device.h"
 #include "engine/game_object.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

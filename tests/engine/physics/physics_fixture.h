@@ -13,7 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 
