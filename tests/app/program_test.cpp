@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/io/preferences.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -66,16 +66,7 @@ Outcome RunProgram(const std::vector<std::string>& args,
 
 class ProgramTest : public testing::Test {
  protected:
-  ProgramTest() {
-    std::random_device random;
-    folder_ = fs::temp_directory_path() /
-              ("bomsel-program-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-    fs::create_directories(folder_ / "data");
-  }
-  ~ProgramTest() override {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
+  ProgramTest() { fs::create_directories(folder_ / "data"); }
 
   fs::path Script(const std::string& text) {
     const fs::path file = folder_ / "script.txt";
@@ -87,7 +78,7 @@ class ProgramTest : public testing::Test {
     return args;
   }
 
-  fs::path folder_;
+  engine::testing::TemporaryFolder folder_{"program"};
 };
 
 struct RefusedCase {
@@ -109,14 +100,14 @@ TEST_P(ProgramRefuses, WithExitStatusTwoAndAClearMessage) {
     if (word == "SCRIPT")
       word = Script(GetParam().script).string();
     if (word.rfind("FOLDER", 0) == 0)
-      word.replace(0, 6, folder_.string());
+      word.replace(0, 6, folder_.path().string());
   }
   const Outcome outcome = RunProgram(With(args));
   EXPECT_EQ(outcome.signal, 0) << outcome.output;
   EXPECT_EQ(outcome.exit_status, 2) << outcome.output;
   std::string message = GetParam().message;
   if (const size_t at = message.find("FOLDER"); at != std::string::npos)
-    message.replace(at, 6, folder_.string());
+    message.replace(at, 6, folder_.path().string());
   EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
 }
 

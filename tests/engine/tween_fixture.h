@@ -13,7 +13,7 @@
 #include "engine/callback.h"
 #include "engine/game_object.h"
 #include "engine/tween.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 
