@@ -60,7 +60,7 @@ class Cloner {
       }
       map.Add(*component, *clone);
       copies.push_back(clone.get());
-      copy->Attach(std::move(clone));
+      copy->Attach(std::move(clone), component->hooks_);  // the copy is of the same type
     }
     for (Transform* child : original.transform().children())
       CopyObject(child->gameObject(), &copy->transform(), map, copies);

@@ -11,8 +11,10 @@
 //   };
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -22,6 +24,16 @@ namespace engine {
 class CloneMap;
 class GameObject;
 class Transform;
+struct RoutineState;
+
+// The per-frame hooks a component type overrides; the engine calls only those.
+enum FrameHooks : uint8_t {
+  kNoFrameHooks = 0,
+  kFixedUpdateHook = 1,
+  kUpdateHook = 2,
+  kLateUpdateHook = 4,
+  kAllFrameHooks = 7,
+};
 
 class Component : public Object {
  public:
@@ -72,14 +84,49 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class Cloner;
+  friend class RoutineScheduler;
 
   GameObject* game_object_ = nullptr;
+  RoutineState* routines_ = nullptr;  // the running routines it owns, linked
+  uint64_t order_ = 0;                // creation order, the order of the per-frame calls
+  FrameHooks hooks_ = kNoFrameHooks;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool on_enabled_ = false;  // OnEnable ran and OnDisable has not
   bool destroy_requested_ = false;
-  bool in_update_list_ = false;
+  bool listed_ = false;          // in the world's list of components (all but transforms)
+  bool in_frame_lists_ = false;  // in the lists of the per-frame hooks its type overrides
 };
+
+// Names each hook through a class derived from T, where protected hooks are within reach: the
+// type of &HookProbe::Update says which class declared the Update that T has. A hook out of
+// reach (private in T) counts as overridden, and so does every hook of a final type; the engine
+// then calls it, at the cost of one call to an empty hook.
+template <class T>
+struct HookProbe : T {
+  using Hook = void (Component::*)();
+  static constexpr bool kFixedUpdate = !requires {
+    requires std::is_same_v<decltype(&HookProbe::FixedUpdate), Hook>;
+  };
+  static constexpr bool kUpdate = !requires {
+    requires std::is_same_v<decltype(&HookProbe::Update), Hook>;
+  };
+  static constexpr bool kLateUpdate = !requires {
+    requires std::is_same_v<decltype(&HookProbe::LateUpdate), Hook>;
+  };
+};
+
+// Which per-frame hooks the type T overrides; decided once per type, at compile time.
+template <class T>
+constexpr FrameHooks FrameHooksOf() {
+  if constexpr (std::is_final_v<T>) {
+    return kAllFrameHooks;
+  } else {
+    return static_cast<FrameHooks>((HookProbe<T>::kFixedUpdate ? kFixedUpdateHook : 0) |
+                                   (HookProbe<T>::kUpdate ? kUpdateHook : 0) |
+                                   (HookProbe<T>::kLateUpdate ? kLateUpdateHook : 0));
+  }
+}
 
 }  // namespace engine

@@ -27,6 +27,11 @@
 //  13. drawing (nothing, headless)
 //  14. end-of-frame waits
 //  15. deferred destruction
+// FixedUpdate, Update and LateUpdate reach components in creation order, and only components
+// whose type overrides the hook (decided once per type, in AddComponent<T>). A component enabled
+// during a walk is called in it when it was created after the one being called; one disabled or
+// destroyed before its turn is not. Routines due in one frame resume in the order they were
+// started, whatever they wait for; one waiting on seconds costs nothing until its deadline.
 // Tests and scripted runs drive virtual time, so every run is the same.
 //
 //   engine::Engine engine(options);

@@ -56,9 +56,10 @@ RectTransform* GameObject::rectTransform() const {
   return dynamic_cast<RectTransform*>(transform_);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks) {
   Component* raw = component.get();
   raw->game_object_ = this;
+  raw->hooks_ = hooks;
   components_.push_back(std::move(component));
   World::Current().ComponentAdded(raw);
 }

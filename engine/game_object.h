@@ -53,7 +53,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
-    Attach(std::move(component));
+    Attach(std::move(component), FrameHooksOf<T>());
     return raw;
   }
 
@@ -107,7 +107,8 @@ class GameObject final : public Object {
   friend class SceneManager;
   friend class Cloner;
   GameObject(std::string name, TransformKind kind);
-  void Attach(std::unique_ptr<Component> component);
+  // `hooks`: the per-frame hooks the component's type overrides.
+  void Attach(std::unique_ptr<Component> component, FrameHooks hooks);
   template <class T>
   void CollectInChildren(bool include_inactive, std::vector<T*>& found) const {
     if (!include_inactive && !activeInHierarchy())

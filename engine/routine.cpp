@@ -5,34 +5,35 @@
 namespace engine {
 
 detail::RoutineCore::~RoutineCore() {
-  if (handle)
-    handle.destroy();
+  handle.destroy();
 }
 
 bool Routine::MoveNext() {
-  if (!core_ || core_->finished)
+  if (!core_ || core_->handle.done())
     return false;
-  auto handle = core_->handle;
-  handle.resume();
-  if (handle.done()) {
-    core_->finished = true;
-    core_->current = std::monostate{};
-    if (auto error = handle.promise().error) {
-      handle.promise().error = nullptr;
-      std::rethrow_exception(error);
-    }
-    return false;
+  return Resume(core_->handle);
+}
+
+Routine::Frame Routine::frame() const {
+  return core_->handle;
+}
+
+void Routine::Finished(Frame frame) {
+  promise_type& promise = frame.promise();
+  promise.current = std::monostate{};
+  if (auto error = promise.error) {
+    promise.error = nullptr;
+    std::rethrow_exception(error);
   }
-  return true;
 }
 
 const Instruction& Routine::Current() const {
   static const Instruction kNone;
-  return core_ ? core_->current : kNone;
+  return core_ ? core_->handle.promise().current : kNone;
 }
 
 bool Routine::done() const {
-  return !core_ || core_->finished;
+  return !core_ || core_->handle.done();
 }
 
 RoutineStatus RoutineHandle::status() const {

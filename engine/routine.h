@@ -29,6 +29,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -91,6 +93,7 @@ class RoutineHandle {
 };
 
 class Routine;
+class RoutineScheduler;
 namespace detail {
 struct RoutineCore;
 }
@@ -118,42 +121,60 @@ class Routine {
   friend bool operator==(const Routine& a, const Routine& b) { return a.core_ == b.core_; }
 
  private:
+  friend class RoutineScheduler;
+  using Frame = std::coroutine_handle<promise_type>;
   explicit Routine(std::shared_ptr<detail::RoutineCore> core) : core_(std::move(core)) {}
+  // The coroutine; the routine must not be empty.
+  Frame frame() const;
+  // Runs a coroutine that has not finished to its next yield (as MoveNext).
+  static bool Resume(Frame frame);
+  // What MoveNext does when the coroutine has just finished.
+  static void Finished(Frame frame);
   std::shared_ptr<detail::RoutineCore> core_;
 };
 
 namespace detail {
+// Owns the coroutine frame; the frame's promise holds what was yielded.
 struct RoutineCore {
-  std::coroutine_handle<Routine::promise_type> handle;
-  Instruction current;
-  bool finished = false;
+  explicit RoutineCore(std::coroutine_handle<Routine::promise_type> h) : handle(h) {}
+  RoutineCore(const RoutineCore&) = delete;
+  RoutineCore& operator=(const RoutineCore&) = delete;
   ~RoutineCore();
+  std::coroutine_handle<Routine::promise_type> handle;
 };
 }  // namespace detail
 
 struct Routine::promise_type {
-  std::weak_ptr<detail::RoutineCore> core;
+  // Written in place by each yield, so a yield allocates nothing of its own.
+  Instruction current;
   std::exception_ptr error;
 
   Routine get_return_object() {
-    auto c = std::make_shared<detail::RoutineCore>();
-    c->handle = std::coroutine_handle<promise_type>::from_promise(*this);
-    core = c;
-    return Routine(c);
+    return Routine(std::make_shared<detail::RoutineCore>(
+        std::coroutine_handle<promise_type>::from_promise(*this)));
   }
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
-  std::suspend_always yield_value(std::nullptr_t) { return Store(std::monostate{}); }
-  std::suspend_always yield_value(Instruction instruction) { return Store(std::move(instruction)); }
-  void return_void() {}
-  void unhandled_exception() { error = std::current_exception(); }
-
- private:
-  std::suspend_always Store(Instruction instruction) {
-    if (auto c = core.lock())
-      c->current = std::move(instruction);
+  std::suspend_always yield_value(std::nullptr_t) noexcept {
+    current.emplace<std::monostate>();
     return {};
   }
+  template <class T>
+  requires std::is_constructible_v<Instruction, T&&> std::suspend_always yield_value(
+      T&& instruction) {
+    current = std::forward<T>(instruction);
+    return {};
+  }
+  void return_void() {}
+  void unhandled_exception() { error = std::current_exception(); }
 };
+
+inline bool Routine::Resume(Frame frame) {
+  frame.resume();
+  if (!frame.done())
+    return true;
+  Finished(frame);
+  return false;
+}
 
 }  // namespace engine

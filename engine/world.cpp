@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/exception.h"
@@ -13,6 +14,9 @@
 
 namespace engine {
 namespace {
+
+// How many components ahead a walk fetches into the cache.
+constexpr size_t kPrefetchDistance = 16;
 
 void CollectTree(GameObject* object, std::vector<GameObject*>& out) {
   out.push_back(object);
@@ -44,9 +48,10 @@ GameObject* World::CreateObject(std::string name, TransformKind kind) {
 }
 
 void World::ComponentAdded(Component* component) {
+  component->order_ = next_component_order_++;
   if (!dynamic_cast<Transform*>(component)) {
-    behaviours_.push_back(component);
-    component->in_update_list_ = true;
+    components_.entries.push_back({component->order_, component});
+    component->listed_ = true;
   }
   if (component->gameObject().under_construction_)
     return;
@@ -70,6 +75,7 @@ void World::Enable(Component* component) {
   component->on_enabled_ = true;
   if (!component->started_)
     pending_start_.emplace_back(component);
+  RefreshFrameLists(component);
   Guarded([&] { component->OnEnable(); });
 }
 
@@ -77,6 +83,7 @@ void World::Disable(Component* component) {
   if (!component->on_enabled_)
     return;
   component->on_enabled_ = false;
+  RefreshFrameLists(component);
   Guarded([&] { component->OnDisable(); });
 }
 
@@ -84,11 +91,22 @@ void World::HierarchyActivationChanged(GameObject* root, bool active) {
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
   for (GameObject* object : tree) {
-    if (object->under_construction_)
-      continue;
     // Only objects whose own state lets the change through are affected.
     if (active != object->activeInHierarchy())
       continue;
+    if (object->under_construction_) {
+      // Its hooks wait for the build's end, but a routine it started ends now, as it would on
+      // any hidden object.
+      if (!active) {
+        // Copy: the routines' frames end here, and their destructors may add components.
+        std::vector<Component*> components;
+        for (const auto& c : object->components())
+          components.push_back(c.get());
+        for (Component* c : components)
+          routines_.StopAll(c, RoutineStatus::OwnerLost);
+      }
+      continue;
+    }
     // Copy: hooks may add components.
     std::vector<Component*> components;
     for (const auto& c : object->components())
@@ -165,6 +183,8 @@ void World::RequestDestroy(Object* object, double delay_seconds) {
     if (go->destroy_requested_)
       return;
     go->destroy_requested_ = true;
+    for (const auto& c : go->components())
+      RefreshFrameLists(c.get());
   } else if (auto* c = dynamic_cast<Component*>(object)) {
     if (c->destroy_requested_)
       return;
@@ -175,6 +195,7 @@ void World::RequestDestroy(Object* object, double delay_seconds) {
       return;
     }
     c->destroy_requested_ = true;
+    RefreshFrameLists(c);
   }
   pending_destroy_.emplace_back(object);
 }
@@ -207,43 +228,118 @@ void World::RunStarts() {
       continue;
     }
     c->started_ = true;
+    RefreshFrameLists(c);
     Guarded([&] { c->Start(); });
   }
 }
 
-template <class F>
-void World::ForEachLive(F&& f) {
-  const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i];
-    if (!c || !c->on_enabled_ || !c->started_ || c->destroy_requested_ ||
-        c->gameObject().destroy_requested()) {
-      continue;
-    }
-    f(c);
+void World::FrameList::Join(Component* component) {
+  auto it = std::lower_bound(entries.begin(), entries.end(), component->order_,
+                             [](const Entry& e, uint64_t order) { return e.order < order; });
+  if (it != entries.end() && it->order == component->order_) {
+    it->component = component;  // back in the gap it left
+    return;
   }
+  if (walking != kNotWalking && static_cast<size_t>(it - entries.begin()) <= walking) {
+    // It comes before the one being called, where the walk has been: it joins after the walk,
+    // which thus goes on with its index as it is.
+    passed.push_back({component->order_, component});
+    return;
+  }
+  entries.insert(it, {component->order_, component});
+}
+
+void World::FrameList::Leave(const Component* component) {
+  auto it = std::lower_bound(entries.begin(), entries.end(), component->order_,
+                             [](const Entry& e, uint64_t order) { return e.order < order; });
+  if (it != entries.end() && it->component == component) {
+    it->component = nullptr;
+    has_gaps = true;
+    return;
+  }
+  std::erase_if(passed, [&](const Entry& e) { return e.component == component; });
+}
+
+void World::FrameList::EndWalk() {
+  walking = kNotWalking;
+  for (const Entry& entry : passed)
+    Join(entry.component);
+  passed.clear();
+}
+
+void World::FrameList::CloseGaps() {
+  if (!has_gaps)
+    return;
+  std::erase_if(entries, [](const Entry& e) { return e.component == nullptr; });
+  has_gaps = false;
+}
+
+void World::RefreshFrameLists(Component* c) {
+  const bool live = c->started_ && c->on_enabled_ && !c->destroy_requested_ &&
+                    !c->gameObject().destroy_requested_;
+  if (live == c->in_frame_lists_)
+    return;
+  c->in_frame_lists_ = live;
+  for (auto [hook, list] :
+       {std::pair{kFixedUpdateHook, &fixed_updates_}, std::pair{kUpdateHook, &updates_},
+        std::pair{kLateUpdateHook, &late_updates_}}) {
+    if (!(c->hooks_ & hook))
+      continue;
+    if (live)
+      list->Join(c);
+    else
+      list->Leave(c);
+  }
+}
+
+void World::Unlist(Component* c) {
+  if (c->in_frame_lists_) {
+    c->in_frame_lists_ = false;
+    fixed_updates_.Leave(c);
+    updates_.Leave(c);
+    late_updates_.Leave(c);
+  }
+  if (c->listed_) {
+    c->listed_ = false;
+    components_.Leave(c);
+  }
+}
+
+template <void (Component::*Hook)()>
+void World::Walk(FrameList& list) {
+  // Entries may join (after the one being called) and leave while it walks.
+  for (size_t i = 0; i < list.entries.size(); ++i) {
+    list.walking = i;
+    // Components lie apart in memory: fetching ahead keeps the walk from waiting on each.
+    if (i + kPrefetchDistance < list.entries.size())
+      __builtin_prefetch(list.entries[i + kPrefetchDistance].component);
+    if (Component* c = list.entries[i].component)
+      Guarded([c] { (c->*Hook)(); });
+  }
+  list.EndWalk();
 }
 
 template <class F>
 void World::ForEachEnabled(F&& f) {
-  const size_t count = behaviours_.size();
+  // Components added meanwhile wait for the next notice.
+  const size_t count = components_.entries.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i];
+    Component* c = components_.entries[i].component;
     if (c && c->on_enabled_ && !c->destroy_requested_)
       f(c);
   }
 }
 
 void World::RunFixedUpdates() {
-  ForEachLive([](Component* c) { Guarded([&] { c->FixedUpdate(); }); });
+  Walk<&Component::FixedUpdate>(fixed_updates_);
 }
 
 void World::RunUpdates() {
-  ForEachLive([](Component* c) { Guarded([&] { c->Update(); }); });
+  Walk<&Component::Update>(updates_);
 }
 
 void World::RunLateUpdates() {
-  ForEachLive([](Component* c) { Guarded([&] { c->LateUpdate(); }); });
+  Walk<&Component::LateUpdate>(late_updates_);
 }
 
 void World::FlushDestroyed() {
@@ -262,10 +358,8 @@ void World::FlushDestroyed() {
       }
     }
   }
-  if (behaviours_dirty_) {
-    std::erase(behaviours_, nullptr);
-    behaviours_dirty_ = false;
-  }
+  for (FrameList* list : {&components_, &fixed_updates_, &updates_, &late_updates_})
+    list->CloseGaps();
 }
 
 void World::DestroyImmediate(GameObject* object) {
@@ -278,11 +372,7 @@ void World::DestroyComponentNow(Component* component) {
   routines_.StopAll(component, RoutineStatus::OwnerLost);
   if (component->awoken_)
     Guarded([&] { component->OnDestroy(); });
-  if (component->in_update_list_) {
-    std::replace(behaviours_.begin(), behaviours_.end(), component,
-                 static_cast<Component*>(nullptr));
-    behaviours_dirty_ = true;
-  }
+  Unlist(component);
   auto& list = object.components_;
   auto it = std::find_if(list.begin(), list.end(),
                          [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
@@ -319,13 +409,8 @@ void World::DestroyObjectTree(GameObject* object) {
     GameObject* go = it->get();
     if (!go)
       continue;
-    for (const auto& c : go->components()) {
-      if (c->in_update_list_) {
-        std::replace(behaviours_.begin(), behaviours_.end(), c.get(),
-                     static_cast<Component*>(nullptr));
-        behaviours_dirty_ = true;
-      }
-    }
+    for (const auto& c : go->components())
+      Unlist(c.get());
     auto owned = std::find_if(objects_.begin(), objects_.end(),
                               [&](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
     if (owned != objects_.end())
@@ -363,7 +448,8 @@ void World::Clear() {
       root = &root->transform().parent()->gameObject();
     DestroyObjectTree(root);
   }
-  behaviours_.clear();
+  for (FrameList* list : {&components_, &fixed_updates_, &updates_, &late_updates_})
+    list->entries.clear();
   pending_destroy_.clear();
   pending_start_.clear();
   delayed_destroy_.clear();

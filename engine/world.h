@@ -1,8 +1,13 @@
 // Internal: the engine's objects and the order of their lifecycle calls.
 //
-// The world owns every game object in creation order, keeps the list of components that take
-// per-frame calls, runs Awake / OnEnable / Start / Update / LateUpdate / OnDisable / OnDestroy at
-// the right moments, and flushes destruction at the end of the frame.
+// The world owns every game object in creation order, runs Awake / OnEnable / Start / Update /
+// LateUpdate / OnDisable / OnDestroy at the right moments, and flushes destruction at the end of
+// the frame. For each per-frame hook (FixedUpdate, Update, LateUpdate) it keeps a list of the
+// live components (started, enabled, on an active object, not being destroyed) whose type
+// overrides that hook, in creation order; a component joins and leaves as its state changes,
+// and the lists close their gaps at the frame's end. A walk calls what is listed when its turn
+// comes, so a component enabled during a walk is called in it when it was created after the one
+// being called, and one disabled before its turn is not.
 #pragma once
 
 #include <cstdint>
@@ -90,9 +95,30 @@ class World {
   // the activation hooks a re-parenting would run.
   void Detach(GameObject* root);
   void DestroyComponentNow(Component* component);
-  // Components that take per-frame calls: started, enabled, not being destroyed.
-  template <class F>
-  void ForEachLive(F&& f);
+  // The components of one per-frame hook, in creation order; null where one left.
+  struct FrameList {
+    static constexpr size_t kNotWalking = static_cast<size_t>(-1);
+    struct Entry {
+      uint64_t order;
+      Component* component;
+    };
+    void Join(Component* component);
+    void Leave(const Component* component);
+    // Lets in the components that joined where the walk had been.
+    void EndWalk();
+    void CloseGaps();
+    std::vector<Entry> entries;
+    std::vector<Entry> passed;     // joined during a walk, before the entry being called
+    size_t walking = kNotWalking;  // the entry being called
+    bool has_gaps = false;
+  };
+  template <void (Component::*Hook)()>
+  static void Walk(FrameList& list);
+  // Puts a component in, or takes it out of, the lists of its per-frame hooks as it becomes
+  // live or stops being so.
+  void RefreshFrameLists(Component* component);
+  // Takes a component that is going away out of every list.
+  void Unlist(Component* component);
   // Components that hear the application's notices: enabled, not being destroyed.
   template <class F>
   void ForEachEnabled(F&& f);
@@ -106,7 +132,11 @@ class World {
   RoutineScheduler& routines_;
   SceneManager* scenes_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> behaviours_;  // creation order; null where destroyed
+  uint64_t next_component_order_ = 0;
+  FrameList components_;  // every component but transforms
+  FrameList fixed_updates_;
+  FrameList updates_;
+  FrameList late_updates_;
   std::vector<Handle<Component>> pending_start_;
   // Handles: an object asked for may end sooner, when its scene unloads.
   std::vector<Handle<Object>> pending_destroy_;
@@ -116,7 +146,6 @@ class World {
     std::vector<GameObject*> objects;
   };
   std::vector<BuildScope> scopes_;
-  bool behaviours_dirty_ = false;
 };
 
 }  // namespace engine

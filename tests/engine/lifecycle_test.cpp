@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/io/resources.h"
@@ -51,6 +53,79 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
   Tick();
   EXPECT_THAT(Take(), ElementsAre("b.Update", "a.Update", "c.Update", "b.LateUpdate",
                                   "a.LateUpdate", "c.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ReenabledComponentTakesItsPlaceInCreationOrderAgain) {
+  auto* a = GameObject::Create("A")->AddComponent<Recorder>(&journal_, "a");
+  GameObject::Create("B")->AddComponent<Recorder>(&journal_, "b");
+  auto* c = GameObject::Create("C")->AddComponent<Recorder>(&journal_, "c");
+  Tick();
+  a->set_enabled(false);
+  c->gameObject().SetActive(false);
+  Tick();
+  a->set_enabled(true);
+  c->gameObject().SetActive(true);
+  Take();
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                  "b.LateUpdate", "c.LateUpdate"));
+}
+
+// In its next Update, enables and disables the components it is given.
+class Switcher : public Component {
+ public:
+  std::vector<Component*> enable, disable;
+
+ protected:
+  void Update() override {
+    for (Component* c : std::exchange(enable, {}))
+      c->set_enabled(true);
+    for (Component* c : std::exchange(disable, {}))
+      c->set_enabled(false);
+  }
+};
+
+TEST_F(LifecycleTest, ChangesDuringAWalkReachOnlyComponentsWhoseTurnIsStillToCome) {
+  auto* earlier = GameObject::Create("Earlier")->AddComponent<Recorder>(&journal_, "earlier");
+  auto* switcher = GameObject::Create("Switcher")->AddComponent<Switcher>();
+  auto* later = GameObject::Create("Later")->AddComponent<Recorder>(&journal_, "later");
+  auto* doomed = GameObject::Create("Doomed")->AddComponent<Recorder>(&journal_, "doomed");
+  Tick();
+  earlier->set_enabled(false);
+  later->set_enabled(false);
+  Take();
+
+  switcher->enable = {earlier, later};
+  switcher->disable = {doomed};
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("earlier.OnEnable", "later.OnEnable", "doomed.OnDisable",
+                                  "later.Update", "earlier.LateUpdate", "later.LateUpdate"));
+}
+
+struct NoHooks : Component {};
+struct ProtectedUpdate : Component {
+ protected:
+  void Update() override {}
+};
+struct PrivateLateUpdate : Component {
+ private:
+  void LateUpdate() override {}
+};
+struct InheritsUpdate : ProtectedUpdate {};
+struct PublicFixedUpdate : Component {
+ public:
+  void FixedUpdate() override {}
+};
+struct Sealed final : Component {};
+
+TEST(FrameHooks, AComponentTypeTakesTheHooksItOverrides) {
+  EXPECT_EQ(FrameHooksOf<NoHooks>(), kNoFrameHooks);
+  EXPECT_EQ(FrameHooksOf<ProtectedUpdate>(), kUpdateHook);
+  EXPECT_EQ(FrameHooksOf<PrivateLateUpdate>(), kLateUpdateHook);
+  EXPECT_EQ(FrameHooksOf<InheritsUpdate>(), kUpdateHook);
+  EXPECT_EQ(FrameHooksOf<PublicFixedUpdate>(), kFixedUpdateHook);
+  EXPECT_EQ(FrameHooksOf<Sealed>(), kAllFrameHooks) << "a final type cannot be looked into";
+  EXPECT_EQ(FrameHooksOf<Recorder>(), kUpdateHook | kLateUpdateHook);
 }
 
 Routine NoteAtEndOfFrame(Journal* journal) {

@@ -7,10 +7,13 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/routine.h"
+#include "engine/routine_scheduler.h"
 #include "engine/time.h"
 #include "tests/support/engine_fixture.h"
 
@@ -165,6 +168,54 @@ TEST_F(RoutineTest, PredicateWaitsAreCheckedOnceAFrame) {
   *ready = false;
   Tick();
   EXPECT_THAT(journal_, ElementsAre("until done @7", "while done @10"));
+}
+
+// Waits for `wait`, notes `label` and, when given, raises `flag`.
+Routine WaitThenNote(Journal* journal, std::string label, Instruction wait,
+                     std::shared_ptr<bool> flag) {
+  co_yield wait;
+  journal->push_back(At(label));
+  if (flag)
+    *flag = true;
+}
+
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInStartOrderWhateverTheyWaitFor) {
+  auto ready = std::make_shared<bool>(false);
+  auto is_ready = [ready] { return *ready; };
+  // Asked before the routine that makes it true: it sees that in the next frame.
+  host_->StartCoroutine(WaitThenNote(&journal_, "asked first", WaitUntil(is_ready), nullptr));
+  host_->StartCoroutine(WaitThenNote(&journal_, "seconds", WaitForSeconds(0.29), ready));
+  host_->StartCoroutine(WaitThenNote(&journal_, "asked after", WaitUntil(is_ready), nullptr));
+  host_->StartCoroutine(WaitThenNote(&journal_, "realtime", WaitForSecondsRealtime(0.29), nullptr));
+  host_->StartCoroutine(NextFrames(&journal_, 3));
+  // Its deadline comes before the first one's, in the same frame.
+  host_->StartCoroutine(WaitThenNote(&journal_, "shorter", WaitForSeconds(0.21), nullptr));
+  journal_.clear();
+  Tick(4);
+  EXPECT_THAT(journal_, ElementsAre("step @4", "step @5", "seconds @6", "asked after @6",
+                                    "realtime @6", "done @6", "shorter @6", "asked first @7"));
+}
+
+TEST_F(RoutineTest, RoutinesStoppedOnAFarDeadlineAreLetGo) {
+  std::vector<std::weak_ptr<RoutineState>> states;
+  for (int i = 0; i < 100; ++i)
+    states.push_back(host_->StartCoroutine(Seconds(&journal_, 1e6)).state());
+  host_->StopAllCoroutines();
+  Tick();
+  EXPECT_TRUE(std::all_of(states.begin(), states.end(),
+                          [](const std::weak_ptr<RoutineState>& s) { return s.expired(); }));
+}
+
+TEST_F(RoutineTest, RoutineOfAnObjectHiddenWhileItIsBuiltEnds) {
+  RoutineHandle handle;
+  engine_.resources().RegisterTemplate("Runner", TransformKind::Plain, [&](GameObject& root) {
+    handle = root.AddComponent<Host>()->StartCoroutine(Forever(&journal_));
+    root.SetActive(false);
+  });
+  Instantiate(*engine_.resources().LoadTemplate("Runner"));
+  Tick();
+  EXPECT_EQ(handle.status(), RoutineStatus::OwnerLost);
+  EXPECT_THAT(journal_, ElementsAre("frame released"));
 }
 
 class Gate : public CustomYieldInstruction {
