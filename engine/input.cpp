@@ -116,8 +116,8 @@ void Input::BeginFrame() {
     }
   }
   queued_.clear();
-  releasing_ = std::move(release_next_);
-  release_next_.clear();
+  releasing_.clear();
+  releasing_.swap(release_next_);
 
   // Pointers: last frame's lifted fingers leave, the others stand still until an event moves them.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
@@ -126,20 +126,23 @@ void Input::BeginFrame() {
     touch.deltaPosition = {};
   }
   mouse_.down = mouse_.up = false;
-  std::set<int> changed;  // pointers that went down or up this frame
-  std::set<int> waiting;  // pointers whose remaining events wait for the next frame
-  std::vector<PointerEvent> later;
+  if (queued_pointers_.empty())
+    return;
+  // Once a pointer went down or up this frame, its later events wait for the next frame; they
+  // stay queued, in order.
+  changed_pointers_.clear();
+  size_t waiting = 0;
   for (const PointerEvent& e : queued_pointers_) {
-    if (waiting.count(e.pointer) || changed.count(e.pointer)) {
-      waiting.insert(e.pointer);
-      later.push_back(e);
+    if (std::find(changed_pointers_.begin(), changed_pointers_.end(), e.pointer) !=
+        changed_pointers_.end()) {
+      queued_pointers_[waiting++] = e;
       continue;
     }
     const bool went = e.pointer == kMousePointer ? ApplyToMouse(e) : ApplyToTouch(e);
     if (went)
-      changed.insert(e.pointer);
+      changed_pointers_.push_back(e.pointer);
   }
-  queued_pointers_ = std::move(later);
+  queued_pointers_.resize(waiting);
 }
 
 bool Input::ApplyToTouch(const PointerEvent& e) {

@@ -162,6 +162,7 @@ class Input {
   std::vector<KeyCode> releasing_;     // went down last frame, go up this frame
   std::set<KeyCode> down_, held_, up_;
   std::vector<PointerEvent> queued_pointers_;
+  std::vector<int> changed_pointers_;  // went down or up in this frame; kept for its capacity
   std::vector<Touch> touches_;
   Mouse mouse_;
 };

@@ -90,27 +90,25 @@ void EventSystem::RouteInput() {
   const Handle<EventSystem> system = current();
   if (!system)
     return;
-  const auto* module = system->gameObject().GetComponent<StandaloneInputModule>();
+  const StandaloneInputModule* module = system->module_.get();
   if (!module || !module->isActiveAndEnabled())
     return;
   if (system->forget_pointers_) {
     system->pointers_.clear();
     system->forget_pointers_ = false;
   }
+  // The frame's input stays as it is while handlers run, so it is read as routing goes.
   const Input& input = Input::Current();
-  std::vector<Sample> samples;
   for (int i = 0; i < input.touchCount(); ++i) {
     const Touch touch = input.GetTouch(i);
-    samples.push_back({touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
-                       touch.phase == TouchPhase::Ended});
-  }
-  if (input.mousePresent()) {
-    samples.push_back({Input::kMousePointer, input.mousePosition(), input.GetMouseButtonDown(0),
-                       input.GetMouseButtonUp(0)});
-  }
-  for (const Sample& sample : samples) {
+    const Sample sample{touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
+                        touch.phase == TouchPhase::Ended};
     if (!Live(system) || !system->Route(sample))
       return;
+  }
+  if (input.mousePresent() && Live(system)) {
+    system->Route({Input::kMousePointer, input.mousePosition(), input.GetMouseButtonDown(0),
+                   input.GetMouseButtonUp(0)});
   }
 }
 
@@ -239,11 +237,18 @@ bool EventSystem::Release(PointerState& state, const Handle<GameObject>& hit) {
 
 void EventSystem::OnEnable() {
   EventSystemList::Current().Enabled(this);
+  module_ = gameObject().GetComponent<StandaloneInputModule>();
 }
 
 void EventSystem::OnDisable() {
   EventSystemList::Current().Disabled(this);
   forget_pointers_ = true;
+}
+
+void StandaloneInputModule::OnEnable() {
+  // A module enabled after its event system still takes its place there.
+  if (auto* system = gameObject().GetComponent<EventSystem>())
+    system->module_ = this;
 }
 
 }  // namespace engine

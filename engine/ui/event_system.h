@@ -31,6 +31,8 @@
 
 namespace engine {
 
+class StandaloneInputModule;
+
 class EventSystem : public Component {
  public:
   // The current event system; empty when none is enabled.
@@ -64,6 +66,10 @@ class EventSystem : public Component {
   bool Press(PointerState& state, const Handle<GameObject>& hit);
   bool Drag(PointerState& state);
   bool Release(PointerState& state, const Handle<GameObject>& hit);
+  friend class StandaloneInputModule;
+  // The input module on this object, found when enabled or told by the module itself, so that
+  // no frame looks for it.
+  Handle<StandaloneInputModule> module_;
   std::map<int, PointerState> pointers_;
   // Set when disabled: the pointers are forgotten at the next routing, not while a handler may
   // still hold one's event record.
@@ -90,6 +96,9 @@ class StandaloneInputModule : public Component {
   // Works even where no pointer or keyboard is detected. Headless, injected pointers count as
   // detected, so an enabled module routes either way.
   bool forceModuleActive = false;
+
+ protected:
+  void OnEnable() override;
 };
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/ui/ui_raycast.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"
@@ -30,7 +27,8 @@ bool TakesTaps(const Canvas& canvas) {
 bool BranchAllows(const GameObject& object, Vector2 point) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
     const GameObject& go = t->gameObject();
-    for (const CanvasGroup* group : go.GetComponents<CanvasGroup>()) {
+    for (const auto& component : go.components()) {
+      const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
       if (Enabled(group) && !group->blocksRaycasts)
         return false;
     }
@@ -46,7 +44,9 @@ bool IsHit(const GameObject& object, Vector2 point) {
   const RectTransform* rect = object.rectTransform();
   if (!rect)
     return false;
-  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+  // The components are read in place: a tap resting over the screen is looked up every frame.
+  for (const auto& component : object.components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
     if (Enabled(graphic) && graphic->raycastTarget && Contains(ScreenRectOf(*rect), point))
       return BranchAllows(object, point);
   }
@@ -72,24 +72,23 @@ void FindTopmost(GameObject& object, bool is_root, Vector2 point, GameObject*& t
 }  // namespace
 
 GameObject* RaycastUI(Vector2 screen_point) {
-  std::vector<Canvas*> canvases;
+  // The hit of the first canvas in trying order that has one: the highest sorting order, and on
+  // a tie the one made later (objects are kept in creation order). Found in one pass, without
+  // gathering the canvases, as a pointer resting over the screen asks every frame.
+  GameObject* best = nullptr;
+  int best_order = 0;
   for (const auto& object : World::Current().objects()) {
     Canvas* canvas = object->GetComponent<Canvas>();
-    if (canvas && TakesTaps(*canvas))
-      canvases.push_back(canvas);
-  }
-  // Objects are kept in creation order: reversing first puts later canvases ahead on a tie.
-  std::reverse(canvases.begin(), canvases.end());
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder > b->sortingOrder;
-  });
-  for (Canvas* canvas : canvases) {
+    if (!canvas || !TakesTaps(*canvas) || (best && canvas->sortingOrder < best_order))
+      continue;
     GameObject* topmost = nullptr;
     FindTopmost(canvas->gameObject(), true, screen_point, topmost);
-    if (topmost)
-      return topmost;
+    if (topmost) {
+      best = topmost;
+      best_order = canvas->sortingOrder;
+    }
   }
-  return nullptr;
+  return best;
 }
 
 }  // namespace engine

@@ -247,6 +247,29 @@ INSTANTIATE_TEST_SUITE_P(
             [](EventSystem& s) { Destroy(s.gameObject().GetComponent<StandaloneInputModule>()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EventSystemTest, ModuleRoutesWhicheverCameFirstAndAfterItIsReplaced) {
+  MakePressable(canvas_, "a", {0, 0, 100, 100});
+  EventSystem::current()->set_enabled(false);
+  GameObject* events = GameObject::Create("ModuleFirst");
+  events->AddComponent<StandaloneInputModule>();
+  events->AddComponent<EventSystem>();
+  engine_.input().Tap({50, 50});
+  Tick(2);
+  EXPECT_THAT(journal_, ElementsAre("a.Enter", "a.Down", "a.Up", "a.Click"));
+
+  Destroy(events->GetComponent<StandaloneInputModule>());
+  Tick();
+  journal_.clear();
+  engine_.input().Tap({50, 50});
+  Tick(2);
+  EXPECT_THAT(journal_, IsEmpty()) << "no module, no routing";
+
+  events->AddComponent<StandaloneInputModule>();
+  engine_.input().Tap({50, 50});
+  Tick(2);
+  EXPECT_THAT(journal_, ElementsAre("a.Down", "a.Up", "a.Click")) << "the mouse stayed over a";
+}
+
 TEST_F(EventSystemTest, OnlyTheCurrentSystemRoutes) {
   MakePressable(canvas_, "a", {0, 0, 100, 100});
   EventSystem* first = EventSystem::current().get();
