@@ -1,0 +1,116 @@
+// The game's own start and rest: a boot from nothing to the main menu, and an idle frame of the
+// main menu with the heap allocations it makes (bench/support/allocation_counter.h). Each stands
+// beside its floor, an engine with one empty scene doing the same (booting and running as many
+// frames; one idle frame).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+
+#include "app/game.h"
+#include "bench/support/allocation_counter.h"
+#include "framework/game/scene_loader.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// The game's options, its resources read from the source tree.
+engine::EngineOptions GameOptions() {
+  engine::EngineOptions options;
+  options.resources_folder = BOMSEL_CONTENT_DIR;
+  return options;
+}
+
+bool InMainMenu() {
+  return Kelvo::SceneLoader::GetCurrentScene() == Kelvo::Scenes::MainMenu;
+}
+
+// Frames from the boot until the main menu is the current scene.
+int64_t BootToMainMenu(app::Game& game) {
+  game.Boot();
+  int64_t frames = 0;
+  while (!InMainMenu()) {
+    game.engine().Tick(kFrame);
+    ++frames;
+  }
+  return frames;
+}
+
+void BM_BootToMainMenu(benchmark::State& state) {
+  int64_t frames = 0;
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    {
+      app::Game game(GameOptions());
+      frames = BootToMainMenu(game);
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_BootToMainMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+int64_t FramesOfABoot() {
+  static const int64_t frames = [] {
+    app::Game game(GameOptions());
+    return BootToMainMenu(game);
+  }();
+  return frames;
+}
+
+// The floor: an engine with one empty scene, made, booted and run for as many frames.
+void BM_BootOfAnEmptyEngine(benchmark::State& state) {
+  const int64_t frames = FramesOfABoot();
+  for (auto _ : state) {
+    engine::Engine engine;
+    engine.scenes().Register("Empty", 0, nullptr);
+    engine.Boot("Empty");
+    for (int64_t i = 0; i < frames; ++i)
+      engine.Tick(kFrame);
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_BootOfAnEmptyEngine)->Unit(benchmark::kMicrosecond);
+
+// Runs idle frames, reporting the heap allocations of each.
+void TimeIdleFrames(benchmark::State& state, engine::Engine& engine) {
+  const int64_t before = bench::Allocations();
+  for (auto _ : state)
+    engine.Tick(kFrame);
+  bench::ReportAllocations(state, before, "allocations_per_frame");
+}
+
+void BM_IdleMainMenuFrame(benchmark::State& state) {
+  app::Game game(GameOptions());
+  BootToMainMenu(game);
+  game.engine().RunFor(5, kFrame);  // the fade in and the menu's own start are over
+  TimeIdleFrames(state, game.engine());
+}
+BENCHMARK(BM_IdleMainMenuFrame);
+
+// The same with the mouse resting over the menu: each frame routes it and looks for what is
+// under it.
+void BM_IdleMainMenuFrameWithMouse(benchmark::State& state) {
+  app::Game game(GameOptions());
+  BootToMainMenu(game);
+  game.engine().RunFor(5, kFrame);
+  game.engine().input().PointerMove(engine::Input::kMousePointer, {5, 5});
+  game.engine().RunFor(1, kFrame);
+  TimeIdleFrames(state, game.engine());
+}
+BENCHMARK(BM_IdleMainMenuFrameWithMouse);
+
+void BM_IdleEmptyEngineFrame(benchmark::State& state) {
+  engine::Engine engine;
+  engine.scenes().Register("Empty", 0, nullptr);
+  engine.Boot("Empty");
+  engine.RunFor(1, kFrame);
+  TimeIdleFrames(state, engine);
+}
+BENCHMARK(BM_IdleEmptyEngineFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
