@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/preferences.h"
+#include "engine/io/preferences.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 #include "engine/routine.h"
 #include "engine/routine_scheduler.h"
 #include "engine/time.h"
