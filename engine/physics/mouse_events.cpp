@@ -18,10 +18,14 @@ void Send(const Handle<GameObject>& target, void (IMouseHandler::*hook)()) {
 }  // namespace
 
 void MouseEvents::Route(const Input& input) {
+  // No pointer, nothing to route: an idle frame does not look for the camera.
+  if (input.touchCount() == 0 && !input.mousePresent())
+    return;
   const Camera* camera = Camera::main();
   if (!camera)
     return;
-  std::vector<Sample> samples;
+  std::vector<Sample>& samples = samples_;
+  samples.clear();
   for (int i = 0; i < input.touchCount(); ++i) {
     const Touch touch = input.GetTouch(i);
     samples.push_back({touch.fingerId, touch.position.x, touch.position.y,

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/object.h"
 
@@ -60,6 +61,7 @@ class MouseEvents {
   void RouteOne(const Sample& sample, int layer_mask);
 
   std::map<int, Pointer> pointers_;
+  std::vector<Sample> samples_;  // this frame's pointers; kept for its capacity
 };
 
 }  // namespace engine
