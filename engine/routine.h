@@ -156,7 +156,8 @@ struct Routine::promise_type {
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
   std::suspend_always yield_value(std::nullptr_t) noexcept {
-    current.emplace<std::monostate>();
+    if (current.index() != 0)  // most yields wait for the next frame again
+      current.emplace<std::monostate>();
     return {};
   }
   template <class T>

@@ -261,6 +261,11 @@ void RoutineScheduler::ResumeWaiting() {
   // the routines resumed before it did.
   const std::vector<Entry>& due = due_.entries;
   const std::vector<Entry>& asked = asked_.entries;
+  if (asked.empty()) {
+    for (const Entry& entry : due)
+      Resume(*entry.state);
+    return;
+  }
   size_t d = 0;
   size_t a = 0;
   while (d < due.size() || a < asked.size()) {
