@@ -22,6 +22,13 @@ using Kelvo::Audio::PlayingSound;
 
 constexpr double kFrame = 1.0 / 60;
 
+// The voice lines' clip list is read from the source tree.
+engine::EngineOptions WithResources() {
+  engine::EngineOptions options;
+  options.resources_folder = BOMSEL_CONTENT_DIR;
+  return options;
+}
+
 // One engine for the whole run: the audio groups are static and keep their pooled sources.
 struct Booted {
   Booted() {
@@ -31,7 +38,7 @@ struct Booted {
         std::make_unique<Kelvo::Localization::LocalizationResources>());
     engine.Tick(kFrame);
   }
-  engine::Engine engine;
+  engine::Engine engine{WithResources()};
 };
 
 engine::Engine& Shared() {
