@@ -1,52 +1,18 @@
 // Cost of the frame's tween phase with 32,000 running tweens, beside a hand-written loop that does
 // the same arithmetic (loop, yoyo, OutQuad, the write) over the same objects, and the number of
-// heap allocations per frame, counted by this program's operator new.
+// heap allocations per frame (bench/support/allocation_counter.h).
 //
 // Two loads: 32,000 local moves, and a mix of 8,000 each of local moves, scales, fades and jumps.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
-
-namespace {
-
-int64_t g_allocations = 0;
-
-}  // namespace
-
-// The counting allocator hands out malloc's memory, so its deletes free it; GCC cannot see that
-// the two belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1))
-    return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -121,11 +87,11 @@ void BM_TweenPhase(benchmark::State& state) {
   StartTweens(tweens, targets, mixed);
   booted.Frame();  // the first step takes the start values
   booted.Frame();
-  const int64_t allocations_before = g_allocations;
+  const int64_t allocations_before = bench::Allocations();
   for (auto _ : state)
     booted.Frame();
   state.counters["allocations_per_frame"] =
-      static_cast<double>(g_allocations - allocations_before) /
+      static_cast<double>(bench::Allocations() - allocations_before) /
       static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kTweens);
 }
@@ -204,13 +170,13 @@ void BM_HandLoop(benchmark::State& state) {
     }
     tweens.push_back(h);
   }
-  const int64_t allocations_before = g_allocations;
+  const int64_t allocations_before = bench::Allocations();
   for (auto _ : state) {
     HandStep(tweens);
     benchmark::ClobberMemory();
   }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(g_allocations - allocations_before) /
+      static_cast<double>(bench::Allocations() - allocations_before) /
       static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kTweens);
 }
