@@ -3,6 +3,7 @@
 //
 //   if (engine::Approximately(position, target)) Arrive();
 //   position = engine::MoveTowards(position, target, speed * dt);
+//   size = engine::Lerp(size, target_size, 2 * dt);   // a fifth of the way at dt 0.1
 #pragma once
 
 #include <algorithm>
@@ -81,6 +82,16 @@ inline Vector3 MoveTowards(Vector3 current, Vector3 target, float max_delta) {
   if (distance <= max_delta || distance == 0)
     return target;
   return current + d * (max_delta / distance);
+}
+
+// `from` plus `factor` of the way to `to`, the factor clamped to [0, 1]: an easing that covers a
+// fraction of the remaining way each frame.
+inline float Lerp(float from, float to, float factor) {
+  return from + (to - from) * std::clamp(factor, 0.0f, 1.0f);
+}
+
+inline Vector3 Lerp(Vector3 from, Vector3 to, float factor) {
+  return from + (to - from) * std::clamp(factor, 0.0f, 1.0f);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/quaternion.h"
 #include "engine/time.h"
+#include "story/toolkit/plane.h"
 #include "story/toolkit/static_params.h"
 
 namespace Bomsel {
@@ -12,18 +13,6 @@ constexpr float kCloseEnough = 0.005f;
 
 float FrameDelta() {
   return static_cast<float>(engine::Time::deltaTime());
-}
-
-engine::Vector3 Lerp(engine::Vector3 from, engine::Vector3 to, float factor) {
-  return from + (to - from) * std::clamp(factor, 0.0f, 1.0f);
-}
-
-float PlaneDistance(engine::Vector3 a, engine::Vector3 b) {
-  return engine::Vector2{a.x - b.x, a.y - b.y}.magnitude();
-}
-
-void PlaceInPlane(engine::Transform& moved, engine::Vector3 position) {
-  moved.set_position({position.x, position.y, 0});
 }
 
 // The rotation the object shows: its own turns about x and y, and about z with its parents'
@@ -66,7 +55,7 @@ engine::Routine StaticParams::MoveToCorrectPlace(TransformRef _from, TransformRe
     const engine::Vector3 target = _to->position();
     if (!first && PlaneDistance(_from->position(), target) <= kCloseEnough)
       co_return;
-    PlaceInPlane(*_from, Lerp(_from->position(), target, _speed * FrameDelta()));
+    PlaceInPlane(*_from, engine::Lerp(_from->position(), target, _speed * FrameDelta()));
     co_yield engine::WaitForEndOfFrame();
   }
 }
@@ -76,7 +65,7 @@ engine::Routine StaticParams::MoveToCorrectPlace(TransformRef _from, engine::Vec
   for (bool first = true; _from; first = false) {
     if (!first && PlaneDistance(_from->position(), _to) <= kCloseEnough)
       co_return;
-    PlaceInPlane(*_from, Lerp(_from->position(), {_to.x, _to.y, 0}, _speed * FrameDelta()));
+    PlaceInPlane(*_from, engine::Lerp(_from->position(), {_to.x, _to.y, 0}, _speed * FrameDelta()));
     co_yield engine::WaitForEndOfFrame();
   }
 }
@@ -107,7 +96,7 @@ engine::Routine StaticParams::Rotate(TransformRef _from, TransformRef _to) {
 
 engine::Routine StaticParams::Scale(TransformRef _from, TransformRef _to) {
   while (_from && _to) {
-    _from->localScale = Lerp(_from->localScale, _to->localScale, FrameDelta());
+    _from->localScale = engine::Lerp(_from->localScale, _to->localScale, FrameDelta());
     co_yield engine::WaitForEndOfFrame();
   }
 }
@@ -121,7 +110,7 @@ engine::Routine StaticParams::Scale(TransformRef _from, engine::Vector3 _to, flo
   for (bool first = true; _from; first = false) {
     if (!first && engine::Approximately(_from->localScale.x, _to.x))
       co_return;
-    _from->localScale = Lerp(_from->localScale, _to, _speed * FrameDelta());
+    _from->localScale = engine::Lerp(_from->localScale, _to, _speed * FrameDelta());
     co_yield engine::WaitForEndOfFrame();
   }
 }

@@ -1,4 +1,5 @@
 #include "engine/math.h"
+#include "engine/math_text.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,18 @@ TEST(MoveTowardsTest, StepsByAtMostTheDeltaAndLandsExactly) {
   EXPECT_EQ(MoveTowards(Vector3{0, 0, 0}, Vector3{3, 4, 0}, 2.5f), (Vector3{1.5f, 2, 0}));
   EXPECT_EQ(MoveTowards(Vector3{1, 1, 1}, Vector3{1, 1, 2}, 5), (Vector3{1, 1, 2}));
   EXPECT_EQ(MoveTowards(Vector3{1, 1, 1}, Vector3{1, 1, 1}, 0), (Vector3{1, 1, 1}));
+}
+
+TEST(LerpTest, CoversTheFactorOfTheWayClampedToTheEnds) {
+  EXPECT_EQ(Lerp(2.0f, 4.0f, 0.25f), 2.5f);
+  EXPECT_EQ(Lerp(2.0f, 4.0f, 3.0f), 4.0f) << "a factor above 1 lands on the end";
+  EXPECT_EQ(Lerp(2.0f, 4.0f, -1.0f), 2.0f);
+  EXPECT_EQ(Lerp(Vector3{0, 0, 0}, Vector3{4, -8, 2}, 0.5f), (Vector3{2, -4, 1}));
+}
+
+TEST(VectorTextTest, TwoDecimalsInParentheses) {
+  EXPECT_EQ(ToString(Vector3{1, -2.5f, 0}), "(1.00, -2.50, 0.00)");
+  EXPECT_EQ(ToString(Vector2{0.126f, 3}), "(0.13, 3.00)");
 }
 
 }  // namespace
