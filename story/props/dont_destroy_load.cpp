@@ -1,0 +1,11 @@
+#include "story/props/dont_destroy_load.h"
+
+#include "engine/game_object.h"
+
+namespace Bomsel {
+
+void DontDestroyLoad::Start() {
+  engine::DontDestroyOnLoad(&gameObject());
+}
+
+}  // namespace Bomsel
