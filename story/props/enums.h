@@ -1,0 +1,16 @@
+// An empty holder of the ball animations' names, kept with the scenes' components; nothing
+// reads them.
+//
+//   Bomsel::Enums::BallAnimations animation = Bomsel::Enums::BallAnimations::Jump;
+#pragma once
+
+#include "engine/component.h"
+
+namespace Bomsel {
+
+class Enums : public engine::Component {
+ public:
+  enum class BallAnimations { Rotate = 0, Jump = 1 };
+};
+
+}  // namespace Bomsel
