@@ -2,6 +2,7 @@
 
 #include "content/scene_layouts.h"
 #include "content/service_templates.h"
+#include "content/story_templates.h"
 #include "engine/log.h"
 #include "framework/game/sleepless_scene_offer.h"
 #include "story/story_hooks.h"
@@ -12,6 +13,7 @@ Game::Game(engine::EngineOptions options)
     : engine_(std::make_unique<engine::Engine>(std::move(options))) {
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());
+  content::RegisterStoryTemplates(engine_->resources());
   Kelvo::RegisterGameSceneOffers();
   Kelvo::RegisterFrameworkHooks(hooks_);
   Bomsel::RegisterStoryHooks(hooks_);

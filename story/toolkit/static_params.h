@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -55,6 +56,16 @@ class StaticParams {
   static engine::Routine AutoFade(std::string _scene, bool _isNeedAds);
   // An empty overlay canvas "CanvasFade" on sorting layer "UI" at order 10000.
   static engine::GameObject* CreateFadeCanvas();
+
+  // The fireworks of a moment of joy: their sound, and a copy of the packaged template
+  // "EffectsFireworks" 10 units in front of the main camera at the screen's centre.
+  static void PushEffectFireworks();
+
+  // In the frame the pointer goes down: whether the first 2D collider at its world point (seen
+  // through the main camera) belongs to an object named exactly `_nameForCompare`.
+  static bool InputMethod(std::string_view _nameForCompare);
+  // In the frame the pointer goes down: the transform of the object hit that way, else null.
+  static engine::Transform* InputMethod();
 
   // The numbers 0 to `_max` - 1 in a random order drawn from the engine's random source.
   static std::vector<int> GenerateRandomMas(int _max);
