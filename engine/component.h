@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
+#include "engine/message_argument.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 
@@ -23,6 +25,7 @@ namespace engine {
 
 class CloneMap;
 class GameObject;
+class NamedMethods;
 class Transform;
 struct RoutineState;
 
@@ -56,6 +59,29 @@ class Component : public Object {
   void StopCoroutine(const RoutineHandle& handle);
   void StopCoroutine(const Routine& routine);
   void StopAllCoroutines();
+
+  // Calls by name (engine/named_methods.h): the methods this component's type lists in
+  // namedMethods(). Each call ends with this component: destroyed, or its object deactivated.
+  // A name the type does not list is logged and nothing is scheduled or started.
+  //
+  // Calls `method` once after `delay` seconds of game time, in the frame's timed-call pass; a
+  // delay of 0 runs at the next frame's pass. Refused (logged) while the object is inactive.
+  void Invoke(std::string_view method, double delay);
+  // Calls `method` after `delay` seconds, then every `rate` seconds (above 0) until cancelled.
+  void InvokeRepeating(std::string_view method, double delay, double rate);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view method) const;
+  // Starts the routine method `method` (its first step runs inside this call).
+  RoutineHandle StartCoroutine(std::string_view method, MessageArgument argument = {});
+  // Stops every running routine that was started under this name on this component.
+  void StopCoroutine(std::string_view method);
+  // Calls `method` on every component of this object that lists it (GameObject::SendMessage).
+  void SendMessage(std::string_view method, MessageArgument argument = {}) const;
+
+  // The methods of this type that may be reached by name; none unless the type lists some.
+  virtual const NamedMethods* namedMethods() const { return nullptr; }
 
  protected:
   virtual void Awake() {}

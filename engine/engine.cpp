@@ -13,6 +13,7 @@ Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
       random_(options_.random_seed),
       routines_(clock_),
+      named_calls_(clock_),
       world_(clock_, routines_),
       scenes_(world_),
       preferences_(options_.data_folder.empty() ? Preferences::InMemory()
@@ -28,6 +29,7 @@ Engine::Engine(EngineOptions options)
                    .identifier = options_.identifier} {
   assert(!g_engine && "one engine at a time");
   g_engine = this;
+  world_.set_named_calls(&named_calls_);
   Log::SetTimeSource([this] { return ToSeconds(clock_.unscaled_time_us()); });
 }
 
@@ -67,6 +69,7 @@ void Engine::Tick(double delta_seconds) {
   fixed_steps_.Advance(clock_.delta_us(), world_, physics_);
   world_.RunUpdates();
   routines_.ResumeWaiting();
+  named_calls_.RunDue();
   tweens_.Step();
   world_.RunLateUpdates();
   world_.RunStarts();

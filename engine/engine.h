@@ -19,14 +19,15 @@
 //      contacts (engine/fixed_step.h, engine/physics/collider.h)
 //   8. Update
 //   9. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
-//  10. tweens: every playing tween steps (after the scripts and routines that aim them, before
-//      LateUpdate, so cameras see where they put things); then their callbacks run
-//  11. LateUpdate
-//  12. Start of components enabled during this frame (copies made in Update among them), so
+//  10. timed calls: methods invoked by name whose game time has come (engine/named_calls.h)
+//  11. tweens: every playing tween steps (after the scripts, routines and timed calls that aim
+//      them, before LateUpdate, so cameras see where they put things); then their callbacks run
+//  12. LateUpdate
+//  13. Start of components enabled during this frame (copies made in Update among them), so
 //      they have started when the end-of-frame waits resume
-//  13. drawing (nothing, headless)
-//  14. end-of-frame waits
-//  15. deferred destruction
+//  14. drawing (nothing, headless)
+//  15. end-of-frame waits
+//  16. deferred destruction
 // FixedUpdate, Update and LateUpdate reach components in creation order, and only components
 // whose type overrides the hook (decided once per type, in AddComponent<T>). A component enabled
 // during a walk is called in it when it was created after the one being called; one disabled or
@@ -53,6 +54,7 @@
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "engine/named_calls.h"
 #include "engine/net/http.h"
 #include "engine/physics/mouse_events.h"
 #include "engine/physics/physics_world.h"
@@ -125,6 +127,7 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
   PhysicsWorld& physics() { return physics_; }
+  NamedCalls& namedCalls() { return named_calls_; }
   Input& input() { return input_; }
   DeviceState& device() { return device_; }
   net::HttpClient& http() { return http_; }
@@ -145,6 +148,7 @@ class Engine {
   EventSystemList event_systems_;
   RoutineScheduler routines_;
   PhysicsWorld physics_;
+  NamedCalls named_calls_;  // before the world, which cancels calls as objects end
   World world_;
   SceneManager scenes_;
   Input input_;
@@ -169,6 +173,7 @@ class Engine {
   Current<EventSystemList>::Scope event_systems_installed_{event_systems_};
   Current<RoutineScheduler>::Scope routines_installed_{routines_};
   Current<PhysicsWorld>::Scope physics_installed_{physics_};
+  Current<NamedCalls>::Scope named_calls_installed_{named_calls_};
   Current<World>::Scope world_installed_{world_};
   Current<SceneManager>::Scope scenes_installed_{scenes_};
   Current<Input>::Scope input_installed_{input_};

@@ -98,6 +98,11 @@ class GameObject final : public Object {
     return found;
   }
 
+  // Calls `method` on every component of this object whose type lists it
+  // (engine/named_methods.h), in component order. An inactive object receives nothing; a name
+  // no component lists is logged.
+  void SendMessage(std::string_view method, MessageArgument argument = {}) const;
+
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   bool destroy_requested() const { return destroy_requested_; }
 

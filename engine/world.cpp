@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/guarded.h"
 #include "engine/log.h"
+#include "engine/named_calls.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -95,15 +96,15 @@ void World::HierarchyActivationChanged(GameObject* root, bool active) {
     if (active != object->activeInHierarchy())
       continue;
     if (object->under_construction_) {
-      // Its hooks wait for the build's end, but a routine it started ends now, as it would on
-      // any hidden object.
+      // Its hooks wait for the build's end, but a routine or timed call it started ends now, as
+      // it would on any hidden object.
       if (!active) {
         // Copy: the routines' frames end here, and their destructors may add components.
         std::vector<Component*> components;
         for (const auto& c : object->components())
           components.push_back(c.get());
         for (Component* c : components)
-          routines_.StopAll(c, RoutineStatus::OwnerLost);
+          EndOwnedWork(c);
       }
       continue;
     }
@@ -118,7 +119,7 @@ void World::HierarchyActivationChanged(GameObject* root, bool active) {
           Enable(c);
       } else {
         Disable(c);
-        routines_.StopAll(c, RoutineStatus::OwnerLost);
+        EndOwnedWork(c);
       }
     }
   }
@@ -369,7 +370,7 @@ void World::DestroyImmediate(GameObject* object) {
 void World::DestroyComponentNow(Component* component) {
   GameObject& object = component->gameObject();
   Disable(component);
-  routines_.StopAll(component, RoutineStatus::OwnerLost);
+  EndOwnedWork(component);
   if (component->awoken_)
     Guarded([&] { component->OnDestroy(); });
   Unlist(component);
@@ -378,6 +379,12 @@ void World::DestroyComponentNow(Component* component) {
                          [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
   if (it != list.end())
     list.erase(it);
+}
+
+void World::EndOwnedWork(Component* component) {
+  routines_.StopAll(component, RoutineStatus::OwnerLost);
+  if (named_calls_)
+    named_calls_->Cancel(*component);
 }
 
 void World::DestroyObjectTree(GameObject* object) {
@@ -398,7 +405,7 @@ void World::DestroyObjectTree(GameObject* object) {
         continue;
       c->destroy_requested_ = true;
       Disable(c);
-      routines_.StopAll(c, RoutineStatus::OwnerLost);
+      EndOwnedWork(c);
       if (c->awoken_)
         Guarded([&] { c->OnDestroy(); });
     }

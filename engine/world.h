@@ -23,6 +23,7 @@ namespace engine {
 class Clock;
 class Component;
 class GameObject;
+class NamedCalls;
 class Scene;
 class SceneManager;
 class RoutineScheduler;
@@ -36,6 +37,8 @@ class World {
   ~World();
   void set_scenes(SceneManager* scenes) { scenes_ = scenes; }
   SceneManager& scenes() const { return *scenes_; }
+  // The timed calls that end with their component (deactivated or destroyed).
+  void set_named_calls(NamedCalls* calls) { named_calls_ = calls; }
 
   GameObject* CreateObject(std::string name, TransformKind kind);
   // Called when a component joins its object.
@@ -119,6 +122,8 @@ class World {
   void RefreshFrameLists(Component* component);
   // Takes a component that is going away out of every list.
   void Unlist(Component* component);
+  // Ends a component's routines and timed calls: its object went inactive, or it dies.
+  void EndOwnedWork(Component* component);
   // Components that hear the application's notices: enabled, not being destroyed.
   template <class F>
   void ForEachEnabled(F&& f);
@@ -131,6 +136,7 @@ class World {
   const Clock& clock_;
   RoutineScheduler& routines_;
   SceneManager* scenes_ = nullptr;
+  NamedCalls* named_calls_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   uint64_t next_component_order_ = 0;
   FrameList components_;  // every component but transforms
