@@ -89,18 +89,14 @@ engine::Button& AddRoundButton(engine::GameObject& frame, std::string name, floa
 
 // The message box: a dimmed full-screen background that takes the clicks beside the dialog, and
 // the dialog's frame with every control inactive until a builder uses it. The animator's states
-// take the panel in and out in real time, within the half second before a hidden panel goes.
+// (content/resources/Animators/WarningPanel.json) take the panel in and out in real time,
+// within the half second before a hidden panel goes.
 void BuildWarningPanel(engine::GameObject& root) {
   Stretch(root);
   root.AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
   auto* animator = root.AddComponent<engine::Animator>();
   animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-  animator->AddState("Hidden");
-  animator->AddState("Showing", 0.3, "Shown");
-  animator->AddState("Shown");
-  animator->AddState("Hiding", 0.3, "Hidden");
-  animator->AddTransition("Show", "Showing");
-  animator->AddTransition("Hide", "Hiding");
+  animator->SetController("WarningPanel");
 
   engine::GameObject& frame = AddChild(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 640});
   frame.AddComponent<engine::Image>()->color = engine::Color::White();

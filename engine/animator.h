@@ -1,26 +1,40 @@
-// A small state machine for a user-interface element's show and hide animations.
+// An animator: a state machine per layer over a controller (engine/animator_controller.h) that
+// packaged data describes, with bool, int, float and trigger parameters and clips whose events
+// call methods by name on the object's components (engine/named_methods.h).
 //
-// An animator has named states, each with a length in seconds and the state that follows once it
-// has run that long; triggers move it from any state to the state their transition names. It
-// steps in its Update, by the frame's game time (Normal) or real time (UnscaledTime, so it plays
-// on while the time scale is 0). The first state added is where it starts. A trigger stays set
-// until a transition takes it or it is reset; the animator takes at most one trigger a frame.
-// Headless there are no curves to play: what a state shows is read from its name.
+// Animators advance in the frame's animation phase, after Update, the routines and the timed
+// calls and before LateUpdate (engine/engine.h), by the frame's game time (Normal) or real time
+// (UnscaledTime), times `speed` and the state's speed. In each phase a layer's current state
+// advances, the events its clip passed fire in time order (once per loop of a looping clip),
+// and then at most one transition is taken (any-state transitions first, then the state's, in
+// their order). A state entered during a frame starts at time 0 and first advances in the next
+// frame's phase; its events at time 0 fire in the first phase after it was entered. Normalised
+// time is the state's time over its clip's length and keeps counting past 1 (its whole part is
+// the number of plays done), so a state has finished once it is above 1. Headless there are no
+// curves: what a state shows is read from its name, and root motion is only a flag.
 //
-//   auto* animator = panel->AddComponent<engine::Animator>();
-//   animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-//   animator->AddState("Hidden");
-//   animator->AddState("Opening", 0.3, "Shown");
-//   animator->AddState("Shown");
-//   animator->AddTransition("Show", "Opening");
-//   animator->SetTrigger("Show");   // "Opening" from the next frame, "Shown" 0.3 s later
+// Play(state) jumps to a state at once, leaving any transition; playing the current state again
+// does not restart it. Triggers stay set until a transition uses them or they are reset.
+// Disabling the animator holds it where it is; deactivating its object forgets its state and
+// parameters, so it starts again in its default state when the object is shown. Problems (a
+// missing state, parameter, controller or event receiver) are logged once per animator and
+// name, never more, and leave the animator as it was.
+//
+//   auto* animator = book->AddComponent<engine::Animator>();
+//   animator->SetController("MainMenuBook");   // content/resources/Animators/MainMenuBook.json
+//   animator->Play("Start_book_menu");
+//   animator->SetBool("Walk", true);
+//   if (animator->normalizedTime() > 1 && !animator->isInTransition()) { ... }
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animator_controller.h"
 #include "engine/cloneable.h"
 #include "engine/component.h"
 
@@ -31,47 +45,107 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 class Animator : public Cloneable<Animator> {
  public:
   Animator() = default;
-  // A copy has the same states and transitions and starts from the first state, with no trigger
-  // set.
+  // A copy (engine/clone.h) has the same controller and settings and starts in the default
+  // states, with every parameter at its default.
   Animator(const Animator& other);
 
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  // Multiplies the time of every state; below 0 counts as 0.
+  float speed = 1;
+  // Whether the animation moves the object; kept for the game, nothing moves headless.
+  bool applyRootMotion = false;
 
-  // A state `length` seconds long, followed by `next` (none: it stays) once it has run.
-  void AddState(std::string name, double length = 0, std::string next = {});
-  // From any state, `trigger` moves to `target`.
-  void AddTransition(std::string trigger, std::string target);
+  // The controller packaged as "Animators/<name>", read once per engine; a missing or unusable
+  // one is logged and leaves the animator without a controller. Every layer starts in its
+  // default state, every parameter at its default.
+  void SetController(std::string_view name);
+  void SetController(std::shared_ptr<const AnimatorController> controller);
+  const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
 
-  void SetTrigger(std::string_view trigger);
-  void ResetTrigger(std::string_view trigger);
-  bool IsTriggerSet(std::string_view trigger) const;
+  // Jumps to `state` on `layer` at time 0, unless it is the current state already.
+  void Play(std::string_view state, int layer = 0);
+  bool HasState(std::string_view state, int layer = 0) const;
 
-  // The current state's name; empty while the animator has no state.
-  const std::string& currentStateName() const;
-  // How long the current state has run.
-  double currentStateTime() const { return state_time_; }
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name) const;
+  void SetInteger(std::string_view name, int value);
+  int GetInteger(std::string_view name) const;
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  bool IsTriggerSet(std::string_view name) const;
+
+  int layerCount() const { return static_cast<int>(layers_.size()); }
+  // The current state's name on `layer`; empty without a controller. During a transition the
+  // state being left is still the current one.
+  const std::string& currentStateName(int layer = 0) const;
+  // The state entered by the transition under way, or empty.
+  const std::string& nextStateName(int layer = 0) const;
+  // Seconds the current state has run (its speed included), its clip's length (1 s for an
+  // empty state), and the first over the second.
+  double currentStateTime(int layer = 0) const;
+  double currentStateLength(int layer = 0) const;
+  double normalizedTime(int layer = 0) const;
+  bool isInTransition(int layer = 0) const;
+
+  // The engine's animation phase: advances by the frame's `game_delta_us` or
+  // `real_delta_us`, as the update mode says.
+  void Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us);
+
+  // Most animation events one animator fires in one phase; the rest are dropped (logged).
+  static constexpr int kMaxEventsPerStep = 1000;
 
  protected:
-  void Update() override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  struct State {
-    std::string name;
-    double length;
-    std::string next;
-  };
-  struct Transition {
-    std::string trigger;
-    std::string target;
+  struct Layer {
+    int state = -1;
+    int64_t time_us = 0;
+    int64_t entered_frame = 0;
+    bool fresh = true;  // not advanced since it was entered: its events at 0 are still due
+    // The transition under way: where it goes, how long it has run and lasts.
+    int next = -1;
+    int64_t next_time_us = 0;
+    bool next_fresh = true;
+    int64_t transition_us = 0;
+    int64_t transition_length_us = 0;
   };
 
-  void Enter(std::string_view name);
+  void Restart();
+  void Enter(Layer& layer, int state);
+  // Advances the current state of a layer (or the one its transition enters) by `delta_us` and
+  // fires the events its clip passed; false when an event changed the animator (it was played,
+  // restarted, switched off or lost its object), which ends the step.
+  bool Advance(const AnimatorController& controller, int layer_index, bool next, int64_t delta_us);
+  // Fires the clip's events in the state times (from_us, to_us], loop by loop.
+  bool FireEvents(const AnimationClip& clip, int64_t from_us, int64_t to_us);
+  // Takes the first transition that may be taken after the state ran from `from_us`, and fires
+  // the entered state's events at 0; false when one of them changed the animator.
+  bool TryTransitions(const AnimatorController& controller, int layer_index, int64_t from_us);
+  bool Eligible(const AnimatorController& controller, const AnimatorTransition& transition,
+                const Layer& layer, int layer_index, int64_t from_us) const;
+  void TakeTriggers(const AnimatorController& controller, const AnimatorTransition& transition);
 
-  std::vector<State> states_;
-  std::vector<Transition> transitions_;
-  std::set<std::string, std::less<>> triggers_;
-  int current_ = -1;
-  double state_time_ = 0;
+  // The parameter of that name and type, or -1 (logged once).
+  int Parameter(std::string_view name, AnimatorParameterType type, const char* what) const;
+  const Layer* LayerAt(int layer) const;
+  const AnimatorState* CurrentState(int layer) const;
+  static int64_t LengthUs(const AnimatorController& controller, const AnimatorState& state);
+  // Logs `message` unless this animator logged it before.
+  void LogOnce(const std::string& message) const;
+
+  std::shared_ptr<const AnimatorController> controller_;
+  std::vector<double> values_;
+  std::vector<Layer> layers_;
+  // Counts every Play, restart and controller change, so a step notices one made by an event.
+  uint64_t generation_ = 0;
+  bool forget_on_enable_ = false;
+  int events_this_step_ = 0;
+  mutable std::set<std::string, std::less<>> logged_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/io/animator_controller_reader.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -26,10 +27,17 @@ Engine::Engine(EngineOptions options)
                    .data_folder = options_.data_folder,
                    .cache_folder = options_.cache_folder,
                    .version = options_.version,
-                   .identifier = options_.identifier} {
+                   .identifier = options_.identifier},
+      animators_(clock_) {
   assert(!g_engine && "one engine at a time");
   g_engine = this;
   world_.set_named_calls(&named_calls_);
+  animator_controllers_.set_source([this](std::string_view name) -> Result<AnimatorController> {
+    auto record = resources_.LoadRecord("Animators/" + std::string(name));
+    if (!record)
+      return record.error();
+    return ReadAnimatorController(*record);
+  });
   Log::SetTimeSource([this] { return ToSeconds(clock_.unscaled_time_us()); });
 }
 
@@ -71,6 +79,7 @@ void Engine::Tick(double delta_seconds) {
   routines_.ResumeWaiting();
   named_calls_.RunDue();
   tweens_.Step();
+  animators_.Step();
   world_.RunLateUpdates();
   world_.RunStarts();
   routines_.ResumeEndOfFrame();

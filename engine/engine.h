@@ -22,12 +22,14 @@
 //  10. timed calls: methods invoked by name whose game time has come (engine/named_calls.h)
 //  11. tweens: every playing tween steps (after the scripts, routines and timed calls that aim
 //      them, before LateUpdate, so cameras see where they put things); then their callbacks run
-//  12. LateUpdate
-//  13. Start of components enabled during this frame (copies made in Update among them), so
+//  12. animation: animators advance, fire their clips' events and take their transitions
+//      (engine/animator.h), so LateUpdate sees this frame's states
+//  13. LateUpdate
+//  14. Start of components enabled during this frame (copies made in Update among them), so
 //      they have started when the end-of-frame waits resume
-//  14. drawing (nothing, headless)
-//  15. end-of-frame waits
-//  16. deferred destruction
+//  15. drawing (nothing, headless)
+//  16. end-of-frame waits
+//  17. deferred destruction
 // FixedUpdate, Update and LateUpdate reach components in creation order, and only components
 // whose type overrides the hook (decided once per type, in AddComponent<T>). A component enabled
 // during a walk is called in it when it was created after the one being called; one disabled or
@@ -47,6 +49,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animator_controllers.h"
+#include "engine/animators.h"
 #include "engine/audio/audio_system.h"
 #include "engine/current.h"
 #include "engine/device.h"
@@ -128,6 +132,8 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   PhysicsWorld& physics() { return physics_; }
   NamedCalls& namedCalls() { return named_calls_; }
+  Animators& animators() { return animators_; }
+  AnimatorControllers& animatorControllers() { return animator_controllers_; }
   Input& input() { return input_; }
   DeviceState& device() { return device_; }
   net::HttpClient& http() { return http_; }
@@ -161,6 +167,8 @@ class Engine {
   FixedSteps fixed_steps_;
   ApplicationState application_;
   MouseEvents mouse_events_;
+  Animators animators_;
+  AnimatorControllers animator_controllers_;
   bool paused_ = false;
   bool in_frame_ = false;
 
@@ -174,6 +182,8 @@ class Engine {
   Current<RoutineScheduler>::Scope routines_installed_{routines_};
   Current<PhysicsWorld>::Scope physics_installed_{physics_};
   Current<NamedCalls>::Scope named_calls_installed_{named_calls_};
+  Current<Animators>::Scope animators_installed_{animators_};
+  Current<AnimatorControllers>::Scope animator_controllers_installed_{animator_controllers_};
   Current<World>::Scope world_installed_{world_};
   Current<SceneManager>::Scope scenes_installed_{scenes_};
   Current<Input>::Scope input_installed_{input_};

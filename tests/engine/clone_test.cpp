@@ -18,6 +18,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle_group.h"
+#include "tests/support/animator_controllers.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
@@ -294,10 +295,16 @@ TEST_F(CloneTest, EngineComponentsCopyTheirSettingsAndTheirOwnReferences) {
   source->set_clip(std::make_shared<AudioClip>("flag", 2.0));
   source->loop = true;
   source->set_volume(0.5f);
+  AddController("Flag", R"({
+    "parameters": [{"name": "Go", "type": "trigger"}],
+    "clips": {"wave": {"length": 1}},
+    "layers": [{"states": [
+      {"name": "Idle", "transitions": [{"to": "Wave", "conditions": [{"parameter": "Go"}]}]},
+      {"name": "Wave", "clip": "wave"}]}]
+  })");
   auto* animator = original->AddComponent<Animator>();
-  animator->AddState("Idle");
-  animator->AddState("Wave", 1);
-  animator->AddTransition("Go", "Wave");
+  animator->SetController("Flag");
+  animator->speed = 2;
   Tick();
   source->Play();
   animator->SetTrigger("Go");
@@ -319,6 +326,8 @@ TEST_F(CloneTest, EngineComponentsCopyTheirSettingsAndTheirOwnReferences) {
   EXPECT_FALSE(copied_source->isPlaying());
   EXPECT_TRUE(source->isPlaying());
   EXPECT_EQ(copy->GetComponent<Animator>()->currentStateName(), "Idle");
+  EXPECT_EQ(copy->GetComponent<Animator>()->controller(), animator->controller());
+  EXPECT_EQ(copy->GetComponent<Animator>()->speed, 2);
   copy->GetComponent<Animator>()->SetTrigger("Go");
   Tick();
   EXPECT_EQ(copy->GetComponent<Animator>()->currentStateName(), "Wave");

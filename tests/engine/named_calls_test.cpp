@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/named_methods.h"
 #include "engine/time.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/animator_controllers.h"
 
 namespace engine::testing {
 namespace {
@@ -309,6 +311,43 @@ TEST_F(NamedCallsTest, SendMessageReachesEveryComponentThatListsIt) {
   go->SendMessage("Ping");
   EXPECT_THAT(journal_, IsEmpty());
   EXPECT_EQ(log.Count("SendMessage"), 0);
+}
+
+// Frame order: Update, routines, timed calls, animation events, LateUpdate.
+class FrameOrder : public Caller {
+ public:
+  using Caller::Caller;
+  Routine Resumes() {
+    while (true) {
+      co_yield nullptr;
+      Note("routine");
+    }
+  }
+  void Mid() { Note("event"); }
+  const NamedMethods* namedMethods() const override {
+    static const NamedMethods methods =
+        NamedMethods("FrameOrder", Caller::namedMethods()).Method("Mid", &FrameOrder::Mid);
+    return &methods;
+  }
+
+ protected:
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+
+TEST_F(NamedCallsTest, TimedCallsRunAfterTheRoutinesAndBeforeTheAnimators) {
+  AddController("OneEvent", R"({
+    "clips": {"c": {"length": 1, "events": [{"time": 0.15, "function": "Mid"}]}},
+    "layers": [{"states": [{"name": "S", "clip": "c"}]}]
+  })");
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Animator>()->SetController("OneEvent");
+  auto* order = go->AddComponent<FrameOrder>(&journal_, "A");
+  order->StartCoroutine(order->Resumes());
+  order->Invoke("Ping", 0.15);
+  Tick(2);
+  EXPECT_THAT(journal_, ElementsAre("A.Update@1", "A.routine@1", "A.LateUpdate@1", "A.Update@2",
+                                    "A.routine@2", "A.Ping@2", "A.event@2", "A.LateUpdate@2"));
 }
 
 TEST_F(NamedCallsTest, PerFrameCapLogsAndLeavesTheRestForTheNextFrame) {

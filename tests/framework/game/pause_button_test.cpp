@@ -7,6 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "framework/services/pause_manager.h"
 #include "tests/framework/ui/tap_fixture.h"
+#include "tests/support/animator_controllers.h"
 
 namespace Kelvo::UiTests {
 namespace {
@@ -48,10 +49,16 @@ TEST_F(PauseButtonTest, ButtonsAskForTheirStateOrToggleIt) {
 TEST_F(PauseButtonTest, ButtonAnimatorPlaysOnWhileTheGameIsPaused) {
   engine::GameObject* go = MakeBox("Pause", {0, 0, 100, 100});
   go->AddComponent<engine::Button>();
+  engine::testing::AddController("PauseButton", R"({
+    "parameters": [{"name": "Pressed", "type": "trigger"}],
+    "clips": {"Pressed": {"length": 0.2}},
+    "layers": [{"states": [
+      {"name": "Normal", "transitions": [{"to": "Pressed", "conditions": [{"parameter": "Pressed"}]}]},
+      {"name": "Pressed", "clip": "Pressed", "transitions": [{"to": "Normal", "exitTime": 1}]}
+    ]}]
+  })");
   auto* animator = go->AddComponent<engine::Animator>();
-  animator->AddState("Normal");
-  animator->AddState("Pressed", 0.2, "Normal");
-  animator->AddTransition("Pressed", "Pressed");
+  animator->SetController("PauseButton");
   go->AddComponent<PauseToggleButton>();
   EXPECT_EQ(animator->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
 

@@ -1,0 +1,238 @@
+#include "engine/animator_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+std::string Number(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (!text.empty() && text.back() == '.')
+    text.pop_back();
+  return text;
+}
+
+int StateIndex(const AnimatorLayer& layer, std::string_view name) {
+  for (size_t i = 0; i < layer.states.size(); ++i) {
+    if (layer.states[i].name == name)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool IsBoolLike(AnimatorParameterType type) {
+  return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+}
+
+bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
+  switch (mode) {
+    case AnimatorConditionMode::If:
+    case AnimatorConditionMode::IfNot:
+      return IsBoolLike(type);
+    case AnimatorConditionMode::Greater:
+    case AnimatorConditionMode::Less:
+      return !IsBoolLike(type);
+    case AnimatorConditionMode::Equals:
+    case AnimatorConditionMode::NotEqual:
+      return type == AnimatorParameterType::Int;
+  }
+  return false;
+}
+
+// Checks one controller, writing each problem as one line that names it.
+class Checker {
+ public:
+  explicit Checker(AnimatorController& controller) : c_(controller) {}
+
+  void Problem(const std::string& what) const {
+    Log::Error("Animator controller '" + c_.name + "': " + what);
+  }
+
+  void CheckParameters() {
+    std::set<std::string, std::less<>> seen;
+    std::erase_if(c_.parameters, [&](AnimatorParameter& p) {
+      if (p.name.empty()) {
+        Problem("a parameter without a name is left out");
+        return true;
+      }
+      if (!seen.insert(p.name).second) {
+        Problem("parameter '" + p.name + "' is defined twice; the second is left out");
+        return true;
+      }
+      if (IsBoolLike(p.type))
+        p.default_value = p.default_value != 0 ? 1 : 0;
+      if (p.type == AnimatorParameterType::Int)
+        p.default_value = std::round(p.default_value);
+      return false;
+    });
+  }
+
+  void CheckClips() {
+    std::set<std::string, std::less<>> seen;
+    std::erase_if(c_.clips, [&](AnimationClip& clip) {
+      if (!seen.insert(clip.name).second) {
+        Problem("clip '" + clip.name + "' is defined twice; the second is left out");
+        return true;
+      }
+      if (!std::isfinite(clip.length) || ToMicroseconds(clip.length) <= 0) {
+        Problem("clip '" + clip.name + "' has length " + Number(clip.length) +
+                "; a clip needs a length of a microsecond or more, so it is left out");
+        return true;
+      }
+      std::erase_if(clip.events, [&](const AnimationEvent& event) {
+        if (event.function.empty()) {
+          Problem("clip '" + clip.name + "': an event without a function is left out");
+          return true;
+        }
+        if (!(event.time >= 0 && event.time <= clip.length)) {
+          Problem("clip '" + clip.name + "': event '" + event.function + "' at " +
+                  Number(event.time) + " s lies outside the clip (" + Number(clip.length) +
+                  " s); it is left out");
+          return true;
+        }
+        return false;
+      });
+      std::stable_sort(
+          clip.events.begin(), clip.events.end(),
+          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+      return false;
+    });
+  }
+
+  void CheckLayers() {
+    std::erase_if(c_.layers, [&](AnimatorLayer& layer) { return !CheckLayer(layer); });
+  }
+
+ private:
+  bool CheckLayer(AnimatorLayer& layer) {
+    std::set<std::string, std::less<>> seen;
+    std::erase_if(layer.states, [&](AnimatorState& state) {
+      if (state.name.empty()) {
+        Problem("layer '" + layer.name + "': a state without a name is left out");
+        return true;
+      }
+      if (!seen.insert(state.name).second) {
+        Problem("layer '" + layer.name + "': state '" + state.name +
+                "' is defined twice; the second is left out");
+        return true;
+      }
+      return false;
+    });
+    if (layer.states.empty()) {
+      Problem("layer '" + layer.name + "' has no states; it is left out");
+      return false;
+    }
+    layer.default_index = 0;
+    if (!layer.default_state.empty()) {
+      const int found = StateIndex(layer, layer.default_state);
+      if (found < 0) {
+        Problem("layer '" + layer.name + "' has no default state '" + layer.default_state +
+                "'; it starts in '" + layer.states.front().name + "'");
+      } else {
+        layer.default_index = found;
+      }
+    }
+    for (AnimatorState& state : layer.states) {
+      state.clip_index = -1;
+      if (!state.clip.empty()) {
+        state.clip_index = c_.FindClip(state.clip);
+        if (state.clip_index < 0) {
+          Problem("state '" + state.name + "' names a missing clip '" + state.clip +
+                  "'; it plays as an empty state");
+        }
+      }
+      if (!(state.speed >= 0) || !std::isfinite(state.speed)) {
+        Problem("state '" + state.name + "' has speed " + Number(state.speed) +
+                "; it plays at speed 1");
+        state.speed = 1;
+      }
+      CheckTransitions(layer, "'" + state.name + "'", state.transitions);
+    }
+    CheckTransitions(layer, "any state", layer.any_state);
+    return true;
+  }
+
+  void CheckTransitions(const AnimatorLayer& layer, const std::string& from,
+                        std::vector<AnimatorTransition>& transitions) {
+    std::erase_if(transitions, [&](AnimatorTransition& t) {
+      const std::string which = "transition from " + from + " to '" + t.to + "'";
+      t.to_index = StateIndex(layer, t.to);
+      if (t.to_index < 0) {
+        Problem("transition from " + from + " to missing state '" + t.to + "' is left out");
+        return true;
+      }
+      for (AnimatorCondition& condition : t.conditions) {
+        condition.parameter_index = c_.FindParameter(condition.parameter);
+        if (condition.parameter_index < 0) {
+          Problem(which + " tests missing parameter '" + condition.parameter + "'; it is left out");
+          return true;
+        }
+        const auto& parameter = c_.parameters[static_cast<size_t>(condition.parameter_index)];
+        if (!ModeFits(condition.mode, parameter.type)) {
+          Problem(which + " tests '" + condition.parameter +
+                  "' in a way its type does not allow; it is left out");
+          return true;
+        }
+      }
+      if (t.conditions.empty() && !t.exit_time) {
+        Problem(which + " has neither a condition nor an exit time; it is left out");
+        return true;
+      }
+      if (t.exit_time && !(*t.exit_time >= 0 && std::isfinite(*t.exit_time))) {
+        Problem(which + " has exit time " + Number(*t.exit_time) + "; it is left out");
+        return true;
+      }
+      if (!(t.duration >= 0) || !std::isfinite(t.duration)) {
+        Problem(which + " has duration " + Number(t.duration) + "; it is taken at once");
+        t.duration = 0;
+      }
+      return false;
+    });
+  }
+
+  AnimatorController& c_;
+};
+
+}  // namespace
+
+int AnimatorController::FindParameter(std::string_view name) const {
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    if (parameters[i].name == name)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int AnimatorController::FindState(int layer, std::string_view name) const {
+  if (layer < 0 || static_cast<size_t>(layer) >= layers.size())
+    return -1;
+  return StateIndex(layers[static_cast<size_t>(layer)], name);
+}
+
+int AnimatorController::FindClip(std::string_view name) const {
+  for (size_t i = 0; i < clips.size(); ++i) {
+    if (clips[i].name == name)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::shared_ptr<const AnimatorController> LinkController(AnimatorController controller) {
+  Checker checker(controller);
+  checker.CheckParameters();
+  checker.CheckClips();
+  checker.CheckLayers();
+  if (controller.layers.empty()) {
+    checker.Problem("no layer with states; the controller is not used");
+    return nullptr;
+  }
+  return std::make_shared<const AnimatorController>(std::move(controller));
+}
+
+}  // namespace engine

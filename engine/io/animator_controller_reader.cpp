@@ -1,0 +1,206 @@
+#include "engine/io/animator_controller_reader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// A field of the wrong kind: where it is and what it should be.
+struct ShapeError {
+  std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+  throw ShapeError{path + " " + what};
+}
+
+const json* Field(const json& object, const char* key) {
+  auto it = object.find(key);
+  return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+std::string Text(const json& object, const char* key, const std::string& path,
+                 std::string fallback = {}) {
+  const json* field = Field(object, key);
+  if (!field)
+    return fallback;
+  if (!field->is_string())
+    Fail(path + "." + key, "is not a text");
+  return field->get<std::string>();
+}
+
+double Number(const json& object, const char* key, const std::string& path, double fallback) {
+  const json* field = Field(object, key);
+  if (!field)
+    return fallback;
+  if (field->is_boolean())
+    return field->get<bool>() ? 1 : 0;
+  if (!field->is_number())
+    Fail(path + "." + key, "is not a number");
+  return field->get<double>();
+}
+
+bool Flag(const json& object, const char* key, const std::string& path) {
+  const json* field = Field(object, key);
+  if (!field)
+    return false;
+  if (!field->is_boolean())
+    Fail(path + "." + key, "is not true or false");
+  return field->get<bool>();
+}
+
+// The list under `key` (empty when there is none); `path` names the list in errors.
+const json& Each(const json& object, const char* key, const std::string& path) {
+  static const json kNone = json::array();
+  const json* field = Field(object, key);
+  if (!field)
+    return kNone;
+  if (!field->is_array())
+    Fail(path, "is not a list");
+  return *field;
+}
+
+void ExpectObject(const json& value, const std::string& path) {
+  if (!value.is_object())
+    Fail(path, "is not an object");
+}
+
+AnimatorParameterType ParameterType(const std::string& name, const std::string& path) {
+  if (name == "float")
+    return AnimatorParameterType::Float;
+  if (name == "int")
+    return AnimatorParameterType::Int;
+  if (name == "bool")
+    return AnimatorParameterType::Bool;
+  if (name == "trigger")
+    return AnimatorParameterType::Trigger;
+  Fail(path, "is \"" + name + "\", not one of float, int, bool, trigger");
+}
+
+AnimatorConditionMode ConditionMode(const std::string& name, const std::string& path) {
+  static const std::pair<const char*, AnimatorConditionMode> kModes[] = {
+      {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
+      {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
+      {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual},
+  };
+  for (const auto& [text, mode] : kModes) {
+    if (name == text)
+      return mode;
+  }
+  Fail(path, "is \"" + name + "\", not one of if, ifNot, greater, less, equals, notEqual");
+}
+
+MessageArgument Argument(const json& event, const std::string& path) {
+  const json* field = Field(event, "argument");
+  if (!field)
+    return {};
+  if (field->is_number_integer())
+    return field->get<int>();
+  if (field->is_number())
+    return field->get<float>();
+  if (field->is_string())
+    return field->get<std::string>();
+  Fail(path + ".argument", "is not a number or a text");
+}
+
+std::vector<AnimatorTransition> Transitions(const json& owner, const char* key,
+                                            const std::string& owner_path) {
+  std::vector<AnimatorTransition> transitions;
+  const std::string list_path = owner_path + "." + key;
+  const json& list = Each(owner, key, list_path);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::string path = list_path + "[" + std::to_string(i) + "]";
+    ExpectObject(list[i], path);
+    AnimatorTransition t;
+    t.to = Text(list[i], "to", path);
+    if (Field(list[i], "exitTime"))
+      t.exit_time = Number(list[i], "exitTime", path, 0);
+    t.duration = Number(list[i], "duration", path, 0);
+    t.can_transition_to_self = Flag(list[i], "canTransitionToSelf", path);
+    const json& conditions = Each(list[i], "conditions", path + ".conditions");
+    for (size_t k = 0; k < conditions.size(); ++k) {
+      const std::string cpath = path + ".conditions[" + std::to_string(k) + "]";
+      ExpectObject(conditions[k], cpath);
+      AnimatorCondition condition;
+      condition.parameter = Text(conditions[k], "parameter", cpath);
+      condition.mode = ConditionMode(Text(conditions[k], "mode", cpath, "if"), cpath + ".mode");
+      condition.threshold = Number(conditions[k], "threshold", cpath, 0);
+      t.conditions.push_back(std::move(condition));
+    }
+    transitions.push_back(std::move(t));
+  }
+  return transitions;
+}
+
+AnimatorController Read(const json& record) {
+  ExpectObject(record, "the record");
+  AnimatorController controller;
+
+  const json& parameters = Each(record, "parameters", "parameters");
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    const std::string path = "parameters[" + std::to_string(i) + "]";
+    ExpectObject(parameters[i], path);
+    AnimatorParameter parameter;
+    parameter.name = Text(parameters[i], "name", path);
+    parameter.type = ParameterType(Text(parameters[i], "type", path, "bool"), path + ".type");
+    parameter.default_value = Number(parameters[i], "default", path, 0);
+    controller.parameters.push_back(std::move(parameter));
+  }
+
+  if (const json* clips = Field(record, "clips")) {
+    ExpectObject(*clips, "clips");
+    for (const auto& [name, value] : clips->items()) {
+      const std::string path = "clips." + name;
+      ExpectObject(value, path);
+      AnimationClip clip;
+      clip.name = name;
+      clip.length = Number(value, "length", path, 0);
+      clip.loop = Flag(value, "loop", path);
+      const json& events = Each(value, "events", path + ".events");
+      for (size_t i = 0; i < events.size(); ++i) {
+        const std::string epath = path + ".events[" + std::to_string(i) + "]";
+        ExpectObject(events[i], epath);
+        clip.events.push_back({Number(events[i], "time", epath, 0),
+                               Text(events[i], "function", epath), Argument(events[i], epath)});
+      }
+      controller.clips.push_back(std::move(clip));
+    }
+  }
+
+  const json& layers = Each(record, "layers", "layers");
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const std::string path = "layers[" + std::to_string(i) + "]";
+    ExpectObject(layers[i], path);
+    AnimatorLayer layer;
+    layer.name = Text(layers[i], "name", path, "Layer " + std::to_string(i));
+    layer.default_state = Text(layers[i], "default", path);
+    const json& states = Each(layers[i], "states", path + ".states");
+    for (size_t k = 0; k < states.size(); ++k) {
+      const std::string spath = path + ".states[" + std::to_string(k) + "]";
+      ExpectObject(states[k], spath);
+      AnimatorState state;
+      state.name = Text(states[k], "name", spath);
+      state.clip = Text(states[k], "clip", spath);
+      state.speed = Number(states[k], "speed", spath, 1);
+      state.transitions = Transitions(states[k], "transitions", spath);
+      layer.states.push_back(std::move(state));
+    }
+    layer.any_state = Transitions(layers[i], "anyState", path);
+    controller.layers.push_back(std::move(layer));
+  }
+  return controller;
+}
+
+}  // namespace
+
+Result<AnimatorController> ReadAnimatorController(const json& record) {
+  try {
+    return Read(record);
+  } catch (const ShapeError& e) {
+    return Error{ErrorCode::Corrupt, e.message};
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Reads an animator controller from its JSON record (engine/animator_controller.h holds the
+// model and the checks that follow the reading).
+//
+// A record, for example content/resources/Animators/WarningPanel.json:
+//
+//   {
+//     "parameters": [{"name": "Walk", "type": "bool", "default": false},   // float int bool
+//     trigger
+//                    {"name": "Hit", "type": "trigger"}],
+//     "clips": {"walk": {"length": 1.0, "loop": true,
+//                        "events": [{"time": 0.5, "function": "CallAnimEnded"},
+//                                   {"time": 1.0, "function": "Step", "argument": 2}]}},
+//     "layers": [{"name": "Base Layer", "default": "Idle",
+//                 "states": [{"name": "Idle"},
+//                            {"name": "Walk", "clip": "walk", "speed": 1,
+//                             "transitions": [{"to": "Idle", "conditions":
+//                                 [{"parameter": "Walk", "mode": "ifNot"}]}]}],
+//                 "anyState": [{"to": "Walk", "conditions": [{"parameter": "Hit"}],
+//                               "exitTime": 0.5, "duration": 0.25,
+//                               "canTransitionToSelf": false}]}]
+//   }
+//
+// Condition modes: "if" (the default), "ifNot", "greater", "less", "equals", "notEqual", with a
+// "threshold" for the last four. An event's "argument" is a whole number, a number with a
+// decimal point or a text. A field of the wrong kind refuses the whole record, with its place
+// in the error; keys the reader does not know are ignored.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/animator_controller.h"
+#include "engine/result.h"
+
+namespace engine {
+
+Result<AnimatorController> ReadAnimatorController(const nlohmann::json& record);
+
+}  // namespace engine
