@@ -105,32 +105,37 @@ MessageArgument Argument(const json& event, const std::string& path) {
   Fail(path + ".argument", "is not a number or a text");
 }
 
-std::vector<AnimatorTransition> Transitions(const json& owner, const char* key,
-                                            const std::string& owner_path) {
-  std::vector<AnimatorTransition> transitions;
-  const std::string list_path = owner_path + "." + key;
+// Reads each object of the list under `key` with read(object, its place).
+template <class F>
+void EachObject(const json& owner, const char* key, const std::string& owner_path, F&& read) {
+  const std::string list_path = owner_path.empty() ? key : owner_path + "." + key;
   const json& list = Each(owner, key, list_path);
   for (size_t i = 0; i < list.size(); ++i) {
     const std::string path = list_path + "[" + std::to_string(i) + "]";
     ExpectObject(list[i], path);
-    AnimatorTransition t;
-    t.to = Text(list[i], "to", path);
-    if (Field(list[i], "exitTime"))
-      t.exit_time = Number(list[i], "exitTime", path, 0);
-    t.duration = Number(list[i], "duration", path, 0);
-    t.can_transition_to_self = Flag(list[i], "canTransitionToSelf", path);
-    const json& conditions = Each(list[i], "conditions", path + ".conditions");
-    for (size_t k = 0; k < conditions.size(); ++k) {
-      const std::string cpath = path + ".conditions[" + std::to_string(k) + "]";
-      ExpectObject(conditions[k], cpath);
-      AnimatorCondition condition;
-      condition.parameter = Text(conditions[k], "parameter", cpath);
-      condition.mode = ConditionMode(Text(conditions[k], "mode", cpath, "if"), cpath + ".mode");
-      condition.threshold = Number(conditions[k], "threshold", cpath, 0);
-      t.conditions.push_back(std::move(condition));
-    }
-    transitions.push_back(std::move(t));
+    read(list[i], path);
   }
+}
+
+std::vector<AnimatorTransition> Transitions(const json& owner, const char* key,
+                                            const std::string& owner_path) {
+  std::vector<AnimatorTransition> transitions;
+  EachObject(owner, key, owner_path, [&](const json& value, const std::string& path) {
+    AnimatorTransition t;
+    t.to = Text(value, "to", path);
+    if (Field(value, "exitTime"))
+      t.exit_time = Number(value, "exitTime", path, 0);
+    t.duration = Number(value, "duration", path, 0);
+    t.can_transition_to_self = Flag(value, "canTransitionToSelf", path);
+    EachObject(value, "conditions", path, [&](const json& item, const std::string& cpath) {
+      AnimatorCondition condition;
+      condition.parameter = Text(item, "parameter", cpath);
+      condition.mode = ConditionMode(Text(item, "mode", cpath, "if"), cpath + ".mode");
+      condition.threshold = Number(item, "threshold", cpath, 0);
+      t.conditions.push_back(std::move(condition));
+    });
+    transitions.push_back(std::move(t));
+  });
   return transitions;
 }
 
@@ -138,16 +143,13 @@ AnimatorController Read(const json& record) {
   ExpectObject(record, "the record");
   AnimatorController controller;
 
-  const json& parameters = Each(record, "parameters", "parameters");
-  for (size_t i = 0; i < parameters.size(); ++i) {
-    const std::string path = "parameters[" + std::to_string(i) + "]";
-    ExpectObject(parameters[i], path);
+  EachObject(record, "parameters", "", [&](const json& value, const std::string& path) {
     AnimatorParameter parameter;
-    parameter.name = Text(parameters[i], "name", path);
-    parameter.type = ParameterType(Text(parameters[i], "type", path, "bool"), path + ".type");
-    parameter.default_value = Number(parameters[i], "default", path, 0);
+    parameter.name = Text(value, "name", path);
+    parameter.type = ParameterType(Text(value, "type", path, "bool"), path + ".type");
+    parameter.default_value = Number(value, "default", path, 0);
     controller.parameters.push_back(std::move(parameter));
-  }
+  });
 
   if (const json* clips = Field(record, "clips")) {
     ExpectObject(*clips, "clips");
@@ -158,38 +160,29 @@ AnimatorController Read(const json& record) {
       clip.name = name;
       clip.length = Number(value, "length", path, 0);
       clip.loop = Flag(value, "loop", path);
-      const json& events = Each(value, "events", path + ".events");
-      for (size_t i = 0; i < events.size(); ++i) {
-        const std::string epath = path + ".events[" + std::to_string(i) + "]";
-        ExpectObject(events[i], epath);
-        clip.events.push_back({Number(events[i], "time", epath, 0),
-                               Text(events[i], "function", epath), Argument(events[i], epath)});
-      }
+      EachObject(value, "events", path, [&](const json& event, const std::string& epath) {
+        clip.events.push_back({Number(event, "time", epath, 0), Text(event, "function", epath),
+                               Argument(event, epath)});
+      });
       controller.clips.push_back(std::move(clip));
     }
   }
 
-  const json& layers = Each(record, "layers", "layers");
-  for (size_t i = 0; i < layers.size(); ++i) {
-    const std::string path = "layers[" + std::to_string(i) + "]";
-    ExpectObject(layers[i], path);
+  EachObject(record, "layers", "", [&](const json& value, const std::string& path) {
     AnimatorLayer layer;
-    layer.name = Text(layers[i], "name", path, "Layer " + std::to_string(i));
-    layer.default_state = Text(layers[i], "default", path);
-    const json& states = Each(layers[i], "states", path + ".states");
-    for (size_t k = 0; k < states.size(); ++k) {
-      const std::string spath = path + ".states[" + std::to_string(k) + "]";
-      ExpectObject(states[k], spath);
+    layer.name = Text(value, "name", path, "Layer " + std::to_string(controller.layers.size()));
+    layer.default_state = Text(value, "default", path);
+    EachObject(value, "states", path, [&](const json& item, const std::string& spath) {
       AnimatorState state;
-      state.name = Text(states[k], "name", spath);
-      state.clip = Text(states[k], "clip", spath);
-      state.speed = Number(states[k], "speed", spath, 1);
-      state.transitions = Transitions(states[k], "transitions", spath);
+      state.name = Text(item, "name", spath);
+      state.clip = Text(item, "clip", spath);
+      state.speed = Number(item, "speed", spath, 1);
+      state.transitions = Transitions(item, "transitions", spath);
       layer.states.push_back(std::move(state));
-    }
-    layer.any_state = Transitions(layers[i], "anyState", path);
+    });
+    layer.any_state = Transitions(value, "anyState", path);
     controller.layers.push_back(std::move(layer));
-  }
+  });
   return controller;
 }
 
