@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <cassert>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/animator_controller_reader.h"
 #include "engine/log.h"

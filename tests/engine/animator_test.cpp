@@ -13,6 +13,7 @@
 #include "engine/time.h"
 #include "tests/support/animator_controllers.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/packaged_resources.h"
 
 namespace engine::testing {
 namespace {
@@ -82,8 +83,11 @@ constexpr const char* kCharacter = R"({
   ]}]
 })";
 
+// With the game's packaged records, so the framework's panel controller is there too.
 class AnimatorTest : public EngineTest {
  protected:
+  AnimatorTest() : EngineTest(WithPackagedResources()) {}
+
   Animator* Make(const char* controller, const char* record) {
     AddController(controller, record);
     GameObject* go = GameObject::Create("Tamsi");

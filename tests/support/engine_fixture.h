@@ -48,7 +48,7 @@ class Recorder : public Component {
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() {
+  explicit EngineTest(EngineOptions options = {}) : engine_(std::move(options)) {
     engine_.scenes().Register("Test", 0, nullptr);
     engine_.Boot("Test");
   }
