@@ -2,11 +2,12 @@
 // the story's family (walk, talk, sit bools, a random offset) on a looping walk whose two
 // footfall events call a method by name, and a component that flips the walk bool now and
 // then; beside it the same frame without animators, so the difference is the animators' share.
-// Also the timed-call pass with 200 repeating calls.
+// Also the timed-call pass with 200 repeating calls. Each counts its heap allocations a frame.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/animator.h"
 #include "engine/animator_controllers.h"
 #include "engine/engine.h"
@@ -92,8 +93,10 @@ void Characters(benchmark::State& state, bool with_animators) {
     walkers.push_back(go->AddComponent<Walker>());
   }
   booted.engine.Tick(1.0 / 60);
+  const int64_t before = bench::Allocations();
   for (auto _ : state)
     booted.engine.Tick(1.0 / 60);
+  bench::ReportAllocations(state, before, "allocations_per_frame");
   int steps = 0;
   for (const Walker* walker : walkers)
     steps += walker->steps;
@@ -117,8 +120,11 @@ void BM_200RepeatingTimedCalls(benchmark::State& state) {
     auto* walker = engine::GameObject::Create("Timer")->AddComponent<Walker>();
     walker->InvokeRepeating("Footstep", 0, 1.0 / 60);
   }
+  booted.engine.Tick(1.0 / 60);
+  const int64_t before = bench::Allocations();
   for (auto _ : state)
     booted.engine.Tick(1.0 / 60);
+  bench::ReportAllocations(state, before, "allocations_per_frame");
   state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(BM_200RepeatingTimedCalls);

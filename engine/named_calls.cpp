@@ -7,6 +7,7 @@
 #include "engine/named_calls.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -192,15 +193,24 @@ bool NamedCalls::Call(Component& component, std::string_view method,
 
 int NamedCalls::Deliver(const GameObject& object, std::string_view method,
                         const MessageArgument& argument) {
-  // Handles: a call may add or destroy components of this object.
-  std::vector<Handle<Component>> receivers;
+  // Handles, taken first: a call may add or destroy components of this object. An object has
+  // few receivers, so they stay on the stack (an animation event allocates nothing).
+  constexpr size_t kOnStack = 8;
+  std::array<Handle<Component>, kOnStack> near;
+  std::vector<Handle<Component>> more;
+  size_t count = 0;
   for (const auto& c : object.components()) {
-    if (FindMethod(*c, method))
-      receivers.emplace_back(c.get());
+    if (!FindMethod(*c, method))
+      continue;
+    if (count < kOnStack)
+      near[count] = c.get();
+    else
+      more.emplace_back(c.get());
+    ++count;
   }
   int reached = 0;
-  for (const Handle<Component>& handle : receivers) {
-    if (Component* c = handle.get())
+  for (size_t i = 0; i < count; ++i) {
+    if (Component* c = (i < kOnStack ? near[i] : more[i - kOnStack]).get())
       reached += Call(*c, method, argument);
   }
   return reached;
