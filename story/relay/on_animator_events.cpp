@@ -1,6 +1,7 @@
 #include "story/relay/on_animator_events.h"
 
 #include "engine/game_object.h"
+#include "engine/named_methods.h"
 #include "story/relay/animator_event_targets.h"
 
 namespace Bomsel {
@@ -42,6 +43,19 @@ void OnAnimatorEvents::Scene8_MenuEndedClosed() {
 void OnAnimatorEvents::Scene5_TurnTable() {
   if (ITurnTableFace* table = gameObject().GetComponent<ITurnTableFace>())
     table->ShowCurrentFace();
+}
+
+const engine::NamedMethods* OnAnimatorEvents::namedMethods() const {
+  static const engine::NamedMethods methods =
+      engine::NamedMethods("OnAnimatorEvents")
+          .Method("EventAnimEnded", &OnAnimatorEvents::EventAnimEnded)
+          .Method("MainMenuBookPageMiddlePos", &OnAnimatorEvents::MainMenuBookPageMiddlePos)
+          .Method("Scene7_CloudOpened", &OnAnimatorEvents::Scene7_CloudOpened)
+          .Method("Scene7_CloudFinish", &OnAnimatorEvents::Scene7_CloudFinish)
+          .Method("Scene8_MenuEnded", &OnAnimatorEvents::Scene8_MenuEnded)
+          .Method("Scene8_MenuEndedClosed", &OnAnimatorEvents::Scene8_MenuEndedClosed)
+          .Method("Scene5_TurnTable", &OnAnimatorEvents::Scene5_TurnTable);
+  return &methods;
 }
 
 }  // namespace Bomsel

@@ -4,7 +4,8 @@
 // on: to its static event, to the scene controller that owns the moment (through
 // AnimatorEventTargets) or to its own object. A target that is missing does nothing.
 //
-// OnAnimationEnded is a static event: a subscriber whose object is gone is never reached.
+// OnAnimationEnded is a static event: a subscriber whose object is gone is never reached. The
+// methods are listed by name (engine/named_methods.h), so the clips' events reach them.
 //
 //   OnAnimatorEvents::OnAnimationEnded += engine::Callback<void()>(this, &Menu::OnBookOpened);
 //   book->AddComponent<OnAnimatorEvents>();   // its clip's event "EventAnimEnded" raises it
@@ -35,6 +36,8 @@ class OnAnimatorEvents : public engine::Component {
   void Scene8_MenuEndedClosed();
   // The turning table on this object shows its current face.
   void Scene5_TurnTable();
+
+  const engine::NamedMethods* namedMethods() const override;
 };
 
 }  // namespace Bomsel

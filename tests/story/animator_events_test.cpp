@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/animator.h"
 #include "engine/game_object.h"
 #include "story/relay/animator_event_targets.h"
 #include "story/relay/on_animator_events.h"
 #include "tests/story/story_fixture.h"
+#include "tests/support/animator_controllers.h"
 
 namespace Bomsel::StoryTests {
 namespace {
@@ -119,6 +121,32 @@ TEST_F(AnimatorEventsTest, AnimationEndedReachesSubscribersInOrderButNeverADestr
   relay_->EventAnimEnded();
   EXPECT_EQ(calls_, (std::vector<std::string>{"Book"}));
   EXPECT_EQ(OnAnimatorEvents::OnAnimationEnded.count(), 1);
+}
+
+// The cloud's clips call the relay by name: its opening shows the wish, its finish hides the
+// cloud, and a cloud shown again opens again.
+TEST_F(AnimatorEventsTest, CloudClipsReachTheRelayByName) {
+  engine::testing::AddController("Cloud", R"({
+    "clips": {"open": {"length": 0.5, "events": [{"time": 0.2, "function": "Scene7_CloudOpened"}]},
+              "finish": {"length": 0.3, "events": [{"time": 0.3, "function": "Scene7_CloudFinish"}]}},
+    "layers": [{"states": [
+      {"name": "Open", "clip": "open", "transitions": [{"to": "Finish", "exitTime": 1}]},
+      {"name": "Finish", "clip": "finish"}]}]
+  })");
+  Target* dress_up = MakeTarget("EntityController");
+  AnimatorEventTargets::entityControllerCloudOpened = {dress_up, &Target::Reached};
+  relay_->gameObject().AddComponent<engine::Animator>()->SetController("Cloud");
+
+  Tick(2);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"EntityController"}));
+  Tick(5);  // the opening ends at 0.5 s, the finish runs 0.3 s from there
+  EXPECT_TRUE(relay_->gameObject().activeSelf());
+  Tick();
+  EXPECT_FALSE(relay_->gameObject().activeSelf());
+
+  relay_->gameObject().SetActive(true);
+  Tick(2);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"EntityController", "EntityController"}));
 }
 
 }  // namespace
