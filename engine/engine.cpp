@@ -83,6 +83,7 @@ void Engine::Tick(double delta_seconds) {
   animators_.Step();
   world_.RunLateUpdates();
   world_.RunStarts();
+  draw_targets_.DrawAll();
   routines_.ResumeEndOfFrame();
   world_.FlushDestroyed();
   routines_.Compact();

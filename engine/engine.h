@@ -27,7 +27,7 @@
 //  13. LateUpdate
 //  14. Start of components enabled during this frame (copies made in Update among them), so
 //      they have started when the end-of-frame waits resume
-//  15. drawing (nothing, headless)
+//  15. drawing: every open draw target draws the frame (none headless, engine/draw_targets.h)
 //  16. end-of-frame waits
 //  17. deferred destruction
 // FixedUpdate, Update and LateUpdate reach components in creation order, and only components
@@ -54,6 +54,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/current.h"
 #include "engine/device.h"
+#include "engine/draw_targets.h"
 #include "engine/fixed_step.h"
 #include "engine/input.h"
 #include "engine/io/preferences.h"
@@ -67,6 +68,7 @@
 #include "engine/random.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
+#include "engine/sorting_layers.h"
 #include "engine/time.h"
 #include "engine/tween.h"
 #include "engine/ui/event_system.h"
@@ -142,6 +144,8 @@ class Engine {
   TweenManager& tweens() { return tweens_; }
   QualityLevels& quality() { return quality_; }
   FixedSteps& fixedSteps() { return fixed_steps_; }
+  SortingLayers& sortingLayers() { return sorting_layers_; }
+  DrawTargets& drawTargets() { return draw_targets_; }
   const EngineOptions& options() const { return options_; }
   bool inFrame() const { return in_frame_; }
 
@@ -169,6 +173,8 @@ class Engine {
   MouseEvents mouse_events_;
   Animators animators_;
   AnimatorControllers animator_controllers_;
+  SortingLayers sorting_layers_;
+  DrawTargets draw_targets_;
   bool paused_ = false;
   bool in_frame_ = false;
 
@@ -194,6 +200,7 @@ class Engine {
   Current<TweenManager>::Scope tweens_installed_{tweens_};
   Current<QualityLevels>::Scope quality_installed_{quality_};
   Current<FixedSteps>::Scope fixed_steps_installed_{fixed_steps_};
+  Current<SortingLayers>::Scope sorting_layers_installed_{sorting_layers_};
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Small value types: vectors, colours and rectangles, and the float comparisons and steps that
-// motion code shares.
+// Small value types: vectors, colours (0 to 1 and 8-bit) and rectangles, and the float
+// comparisons and steps that motion code shares.
 //
 //   if (engine::Approximately(position, target)) Arrive();
 //   position = engine::MoveTowards(position, target, speed * dt);
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -49,6 +50,12 @@ struct Color {
   }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color White() { return {1, 1, 1, 1}; }
+};
+
+// A colour or pixel of 8-bit red, green, blue and alpha (not premultiplied).
+struct Color32 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(Color32, Color32) = default;
 };
 
 struct Rect {

@@ -89,7 +89,7 @@ Scene* SceneManager::LoadNow(std::string_view name, LoadSceneMode mode) {
 
   on_loaded_.Invoke(raw, mode);
   if (becomes_active)
-    on_active_changed_.Invoke(previous_active, raw);
+    AnnounceActive(previous_active);
   return raw;
 }
 
@@ -188,8 +188,16 @@ void SceneManager::Unload(Scene* scene, bool pick_next_active) {
   // Another open scene takes over when the active one goes on its own (not in a single load).
   if (!active_ && pick_next_active && !loaded_.empty()) {
     active_ = loaded_.front().get();
-    on_active_changed_.Invoke(nullptr, active_);
+    AnnounceActive(nullptr);
   }
+}
+
+void SceneManager::AnnounceActive(Scene* previous) {
+  const std::string where = active_->build_index_ >= 0
+                                ? "build position " + std::to_string(active_->build_index_)
+                                : "not in the build list";
+  Log::Info("scene " + active_->name_ + " is active (" + where + ")");
+  on_active_changed_.Invoke(previous, active_);
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
@@ -199,7 +207,7 @@ bool SceneManager::SetActiveScene(Scene* scene) {
     return true;
   Scene* previous = active_;
   active_ = scene;
-  on_active_changed_.Invoke(previous, scene);
+  AnnounceActive(previous);
   return true;
 }
 

@@ -134,6 +134,8 @@ class SceneManager {
   };
   const Entry* Find(std::string_view name) const;
   void Unload(Scene* scene, bool pick_next_active);
+  // Logs the newly active scene with its build position, then tells the listeners.
+  void AnnounceActive(Scene* previous);
   void Advance(AsyncOperation& operation);
 
   World& world_;

@@ -86,6 +86,8 @@ void AudioSource::PlayDelayed(double delay) {
   paused_ = false;
   playing_ = true;
   delay_us_ = delay > 0 ? ToMicroseconds(delay) : 0;
+  if (delay_us_ == 0)
+    system_->clipHistory().Began(clip_->name());
 }
 
 void AudioSource::Stop() {
@@ -114,11 +116,21 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float /*volumeSca
     return;
   }
   const double start = pitch < 0 ? static_cast<double>(clip->samples()) : 0;
+  system_->clipHistory().Began(clip->name());
   one_shots_.push_back({std::move(clip), start});
 }
 
 bool AudioSource::isPlaying() const {
   return !paused_ && (playing_ || !one_shots_.empty());
+}
+
+bool AudioSource::IsPlayingClip(std::string_view clip_name) const {
+  if (paused_)
+    return false;
+  if (playing_ && delay_us_ == 0 && clip_->name() == clip_name)
+    return true;
+  return std::any_of(one_shots_.begin(), one_shots_.end(),
+                     [&](const OneShot& shot) { return shot.clip->name() == clip_name; });
 }
 
 double AudioSource::time() const {
@@ -161,6 +173,8 @@ void AudioSource::Advance(int64_t game_delta_us, bool listener_paused) {
     return;
   const int64_t waited = std::min(delay_us_, game_delta_us);
   delay_us_ -= waited;
+  if (waited > 0 && delay_us_ == 0)
+    system_->clipHistory().Began(clip_->name());
   AdvanceClip(game_delta_us - waited);
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -70,6 +71,8 @@ class AudioSource : public Cloneable<AudioSource> {
 
   // Playing the clip or a one-shot, and not paused. Under the listener pause it stays true.
   bool isPlaying() const;
+  // Whether the clip of this name plays now, as the source's clip (its delay run) or a one-shot.
+  bool IsPlayingClip(std::string_view clip_name) const;
   // The clip's position in seconds and in samples (0 without a clip). Setting clamps into the
   // clip; setting seconds rounds to the nearest sample.
   double time() const;

@@ -1,4 +1,5 @@
-// The engine's audio state: the listener's pause and volume, and every audio source alive.
+// The engine's audio state: the listener's pause and volume, every audio source alive, and the
+// clips they began.
 //
 // The engine owns one, so a new engine starts with the listener unpaused at volume 1 and no
 // sources, whatever the engine before it left. AudioListener's static calls and every
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/clip_history.h"
 #include "engine/current.h"
 
 namespace engine {
@@ -34,6 +36,7 @@ class AudioSystem {
   // The audio phase: every playing source advances by `game_delta_us` of game time.
   void Advance(int64_t game_delta_us);
   int sourceCount() const { return static_cast<int>(sources_.size()); }
+  ClipHistory& clipHistory() { return clip_history_; }
 
  private:
   friend class AudioSource;
@@ -43,6 +46,7 @@ class AudioSystem {
   bool listener_paused_ = false;
   float listener_volume_ = 1;
   std::vector<AudioSource*> sources_;  // in creation order
+  ClipHistory clip_history_;
 };
 
 }  // namespace engine

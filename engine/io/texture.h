@@ -16,15 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math.h"
+
 namespace engine {
 
 enum class FilterMode { Point, Bilinear, Trilinear };
-
-// One pixel: 8-bit red, green, blue and alpha (not premultiplied).
-struct Color32 {
-  uint8_t r = 0, g = 0, b = 0, a = 0;
-  friend bool operator==(Color32, Color32) = default;
-};
 
 class Texture2D {
  public:

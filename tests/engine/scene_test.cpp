@@ -144,6 +144,22 @@ TEST_F(SceneTest, NoticesFollowLoadsActivationAndUnloads) {
                           "title.OnEnable", "loaded Menu additive", "active Level -> Menu"));
 }
 
+TEST_F(SceneTest, EachChangeOfTheActiveSceneIsLoggedWithItsBuildPosition) {
+  LogCapture capture;
+  scenes().LoadNow("Level");
+  scenes().LoadNow("Menu", LoadSceneMode::Additive);  // not active: no line
+  scenes().SetActiveScene(scenes().GetSceneByName("Menu"));
+  scenes().SetActiveScene(scenes().GetSceneByName("Menu"));  // already active: no line
+  scenes().SetActiveScene(scenes().CreateScene("Scratch"));
+
+  std::vector<std::string> lines;
+  for (const LogEntry& entry : capture.Entries(LogLevel::Info))
+    lines.push_back(entry.message);
+  EXPECT_THAT(lines, ElementsAre("scene Level is active (build position 2)",
+                                 "scene Menu is active (build position 1)",
+                                 "scene Scratch is active (not in the build list)"));
+}
+
 TEST_F(SceneTest, NewObjectsGoIntoTheActiveScene) {
   scenes().LoadNow("Menu", LoadSceneMode::Additive);
   Scene* test = scenes().GetSceneByName("Test");

@@ -303,5 +303,41 @@ TEST_F(AudioSourceTest, VolumesAreClampedToZeroThroughOne) {
   }
 }
 
+TEST_F(AudioSourceTest, TheHistoryCountsClipsWhenTheyBeginAndTellsWhatPlaysNow) {
+  const ClipHistory& history = engine_.audio().clipHistory();
+  AudioSource* source = MakeSource(0.3);
+  source->Play();
+  source->PlayOneShot(Clip(0.5));
+  EXPECT_EQ(history.TimesBegun("clip"), 1);
+  EXPECT_EQ(history.TimesBegun("shot"), 1);
+  EXPECT_TRUE(source->IsPlayingClip("clip"));
+  EXPECT_TRUE(source->IsPlayingClip("shot"));
+  Tick(3);
+  EXPECT_FALSE(source->IsPlayingClip("clip")) << "the clip has run";
+  EXPECT_TRUE(source->IsPlayingClip("shot"));
+  EXPECT_EQ(history.TimesBegun("clip"), 1) << "heard once, and remembered after its end";
+
+  // A delayed play begins when its delay has run, and not at all when stopped before.
+  AudioSource* late = MakeSource(1.0, "Late");
+  late->set_clip(std::make_shared<AudioClip>("late", 1.0));
+  late->PlayDelayed(0.25);
+  Tick(2);
+  EXPECT_EQ(history.TimesBegun("late"), 0);
+  EXPECT_FALSE(late->IsPlayingClip("late")) << "still waiting";
+  Tick();
+  EXPECT_EQ(history.TimesBegun("late"), 1);
+  EXPECT_TRUE(late->IsPlayingClip("late"));
+  late->PlayDelayed(0.5);
+  late->Stop();
+  Tick(10);
+  EXPECT_EQ(history.TimesBegun("late"), 1);
+
+  source->Play();
+  source->Pause();
+  EXPECT_EQ(history.TimesBegun("clip"), 2);
+  EXPECT_FALSE(source->IsPlayingClip("clip")) << "paused";
+  EXPECT_EQ(history.TimesBegun("never"), 0);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -26,6 +26,7 @@ class FrameworkTest : public ::testing::Test {
     engine_->scenes().Register("Test", 0, nullptr);
     engine_->scenes().Register("Other", 1, nullptr);
     engine_->Boot("Test");
+    log.Clear();  // the boot's own line ("scene Test is active ...") is not the test's
   }
   void TearDown() override { engine_.reset(); }
 
