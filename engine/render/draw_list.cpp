@@ -1,0 +1,232 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "engine/render/screen_bounds.h"
+#include "engine/sorting_layers.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_rect.h"
+
+namespace engine {
+namespace {
+
+bool Enabled(const Component* c) {
+  return c && c->isActiveAndEnabled();
+}
+
+uint8_t ToByte(float value) {
+  return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The world
+
+struct WorldItem {
+  int layer;
+  int order;
+  DrawItem item;
+};
+
+// A text mesh's line height on screen: how tall one world line looks through the camera.
+float LineHeightOnScreen(const Camera& camera, const TextMesh& mesh) {
+  const Vector3 at = mesh.transform().position();
+  const float height = mesh.characterSize * std::abs(mesh.transform().lossyScale().y);
+  const Vector3 low = camera.WorldToScreenPoint(at);
+  const Vector3 high = camera.WorldToScreenPoint(at + Vector3{0, height, 0});
+  return std::abs(high.y - low.y);
+}
+
+void CollectWorld(const Camera& camera, DrawList& list) {
+  const SortingLayers& layers = SortingLayers::Current();
+  std::vector<WorldItem> items;
+  for (const auto& object : Engine::Get().world().objects()) {
+    if (object->destroy_requested() || !object->activeInHierarchy() ||
+        (camera.cullingMask & (1 << (object->layer & 31))) == 0) {
+      continue;
+    }
+    for (const auto& component : object->components()) {
+      if (!component->enabled())
+        continue;
+      if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+        const auto rect =
+            WorldRectOnScreen(camera, sprite->bounds(), object->transform().position().z);
+        if (!rect || sprite->color.a <= 0)
+          continue;
+        DrawItem box;
+        box.rect = *rect;
+        box.color = ToColor32(sprite->color);
+        box.text = object->name();
+        items.push_back(
+            {layers.IndexOf(sprite->sortingLayerName), sprite->sortingOrder, std::move(box)});
+      } else if (const auto* mesh = dynamic_cast<const TextMesh*>(component.get())) {
+        if (mesh->text.empty() || mesh->color.a == 0)
+          continue;
+        const Vector3 at = camera.WorldToScreenPoint(mesh->transform().position());
+        if (at.z <= 0 && !camera.orthographic)
+          continue;
+        const float line = LineHeightOnScreen(camera, *mesh);
+        // Wide enough for any line: the text is centred on its point and never broken.
+        const float width = static_cast<float>(list.width) * 2;
+        DrawItem text;
+        text.kind = DrawItem::Kind::Text;
+        text.rect = {at.x - width / 2, at.y - line / 2, width, line};
+        text.color = mesh->color;
+        text.text = mesh->text;
+        text.font_size = std::max(1, static_cast<int>(std::lround(line)));
+        text.wrap = false;
+        items.push_back(
+            {layers.IndexOf(mesh->sortingLayerName), mesh->sortingOrder, std::move(text)});
+      }
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+  for (WorldItem& item : items)
+    list.items.push_back(std::move(item.item));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The canvases
+
+// A canvas drawn on its own turn: a root canvas, or a nested one with its own sorting.
+bool DrawnOnItsOwn(const Canvas& canvas) {
+  return Enabled(&canvas) && canvas.renderMode != RenderMode::WorldSpace &&
+         (canvas.overrideSorting || !HasCanvasAbove(canvas.transform()));
+}
+
+float GroupAlphaOf(const GameObject& object) {
+  float alpha = 1;
+  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    if (group->enabled())
+      alpha *= group->alpha;
+  }
+  return alpha;
+}
+
+// The opacity the groups above `object` give it.
+float AlphaAbove(const GameObject& object) {
+  float alpha = 1;
+  for (const Transform* t = object.transform().parent(); t; t = t->parent())
+    alpha *= GroupAlphaOf(t->gameObject());
+  return alpha;
+}
+
+Rect Intersection(Rect a, Rect b) {
+  const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width);
+  const float top = std::min(a.y + a.height, b.y + b.height);
+  return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+struct Branch {
+  float alpha = 1;
+  bool clipped = false;
+  Rect clip;
+};
+
+void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, const Branch& branch,
+                DrawList& list) {
+  Color color = graphic.color;
+  color.a *= branch.alpha;
+  if (color.a <= 0)
+    return;
+  DrawItem item;
+  item.rect = rect;
+  item.color = ToColor32(color);
+  item.clipped = branch.clipped;
+  item.clip = branch.clip;
+  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    if (image->type == Image::Type::Filled)
+      item.rect.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);
+    item.text = object.name();
+  } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    if (text->text.empty())
+      return;
+    item.kind = DrawItem::Kind::Text;
+    item.text = text->text;
+    item.font_size = text->fontSize;
+    item.best_fit = text->resizeTextForBestFit;
+    item.alignment = text->alignment;
+  } else {
+    return;
+  }
+  list.items.push_back(std::move(item));
+}
+
+void CollectBranch(const GameObject& object, bool is_root, Branch branch, DrawList& list) {
+  if (!object.activeInHierarchy())
+    return;
+  if (!is_root) {
+    const Canvas* nested = object.GetComponent<Canvas>();
+    if (nested && nested->overrideSorting)
+      return;  // drawn on its own turn
+  }
+  branch.alpha *= GroupAlphaOf(object);
+  if (branch.alpha <= 0)
+    return;  // nothing below can show
+  const RectTransform* rect_transform = object.rectTransform();
+  if (!rect_transform)
+    return;
+  const Rect rect = ScreenRectOf(*rect_transform);
+  const Mask* mask = object.GetComponent<Mask>();
+  const bool masking = Enabled(mask);
+  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (!graphic->enabled() || (masking && !mask->showMaskGraphic))
+      continue;
+    AddGraphic(*graphic, object, rect, branch, list);
+  }
+  if (masking) {
+    branch.clip = branch.clipped ? Intersection(branch.clip, rect) : rect;
+    branch.clipped = true;
+  }
+  for (const Transform* child : object.transform().children())
+    CollectBranch(child->gameObject(), false, branch, list);
+}
+
+void CollectCanvases(DrawList& list) {
+  std::vector<const Canvas*> canvases;
+  for (const auto& object : Engine::Get().world().objects()) {
+    if (object->destroy_requested())
+      continue;
+    const Canvas* canvas = object->GetComponent<Canvas>();
+    if (canvas && DrawnOnItsOwn(*canvas))
+      canvases.push_back(canvas);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  for (const Canvas* canvas : canvases) {
+    const GameObject& root = canvas->gameObject();
+    Branch branch;
+    branch.alpha = AlphaAbove(root);
+    CollectBranch(root, true, branch, list);
+  }
+}
+
+}  // namespace
+
+Color32 ToColor32(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+DrawList CollectDrawList() {
+  DrawList list;
+  list.width = Screen::width();
+  list.height = Screen::height();
+  if (const Camera* camera = Camera::main()) {
+    list.background = ToColor32(camera->backgroundColor);
+    list.background.a = 255;
+    CollectWorld(*camera, list);
+  }
+  CollectCanvases(list);
+  return list;
+}
+
+}  // namespace engine

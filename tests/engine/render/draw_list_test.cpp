@@ -1,0 +1,133 @@
+// What a frame shows, read from the engine's state: which objects, in which order, where.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/text_mesh.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> Texts(const DrawList& list) {
+  std::vector<std::string> texts;
+  for (const DrawItem& item : list.items)
+    texts.push_back(item.text);
+  return texts;
+}
+
+void ExpectNear(Rect got, Rect want) {
+  EXPECT_NEAR(got.x, want.x, 0.01);
+  EXPECT_NEAR(got.y, want.y, 0.01);
+  EXPECT_NEAR(got.width, want.width, 0.01);
+  EXPECT_NEAR(got.height, want.height, 0.01);
+}
+
+const DrawItem* ItemOf(const DrawList& list, const std::string& text) {
+  for (const DrawItem& item : list.items) {
+    if (item.text == text)
+      return &item;
+  }
+  return nullptr;
+}
+
+TEST_F(RenderTest, OnlyWhatIsShownIsDrawn) {
+  MakeSprite("Shown", {0, 0}, {1, 1}, Color::White());
+  MakeSprite("Inactive", {0, 0}, {1, 1}, Color::White())->gameObject().SetActive(false);
+  MakeSprite("Disabled", {0, 0}, {1, 1}, Color::White())->set_enabled(false);
+  MakeSprite("Clear", {0, 0}, {1, 1}, {1, 1, 1, 0});
+  GameObject* canvas = MakeCanvas("Menu");
+  MakeBox(canvas, "Button", {0, 0, 10, 10});
+  MakeBox(canvas, "Off", {0, 0, 10, 10})->GetComponent<Image>()->set_enabled(false);
+  MakeText(canvas, "Empty", {0, 0, 10, 10}, "", 20);
+  GameObject* hidden = MakeBox(canvas, "Group", {0, 0, 10, 10});
+  hidden->AddComponent<CanvasGroup>()->alpha = 0;
+  MakeBox(hidden, "InHiddenGroup", {0, 0, 10, 10});
+  GameObject* world = MakeCanvas("WorldCanvas");
+  world->GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+  MakeBox(world, "OnWorldCanvas", {0, 0, 10, 10});
+
+  const DrawList frame = CollectDrawList();
+  EXPECT_THAT(Texts(frame), ElementsAre("Shown", "Button"));
+  EXPECT_EQ(frame.width, 1920);
+  EXPECT_EQ(frame.height, 1080);
+  EXPECT_EQ(frame.background, (Color32{51, 102, 153, 255}));
+}
+
+TEST_F(RenderTest, CanvasesDrawOverTheWorldFromTheLowestOrderUp) {
+  GameObject* high = MakeCanvas("High", 5);
+  GameObject* panel = MakeBox(high, "Panel", {0, 0, 100, 100});
+  MakeBox(panel, "PanelChild", {0, 0, 10, 10});
+  MakeBox(high, "PanelSibling", {0, 0, 10, 10});
+  MakeBox(MakeCanvas("Low", -1), "LowBox", {0, 0, 10, 10});
+  MakeBox(MakeCanvas("AlsoHigh", 5), "LaterHighBox", {0, 0, 10, 10});
+  // A nested canvas with its own order draws in its own turn, the others with their parent.
+  GameObject* popup = MakeBox(high, "Popup", {0, 0, 10, 10});
+  auto* own = popup->AddComponent<Canvas>();
+  own->overrideSorting = true;
+  own->sortingOrder = 7;
+  MakeSprite("Ground", {0, 0}, {1, 1}, Color::White(), "UI", 999);
+
+  EXPECT_THAT(Texts(CollectDrawList()), ElementsAre("Ground", "LowBox", "Panel", "PanelChild",
+                                                    "PanelSibling", "LaterHighBox", "Popup"));
+}
+
+TEST_F(RenderTest, GroupsFadeTheirBranchesAndMasksClipThem) {
+  GameObject* canvas = MakeCanvas("Menu");
+  GameObject* outer = MakeBox(canvas, "Outer", {100, 100, 400, 300});
+  outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  outer->AddComponent<Mask>()->showMaskGraphic = false;
+  GameObject* inner = MakeBox(outer, "Inner", {50, 50, 1000, 20});
+  inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  MakeBox(canvas, "Beside", {0, 0, 10, 10});
+
+  const DrawList frame = CollectDrawList();
+  EXPECT_THAT(Texts(frame), ElementsAre("Inner", "Beside")) << "the mask's own image is hidden";
+  const DrawItem& clipped = frame.items[0];
+  EXPECT_EQ(clipped.color.a, 64) << "a half of a half";
+  EXPECT_EQ(clipped.rect, (Rect{150, 150, 1000, 20}));
+  EXPECT_TRUE(clipped.clipped);
+  EXPECT_EQ(clipped.clip, (Rect{100, 100, 400, 300}));
+  EXPECT_FALSE(frame.items[1].clipped);
+}
+
+TEST_F(RenderTest, SpritesAndWorldTextsLieWhereTheCameraShowsThem) {
+  SpriteRenderer* sprite = MakeSprite("Crate", {1, -1}, {2, 1}, {1, 0, 0, 1});
+  sprite->transform().localScale = {2, 2, 1};
+  GameObject* number = GameObject::Create("Number");
+  number->transform().localPosition = {0, 2, 0};
+  auto* mesh = number->AddComponent<TextMesh>();
+  mesh->text = "7";
+
+  DrawList frame = CollectDrawList();
+  // 4 x 2 units around (1, -1), 108 pixels a unit from the screen's middle.
+  ExpectNear(ItemOf(frame, "Crate")->rect, {852, 324, 432, 216});
+  const DrawItem* seven = ItemOf(frame, "7");
+  ASSERT_NE(seven, nullptr);
+  EXPECT_EQ(seven->kind, DrawItem::Kind::Text);
+  EXPECT_EQ(seven->font_size, 54) << "half a unit high";
+  EXPECT_NEAR(seven->rect.y + seven->rect.height / 2, 756, 0.01);
+
+  // The camera moves right by one unit: everything lies 108 pixels further left.
+  camera_->transform().localPosition.x = 1;
+  frame = CollectDrawList();
+  EXPECT_NEAR(ItemOf(frame, "Crate")->rect.x, 744, 0.01);
+
+  // Without a main camera the world is not drawn and the background is black.
+  camera_->gameObject().tag = "Untagged";
+  frame = CollectDrawList();
+  EXPECT_TRUE(frame.items.empty());
+  EXPECT_EQ(frame.background, (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, AFilledImageShowsTheShareThatIsFilled) {
+  GameObject* bar = MakeBox(MakeCanvas("Menu"), "Bar", {0, 0, 400, 20});
+  auto* image = bar->GetComponent<Image>();
+  image->type = Image::Type::Filled;
+  image->fillAmount = 0.25f;
+  EXPECT_EQ(CollectDrawList().items[0].rect.width, 100);
+}
+
+}  // namespace
+}  // namespace engine::testing
