@@ -30,7 +30,7 @@ std::filesystem::path DefaultCacheFolder() {
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
-  CLI::App cli("Bomsel: a voiced story game for young children, run headless.");
+  CLI::App cli("Bomsel: a voiced story game for young children.");
   Options options;
   std::string script, data, resources, platform = "desktop", level = "info", language;
   std::string seconds;
@@ -59,6 +59,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
   cli.add_option("--log-level", level, "info, warning, error or exception")
       ->check(CLI::IsMember({"info", "warning", "error", "exception"}));
   cli.add_flag("--realtime", options.realtime, "Run scripts and --seconds in real time");
+  cli.add_flag("--window", options.window,
+               "Show the game in a window (1920 x 1080 scaled to fit), in real time");
+  std::string screenshot;
+  auto* screenshot_option =
+      cli.add_option("--screenshot", screenshot, "Write the last frame of the run as a PNG picture")
+          ->check([](const std::string& file) {
+            return file.empty() ? std::string("a file name is needed") : std::string();
+          });
+  int scene = 0;
+  auto* scene_option =
+      cli.add_option("--scene", scene, "Start at this build position instead of the main menu")
+          ->check(CLI::NonNegativeNumber);
+  uint32_t seed = 0;
+  auto* seed_option = cli.add_option("--seed", seed, "Seed the random source, so a run repeats");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -80,6 +94,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
     options.warnings.push_back("--data is empty; the default data folder " +
                                DefaultDataFolder().string() + " is used");
   }
+  if (*screenshot_option)
+    options.screenshot = screenshot;
+  if (*scene_option)
+    options.scene = scene;
+  if (*seed_option)
+    options.seed = seed;
   if (data.empty()) {
     options.data_folder = DefaultDataFolder();
     options.cache_folder = DefaultCacheFolder();

@@ -1,6 +1,7 @@
 // The command line of bomsel.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +28,14 @@ struct Options {
   bool realtime = false;
   // Options that were given but not used as they stand, said once the log is open.
   std::vector<std::string> warnings;
+  // Show the game in a window, in real time (the default is headless).
+  bool window = false;
+  // Write the run's last frame as a PNG picture here.
+  std::optional<std::filesystem::path> screenshot;
+  // The build position the start-up sequence goes to instead of the settings' first scene.
+  std::optional<int> scene;
+  // Seeds the engine's random source, so a run with random draws repeats.
+  std::optional<uint32_t> seed;
 };
 
 // The per-user folders: $XDG_DATA_HOME/bomsel and $XDG_CACHE_HOME/bomsel, or their usual places

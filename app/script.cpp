@@ -9,10 +9,13 @@
 #include <string>
 #include <variant>
 
+#include "app/script_checks.h"
 #include "app/seconds.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/number_parse.h"
+#include "engine/render/screen_bounds.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/screen_rect.h"
 
 namespace app {
@@ -37,6 +40,9 @@ const std::map<std::string, std::pair<size_t, size_t>>& Arity() {
       {"pause", {0, 0}},        {"resume", {0, 0}},      {"wait-scene", {1, 2}},
       {"expect-scene", {1, 1}}, {"expect-pref", {3, 3}}, {"expect-log", {1, 1000}},
       {"quit", {0, 0}},         {"tap", {1, 2}},         {"drag", {3, 5}},
+      {"expect-active", {1, 1}}, {"expect-text", {2, 1000}}, {"expect-time-scale", {1, 1}},
+      {"expect-played", {1, 1}}, {"expect-playing", {1, 1}}, {"expect-state", {2, 2}},
+      {"scene", {1, 1}},         {"screenshot", {1, 1}},
   };
   return arity;
 }
@@ -138,6 +144,20 @@ engine::Status Read(ScriptCommand& c) {
     c.seconds = 60;
     return c.args.size() == 2 ? ReadSeconds(c, 1) : engine::Status{};
   }
+  if (c.verb == "expect-time-scale") {
+    const std::optional<float> scale = engine::ParseFloat(c.args[0]);
+    if (!scale)
+      return SyntaxError(c.line, "'" + c.args[0] + "' is not a number");
+    c.time_scale = *scale;
+    return {};
+  }
+  if (c.verb == "scene") {
+    const std::optional<int> position = engine::ParseInt(c.args[0]);
+    if (!position || *position < 0)
+      return SyntaxError(c.line, "'" + c.args[0] + "' is not a build position");
+    c.build_position = *position;
+    return {};
+  }
   if (c.verb == "key" && !engine::ParseKeyCode(c.args[0])) {
     return SyntaxError(c.line, "unknown key '" + c.args[0] + "'");
   }
@@ -171,18 +191,19 @@ std::string ExpectPref(const engine::Preferences& prefs, const ScriptCommand& c)
   return "preference " + key + " is " + got + ", expected " + c.args[2];
 }
 
-// Where a tap or drag starts: the point given, or the middle of the named active object's
-// rectangle. What went wrong otherwise.
+// Where a tap or drag starts: the point given, or the middle of the named active object on
+// screen (a rectangle, or a sprite or 2D collider as the main camera shows it). What went wrong
+// otherwise.
 std::variant<engine::Vector2, std::string> StartOf(const ScriptCommand& c) {
   if (c.point)
     return *c.point;
   const engine::GameObject* object = engine::GameObject::Find(c.args[0]);
   if (!object)
     return "no active object named " + c.args[0];
-  const engine::RectTransform* rect = object->rectTransform();
-  if (!rect)
-    return c.args[0] + " has no rectangle to tap";
-  return engine::CenterOf(engine::ScreenRectOf(*rect));
+  const std::optional<engine::Rect> bounds = engine::ScreenBoundsOf(*object);
+  if (!bounds)
+    return c.args[0] + " has no rectangle, sprite or collider on screen to tap";
+  return engine::CenterOf(*bounds);
 }
 
 // Presses at `from`, moves to `to` in equal steps over `seconds` (a step a frame, at least one),
@@ -315,6 +336,18 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
     } else if (c.verb == "expect-log") {
       if (!log.Contains(c.rest))
         fail(c, "no log line contains \"" + c.rest + "\"");
+    } else if (IsShownCheck(c.verb)) {
+      if (std::string what = CheckShown(c, engine); !what.empty())
+        fail(c, what);
+    } else if (c.verb == "scene") {
+      const std::string name = engine.scenes().NameOfBuildIndex(c.build_position);
+      if (name.empty())
+        fail(c, "no scene at build position " + c.args[0]);
+      else
+        engine.scenes().LoadNow(name);
+    } else if (c.verb == "screenshot") {
+      if (auto status = engine::SaveScreenshot(c.args[0]); !status)
+        fail(c, status.error().message);
     } else if (c.verb == "quit") {
       engine.RequestQuit();
       engine.Tick(frame_seconds);

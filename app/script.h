@@ -7,8 +7,9 @@
 //   wait 2.5                        run frames for 2.5 seconds (0 or more)
 //   frames 10                       run 10 frames (a whole number, 0 or more)
 //   key Escape                      press a key (down next frame, up the frame after)
-//   tap Play                        tap the middle of the active object Play's rectangle with
-//                                   the mouse (down next frame, up the frame after)
+//   tap Play                        tap the middle of the active object Play with the mouse
+//                                   (down next frame, up the frame after): of its rectangle, or
+//                                   of its sprite or 2D box collider as the main camera shows it
 //   tap 960 540                     tap a screen point (pixels from the lower-left corner)
 //   drag Knob 800 300 [0.5]         press the middle of Knob, move to the point over 0.5 s (the
 //                                   default), one step a frame, and lift; runs those frames
@@ -18,6 +19,10 @@
 //   expect-scene MainMenu           the active scene is MainMenu now
 //   expect-pref int|float|string KEY VALUE
 //   expect-log TEXT                 some log line so far contains TEXT
+//   expect-active, expect-text, expect-time-scale, expect-played, expect-playing, expect-state
+//                                   what is shown and heard (app/script_checks.h)
+//   scene 4                         open the scene at build position 4 now (a single load)
+//   screenshot menu.png             write the frame as it stands as a PNG picture
 //   quit                            the application quits
 #pragma once
 
@@ -46,6 +51,8 @@ struct ScriptCommand {
   std::optional<engine::Vector2> point;  // where a tap or drag starts, when not on an object
   engine::Vector2 to;                    // where a drag ends
   std::variant<std::string, int, float> expected;  // expect-pref's value
+  float time_scale = 0;                            // expect-time-scale
+  int build_position = 0;                          // scene
 };
 
 struct Script {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +134,39 @@ TEST(OptionsTest, EveryCommandLineErrorIsExitStatusTwo) {
   EXPECT_FALSE(Parse({"--help"}, exit_code));
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(exit_code, 0);
+}
+
+TEST(OptionsTest, WindowPictureSceneAndSeedAreReadWhenGiven) {
+  int exit_code = 0;
+  auto options = Parse({}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_FALSE(options->window) << "headless by default";
+  EXPECT_EQ(options->screenshot, std::nullopt);
+  EXPECT_EQ(options->scene, std::nullopt);
+  EXPECT_EQ(options->seed, std::nullopt);
+
+  options =
+      Parse({"--window", "--screenshot", "menu.png", "--scene", "6", "--seed", "42"}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->window);
+  EXPECT_EQ(options->screenshot, std::filesystem::path("menu.png"));
+  EXPECT_EQ(options->scene, 6);
+  EXPECT_EQ(options->seed, 42u);
+}
+
+TEST(OptionsTest, WrongPicturesScenesAndSeedsAreRefused) {
+  for (const std::vector<std::string>& words :
+       std::vector<std::vector<std::string>>{{"--screenshot"},
+                                             {"--screenshot="},
+                                             {"--scene", "-1"},
+                                             {"--scene", "first"},
+                                             {"--seed", "-3"},
+                                             {"--seed", "lucky"},
+                                             {"--window=maybe"}}) {
+    int exit_code = 0;
+    EXPECT_FALSE(Parse(words, exit_code)) << words.back();
+    EXPECT_NE(exit_code, 0) << words.back();
+  }
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 #include "app/script.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/game.h"
+#include "engine/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -96,7 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "expect-pref float takes a number, not 'nan'"},
         SyntaxCase{"ExpectPrefValuesInRange",
                    "expect-pref int K -7\nexpect-pref float K 0.5\nexpect-pref string K 1e30\n",
-                   nullptr}),
+                   nullptr},
+        SyntaxCase{"ShownAndHeardChecks",
+                   "expect-active Play\nexpect-text Title Hello  world\nexpect-time-scale 0.5\n"
+                   "expect-played kd-101\nexpect-playing music1\nexpect-state Panel Shown\n"
+                   "scene 3\nscreenshot menu.png\n",
+                   nullptr},
+        SyntaxCase{"TimeScaleNotANumber", "expect-time-scale none\n",
+                   "line 1: 'none' is not a number"},
+        SyntaxCase{"ExpectTextWithoutText", "expect-text Title\n",
+                   "wrong number of arguments for 'expect-text'"},
+        SyntaxCase{"ExpectStateWithoutState", "expect-state Panel\n",
+                   "wrong number of arguments for 'expect-state'"},
+        SyntaxCase{"ExpectActiveWithoutName", "expect-active\n",
+                   "wrong number of arguments for 'expect-active'"},
+        SyntaxCase{"SceneNegative", "scene -1\n", "line 1: '-1' is not a build position"},
+        SyntaxCase{"SceneFraction", "scene 2.5\n", "'2.5' is not a build position"},
+        SyntaxCase{"ScreenshotWithoutFile", "screenshot\n",
+                   "wrong number of arguments for 'screenshot'"}),
     [](const testing::TestParamInfo<SyntaxCase>& info) { return std::string(info.param.name); });
 
 class ScriptRun : public testing::Test {
@@ -221,7 +247,8 @@ TEST_F(ScriptTapRun, TapOnAMissingObjectFailsWithItsLine) {
   ASSERT_EQ(outcome.failures, 3);
   EXPECT_EQ(outcome.messages[0], "script line 2: no active object named Nowhere");
   EXPECT_EQ(outcome.messages[1], "script line 3: no active object named Hidden");
-  EXPECT_EQ(outcome.messages[2], "script line 4: Plain has no rectangle to tap");
+  EXPECT_EQ(outcome.messages[2],
+            "script line 4: Plain has no rectangle or sprite on screen to tap");
 }
 
 TEST_F(ScriptTapRun, DragMovesEachFrameAndRunsItsFrames) {
@@ -237,6 +264,99 @@ TEST_F(ScriptTapRun, DragMovesEachFrameAndRunsItsFrames) {
 
   EXPECT_EQ(Run("drag 10 10 10 400\n").failures, 0);
   EXPECT_EQ(knob->drags, 3 + 5) << "half a second at 0.1 s a frame";
+}
+
+TEST_F(ScriptRun, ChecksOfWhatIsShownAndHeardPassAndFailWithTheirLine) {
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas", engine::TransformKind::Rect);
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* title = engine::GameObject::Create("Title", engine::TransformKind::Rect);
+  title->transform().SetParent(&canvas->transform(), false);
+  engine::GameObject* label = engine::GameObject::Create("Label", engine::TransformKind::Rect);
+  label->transform().SetParent(&title->transform(), false);
+  label->AddComponent<engine::Text>()->text = "Hello  world";
+  auto* animator = engine::GameObject::Create("Panel")->AddComponent<engine::Animator>();
+  animator->AddState("Shown");
+  animator->AddState("Hidden");
+  auto* speaker = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+  speaker->PlayOneShot(std::make_shared<engine::AudioClip>("kd-101", 0.05));
+  speaker->set_clip(std::make_shared<engine::AudioClip>("music1", 60));
+  speaker->Play();
+  for (engine::GameObject* go : {canvas, &animator->gameObject(), &speaker->gameObject()})
+    engine::DontDestroyOnLoad(go);
+
+  const app::ScriptOutcome outcome =
+      Run("frames 1\n"
+          "expect-active Title\n"
+          "expect-text Title Hello  world\n"
+          "expect-time-scale 1\n"
+          "expect-played kd-101\n"
+          "expect-playing music1\n"
+          "expect-state Panel Shown\n"
+          "expect-active Missing\n"
+          "expect-text Title Goodbye\n"
+          "expect-time-scale 0\n"
+          "expect-played never\n"
+          "expect-playing kd-101\n"
+          "expect-state Panel Hidden\n"
+          "expect-state Title Shown\n"
+          "expect-text Panel Hello\n");
+  EXPECT_THAT(outcome.messages,
+              testing::ElementsAre(
+                  "script line 8: no active object named Missing",
+                  "script line 9: Title shows \"Hello  world\", expected \"Goodbye\"",
+                  "script line 10: time scale is 1, expected 0",
+                  "script line 11: no source began the clip never",
+                  "script line 12: the clip kd-101 is not playing",
+                  "script line 13: Panel is in the state Shown, expected Hidden",
+                  "script line 14: Title has no animator", "script line 15: Panel shows no text"));
+}
+
+TEST_F(ScriptRun, SceneOpensABuildPosition) {
+  const std::string fourth = game_.engine().scenes().NameOfBuildIndex(4);
+  const app::ScriptOutcome outcome =
+      Run("scene 4\nexpect-scene " + fourth + "\nscene 999\nexpect-scene MainMenu\n");
+  EXPECT_THAT(
+      outcome.messages,
+      testing::ElementsAre("script line 3: no scene at build position 999",
+                           "script line 4: active scene is " + fourth + ", expected MainMenu"));
+}
+
+TEST_F(ScriptRun, ScreenshotWritesThePictureOfTheFrame) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("bomsel-script-" + std::to_string(::getpid()) + ".png");
+  const app::ScriptOutcome outcome =
+      Run("frames 2\nscreenshot " + file.string() + "\nscreenshot /nonexistent/menu.png\n");
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::filesystem::remove(file);
+  engine::Texture2D picture;
+  EXPECT_TRUE(picture.LoadImage(bytes.str()));
+  EXPECT_EQ(picture.width(), 1920);
+  EXPECT_EQ(picture.height(), 1080);
+  EXPECT_THAT(
+      outcome.messages,
+      testing::ElementsAre("script line 3: screenshot: cannot write /nonexistent/menu.png"));
+}
+
+TEST_F(ScriptTapRun, TapsReachASpriteWhereTheMainCameraShowsIt) {
+  engine::GameObject* crate = engine::GameObject::Create("Crate");
+  crate->transform().localPosition = {1, 0, 0};
+  crate->AddComponent<engine::SpriteRenderer>()->size = {2, 2};
+  EXPECT_THAT(
+      Run("tap Crate\n").messages,
+      testing::ElementsAre("script line 1: Crate has no rectangle or sprite on screen to tap"))
+      << "no camera shows it yet";
+
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->tag = "MainCamera";
+  eye->transform().localPosition = {0, 0, -10};
+  eye->AddComponent<engine::Camera>();  // 5 units half-high: 108 pixels a unit
+  EXPECT_EQ(Run("tap Crate\nframes 1\n").failures, 0);
+  EXPECT_TRUE(game_.engine().input().GetMouseButtonDown(0));
+  const engine::Vector2 at = game_.engine().input().mousePosition();
+  EXPECT_NEAR(at.x, 1068, 0.01);
+  EXPECT_NEAR(at.y, 540, 0.01);
 }
 
 TEST_F(ScriptRun, QuitSavesThePreferencesAndStopsTheScript) {

@@ -1,0 +1,131 @@
+#include "app/run.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/game.h"
+#include "app/script.h"
+#include "engine/random.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/window.h"
+#include "framework/settings/kelvo_settings.h"
+
+namespace app {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// Runs frames until `done` says so or an interrupt arrives, pacing them in real time when asked.
+template <class Done>
+void RunFrames(engine::Engine& engine, bool realtime, const std::atomic<bool>& interrupted,
+               Done done) {
+  using Clock = std::chrono::steady_clock;
+  auto next = Clock::now();
+  while (!done() && !engine.hasQuit()) {
+    if (interrupted)
+      engine.RequestQuit();
+    engine.Tick(kFrameSeconds);
+    if (realtime) {
+      next += std::chrono::microseconds(engine::ToMicroseconds(kFrameSeconds));
+      std::this_thread::sleep_until(next);
+    }
+  }
+}
+
+engine::EngineOptions EngineOptionsOf(const Options& options) {
+  engine::EngineOptions engine_options;
+  engine_options.platform = options.platform;
+  engine_options.development = options.development;
+  engine_options.resources_folder = options.resources_folder;
+  engine_options.data_folder = options.data_folder;
+  engine_options.cache_folder = options.cache_folder;
+  return engine_options;
+}
+
+}  // namespace
+
+int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
+  std::optional<Script> script;
+  if (options.script) {
+    auto loaded = LoadScript(*options.script);
+    if (!loaded) {
+      std::cerr << loaded.error().message << '\n';
+      return 2;
+    }
+    script = std::move(*loaded);
+  }
+  engine::EngineOptions engine_options = EngineOptionsOf(options);
+  std::error_code ec;
+  std::filesystem::create_directories(engine_options.cache_folder, ec);
+  if (!ec && !std::filesystem::is_directory(engine_options.cache_folder, ec))
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec) {
+    engine::Log::Warning("bomsel: cannot create the cache folder " +
+                         engine_options.cache_folder.string() + " (" + ec.message() +
+                         "); nothing is cached");
+    engine_options.cache_folder.clear();
+  }
+
+  // Expectations on the log see every line from the start, whatever the printed level.
+  engine::LogCapture captured;
+  int failures = 0;
+  bool picture_written = true;
+  {
+    Game game(engine_options);
+    engine::Engine& engine = game.engine();
+    if (options.language)
+      engine.device().system_language = *options.language;
+    if (options.seed)
+      engine::Random::InitState(*options.seed);
+    if (options.scene) {
+      const std::string name = engine.scenes().NameOfBuildIndex(*options.scene);
+      if (name.empty()) {
+        std::cerr << "no scene at build position " << *options.scene << '\n';
+        return 2;
+      }
+      Kelvo::KelvoSettings::settings().first_scene_name = name;
+    }
+    // Opened after the game, so they close before it ends.
+    std::unique_ptr<engine::Window> window;
+    if (options.window) {
+      window = engine::Window::Open();
+      if (!window)
+        return 2;
+      window->onClose = [&engine] { engine.RequestQuit(); };
+      engine.drawTargets().Open(*window);
+    }
+    engine::FrameRecorder last_frame;
+    if (options.screenshot)
+      engine.drawTargets().Open(last_frame);
+
+    game.Boot();
+    if (script)
+      failures = RunScript(*script, engine, captured, kFrameSeconds).failures;
+    // A window shows each frame for its sixtieth of a second itself.
+    const bool paced = options.realtime && !window;
+    if (options.seconds) {
+      const int64_t end =
+          engine.clock().unscaled_time_us() + engine::ToMicroseconds(*options.seconds);
+      RunFrames(engine, paced, interrupted,
+                [&] { return engine.clock().unscaled_time_us() >= end; });
+    } else if (!script) {
+      RunFrames(engine, /*realtime=*/!window, interrupted, [] { return false; });
+    }
+    if (options.screenshot) {
+      if (auto status = engine::SaveScreenshot(last_frame.lastFrame(), *options.screenshot);
+          !status) {
+        engine::Log::Error(status.error().message);
+        picture_written = false;
+      } else {
+        engine::Log::Info("screenshot written to " + options.screenshot->string());
+      }
+    }
+    game.Quit();
+  }
+  if (failures > 0)
+    std::cout << failures << " script expectation(s) failed\n";
+  return failures > 0 || !picture_written ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+// One run of bomsel as its command line asks for it: the game booted (at the build position
+// asked for, with the random source seeded), a script played or seconds run, in virtual time
+// unless real time or a window is asked for, the run's last frame written as a picture, and
+// the quit path.
+//
+//   std::atomic<bool> interrupted{false};
+//   return app::RunGame(*options, interrupted);   // 0, 1 when an expectation failed, 2 when the
+//                                                 // run could not start
+#pragma once
+
+#include <atomic>
+
+#include "app/options.h"
+
+namespace app {
+
+// Plays the run; an interrupt asks for the quit path. The exit status: 0 when all went well,
+// 1 when a script expectation failed or the picture could not be written, 2 when the run could
+// not start (an unreadable script, no display for the window, no scene at the position).
+int RunGame(const Options& options, const std::atomic<bool>& interrupted);
+
+}  // namespace app

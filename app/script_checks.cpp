@@ -1,0 +1,105 @@
+#include "app/script_checks.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_history.h"
+#include "engine/game_object.h"
+#include "engine/text_mesh.h"
+#include "engine/time.h"
+#include "engine/ui/graphic.h"
+
+namespace app {
+namespace {
+
+// The text an object shows: its own text or text mesh, else the first text under it. Null when
+// it shows none.
+const std::string* TextShownBy(const engine::GameObject& object) {
+  if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled())
+    return &text->text;
+  if (const auto* mesh = object.GetComponent<engine::TextMesh>(); mesh && mesh->enabled())
+    return &mesh->text;
+  if (const auto* text = object.GetComponentInChildren<engine::Text>())
+    return &text->text;
+  if (const auto* mesh = object.GetComponentInChildren<engine::TextMesh>())
+    return &mesh->text;
+  return nullptr;
+}
+
+// The words of a line after its first `skip` words, as written.
+std::string RestAfter(const std::string& rest, int skip) {
+  size_t at = 0;
+  for (int i = 0; i < skip; ++i) {
+    at = rest.find_first_not_of(" \t", at);
+    at = rest.find_first_of(" \t", at);
+  }
+  at = rest.find_first_not_of(" \t", at);
+  return at == std::string::npos ? std::string() : rest.substr(at);
+}
+
+bool AnyPlays(engine::Engine& engine, std::string_view clip) {
+  for (const auto& object : engine.world().objects()) {
+    for (const engine::AudioSource* source : object->GetComponents<engine::AudioSource>()) {
+      if (source->IsPlayingClip(clip))
+        return true;
+    }
+  }
+  return false;
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+}  // namespace
+
+bool IsShownCheck(std::string_view verb) {
+  return verb == "expect-active" || verb == "expect-text" || verb == "expect-time-scale" ||
+         verb == "expect-played" || verb == "expect-playing" || verb == "expect-state";
+}
+
+std::string CheckShown(const ScriptCommand& c, engine::Engine& engine) {
+  const std::string& name = c.args[0];
+  if (c.verb == "expect-time-scale") {
+    const double scale = engine::Time::timeScale();
+    if (std::fabs(scale - c.time_scale) < 1e-4)
+      return {};
+    std::ostringstream said;
+    said << "time scale is " << scale << ", expected " << name;
+    return said.str();
+  }
+  if (c.verb == "expect-played") {
+    return engine.clipHistory().TimesBegun(name) > 0 ? std::string()
+                                                     : "no source began the clip " + name;
+  }
+  if (c.verb == "expect-playing")
+    return AnyPlays(engine, name) ? std::string() : "the clip " + name + " is not playing";
+
+  const engine::GameObject* object = engine::GameObject::Find(name);
+  if (!object)
+    return "no active object named " + name;
+  if (c.verb == "expect-text") {
+    const std::string want = RestAfter(c.rest, 1);
+    const std::string* shown = TextShownBy(*object);
+    if (!shown)
+      return name + " shows no text";
+    if (*shown == want)
+      return {};
+    return name + " shows " + Quoted(*shown) + ", expected " + Quoted(want);
+  }
+  if (c.verb == "expect-state") {
+    const auto* animator = object->GetComponent<engine::Animator>();
+    if (!animator)
+      return name + " has no animator";
+    const std::string& state = animator->currentStateName();
+    if (state == c.args[1])
+      return {};
+    return name + " is in the state " + (state.empty() ? "(none)" : state) + ", expected " +
+           c.args[1];
+  }
+  return {};  // expect-active: the object was found active
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+// Whole runs of bomsel as its command line asks for them: the last frame's picture, the start at
+// a build position, and a seeded random source.
+#include "app/run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/texture.h"
+
+namespace app {
+namespace {
+
+class RunTest : public testing::Test {
+ protected:
+  RunTest() {
+    std::random_device random;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("bomsel-run-" + std::to_string(random()) + "-" + std::to_string(random()));
+    std::filesystem::create_directories(folder_);
+    options_.data_folder = folder_ / "data";
+    options_.cache_folder = folder_ / "data" / "cache";
+    options_.resources_folder = BOMSEL_CONTENT_DIR;
+  }
+  ~RunTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::filesystem::path Script(const std::string& text) {
+    const std::filesystem::path file = folder_ / "script.txt";
+    std::ofstream(file) << text;
+    return file;
+  }
+
+  std::filesystem::path folder_;
+  Options options_;
+  std::atomic<bool> interrupted_{false};
+  engine::LogCapture log_;
+};
+
+TEST_F(RunTest, TheLastFrameOfTheRunIsWrittenAsAPicture) {
+  options_.seconds = 2;
+  options_.screenshot = folder_ / "last.png";
+  EXPECT_EQ(RunGame(options_, interrupted_), 0);
+  std::ifstream in(*options_.screenshot, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  engine::Texture2D picture;
+  ASSERT_TRUE(picture.LoadImage(bytes.str()));
+  EXPECT_EQ(picture.width(), 1920);
+  EXPECT_EQ(picture.height(), 1080);
+  EXPECT_TRUE(log_.Contains("screenshot written to " + options_.screenshot->string()));
+
+  options_.screenshot = "/nonexistent/last.png";
+  EXPECT_EQ(RunGame(options_, interrupted_), 1) << "a picture that cannot be written fails";
+  EXPECT_TRUE(log_.Contains("screenshot: cannot write /nonexistent/last.png"));
+}
+
+TEST_F(RunTest, TheStartGoesToTheBuildPositionAsked) {
+  options_.scene = 6;  // Scene1
+  options_.script = Script("wait-scene Scene1 5\nexpect-scene MainMenu\n");
+  EXPECT_EQ(RunGame(options_, interrupted_), 1);
+  EXPECT_TRUE(log_.Contains("scene Scene1 is active (build position 6)"));
+  EXPECT_TRUE(log_.Contains("script line 2: active scene is Scene1, expected MainMenu"));
+  EXPECT_FALSE(log_.Contains("scene MainMenu is active"));
+
+  options_.scene = 999;
+  EXPECT_EQ(RunGame(options_, interrupted_), 2) << "no scene there";
+}
+
+TEST_F(RunTest, ASeedRepeatsTheRandomDraws) {
+  options_.seconds = 0.1;
+  const auto draw_after_run = [this](uint32_t seed) {
+    options_.seed = seed;
+    EXPECT_EQ(RunGame(options_, interrupted_), 0);
+    return engine::Random::Value();
+  };
+  const float first = draw_after_run(7);
+  EXPECT_EQ(draw_after_run(7), first);
+  EXPECT_NE(draw_after_run(8), first);
+}
+
+}  // namespace
+}  // namespace app
