@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <vector>
 
 #include "engine/log.h"
 
@@ -19,19 +18,22 @@ constexpr int kLargestFontSize = 512;
 // Best-fit sizes remembered before the memory starts again.
 constexpr size_t kMostFittedTexts = 1000;
 
-// An engine rectangle (from the lower-left corner) in the renderer's space (from the top).
-SDL_Rect ToSdl(Rect r, int screen_height) {
-  const int left = static_cast<int>(std::lround(r.x));
-  const int right = static_cast<int>(std::lround(r.x + r.width));
-  const int bottom = static_cast<int>(std::lround(r.y));
-  const int top = static_cast<int>(std::lround(r.y + r.height));
-  return {left, screen_height - top, right - left, top - bottom};
+uint32_t Word(Color32 c) {
+  return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
-SDL_Rect Intersect(SDL_Rect a, SDL_Rect b) {
-  SDL_Rect out{0, 0, 0, 0};
-  SDL_IntersectRect(&a, &b, &out);
-  return out;
+// `color` over `under` at `alpha` (0 to 256), red with blue and green on their own, so two
+// channels blend in one multiplication.
+uint32_t Blend(uint32_t color, uint32_t under, uint32_t alpha) {
+  const uint32_t keep = 256 - alpha;
+  const uint32_t rb = ((color & 0xFF00FF) * alpha + (under & 0xFF00FF) * keep) >> 8;
+  const uint32_t g = ((color & 0x00FF00) * alpha + (under & 0x00FF00) * keep) >> 8;
+  return 0xFF000000u | (rb & 0xFF00FF) | (g & 0x00FF00);
+}
+
+// An 8-bit opacity as a blending weight from 0 to 256.
+uint32_t Weight(uint32_t alpha) {
+  return alpha + (alpha >> 7);
 }
 
 int HorizontalOf(TextAnchor anchor) {
@@ -75,8 +77,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::filesystem::path font_file)
-    : renderer_(renderer), font_file_(std::move(font_file)) {
+Painter::Painter(std::filesystem::path font_file) : font_file_(std::move(font_file)) {
   ttf_ready_ = TTF_Init() == 0;
   if (!ttf_ready_) {
     Log::Error(std::string("Renderer: the font library does not start (") + TTF_GetError() +
@@ -86,74 +87,102 @@ Painter::Painter(SDL_Renderer* renderer, std::filesystem::path font_file)
 }
 
 Painter::~Painter() {
-  for (auto& [key, text] : texts_)
-    SDL_DestroyTexture(text.texture);
   for (auto& [size, font] : fonts_)
     TTF_CloseFont(font);
   if (ttf_ready_)
     TTF_Quit();
 }
 
-void Painter::Paint(const DrawList& list) {
+// ---------------------------------------------------------------------------------------------
+// Frames and boxes
+
+void Painter::Paint(const DrawList& list, Pixels& out) {
   ++paint_count_;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, list.background.r, list.background.g, list.background.b, 255);
-  SDL_RenderClear(renderer_);
+  out.width = list.width;
+  out.height = list.height;
+  out.words.assign(static_cast<size_t>(list.width) * static_cast<size_t>(list.height),
+                   Word(list.background));
+  out_ = &out;
   for (const DrawItem& item : list.items) {
-    SetClip(item, list.height);
+    clip_ = {0, 0, out.width, out.height};
+    if (item.clipped)
+      clip_ = Clipped(ToArea(item.clip));
     if (item.kind == DrawItem::Kind::Box) {
-      FillBox(item, list.height);
-      WriteLabel(item, list.height);
+      Fill(Clipped(ToArea(item.rect)), item.color);
+      WriteLabel(item);
     } else {
-      DrawText(item, list.height);
+      DrawText(item);
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  out_ = nullptr;
   if (paint_count_ % kTextKeepPaints == 0)
     DropUnusedTexts();
 }
 
-void Painter::SetClip(const DrawItem& item, int screen_height) {
-  if (!item.clipped) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+Painter::Area Painter::ToArea(Rect r) const {
+  // Engine rectangles count from the lower-left corner, rows from the top.
+  const int bottom_up = static_cast<int>(std::lround(r.y));
+  const int top_up = static_cast<int>(std::lround(r.y + r.height));
+  return {static_cast<int>(std::lround(r.x)), out_->height - top_up,
+          static_cast<int>(std::lround(r.x + r.width)), out_->height - bottom_up};
+}
+
+Painter::Area Painter::Clipped(Area a) const {
+  return {std::max(a.left, clip_.left), std::max(a.top, clip_.top), std::min(a.right, clip_.right),
+          std::min(a.bottom, clip_.bottom)};
+}
+
+void Painter::Fill(Area a, Color32 color) {
+  if (a.right <= a.left || a.bottom <= a.top || color.a == 0)
+    return;
+  const uint32_t word = Word(color);
+  const uint32_t alpha = Weight(color.a);
+  const auto width = static_cast<size_t>(out_->width);
+  for (int y = a.top; y < a.bottom; ++y) {
+    uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
+    if (color.a == 255) {
+      std::fill(row + a.left, row + a.right, word);
+      continue;
+    }
+    for (int x = a.left; x < a.right; ++x)
+      row[x] = Blend(word, row[x], alpha);
+  }
+}
+
+void Painter::Stamp(const RenderedText& text, int left, int top, Color32 color) {
+  const Area a = Clipped({left, top, left + text.width, top + text.height});
+  const uint32_t word = Word(color);
+  const auto width = static_cast<size_t>(out_->width);
+  for (int y = a.top; y < a.bottom; ++y) {
+    uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
+    const uint8_t* coverage = text.coverage.data() + static_cast<size_t>(y - top) * text.width;
+    for (int x = a.left; x < a.right; ++x) {
+      if (const uint8_t c = coverage[x - left])
+        row[x] = Blend(word, row[x], Weight(c * color.a / 255));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+void Painter::WriteLabel(const DrawItem& box) {
+  const Area r = ToArea(box.rect);
+  if (box.text.empty() || r.bottom - r.top < kLabelSize + kLabelPadding ||
+      r.right - r.left < 2 * kLabelPadding) {
     return;
   }
-  const SDL_Rect clip = ToSdl(item.clip, screen_height);
-  SDL_RenderSetClipRect(renderer_, &clip);
-}
-
-void Painter::FillBox(const DrawItem& item, int screen_height) {
-  const SDL_Rect r = ToSdl(item.rect, screen_height);
-  if (r.w <= 0 || r.h <= 0)
-    return;
-  const Color32 c = item.color;
-  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(renderer_, &r);
-}
-
-void Painter::WriteLabel(const DrawItem& box, int screen_height) {
-  const SDL_Rect r = ToSdl(box.rect, screen_height);
-  if (box.text.empty() || r.h < kLabelSize + kLabelPadding || r.w < 2 * kLabelPadding)
-    return;
   const RenderedText* label = Rendered(box.text, kLabelSize, 0, TTF_WRAPPED_ALIGN_LEFT);
   if (!label)
     return;
-  // Dark writing on light boxes, light on dark ones.
+  // Dark writing on light boxes, light on dark ones, kept inside the box.
   const Color32 c = box.color;
   const uint8_t ink = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 140 ? 0 : 255;
-  SDL_SetTextureColorMod(label->texture, ink, ink, ink);
-  SDL_SetTextureAlphaMod(label->texture, c.a);
-  SDL_Rect inside = r;
-  if (box.clipped)
-    inside = Intersect(inside, ToSdl(box.clip, screen_height));
-  SDL_RenderSetClipRect(renderer_, &inside);
-  const SDL_Rect at{r.x + kLabelPadding, r.y + kLabelPadding, label->width, label->height};
-  SDL_RenderCopy(renderer_, label->texture, nullptr, &at);
+  clip_ = Clipped(r);
+  Stamp(*label, r.left + kLabelPadding, r.top + kLabelPadding, {ink, ink, ink, c.a});
 }
 
-void Painter::DrawText(const DrawItem& item, int screen_height) {
+void Painter::DrawText(const DrawItem& item) {
   const int size =
       std::clamp(item.best_fit ? FittingSize(item) : item.font_size, 1, kLargestFontSize);
   const int wrap =
@@ -162,20 +191,18 @@ void Painter::DrawText(const DrawItem& item, int screen_height) {
   const RenderedText* text = Rendered(item.text, size, wrap, align);
   if (!text)
     return;
-  const SDL_Rect r = ToSdl(item.rect, screen_height);
-  SDL_Rect at{r.x, r.y, text->width, text->height};
+  const Area r = ToArea(item.rect);
+  int left = r.left, top = r.top;
   if (align == TTF_WRAPPED_ALIGN_CENTER)
-    at.x = r.x + (r.w - text->width) / 2;
+    left = r.left + (r.right - r.left - text->width) / 2;
   else if (align == TTF_WRAPPED_ALIGN_RIGHT)
-    at.x = r.x + r.w - text->width;
+    left = r.right - text->width;
   const int vertical = VerticalOf(item.alignment);
   if (vertical == 0)
-    at.y = r.y + (r.h - text->height) / 2;
+    top = r.top + (r.bottom - r.top - text->height) / 2;
   else if (vertical > 0)
-    at.y = r.y + r.h - text->height;
-  SDL_SetTextureColorMod(text->texture, item.color.r, item.color.g, item.color.b);
-  SDL_SetTextureAlphaMod(text->texture, item.color.a);
-  SDL_RenderCopy(renderer_, text->texture, nullptr, &at);
+    top = r.bottom - text->height;
+  Stamp(*text, left, top, item.color);
 }
 
 int Painter::FittingSize(const DrawItem& item) {
@@ -235,13 +262,25 @@ const Painter::RenderedText* Painter::Rendered(const std::string& text, int size
       font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap_width));
   if (!surface)
     return nullptr;  // nothing to show (an empty line) or glyphs the font cannot set
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  RenderedText rendered{texture, surface->w, surface->h, paint_count_};
+  RenderedText rendered;
+  rendered.width = surface->w;
+  rendered.height = surface->h;
+  rendered.last_used = paint_count_;
+  rendered.coverage.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+  // Blended text comes as 32-bit pixels whose alpha is the glyphs' coverage.
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+      rendered.coverage[static_cast<size_t>(y) * surface->w + x] = a;
+    }
+  }
+  SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
-  if (!texture)
-    return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return &texts_.emplace(std::move(key), rendered).first->second;
+  return &texts_.emplace(std::move(key), std::move(rendered)).first->second;
 }
 
 TTF_Font* Painter::FontOfSize(int size) {
@@ -261,11 +300,8 @@ TTF_Font* Painter::FontOfSize(int size) {
 }
 
 void Painter::DropUnusedTexts() {
-  std::erase_if(texts_, [this](auto& entry) {
-    if (paint_count_ - entry.second.last_used < kTextKeepPaints)
-      return false;
-    SDL_DestroyTexture(entry.second.texture);
-    return true;
+  std::erase_if(texts_, [this](const auto& entry) {
+    return paint_count_ - entry.second.last_used >= kTextKeepPaints;
   });
 }
 

@@ -1,15 +1,16 @@
-// Internal to engine/render: the one drawing code of every target. It turns a draw list into
-// pixels on an SDL renderer, the window's or an off-screen surface's.
+// Internal to engine/render: the one drawing code of every target. It paints a draw list into
+// a buffer of pixels, which the off-screen surface reads back and the window shows scaled, so
+// both show exactly the same picture.
 //
 // Boxes are filled and blended by their opacity; texts are set in the DejaVu font at their
-// pixel size, rendered once and kept while they are shown (a text not drawn for a while is
+// pixel size, rasterised once and kept while they are shown (a text not drawn for a while is
 // dropped). Without the font, boxes are still drawn and texts are not (logged once).
 //
-//   Painter painter(sdl_renderer, kDefaultFontFile);
-//   painter.Paint(CollectDrawList());
+//   Painter painter(kDefaultFontFile);
+//   Pixels frame;
+//   painter.Paint(CollectDrawList(), frame);
 #pragma once
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
@@ -17,43 +18,56 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
 namespace engine {
 
+// A picture in memory: 0xAARRGGBB words, row by row from the top.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> words;
+};
+
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, std::filesystem::path font_file);
+  explicit Painter(std::filesystem::path font_file);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // Clears to the list's background and draws its items, in a space of list.width by
-  // list.height pixels.
-  void Paint(const DrawList& list);
+  // Paints the list into `out`, which takes the list's size.
+  void Paint(const DrawList& list, Pixels& out);
 
  private:
+  // Pixel rows and columns, from the top-left corner; `right` and `bottom` are past the end.
+  struct Area {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // A text's coverage, one byte a pixel, as the font sets it.
   struct RenderedText {
-    SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    std::vector<uint8_t> coverage;
     int64_t last_used = 0;
   };
 
-  void FillBox(const DrawItem& item, int screen_height);
-  void WriteLabel(const DrawItem& box, int screen_height);
-  void DrawText(const DrawItem& item, int screen_height);
-  // A text rendered in white at `size` (broken at `wrap_width` pixels, 0 for line ends only),
-  // or null when it cannot be.
+  Area ToArea(Rect r) const;
+  Area Clipped(Area a) const;
+  void Fill(Area a, Color32 color);
+  void Stamp(const RenderedText& text, int left, int top, Color32 color);
+  void WriteLabel(const DrawItem& box);
+  void DrawText(const DrawItem& item);
+  // A text set at `size` (broken at `wrap_width` pixels, 0 for line ends only), or null when it
+  // cannot be.
   const RenderedText* Rendered(const std::string& text, int size, int wrap_width, int align);
   // The largest size up to the item's that fits the text into its rectangle.
   int FittingSize(const DrawItem& item);
   int MeasureFittingSize(const DrawItem& item);
   TTF_Font* FontOfSize(int size);
-  void SetClip(const DrawItem& item, int screen_height);
   void DropUnusedTexts();
 
-  SDL_Renderer* renderer_;
   std::filesystem::path font_file_;
   bool ttf_ready_ = false;
   bool font_missing_ = false;
@@ -61,6 +75,9 @@ class Painter {
   std::unordered_map<std::string, RenderedText> texts_;
   std::unordered_map<std::string, int> fitted_;  // best-fit sizes by text, size and rectangle
   int64_t paint_count_ = 0;
+  // The picture being painted and the area the current item may touch.
+  Pixels* out_ = nullptr;
+  Area clip_;
 };
 
 }  // namespace engine

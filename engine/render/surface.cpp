@@ -6,47 +6,15 @@
 namespace engine {
 
 struct Surface::Impl {
-  std::filesystem::path font_file;
-  SDL_Surface* pixels = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<Painter> painter;
-
-  void Release() {
-    painter.reset();
-    if (renderer)
-      SDL_DestroyRenderer(renderer);
-    if (pixels)
-      SDL_FreeSurface(pixels);
-    renderer = nullptr;
-    pixels = nullptr;
-  }
-
-  // A surface of this size with its renderer; false (logged) when SDL cannot make one.
-  bool Resize(int width, int height) {
-    if (pixels && pixels->w == width && pixels->h == height)
-      return true;
-    Release();
-    pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (pixels)
-      renderer = SDL_CreateSoftwareRenderer(pixels);
-    if (!renderer) {
-      Log::Error("Surface: cannot make a " + std::to_string(width) + " x " +
-                 std::to_string(height) + " picture: " + SDL_GetError());
-      Release();
-      return false;
-    }
-    painter = std::make_unique<Painter>(renderer, font_file);
-    return true;
-  }
+  explicit Impl(std::filesystem::path font_file) : painter(std::move(font_file)) {}
+  Painter painter;
+  Pixels pixels;
 };
 
-Surface::Surface(std::filesystem::path font_file) : impl_(std::make_unique<Impl>()) {
-  impl_->font_file = std::move(font_file);
-}
+Surface::Surface(std::filesystem::path font_file)
+    : impl_(std::make_unique<Impl>(std::move(font_file))) {}
 
-Surface::~Surface() {
-  impl_->Release();
-}
+Surface::~Surface() = default;
 
 void Surface::Paint(const DrawList& frame) {
   if (frame.width <= 0 || frame.height <= 0 || frame.width > Texture2D::kMaxSize ||
@@ -55,22 +23,20 @@ void Surface::Paint(const DrawList& frame) {
                std::to_string(frame.height) + " pixels cannot be painted");
     return;
   }
-  if (!impl_->Resize(frame.width, frame.height))
-    return;
-  impl_->painter->Paint(frame);
-  SDL_RenderFlush(impl_->renderer);
+  impl_->painter.Paint(frame, impl_->pixels);
 }
 
 Texture2D Surface::Read() const {
-  const SDL_Surface* s = impl_->pixels;
-  if (!s)
+  const Pixels& p = impl_->pixels;
+  if (p.width == 0)
     return {};
-  Texture2D texture(s->w, s->h);
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      const uint8_t* p = row + 4 * x;
-      texture.SetPixel(x, y, {p[0], p[1], p[2], p[3]});
+  Texture2D texture(p.width, p.height);
+  for (int y = 0; y < p.height; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      const uint32_t w = p.words[static_cast<size_t>(y) * p.width + x];
+      texture.SetPixel(x, y,
+                       {static_cast<uint8_t>(w >> 16), static_cast<uint8_t>(w >> 8),
+                        static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 24)});
     }
   }
   return texture;

@@ -29,13 +29,17 @@ struct Window::Impl {
   WindowOptions options;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  // The painted frame, and the texture that shows it scaled to the window.
   std::unique_ptr<Painter> painter;
+  Pixels pixels;
+  SDL_Texture* shown = nullptr;
   WindowInput input;
-  int logical_width = 0, logical_height = 0;
   std::chrono::steady_clock::time_point next_frame;
 
   ~Impl() {
     painter.reset();
+    if (shown)
+      SDL_DestroyTexture(shown);
     if (renderer)
       SDL_DestroyRenderer(renderer);
     if (window)
@@ -73,7 +77,7 @@ std::unique_ptr<Window> Window::Open(WindowOptions options) {
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  impl->painter = std::make_unique<Painter>(impl->renderer, impl->options.font_file);
+  impl->painter = std::make_unique<Painter>(impl->options.font_file);
   impl->next_frame = std::chrono::steady_clock::now();
   Log::Info("Window: " + std::to_string(size.x) + " x " + std::to_string(size.y) +
             " showing a screen of " + std::to_string(Screen::width()) + " x " +
@@ -88,12 +92,24 @@ Window::~Window() = default;
 void Window::DrawFrame() {
   Impl& w = *impl_;
   const DrawList frame = CollectDrawList();
-  if (frame.width != w.logical_width || frame.height != w.logical_height) {
+  if (frame.width <= 0 || frame.height <= 0)
+    return;
+  if (frame.width != w.pixels.width || frame.height != w.pixels.height) {
+    // The screen's size changed (or this is the first frame): a texture of the new size.
+    if (w.shown)
+      SDL_DestroyTexture(w.shown);
+    w.shown = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                frame.width, frame.height);
     SDL_RenderSetLogicalSize(w.renderer, frame.width, frame.height);
-    w.logical_width = frame.width;
-    w.logical_height = frame.height;
   }
-  w.painter->Paint(frame);
+  w.painter->Paint(frame, w.pixels);
+  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(w.renderer);
+  if (w.shown) {
+    SDL_UpdateTexture(w.shown, nullptr, w.pixels.words.data(),
+                      frame.width * static_cast<int>(sizeof(uint32_t)));
+    SDL_RenderCopy(w.renderer, w.shown, nullptr, nullptr);
+  }
   SDL_RenderPresent(w.renderer);
   bool closed = false;
   for (SDL_Event event; SDL_PollEvent(&event);) {
