@@ -12,6 +12,7 @@ presets=("$@")
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+root=$(pwd)
 for preset in "${presets[@]}"; do
   echo "==== $preset build"
   cmake --preset "$preset" "${launcher[@]}"
@@ -19,11 +20,21 @@ for preset in "${presets[@]}"; do
   # The loopback HTTP tests wait on real time (curl's clocks); a case that loses a race to a busy
   # machine is run once more before it counts as failed.
   ctest --preset "$preset" -j "$jobs" --repeat until-pass:2
-  # The game itself, played by the scripted runs under tests/scripts.
+  # The game itself, played by the scripted runs under tests/scripts, each inside a fresh data
+  # folder, so the pictures a script takes land there.
   for script in tests/scripts/*.txt; do
     echo "== $preset: $script"
     data=$(mktemp -d)
-    "build/$preset/bomsel" --data "$data" --script "$script" --log-level warning
+    (cd "$data" && "$root/build/$preset/bomsel" --data "$data" --script "$root/$script" \
+      --log-level warning)
     rm -rf "$data"
   done
+  # One scripted run in a window on a virtual display: it opens, plays in real time and quits
+  # through the quit path. The desktop's libraries (D-Bus, the display's drivers) keep memory
+  # until the process ends, so leaks are left to the headless runs above.
+  echo "== $preset: tests/scripts/boot_to_menu.txt in a window"
+  data=$(mktemp -d)
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a "build/$preset/bomsel" --window \
+    --data "$data" --script tests/scripts/boot_to_menu.txt --log-level warning
+  rm -rf "$data"
 done
