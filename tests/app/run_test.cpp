@@ -6,13 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/texture.h"
+#include "tests/support/read_file.h"
+#include "tests/support/temporary_folder.h"
 
 namespace app {
 namespace {
@@ -20,26 +20,18 @@ namespace {
 class RunTest : public testing::Test {
  protected:
   RunTest() {
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("bomsel-run-" + std::to_string(random()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(folder_);
-    options_.data_folder = folder_ / "data";
-    options_.cache_folder = folder_ / "data" / "cache";
+    options_.data_folder = folder_.path() / "data";
+    options_.cache_folder = folder_.path() / "data" / "cache";
     options_.resources_folder = BOMSEL_CONTENT_DIR;
-  }
-  ~RunTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   std::filesystem::path Script(const std::string& text) {
-    const std::filesystem::path file = folder_ / "script.txt";
+    const std::filesystem::path file = folder_.path() / "script.txt";
     std::ofstream(file) << text;
     return file;
   }
 
-  std::filesystem::path folder_;
+  engine::testing::TemporaryFolder folder_{"run"};
   Options options_;
   std::atomic<bool> interrupted_{false};
   engine::LogCapture log_;
@@ -47,13 +39,10 @@ class RunTest : public testing::Test {
 
 TEST_F(RunTest, TheLastFrameOfTheRunIsWrittenAsAPicture) {
   options_.seconds = 2;
-  options_.screenshot = folder_ / "last.png";
+  options_.screenshot = folder_.path() / "last.png";
   EXPECT_EQ(RunGame(options_, interrupted_), 0);
-  std::ifstream in(*options_.screenshot, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
   engine::Texture2D picture;
-  ASSERT_TRUE(picture.LoadImage(bytes.str()));
+  ASSERT_TRUE(picture.LoadImage(engine::testing::ReadFile(*options_.screenshot)));
   EXPECT_EQ(picture.width(), 1920);
   EXPECT_EQ(picture.height(), 1080);
   EXPECT_TRUE(log_.Contains("screenshot written to " + options_.screenshot->string()));

@@ -2,11 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/game.h"
 #include "engine/animator.h"
@@ -21,6 +18,8 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/selectable.h"
 #include "tests/support/packaged_resources.h"
+#include "tests/support/read_file.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -322,16 +321,12 @@ TEST_F(ScriptRun, SceneOpensABuildPosition) {
 }
 
 TEST_F(ScriptRun, ScreenshotWritesThePictureOfTheFrame) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     ("bomsel-script-" + std::to_string(::getpid()) + ".png");
+  const engine::testing::TemporaryFolder folder("script");
+  const std::filesystem::path file = folder.path() / "menu.png";
   const app::ScriptOutcome outcome =
       Run("frames 2\nscreenshot " + file.string() + "\nscreenshot /nonexistent/menu.png\n");
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::filesystem::remove(file);
   engine::Texture2D picture;
-  EXPECT_TRUE(picture.LoadImage(bytes.str()));
+  EXPECT_TRUE(picture.LoadImage(engine::testing::ReadFile(file)));
   EXPECT_EQ(picture.width(), 1920);
   EXPECT_EQ(picture.height(), 1080);
   EXPECT_THAT(

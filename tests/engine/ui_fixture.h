@@ -27,14 +27,20 @@ class UiInputTest : public EngineTest {
     return go;
   }
 
-  // A box with an image at `r`, measured from the lower-left corner of `parent`'s rectangle.
-  static GameObject* MakeBox(GameObject* parent, std::string name, Rect r) {
+  // An element at `r`, measured from the lower-left corner of `parent`'s rectangle.
+  static GameObject* MakeRect(GameObject* parent, std::string name, Rect r) {
     GameObject* go = GameObject::Create(std::move(name), TransformKind::Rect);
     go->transform().SetParent(&parent->transform(), false);
     RectTransform* rect = go->rectTransform();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
     rect->anchoredPosition = {r.x, r.y};
     rect->sizeDelta = {r.width, r.height};
+    return go;
+  }
+
+  // The same with an image.
+  static GameObject* MakeBox(GameObject* parent, std::string name, Rect r) {
+    GameObject* go = MakeRect(parent, std::move(name), r);
     go->AddComponent<Image>();
     return go;
   }

@@ -44,13 +44,7 @@ class RenderTest : public UiInputTest {
 
   // A text at `r` (pixels from the lower-left corner of `parent`'s rectangle).
   static Text* MakeText(GameObject* parent, std::string name, Rect r, std::string says, int size) {
-    GameObject* go = GameObject::Create(std::move(name), TransformKind::Rect);
-    go->transform().SetParent(&parent->transform(), false);
-    RectTransform* rect = go->rectTransform();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
-    rect->anchoredPosition = {r.x, r.y};
-    rect->sizeDelta = {r.width, r.height};
-    auto* text = go->AddComponent<Text>();
+    auto* text = MakeRect(parent, std::move(name), r)->AddComponent<Text>();
     text->text = std::move(says);
     text->fontSize = size;
     text->alignment = TextAnchor::MiddleCenter;

@@ -4,29 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <unistd.h>
 
 #include "engine/log.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/support/read_file.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine::testing {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 class ScreenshotTest : public RenderTest {
  protected:
-  ~ScreenshotTest() override { std::filesystem::remove(file_); }
-  const std::filesystem::path file_ = std::filesystem::temp_directory_path() /
-                                      ("bomsel-screenshot-" + std::to_string(::getpid()) + ".png");
+  TemporaryFolder folder_{"screenshot"};
+  const std::filesystem::path file_ = folder_.path() / "menu.png";
 };
 
 TEST_F(ScreenshotTest, APictureHoldsThePaintedPixels) {
