@@ -6,7 +6,6 @@
 
 #include "app/game.h"
 #include "app/script.h"
-#include "engine/random.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
 #include "framework/settings/kelvo_settings.h"
@@ -33,6 +32,8 @@ void RunFrames(engine::Engine& engine, bool realtime, const std::atomic<bool>& i
   }
 }
 
+}  // namespace
+
 engine::EngineOptions EngineOptionsOf(const Options& options) {
   engine::EngineOptions engine_options;
   engine_options.platform = options.platform;
@@ -40,10 +41,9 @@ engine::EngineOptions EngineOptionsOf(const Options& options) {
   engine_options.resources_folder = options.resources_folder;
   engine_options.data_folder = options.data_folder;
   engine_options.cache_folder = options.cache_folder;
+  engine_options.random_seed = options.seed;
   return engine_options;
 }
-
-}  // namespace
 
 int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
   std::optional<Script> script;
@@ -76,8 +76,6 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
     engine::Engine& engine = game.engine();
     if (options.language)
       engine.device().system_language = *options.language;
-    if (options.seed)
-      engine::Random::InitState(*options.seed);
     if (options.scene) {
       const std::string name = engine.scenes().NameOfBuildIndex(*options.scene);
       if (name.empty()) {

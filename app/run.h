@@ -11,8 +11,12 @@
 #include <atomic>
 
 #include "app/options.h"
+#include "engine/engine.h"
 
 namespace app {
+
+// The engine's options for a command line: the platform, the folders and the random seed.
+engine::EngineOptions EngineOptionsOf(const Options& options);
 
 // Plays the run; an interrupt asks for the quit path. The exit status: 0 when all went well,
 // 1 when a script expectation failed or the picture could not be written, 2 when the run could

@@ -71,8 +71,8 @@ std::string CheckShown(const ScriptCommand& c, engine::Engine& engine) {
     return said.str();
   }
   if (c.verb == "expect-played") {
-    return engine.clipHistory().TimesBegun(name) > 0 ? std::string()
-                                                     : "no source began the clip " + name;
+    return engine.audio().clipHistory().TimesBegun(name) > 0 ? std::string()
+                                                             : "no source began the clip " + name;
   }
   if (c.verb == "expect-playing")
     return AnyPlays(engine, name) ? std::string() : "the clip " + name + " is not playing";

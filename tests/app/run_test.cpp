@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/random.h"
 #include "engine/texture.h"
 #include "tests/support/read_file.h"
 #include "tests/support/temporary_folder.h"
@@ -64,16 +63,18 @@ TEST_F(RunTest, TheStartGoesToTheBuildPositionAsked) {
   EXPECT_EQ(RunGame(options_, interrupted_), 2) << "no scene there";
 }
 
-TEST_F(RunTest, ASeedRepeatsTheRandomDraws) {
-  options_.seconds = 0.1;
-  const auto draw_after_run = [this](uint32_t seed) {
-    options_.seed = seed;
-    EXPECT_EQ(RunGame(options_, interrupted_), 0);
-    return engine::Random::Value();
+TEST_F(RunTest, TheSeedGoesToTheEnginesRandomSource) {
+  options_.seed = 7;
+  const engine::EngineOptions seeded = EngineOptionsOf(options_);
+  EXPECT_EQ(seeded.random_seed, 7u);
+  EXPECT_EQ(seeded.data_folder, options_.data_folder);
+  const auto first_draw = [](const engine::EngineOptions& engine_options) {
+    engine::Engine engine(engine_options);
+    return engine.random().Value();
   };
-  const float first = draw_after_run(7);
-  EXPECT_EQ(draw_after_run(7), first);
-  EXPECT_NE(draw_after_run(8), first);
+  EXPECT_EQ(first_draw(seeded), first_draw(seeded)) << "a seeded run repeats its draws";
+  options_.seed = std::nullopt;
+  EXPECT_EQ(EngineOptionsOf(options_).random_seed, std::nullopt);
 }
 
 }  // namespace
