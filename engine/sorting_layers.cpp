@@ -37,7 +37,7 @@ int SortingLayers::IndexOf(std::string_view name) const {
 }
 
 SortingLayers& SortingLayers::Current() {
-  return Current<SortingLayers>::Get();
+  return engine::Current<SortingLayers>::Get();
 }
 
 }  // namespace engine

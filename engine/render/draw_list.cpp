@@ -5,13 +5,13 @@
 
 #include "engine/camera.h"
 #include "engine/device.h"
-#include "engine/engine.h"
 #include "engine/render/screen_bounds.h"
 #include "engine/sorting_layers.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_rect.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -45,7 +45,7 @@ float LineHeightOnScreen(const Camera& camera, const TextMesh& mesh) {
 void CollectWorld(const Camera& camera, DrawList& list) {
   const SortingLayers& layers = SortingLayers::Current();
   std::vector<WorldItem> items;
-  for (const auto& object : Engine::Get().world().objects()) {
+  for (const auto& object : World::Current().objects()) {
     if (object->destroy_requested() || !object->activeInHierarchy() ||
         (camera.cullingMask & (1 << (object->layer & 31))) == 0) {
       continue;
@@ -192,7 +192,7 @@ void CollectBranch(const GameObject& object, bool is_root, Branch branch, DrawLi
 
 void CollectCanvases(DrawList& list) {
   std::vector<const Canvas*> canvases;
-  for (const auto& object : Engine::Get().world().objects()) {
+  for (const auto& object : World::Current().objects()) {
     if (object->destroy_requested())
       continue;
     const Canvas* canvas = object->GetComponent<Canvas>();

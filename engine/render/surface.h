@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/io/texture.h"
 #include "engine/render/draw_list.h"
-#include "engine/texture.h"
 
 namespace engine {
 

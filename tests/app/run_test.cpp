@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/io/texture.h"
 #include "engine/log.h"
-#include "engine/texture.h"
 #include "tests/support/read_file.h"
 #include "tests/support/temporary_folder.h"
 
