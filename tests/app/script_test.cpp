@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "wrong number of arguments for 'expect-active'"},
         SyntaxCase{"SceneNegative", "scene -1\n", "line 1: '-1' is not a build position"},
         SyntaxCase{"SceneFraction", "scene 2.5\n", "'2.5' is not a build position"},
+        SyntaxCase{"SceneHuge", "scene 1e300\n", "'1e300' is not a build position"},
         SyntaxCase{"ScreenshotWithoutFile", "screenshot\n",
                    "wrong number of arguments for 'screenshot'"}),
     [](const testing::TestParamInfo<SyntaxCase>& info) { return std::string(info.param.name); });
