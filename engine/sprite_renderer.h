@@ -15,12 +15,12 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "engine/cloneable.h"
 #include "engine/math.h"
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Cloneable<SpriteRenderer> {
  public:
   // Red, green, blue and opacity, each from 0 to 1.
   Color color = Color::White();

@@ -12,12 +12,12 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "engine/cloneable.h"
 #include "engine/math.h"
 
 namespace engine {
 
-class TextMesh : public Component {
+class TextMesh : public Cloneable<TextMesh> {
  public:
   std::string text;
   Color32 color = {255, 255, 255, 255};

@@ -2,38 +2,61 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider2d.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/screen_rect.h"
 
 namespace engine {
+namespace {
 
-std::optional<Rect> WorldRectOnScreen(const Camera& camera, Rect world, float z) {
-  const Vector3 corners[] = {{world.x, world.y, z},
-                             {world.x + world.width, world.y, z},
-                             {world.x, world.y + world.height, z},
-                             {world.x + world.width, world.y + world.height, z}};
-  Vector3 first = camera.WorldToScreenPoint(corners[0]);
-  float left = first.x, right = first.x, bottom = first.y, top = first.y;
-  for (const Vector3& corner : corners) {
-    const Vector3 p = camera.WorldToScreenPoint(corner);
-    if (p.z <= 0 && !camera.orthographic)
-      return std::nullopt;
+// The axis-aligned box around four points, in x and y.
+Rect Around(const Vector3 (&points)[4]) {
+  float left = points[0].x, right = points[0].x, bottom = points[0].y, top = points[0].y;
+  for (const Vector3& p : points) {
     left = std::min(left, p.x);
     right = std::max(right, p.x);
     bottom = std::min(bottom, p.y);
     top = std::max(top, p.y);
   }
-  return Rect{left, bottom, right - left, top - bottom};
+  return {left, bottom, right - left, top - bottom};
+}
+
+// The world box around a 2D box collider, turned and scaled with its object.
+Rect BoundsOf(const BoxCollider2D& box) {
+  const Vector2 half = box.size * 0.5f;
+  Vector3 corners[4];
+  for (int i = 0; i < 4; ++i) {
+    corners[i] = box.transform().TransformPoint(
+        {box.offset.x + (i & 1 ? half.x : -half.x), box.offset.y + (i & 2 ? half.y : -half.y), 0});
+  }
+  return Around(corners);
+}
+
+}  // namespace
+
+std::optional<Rect> WorldRectOnScreen(const Camera& camera, Rect world, float z) {
+  Vector3 corners[4];
+  for (int i = 0; i < 4; ++i) {
+    corners[i] = camera.WorldToScreenPoint(
+        {world.x + (i & 1 ? world.width : 0), world.y + (i & 2 ? world.height : 0), z});
+    if (corners[i].z <= 0 && !camera.orthographic)
+      return std::nullopt;  // behind the camera
+  }
+  return Around(corners);
 }
 
 std::optional<Rect> ScreenBoundsOf(const GameObject& object) {
   if (const RectTransform* rect = object.rectTransform())
     return ScreenRectOf(*rect);
-  const auto* sprite = object.GetComponent<SpriteRenderer>();
   const Camera* camera = Camera::main();
-  if (!sprite || !camera)
+  if (!camera)
     return std::nullopt;
-  return WorldRectOnScreen(*camera, sprite->bounds(), object.transform().position().z);
+  const float z = object.transform().position().z;
+  if (const auto* sprite = object.GetComponent<SpriteRenderer>())
+    return WorldRectOnScreen(*camera, sprite->bounds(), z);
+  if (const auto* box = object.GetComponent<BoxCollider2D>())
+    return WorldRectOnScreen(*camera, BoundsOf(*box), z);
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 // Where a shown object lies on the screen, in pixels from the lower-left corner: where the
 // renderer draws it and where a scripted tap aims.
 //
-// A user-interface element lies at its rectangle (engine/ui/screen_rect.h); a sprite at its
-// bounds as the main camera shows them. Objects that are neither, and sprites while no main
-// camera is on, lie nowhere.
+// A user-interface element lies at its rectangle (engine/ui/screen_rect.h); a sprite, or else a
+// 2D box collider, at its bounds as the main camera shows them. Objects that are none of these,
+// and sprites and colliders while no main camera is on, lie nowhere.
 //
 //   if (auto r = engine::ScreenBoundsOf(*GameObject::Find("Bomsel_mama")))
 //     input.Tap(engine::CenterOf(*r));

@@ -11,6 +11,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/io/texture.h"
+#include "engine/physics/collider2d.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -248,7 +249,7 @@ TEST_F(ScriptTapRun, TapOnAMissingObjectFailsWithItsLine) {
   EXPECT_EQ(outcome.messages[0], "script line 2: no active object named Nowhere");
   EXPECT_EQ(outcome.messages[1], "script line 3: no active object named Hidden");
   EXPECT_EQ(outcome.messages[2],
-            "script line 4: Plain has no rectangle or sprite on screen to tap");
+            "script line 4: Plain has no rectangle, sprite or collider on screen to tap");
 }
 
 TEST_F(ScriptTapRun, DragMovesEachFrameAndRunsItsFrames) {
@@ -339,9 +340,9 @@ TEST_F(ScriptTapRun, TapsReachASpriteWhereTheMainCameraShowsIt) {
   engine::GameObject* crate = engine::GameObject::Create("Crate");
   crate->transform().localPosition = {1, 0, 0};
   crate->AddComponent<engine::SpriteRenderer>()->size = {2, 2};
-  EXPECT_THAT(
-      Run("tap Crate\n").messages,
-      testing::ElementsAre("script line 1: Crate has no rectangle or sprite on screen to tap"))
+  EXPECT_THAT(Run("tap Crate\n").messages,
+              testing::ElementsAre(
+                  "script line 1: Crate has no rectangle, sprite or collider on screen to tap"))
       << "no camera shows it yet";
 
   engine::GameObject* eye = engine::GameObject::Create("Main Camera");
@@ -350,9 +351,23 @@ TEST_F(ScriptTapRun, TapsReachASpriteWhereTheMainCameraShowsIt) {
   eye->AddComponent<engine::Camera>();  // 5 units half-high: 108 pixels a unit
   EXPECT_EQ(Run("tap Crate\nframes 1\n").failures, 0);
   EXPECT_TRUE(game_.engine().input().GetMouseButtonDown(0));
-  const engine::Vector2 at = game_.engine().input().mousePosition();
+  engine::Vector2 at = game_.engine().input().mousePosition();
   EXPECT_NEAR(at.x, 1068, 0.01);
   EXPECT_NEAR(at.y, 540, 0.01);
+
+  // A collider without a sprite: its box, moved by its offset, is where the tap goes.
+  engine::GameObject* door = engine::GameObject::Create("Door");
+  door->transform().localPosition = {-2, 1, 0};
+  auto* box = door->AddComponent<engine::BoxCollider2D>();
+  box->size = {2, 2};
+  box->offset = {1, 0};
+  EXPECT_EQ(Run("frames 2\ndrag Door 100 100 0.1\n").failures, 0);
+  EXPECT_TRUE(game_.engine().input().GetMouseButtonUp(0));
+  EXPECT_EQ(game_.engine().input().mousePosition(), (engine::Vector2{100, 100}));
+  EXPECT_EQ(Run("tap Door\nframes 1\n").failures, 0);
+  at = game_.engine().input().mousePosition();
+  EXPECT_NEAR(at.x, 852, 0.01) << "the box's middle, one unit left of the screen's";
+  EXPECT_NEAR(at.y, 648, 0.01);
 }
 
 TEST_F(ScriptRun, QuitSavesThePreferencesAndStopsTheScript) {

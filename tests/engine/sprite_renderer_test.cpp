@@ -1,9 +1,11 @@
 // Sprites and their sorting layers, as data: bounds in the world and the order of the layers.
 #include <gtest/gtest.h>
 
+#include "engine/clone.h"
 #include "engine/log.h"
 #include "engine/sorting_layers.h"
 #include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace engine::testing {
@@ -30,6 +32,28 @@ TEST_F(EngineTest, ASpritesBoundsFollowItsPlaceScaleAndTurn) {
   ExpectNear(sprite->bounds(), {9, -1.5f, 6, 1});
   cup->transform().localEulerAngles.z = 90;
   ExpectNear(sprite->bounds(), {11.5f, -4, 1, 6});  // a quarter turn swaps the extents
+}
+
+TEST_F(EngineTest, CopiesOfAnObjectKeepItsSpriteAndText) {
+  GameObject* crate = GameObject::Create("Crate");
+  auto* sprite = crate->AddComponent<SpriteRenderer>();
+  sprite->color = {1, 0, 0, 0.5f};
+  sprite->sortingLayerName = "up2";
+  sprite->sortingOrder = 40;
+  auto* label = crate->AddComponent<TextMesh>();
+  label->text = "12";
+  label->set_enabled(false);
+
+  GameObject* copy = Instantiate(*crate);
+  const auto* copied = copy->GetComponent<SpriteRenderer>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->color, sprite->color);
+  EXPECT_EQ(copied->sortingLayerName, "up2");
+  EXPECT_EQ(copied->sortingOrder, 40);
+  const auto* copied_label = copy->GetComponent<TextMesh>();
+  ASSERT_NE(copied_label, nullptr);
+  EXPECT_EQ(copied_label->text, "12");
+  EXPECT_FALSE(copied_label->enabled());
 }
 
 TEST_F(EngineTest, SortingLayersRunFromBackgroundToUIAndTakeNewLayersOnTop) {
