@@ -36,13 +36,26 @@ engine::Error SyntaxError(int line, const std::string& what) {
 // How many words each verb takes: minimum and maximum.
 const std::map<std::string, std::pair<size_t, size_t>>& Arity() {
   static const std::map<std::string, std::pair<size_t, size_t>> arity = {
-      {"wait", {1, 1}},         {"frames", {1, 1}},      {"key", {1, 1}},
-      {"pause", {0, 0}},        {"resume", {0, 0}},      {"wait-scene", {1, 2}},
-      {"expect-scene", {1, 1}}, {"expect-pref", {3, 3}}, {"expect-log", {1, 1000}},
-      {"quit", {0, 0}},         {"tap", {1, 2}},         {"drag", {3, 5}},
-      {"expect-active", {1, 1}}, {"expect-text", {2, 1000}}, {"expect-time-scale", {1, 1}},
-      {"expect-played", {1, 1}}, {"expect-playing", {1, 1}}, {"expect-state", {2, 2}},
-      {"scene", {1, 1}},         {"screenshot", {1, 1}},
+      {"wait", {1, 1}},
+      {"frames", {1, 1}},
+      {"key", {1, 1}},
+      {"pause", {0, 0}},
+      {"resume", {0, 0}},
+      {"wait-scene", {1, 2}},
+      {"expect-scene", {1, 1}},
+      {"expect-pref", {3, 3}},
+      {"expect-log", {1, 1000}},
+      {"quit", {0, 0}},
+      {"tap", {1, 2}},
+      {"drag", {3, 5}},
+      {"expect-active", {1, 1}},
+      {"expect-text", {2, 1000}},
+      {"expect-time-scale", {1, 1}},
+      {"expect-played", {1, 1}},
+      {"expect-playing", {1, 1}},
+      {"expect-state", {2, 2}},
+      {"scene", {1, 1}},
+      {"screenshot", {1, 1}},
   };
   return arity;
 }
