@@ -10,7 +10,7 @@
 
 #include "engine/io/texture.h"
 #include "engine/log.h"
-#include "tests/support/read_file.h"
+#include "tests/support/files.h"
 #include "tests/support/temporary_folder.h"
 
 namespace app {

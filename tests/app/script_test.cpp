@@ -18,8 +18,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/selectable.h"
+#include "tests/support/files.h"
 #include "tests/support/packaged_resources.h"
-#include "tests/support/read_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {

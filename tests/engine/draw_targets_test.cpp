@@ -4,7 +4,7 @@
 
 #include "engine/draw_targets.h"
 #include "engine/routine.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

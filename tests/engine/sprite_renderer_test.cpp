@@ -6,7 +6,7 @@
 #include "engine/sorting_layers.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {

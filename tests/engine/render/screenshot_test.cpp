@@ -7,7 +7,7 @@
 
 #include "engine/log.h"
 #include "tests/engine/render/render_fixture.h"
-#include "tests/support/read_file.h"
+#include "tests/support/files.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine::testing {
