@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "bench/support/allocation_counter.h"
 #include "engine/camera.h"
 #include "engine/device.h"
 #include "engine/game_object.h"
@@ -22,8 +23,14 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 // A game that has booted into the main menu and finished fading it in.
+engine::EngineOptions WithResources() {
+  engine::EngineOptions options;
+  options.resources_folder = BOMSEL_CONTENT_DIR;
+  return options;
+}
+
 struct MainMenu {
-  MainMenu() : game(engine::EngineOptions{}) {
+  MainMenu() : game(WithResources()) {
     game.Boot();
     while (Kelvo::SceneLoader::GetCurrentScene() != Kelvo::Scenes::MainMenu)
       game.engine().Tick(kFrame);
@@ -68,8 +75,11 @@ void BuildBusyScreen() {
 // Reads the frame and paints it, as a window does each frame.
 void DrawFrames(benchmark::State& state) {
   engine::Surface surface;
+  surface.Paint(engine::CollectDrawList());  // texts set once, as a window's first frame does
+  const int64_t before = bench::Allocations();
   for (auto _ : state)
     surface.Paint(engine::CollectDrawList());
+  bench::ReportAllocations(state, before, "allocations_per_frame");
 }
 
 void BM_DrawMainMenu(benchmark::State& state) {
