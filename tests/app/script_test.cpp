@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "engine/animator.h"
+#include "engine/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -276,8 +277,14 @@ TEST_F(ScriptRun, ChecksOfWhatIsShownAndHeardPassAndFailWithTheirLine) {
   label->transform().SetParent(&title->transform(), false);
   label->AddComponent<engine::Text>()->text = "Hello  world";
   auto* animator = engine::GameObject::Create("Panel")->AddComponent<engine::Animator>();
-  animator->AddState("Shown");
-  animator->AddState("Hidden");
+  engine::AnimatorController panel;
+  panel.name = "Panel";
+  engine::AnimatorLayer& base = panel.layers.emplace_back();
+  base.name = "Base";
+  base.states.resize(2);
+  base.states[0].name = "Shown";
+  base.states[1].name = "Hidden";
+  animator->SetController(engine::LinkController(std::move(panel)));
   auto* speaker = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
   speaker->PlayOneShot(std::make_shared<engine::AudioClip>("kd-101", 0.05));
   speaker->set_clip(std::make_shared<engine::AudioClip>("music1", 60));
