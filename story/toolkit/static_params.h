@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -47,6 +48,10 @@ class StaticParams {
   // approximately `_to`'s (within a millionth of the larger, or a few float steps near 0).
   static engine::Routine Scale(TransformRef _from, engine::Vector3 _to);
   static engine::Routine Scale(TransformRef _from, engine::Vector3 _to, float _speed);
+
+  // Whether the animator's current state on its first layer has that name.
+  static bool CkeckIsThisAnimPlaying(const engine::Animator* _animator,
+                                     std::string_view _animationName);
 
   // The fade-in at a scene's start: shows the scene's "AutoFade" cover at full opacity and
   // clears it by 220 of 255 a second of game time, then hides it.
