@@ -1,5 +1,6 @@
 // The story scenes' toolbox of scripted actions, all static: motion routines that glide, turn
-// and resize objects, a random order, and the switches for sound effects and music.
+// and resize objects, speech, the scene's fade-in, a random order, and the switches for
+// sound effects and music.
 //
 // Motion routines are step routines that the caller starts on one of its components. Each
 // acts in its first step, then once a frame after the frame's end, by the frame's game time (so
@@ -9,6 +10,7 @@
 //
 //   StartCoroutine(StaticParams::MoveToCorrectPlace(&piece->transform(), &slot->transform()));
 //   co_yield StaticParams::Scale(&hat->transform(), {0, 0, 0}, 8);   // waits until it is done
+//   co_yield StaticParams::Say(tamsi, "kd-5");   // until the line is over
 //   std::vector<int> order = StaticParams::GenerateRandomMas(4);   // 0..3 in a random order
 //   StaticParams::set_isMusic(false);   // mutes the music group for this run, not stored
 #pragma once
@@ -25,6 +27,8 @@
 #include "engine/transform.h"
 
 namespace Bomsel {
+
+class PlayerController;
 
 class StaticParams {
  public:
@@ -52,6 +56,14 @@ class StaticParams {
   // Whether the animator's current state on its first layer has that name.
   static bool CkeckIsThisAnimPlaying(const engine::Animator* _animator,
                                      std::string_view _animationName);
+
+  // Speech: stops the voice channel, then lets the character say the line (waiting its turn)
+  // and ends once it is over; one frame's end after another. `strongName` is ignored.
+  static engine::Routine Say(engine::Handle<PlayerController> _tamsi, std::string _phrase);
+  static engine::Routine Say(engine::Handle<PlayerController> _tamsi,
+                             std::vector<std::string> _phrase, bool strongName);
+  static engine::Routine Say(engine::Handle<PlayerController> _tamsi, std::string _phrase,
+                             bool strongName);
 
   // The fade-in at a scene's start: shows the scene's "AutoFade" cover at full opacity and
   // clears it by 220 of 255 a second of game time, then hides it.
