@@ -1,5 +1,5 @@
 // The story scenes' toolbox of scripted actions, all static: motion routines that glide, turn
-// and resize objects, speech, the scene's fade-in, a random order, and the switches for
+// and resize objects, speech, the scene's fade-in and end, a random order, and the switches for
 // sound effects and music.
 //
 // Motion routines are step routines that the caller starts on one of its components. Each
@@ -64,6 +64,12 @@ class StaticParams {
                              std::vector<std::string> _phrase, bool strongName);
   static engine::Routine Say(engine::Handle<PlayerController> _tamsi, std::string _phrase,
                              bool strongName);
+
+  // The level's end: the camera sound and the "Foto" overlay's animation, the progress keys
+  // (`_nextScene` = 1, `_currentSceneName` + "_passed" = 1) and the main menu's photo return;
+  // one second of game time later the edition's banner is closed (when there is an ad layer)
+  // and the game switches to "MainMenu".
+  static engine::Routine Photo(std::string _currentSceneName, std::string _nextScene);
 
   // The fade-in at a scene's start: shows the scene's "AutoFade" cover at full opacity and
   // clears it by 220 of 255 a second of game time, then hides it.

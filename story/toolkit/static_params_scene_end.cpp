@@ -1,13 +1,18 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "framework/ads_interop/ads_wrapper.h"
 #include "framework/game/scene_loader.h"
 #include "framework/game/scenes.h"
+#include "story/menu/main_menu_controller.h"
+#include "story/progress/level_progress.h"
+#include "story/sound/sfx.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/static_params.h"
 
@@ -31,6 +36,26 @@ void SwitchTo(Kelvo::Scenes scene) {
 }
 
 }  // namespace
+
+engine::Routine StaticParams::Photo(std::string _currentSceneName, std::string _nextScene) {
+  SFX::Play("звук фотоаппарата", 1);
+  if (engine::GameObject* foto = Helpers::Find("Foto")) {
+    foto->SetActive(true);
+    if (auto* animator = foto->GetComponent<engine::Animator>())
+      animator->Play("Foto");
+  } else {
+    engine::Log::Warning("StaticParams: the scene has no \"Foto\" overlay to show");
+  }
+  MainMenuController::sIsReturnPhotoNeed = true;
+  MainMenuController::sScenePhotoName = _currentSceneName;
+  LevelProgress::Open(_nextScene);
+  LevelProgress::MarkPassed(_currentSceneName);
+  co_yield engine::WaitForSeconds(1);
+  // Without the edition's ad layer there is no banner to close; the photo returns all the same.
+  if (const auto& edition = Kelvo::ADS::AdsServices::edition)
+    edition->CloseBanner();
+  SwitchTo(Kelvo::Scenes::MainMenu);
+}
 
 engine::Routine StaticParams::AutoFade() {
   const engine::Handle<engine::GameObject> cover = Helpers::Find("AutoFade");
