@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
-#include "tests/story/story_fixture.h"
+#include "tests/story/pointer_fixture.h"
 
 namespace Bomsel::StoryTests {
 namespace {
@@ -54,15 +52,10 @@ class RecordingGame : public DragGame {
   void Second() { Hear("second"); }
 };
 
-class DragGameTest : public StoryTest {
+class DragGameTest : public PointerTest {
  protected:
   void SetUp() override {
-    StoryTest::SetUp();
-    engine::Screen::SetResolution(1920, 1080);
-    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-    eye->tag = "MainCamera";
-    eye->transform().localPosition = {0, 0, -10};
-    camera_ = eye->AddComponent<engine::Camera>();
+    PointerTest::SetUp();
     game_ = engine::GameObject::Create("Scene")->AddComponent<RecordingGame>();
   }
   void TearDown() override {
@@ -73,7 +66,7 @@ class DragGameTest : public StoryTest {
     DragGame::OnGameFinished.Clear();
     DragGame::OnHelperFirst.Clear();
     DragGame::OnHelperSecond.Clear();
-    StoryTest::TearDown();
+    PointerTest::TearDown();
   }
 
   // A piece at `at` with a sprite at order 3 on "up1" and an inactive child sprite at order 5.
@@ -106,23 +99,19 @@ class DragGameTest : public StoryTest {
     game_->StartGame();
   }
 
-  engine::Vector2 Screen(engine::Vector2 world) const {
-    const engine::Vector3 screen = camera_->WorldToScreenPoint({world.x, world.y, 0});
-    return {screen.x, screen.y};
-  }
   // Presses at `from` (one frame), holds while moving to `to` for `frames` frames, then lets go
   // there (one frame more).
   void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 8) {
-    engine().input().PointerDown(engine::Input::kMousePointer, Screen(from));
+    engine().input().PointerDown(engine::Input::kMousePointer, ScreenOf(from));
     Tick();
-    engine().input().PointerMove(engine::Input::kMousePointer, Screen(to));
+    engine().input().PointerMove(engine::Input::kMousePointer, ScreenOf(to));
     Tick(frames);
-    engine().input().PointerUp(engine::Input::kMousePointer, Screen(to));
+    engine().input().PointerUp(engine::Input::kMousePointer, ScreenOf(to));
     Tick();
   }
   // Down for one frame, up the next.
   void Tap(engine::Vector2 at) {
-    engine().input().Tap(Screen(at));
+    engine().input().Tap(ScreenOf(at));
     Tick(2);
   }
   static std::vector<int> Orders(const DragGame_Child& piece) {
@@ -135,7 +124,6 @@ class DragGameTest : public StoryTest {
     return piece.gameObject().GetComponent<engine::BoxCollider2D>()->enabled();
   }
 
-  engine::Camera* camera_ = nullptr;
   RecordingGame* game_ = nullptr;
 };
 
@@ -147,16 +135,16 @@ TEST_F(DragGameTest, AWrongDropGlidesHomeAndTheRightOneIsPlacedAndFinishesTheGam
   ASSERT_EQ(Orders(*cup), (std::vector<int>{3, 5}));
 
   // Carried over the wrong target: lifted above the rest, let go, judged at once.
-  engine().input().PointerDown(engine::Input::kMousePointer, Screen({-4, 0}));
+  engine().input().PointerDown(engine::Input::kMousePointer, ScreenOf({-4, 0}));
   Tick();
   EXPECT_EQ(cup->currentState, DragGame_Child_State::drag);
   EXPECT_FALSE(ColliderOn(*cup));
   EXPECT_EQ(Orders(*cup), (std::vector<int>{103, 105}));
   EXPECT_TRUE(log.Contains("defaultState"));
-  engine().input().PointerMove(engine::Input::kMousePointer, Screen({0, 3}));
+  engine().input().PointerMove(engine::Input::kMousePointer, ScreenOf({0, 3}));
   Tick(8);
   EXPECT_NEAR(cup->transform().position().y, 3, 0.05);
-  engine().input().PointerUp(engine::Input::kMousePointer, Screen({0, 3}));
+  engine().input().PointerUp(engine::Input::kMousePointer, ScreenOf({0, 3}));
   Tick();  // the release: frame 11
   EXPECT_EQ(game_->heard, (std::vector<std::string>{"wrong Cup>Table 11"}));
   EXPECT_TRUE(log.Contains("dropWrong"));
@@ -202,11 +190,11 @@ TEST_F(DragGameTest, ReleasedOverNothingItOnlyComesBackAndCannotBeTakenOnTheWay)
   // A press on it while it glides home takes nothing.
   engine().input().PointerDown(
       engine::Input::kMousePointer,
-      Screen({cup->transform().position().x, cup->transform().position().y}));
+      ScreenOf({cup->transform().position().x, cup->transform().position().y}));
   Tick();
   EXPECT_FALSE(game_->hit);
   EXPECT_NE(cup->currentState, DragGame_Child_State::drag);
-  engine().input().PointerUp(engine::Input::kMousePointer, Screen({-4, 0}));
+  engine().input().PointerUp(engine::Input::kMousePointer, ScreenOf({-4, 0}));
   Tick(10);
   EXPECT_EQ(game_->heard.size(), 1u);
   EXPECT_EQ(game_->heard[0].rfind("back Cup", 0), 0u);
@@ -329,15 +317,15 @@ TEST_F(DragGameTest, APieceEasesToTheSizeOfItsState) {
   Slot("Shelf", 1, {4, 0});
   Start(1);
   EXPECT_FLOAT_EQ(cup->size_CurrentTarget, 1);
-  engine().input().PointerDown(engine::Input::kMousePointer, Screen({-4, 0}));
+  engine().input().PointerDown(engine::Input::kMousePointer, ScreenOf({-4, 0}));
   Tick();
   EXPECT_FLOAT_EQ(cup->size_CurrentTarget, 1.5f);
   Tick();  // a fifth of the way a frame at 10 frames a second
   EXPECT_NEAR(cup->transform().localScale.x, 1 + 0.5 * (1 - 0.8 * 0.8), 1e-4);
   EXPECT_FLOAT_EQ(cup->transform().localScale.y, cup->transform().localScale.x);
-  engine().input().PointerMove(engine::Input::kMousePointer, Screen({4, 0}));
+  engine().input().PointerMove(engine::Input::kMousePointer, ScreenOf({4, 0}));
   Tick(8);
-  engine().input().PointerUp(engine::Input::kMousePointer, Screen({4, 0}));
+  engine().input().PointerUp(engine::Input::kMousePointer, ScreenOf({4, 0}));
   Tick(40);
   EXPECT_NEAR(cup->transform().localScale.x, 0.5, 1e-3);
 }

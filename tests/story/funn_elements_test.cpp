@@ -6,26 +6,19 @@
 #include <vector>
 
 #include "engine/animator.h"
-#include "engine/camera.h"
-#include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/physics/collider2d.h"
-#include "tests/story/story_fixture.h"
+#include "tests/story/pointer_fixture.h"
 #include "tests/support/animator_controllers.h"
 
 namespace Bomsel::StoryTests {
 namespace {
 
-class FunnElementsTest : public StoryTest {
+class FunnElementsTest : public PointerTest {
  protected:
   void SetUp() override {
-    StoryTest::SetUp();
-    engine::Screen::SetResolution(1920, 1080);
-    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-    eye->tag = "MainCamera";
-    eye->transform().localPosition = {0, 0, -10};
-    camera_ = eye->AddComponent<engine::Camera>();
+    PointerTest::SetUp();
     engine::testing::AddController("Decoration", R"({
       "clips": {"on": {"length": 0.2}, "off": {"length": 0.2}},
       "layers": [{"default": "Still", "states": [
@@ -43,15 +36,12 @@ class FunnElementsTest : public StoryTest {
   std::vector<std::string> Press(engine::Vector2 at, int presses, const engine::Animator& shown) {
     std::vector<std::string> states;
     for (int i = 0; i < presses; ++i) {
-      const engine::Vector3 screen = camera_->WorldToScreenPoint({at.x, at.y, 0});
-      engine().input().Tap({screen.x, screen.y});
+      engine().input().Tap(ScreenOf(at));
       Tick(2);
       states.push_back(shown.currentStateName());
     }
     return states;
   }
-
-  engine::Camera* camera_ = nullptr;
 };
 
 TEST_F(FunnElementsTest, TheLampSwitchesOnAndOffAndOtherDecorationsPlayTheirAnimation) {

@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "content/story_templates.h"
-#include "engine/camera.h"
-#include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/lookup.h"
 #include "engine/particle_system.h"
 #include "engine/physics/collider2d.h"
 #include "story/toolkit/static_params.h"
-#include "tests/story/story_fixture.h"
+#include "tests/story/pointer_fixture.h"
 
 namespace Bomsel::StoryTests {
 namespace {
@@ -29,27 +27,13 @@ class PointerWatch : public engine::Component {
   }
 };
 
-class PointerAndFireworksTest : public StoryTest {
+class PointerAndFireworksTest : public PointerTest {
  protected:
-  void SetUp() override {
-    StoryTest::SetUp();
-    engine::Screen::SetResolution(1920, 1080);
-    engine::GameObject* go = engine::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform().localPosition = {0, 0, -10};
-    camera_ = go->AddComponent<engine::Camera>();
-  }
   static void MakeBox(const char* name, engine::Vector2 at) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform().localPosition = {at.x, at.y, 0};
     go->AddComponent<engine::BoxCollider2D>();
   }
-  engine::Vector2 ScreenOf(engine::Vector2 world) const {
-    const engine::Vector3 screen = camera_->WorldToScreenPoint({world.x, world.y, 0});
-    return {screen.x, screen.y};
-  }
-
-  engine::Camera* camera_ = nullptr;
 };
 
 TEST_F(PointerAndFireworksTest, ThePointerTestAnswersOnlyInTheFrameThePointerGoesDown) {
