@@ -54,8 +54,9 @@ class Cloner {
         continue;
       std::unique_ptr<Component> clone = component->CloneComponent();
       if (!clone) {
+        const Component& uncopied = *component;
         Log::Warning("Instantiate: the copy of '" + original.name() + "' goes without its " +
-                     ShortTypeName(typeid(*component)) + ", which cannot be copied");
+                     ShortTypeName(typeid(uncopied)) + ", which cannot be copied");
         continue;
       }
       map.Add(*component, *clone);
