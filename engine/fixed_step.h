@@ -6,6 +6,9 @@
 // run while the time scale is 0. A step routine waits for the next step with WaitForFixedUpdate;
 // it resumes with the frame's other routines, once however many steps the frame ran.
 //
+// A frame runs at most kMaxStepsPerFrame steps: the game time beyond them is dropped with an
+// error line, so one enormous frame (a clock jump, a script's wait of years) cannot hang the loop.
+//
 //   co_yield std::make_shared<engine::WaitForFixedUpdate>();
 #pragma once
 
@@ -24,6 +27,7 @@ class FixedSteps {
   // The running engine's FixedSteps.
   static FixedSteps& Current() { return engine::Current<FixedSteps>::Get(); }
   static constexpr int64_t kStepMicroseconds = 20000;
+  static constexpr int kMaxStepsPerFrame = 10000;
 
   // Adds a frame's game time and runs the steps it completes: each a FixedUpdate walk, then the
   // trigger contacts.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/time.h"
 #include "tests/support/engine_fixture.h"
 
@@ -50,6 +51,19 @@ TEST_F(FixedStepTest, StepsRunPerFiftiethOfASecondOfGameTime) {
     Destroy(&counter->gameObject());
     Tick(1, 0);
   }
+}
+
+// A frame of a year would otherwise loop for minutes: it runs the capped number of steps, says
+// so, and the next frame steps normally again.
+TEST_F(FixedStepTest, AnEnormousFrameRunsTheCappedStepsAndDropsTheRest) {
+  auto* counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
+  Tick(1, 0);
+  LogCapture log;
+  Tick(1, 365.0 * 24 * 3600);
+  EXPECT_EQ(counter->steps, FixedSteps::kMaxStepsPerFrame);
+  EXPECT_TRUE(log.Contains("Fixed steps: a frame held more than 10000 steps;"));
+  Tick(1, 0.1);
+  EXPECT_EQ(counter->steps, FixedSteps::kMaxStepsPerFrame + 5);
 }
 
 TEST_F(FixedStepTest, NoStepForADisabledComponentOrBeforeStart) {
