@@ -97,6 +97,16 @@ void SceneManager::RequestLoad(std::string name, LoadSceneMode mode) {
   requests_.push_back({std::move(name), mode});
 }
 
+void SceneManager::RequestLoad(int build_index, LoadSceneMode mode) {
+  std::string name = NameOfBuildIndex(build_index);
+  if (name.empty()) {
+    Log::Error("Scene with build index " + std::to_string(build_index) +
+               " couldn't be loaded because it has not been added to the build list.");
+    return;
+  }
+  RequestLoad(std::move(name), mode);
+}
+
 void SceneManager::ProcessRequests() {
   std::vector<Request> requests;
   requests.swap(requests_);

@@ -91,6 +91,9 @@ class SceneManager {
   Scene* LoadNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   // Asks for a load at the start of the next frame (the plain load).
   void RequestLoad(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
+  // The plain load of the scene at a build position; a position without a scene is logged and
+  // asks for nothing.
+  void RequestLoad(int build_index, LoadSceneMode mode = LoadSceneMode::Single);
   // Starts loading over several frames; null (and an error in the log) when the scene is not in
   // the build list.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,

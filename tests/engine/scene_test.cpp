@@ -125,6 +125,24 @@ TEST_F(SceneTest, RequestedLoadHappensAtTheStartOfTheNextTick) {
                                     "ground.Update", "ground.LateUpdate"));
 }
 
+TEST_F(SceneTest, LoadByBuildPositionHappensAtTheStartOfTheNextTick) {
+  LogCapture capture;
+  scenes().RequestLoad(2);
+  scenes().RequestLoad(7);
+  EXPECT_EQ(scenes().activeScene()->name(), "Test");
+  const std::vector<LogEntry> errors = capture.Entries(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].message,
+            "Scene with build index 7 couldn't be loaded because it has not been added to the "
+            "build list.");
+  Tick();
+  EXPECT_EQ(scenes().activeScene()->name(), "Level");
+  EXPECT_EQ(scenes().activeScene()->buildIndex(), 2);
+  EXPECT_EQ(scenes().sceneCount(), 1) << "a single load, the others unloaded";
+  EXPECT_THAT(journal_, ElementsAre("ground.Awake", "ground.OnEnable", "ground.Start",
+                                    "ground.Update", "ground.LateUpdate"));
+}
+
 TEST_F(SceneTest, NoticesFollowLoadsActivationAndUnloads) {
   auto* listener = GameObject::Create("Listener")->AddComponent<NoticeListener>(&journal_);
   DontDestroyOnLoad(&listener->gameObject());
