@@ -68,6 +68,10 @@ void Destroy(Object* object, double delay) {
   World::Current().RequestDestroy(object, delay);
 }
 
+void DestroyImmediate(Object* object) {
+  World::Current().DestroyImmediate(object);
+}
+
 void DontDestroyOnLoad(GameObject* object) {
   if (!object)
     return;

@@ -137,6 +137,11 @@ class GameObject final : public Object {
 // Destroys a game object (with its children) or a component at the end of the frame, or after
 // `delay` seconds of game time.
 void Destroy(Object* object, double delay = 0);
+// Destroys a game object (with its children) or a component now, within the frame: OnDisable
+// and OnDestroy run inside this call, the object is no longer found and its handles read as
+// gone, and it takes no more calls this frame. An object may destroy itself so from one of its
+// own hooks, which then must not touch it again.
+void DestroyImmediate(Object* object);
 // Moves a root object (and its children) into the persistent scene, which never unloads.
 void DontDestroyOnLoad(GameObject* object);
 

@@ -187,14 +187,8 @@ void World::RequestDestroy(Object* object, double delay_seconds) {
     for (const auto& c : go->components())
       RefreshFrameLists(c.get());
   } else if (auto* c = dynamic_cast<Component*>(object)) {
-    if (c->destroy_requested_)
+    if (c->destroy_requested_ || !MayDestroy(*c))
       return;
-    if (dynamic_cast<Transform*>(c)) {
-      Log::Error("Can't destroy Transform component of '" + c->name() +
-                 "'. If you want to destroy the game object, please call Destroy on the game "
-                 "object instead.");
-      return;
-    }
     c->destroy_requested_ = true;
     RefreshFrameLists(c);
   }
@@ -363,8 +357,22 @@ void World::FlushDestroyed() {
     list->CloseGaps();
 }
 
-void World::DestroyImmediate(GameObject* object) {
-  DestroyObjectTree(object);
+bool World::MayDestroy(const Component& component) {
+  if (!dynamic_cast<const Transform*>(&component))
+    return true;
+  Log::Error("Can't destroy Transform component of '" + component.name() +
+             "'. If you want to destroy the game object, please call Destroy on the game object "
+             "instead.");
+  return false;
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DestroyObjectTree(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (MayDestroy(*c))
+      DestroyComponentNow(c);
+  }
 }
 
 void World::DestroyComponentNow(Component* component) {

@@ -70,9 +70,10 @@ class World {
   };
 
   void RequestDestroy(Object* object, double delay_seconds);
-  // Destroys now, with OnDisable and OnDestroy (scene unloading). Safe during a frame's update
-  // walk: the per-frame list is only compacted when destruction is flushed.
-  void DestroyImmediate(GameObject* object);
+  // Destroys an object (with its children) or a component now, with OnDisable and OnDestroy
+  // (scene unloading, engine::DestroyImmediate). Safe during a frame's update walk: the
+  // per-frame list is only compacted when destruction is flushed.
+  void DestroyImmediate(Object* object);
 
   void RunDelayedDestroys();
   void RunStarts();
@@ -124,6 +125,8 @@ class World {
   void Unlist(Component* component);
   // Ends a component's routines and timed calls: its object went inactive, or it dies.
   void EndOwnedWork(Component* component);
+  // Whether a component may be destroyed: a transform goes only with its object (logged).
+  static bool MayDestroy(const Component& component);
   // Components that hear the application's notices: enabled, not being destroyed.
   template <class F>
   void ForEachEnabled(F&& f);

@@ -261,6 +261,89 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
   EXPECT_EQ(go->GetComponents<Recorder>().size(), 1u);
 }
 
+// Once armed, destroys its target at once in its Update, or its own object without a target.
+class ImmediateDestroyer : public Component {
+ public:
+  explicit ImmediateDestroyer(Journal* journal) : journal_(journal) {}
+  bool armed = false;
+  Handle<Object> target;
+
+ protected:
+  void Update() override {
+    if (!armed)
+      return;
+    journal_->push_back("destroying");
+    if (target) {
+      DestroyImmediate(target.get());
+      journal_->push_back(GameObject::Find("Doomed") ? "still found" : "gone");
+      armed = false;
+      return;
+    }
+    DestroyImmediate(&gameObject());  // nothing of this component is touched after
+  }
+
+ private:
+  Journal* journal_;
+};
+
+TEST_F(LifecycleTest, DestroyImmediateEndsAnObjectWithinTheFrame) {
+  auto* destroyer = GameObject::Create("Destroyer")->AddComponent<ImmediateDestroyer>(&journal_);
+  GameObject* doomed = GameObject::Create("Doomed");
+  doomed->AddComponent<Recorder>(&journal_, "doomed");
+  GameObject* child = GameObject::Create("Child");
+  child->transform().SetParent(&doomed->transform());
+  child->AddComponent<Recorder>(&journal_, "child");
+  GameObject::Create("Other")->AddComponent<Recorder>(&journal_, "other");
+  Handle<GameObject> doomed_handle = doomed;
+  Handle<GameObject> child_handle = child;
+  Tick();
+  Take();
+  // The destroyer comes first in the walk: the target's hooks run inside the call, and its turn
+  // in this frame never comes.
+  destroyer->armed = true;
+  destroyer->target = doomed;
+  Tick();
+  EXPECT_THAT(Take(),
+              ElementsAre("destroying", "doomed.OnDisable", "doomed.OnDestroy", "child.OnDisable",
+                          "child.OnDestroy", "gone", "other.Update", "other.LateUpdate"));
+  EXPECT_FALSE(doomed_handle);
+  EXPECT_FALSE(child_handle);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateOfItsOwnObjectLetsTheWalkGoOn) {
+  GameObject* self = GameObject::Create("Self");
+  self->AddComponent<ImmediateDestroyer>(&journal_)->armed = true;
+  self->AddComponent<Recorder>(&journal_, "same object");
+  GameObject::Create("After")->AddComponent<Recorder>(&journal_, "after");
+  Handle<GameObject> handle = self;
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("same object.Awake", "same object.OnEnable", "after.Awake",
+                                  "after.OnEnable", "same object.Start", "after.Start",
+                                  "destroying", "same object.OnDisable", "same object.OnDestroy",
+                                  "after.Update", "after.LateUpdate"));
+  EXPECT_FALSE(handle);
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("after.Update", "after.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DestroyImmediateOfAComponentLeavesItsObjectAndRefusesTheTransform) {
+  LogCapture capture;
+  GameObject* go = GameObject::Create("A");
+  auto* doomed = go->AddComponent<Recorder>(&journal_, "doomed");
+  go->AddComponent<Recorder>(&journal_, "kept");
+  Handle<Recorder> handle = doomed;
+  Tick();
+  Take();
+  DestroyImmediate(doomed);
+  EXPECT_THAT(Take(), ElementsAre("doomed.OnDisable", "doomed.OnDestroy"));
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(go->GetComponents<Recorder>().size(), 1u);
+  DestroyImmediate(&go->transform());
+  EXPECT_EQ(capture.Entries(LogLevel::Error).size(), 1u);
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("kept.Update", "kept.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsThatMuchGameTime) {
   GameObject* go = GameObject::Create("A");
   go->AddComponent<Recorder>(&journal_, "a");
