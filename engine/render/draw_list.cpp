@@ -61,7 +61,7 @@ void CollectWorld(const Camera& camera, DrawList& list) {
         DrawItem box;
         box.rect = *rect;
         box.color = ToColor32(sprite->color);
-        box.text = object->name();
+        box.text = sprite->sprite.empty() ? object->name() : sprite->sprite;
         items.push_back(
             {layers.IndexOf(sprite->sortingLayerName), sprite->sortingOrder, std::move(box)});
       } else if (const auto* mesh = dynamic_cast<const TextMesh*>(component.get())) {

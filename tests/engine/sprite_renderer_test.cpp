@@ -38,6 +38,7 @@ TEST_F(EngineTest, CopiesOfAnObjectKeepItsSpriteAndText) {
   GameObject* crate = GameObject::Create("Crate");
   auto* sprite = crate->AddComponent<SpriteRenderer>();
   sprite->color = {1, 0, 0, 0.5f};
+  sprite->sprite = "crate_open";
   sprite->sortingLayerName = "up2";
   sprite->sortingOrder = 40;
   auto* label = crate->AddComponent<TextMesh>();
@@ -48,6 +49,7 @@ TEST_F(EngineTest, CopiesOfAnObjectKeepItsSpriteAndText) {
   const auto* copied = copy->GetComponent<SpriteRenderer>();
   ASSERT_NE(copied, nullptr);
   EXPECT_EQ(copied->color, sprite->color);
+  EXPECT_EQ(copied->sprite, "crate_open");
   EXPECT_EQ(copied->sortingLayerName, "up2");
   EXPECT_EQ(copied->sortingOrder, 40);
   const auto* copied_label = copy->GetComponent<TextMesh>();

@@ -103,6 +103,11 @@ TEST_F(RenderTest, SpritesAndWorldTextsLieWhereTheCameraShowsThem) {
   DrawList frame = CollectDrawList();
   // 4 x 2 units around (1, -1), 108 pixels a unit from the screen's middle.
   ExpectNear(ItemOf(frame, "Crate")->rect, {852, 324, 432, 216});
+  // A box that shows a named picture is drawn with the picture's name.
+  sprite->sprite = "crate_open";
+  EXPECT_EQ(ItemOf(CollectDrawList(), "Crate"), nullptr);
+  ExpectNear(ItemOf(CollectDrawList(), "crate_open")->rect, {852, 324, 432, 216});
+  sprite->sprite.clear();
   const DrawItem* seven = ItemOf(frame, "7");
   ASSERT_NE(seven, nullptr);
   EXPECT_EQ(seven->kind, DrawItem::Kind::Text);
