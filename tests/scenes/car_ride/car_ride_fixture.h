@@ -29,6 +29,7 @@
 #include "scenes/car_ride/c_lang.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_sound.h"
+#include "scenes/car_ride/c_timer.h"
 #include "scenes/car_ride/ride_language.h"
 
 namespace Bomsel::CarRideTests {
@@ -56,6 +57,7 @@ class CarRideTest : public ::testing::Test {
     c_MainScr::instance.reset();
     c_global::instance.reset();
     C_Sound::instance.reset();
+    c_timer::instance.reset();
   }
 
   // Frames of 0.1 s: ten of them make exactly one second.

@@ -1,0 +1,30 @@
+// A coin of the drive's coin row: picked up by the family's car ("car"), which counts it and
+// takes it away half a second later, or dropped at once at a lane's end ("top_start",
+// "center_start", "down_start").
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/cloneable.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+#include "engine/physics/collider.h"
+
+namespace Bomsel {
+
+class c_coinsDell : public engine::Cloneable<c_coinsDell>, public engine::ITriggerHandler {
+ public:
+  engine::Handle<engine::GameObject> star;   // the coin's object
+  engine::Handle<engine::GameObject> star1;  // its picture, with an animator
+  engine::Handle<engine::AudioSource> audStar;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void f_dell();
+
+  const engine::NamedMethods* namedMethods() const override;
+
+ protected:
+  void RemapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace Bomsel

@@ -1,0 +1,26 @@
+// A mission car's smoke, shown while it is the smoking car, and its parking place once the drive
+// is over: (-30, 0, 0), idling.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+
+namespace Bomsel {
+
+class c_Second;
+
+class c_smokeForCar : public engine::Component {
+ public:
+  engine::Handle<engine::GameObject> ob_car;
+  engine::Handle<engine::GameObject> ob_smoke;  // with an animator
+  engine::Handle<c_Second> scnd_scr;
+
+  void f_smokeOn();
+  void f_smokeOff();
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace Bomsel

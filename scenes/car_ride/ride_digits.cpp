@@ -1,0 +1,14 @@
+#include "scenes/car_ride/ride_digits.h"
+
+#include <string>
+
+namespace Bomsel {
+
+DigitSprites MakeDigitSprites(engine::Color color) {
+  DigitSprites digits;
+  for (int i = 0; i < 10; ++i)
+    digits[static_cast<size_t>(i)] = {"n" + std::to_string(i), color};
+  return digits;
+}
+
+}  // namespace Bomsel
