@@ -5,7 +5,8 @@ The recordings are not part of the game's files; the list stands for them (engin
 Voice keys ("kd-" or "m-" and a number, quoted) are collected from the texts given, with short
 ranges written as '"kd-16" to "kd-18"' filled in, and listed for every voiced language. Effect,
 music and plain-named voice clips have no pattern of their own, so they are listed below as
-read from where the texts play them.
+read from where the texts play them. The car ride speaks through voice sets of its own, one
+folder per language with its teacher's and the girl's lines by number, and has its own effects.
 
     scripts/make_clip_list.py STORY_TEXT... [--output content/resources/Sounds/clips.json]
 
@@ -59,6 +60,20 @@ EFFECTS = [
 ] + [f"{family}{n}" for family in ("gip", "del", "delw") for n in (1, 2, 3)]
 MUSIC = ["music1", "music2", "music3", "music4"]
 
+# The car ride's voice sets: the drive takes its teacher's lines by index (the highest used is
+# 19) and the girl's action lines up to 5.
+CAR_RIDE_LANGUAGES = ["English", "French", "Spanish", "Portuguese", "Russian"]
+CAR_RIDE_TEACHER_LINES = 20
+CAR_RIDE_GIRL_LINES = 6
+# Its effects; the engine, the rain and the game sound loop, so they last longer.
+CAR_RIDE_EFFECTS = [
+    "button", "radio", "roof up", "roof down", "window up", "window down", "wiper", "horn",
+    "hood up", "hood down", "star lost", "coin", "score", "horn bus", "horn mail",
+    "horn police", "horn traveler", "horn racing",
+]
+CAR_RIDE_LOOPS = ["engine", "rain", "game sound"]
+LOOP_SECONDS = 2.0
+
 KEY = re.compile(r'"(kd|m)-(\d+)"')
 RANGE = re.compile(r'"(kd|m)-(\d+)" to "(kd|m)-(\d+)"')
 
@@ -84,6 +99,17 @@ def clip_list(keys):
     groups.append({
         "folder": "Sounds/NonLanguage", "length": EFFECT_SECONDS, "frequency": FREQUENCY,
         "clips": EFFECTS + [{"name": name, "length": MUSIC_SECONDS} for name in MUSIC],
+    })
+    groups += [
+        {"folder": f"Sounds/CarRide/{language}", "length": VOICE_SECONDS, "frequency": FREQUENCY,
+         "clips": [f"teacher-{n}" for n in range(CAR_RIDE_TEACHER_LINES)]
+         + [f"girl-{n}" for n in range(CAR_RIDE_GIRL_LINES)]}
+        for language in CAR_RIDE_LANGUAGES
+    ]
+    groups.append({
+        "folder": "Sounds/CarRide/Effects", "length": EFFECT_SECONDS, "frequency": FREQUENCY,
+        "clips": CAR_RIDE_EFFECTS + [{"name": name, "length": LOOP_SECONDS}
+                                     for name in CAR_RIDE_LOOPS],
     })
     return {"groups": groups}
 

@@ -1,6 +1,6 @@
 // A test fixture for the car ride's components: a booted engine with a seeded random source and
 // the packaged resources (10 frames a second; scenes "Test" at build position 0, "Page" at 1 and
-// "Drive" at 2, all empty), a
+// "Drive" at 2, all empty, and the ride's own two layouts under their names at 11 and 12), a
 // log capture, small builders for the ride's shared objects, and the ride's static state put
 // back after each test.
 //
@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "content/car_ride_drive_layout.h"
+#include "content/car_ride_first_page_layout.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -50,6 +52,8 @@ class CarRideTest : public ::testing::Test {
     engine_.scenes().Register("Test", 0, nullptr);
     engine_.scenes().Register("Page", 1, nullptr);
     engine_.scenes().Register("Drive", 2, nullptr);
+    engine_.scenes().Register("CarRideFirstPage", 11, content::BuildCarRideFirstPage);
+    engine_.scenes().Register("CarRideDrive", 12, content::BuildCarRideDrive);
     engine_.Boot("Test");
   }
   ~CarRideTest() override {

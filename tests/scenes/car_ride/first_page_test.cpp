@@ -185,5 +185,57 @@ TEST_F(FirstPageTest, WithoutTheGlobalObjectPlayStaysHiddenAndTapsStillWork) {
   EXPECT_EQ(log_.Entries(engine::LogLevel::Exception).size(), 0u);
 }
 
+// The page as the game builds it, for the intro's and the arrival's events.
+class FirstPageLayoutTest : public CarRideTest {
+ protected:
+  static std::string StateOf(const char* name) {
+    const engine::GameObject* object = engine::GameObject::Find(name);
+    const auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
+    return animator ? animator->currentStateName() : "(none)";
+  }
+  static bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
+};
+
+TEST_F(FirstPageLayoutTest, TheFirstVisitPlaysTheIntroAndBringsTheButtonsOn) {
+  engine_.scenes().LoadNow("CarRideFirstPage");
+  Tick();
+  EXPECT_TRUE(log_.Contains("anim Satrt"));
+  EXPECT_TRUE(Shown("buttonPlay"));
+  EXPECT_FALSE(Shown("buttons"));
+  Tick(4);
+  EXPECT_EQ(StateOf("Tamsi"), "run_02");
+  EXPECT_EQ(StateOf("Bomsel_papa"), "walk");
+  Tick(22);  // 2.6 s into the intro
+  EXPECT_TRUE(Shown("buttons"));
+  EXPECT_EQ(StateOf("Tamsi"), "idle");
+  EXPECT_EQ(StateOf("car"), "intro");
+  Tick(5);
+  EXPECT_EQ(StateOf("car"), "leaves");
+  EXPECT_FALSE(c_global::instance->endGame);
+}
+
+TEST_F(FirstPageLayoutTest, AfterADriveTheCarArrivesAndTheFamilyGetsOutBeforeTheButtons) {
+  engine_.scenes().LoadNow("CarRideFirstPage");
+  Tick();
+  c_global::instance->endGame = true;  // a drive was started
+  engine_.scenes().LoadNow("CarRideFirstPage");
+  EXPECT_TRUE(Shown("familyInCar"));
+  Tick();
+  EXPECT_FALSE(Shown("buttonPlay")) << "the first frame after a drive hides Play";
+  EXPECT_EQ(StateOf("car"), "arrives");
+  EXPECT_FALSE(log_.Count("anim Satrt") > 1) << "the intro's events do not fire";
+  Tick(12);  // 1.2 s into the arrival
+  EXPECT_FALSE(Shown("familyInCar"));
+  EXPECT_EQ(StateOf("family"), "outFromCar");
+  EXPECT_FALSE(Shown("buttons"));
+  Tick(12);
+  EXPECT_TRUE(Shown("buttons"));
+  EXPECT_FALSE(c_global::instance->endGame) << "the page has come to rest";
+  EXPECT_TRUE(c_MainScr::instance->ob_b_bottons);
+  EXPECT_FALSE(Shown("buttonPlay")) << "shown or hidden only on the first frame";
+  Tick(2);
+  EXPECT_EQ(StateOf("car"), "parked");
+}
+
 }  // namespace
 }  // namespace Bomsel::CarRideTests
