@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -51,10 +53,12 @@ const std::map<std::string, std::pair<size_t, size_t>>& Arity() {
       {"expect-active", {1, 1}},
       {"expect-text", {2, 1000}},
       {"expect-time-scale", {1, 1}},
-      {"expect-played", {1, 1}},
-      {"expect-playing", {1, 1}},
+      {"expect-played", {1, 1000}},
+      {"expect-playing", {1, 1000}},
       {"expect-state", {2, 2}},
+      {"expect-sprite", {2, 2}},
       {"scene", {1, 1}},
+      {"seed", {1, 1}},
       {"screenshot", {1, 1}},
   };
   return arity;
@@ -169,6 +173,14 @@ engine::Status Read(ScriptCommand& c) {
     if (!position || *position < 0)
       return SyntaxError(c.line, "'" + c.args[0] + "' is not a build position");
     c.build_position = *position;
+    return {};
+  }
+  if (c.verb == "seed") {
+    const std::optional<double> seed = engine::ParseDouble(c.args[0]);
+    if (!seed || *seed < 0 || *seed > std::numeric_limits<uint32_t>::max() ||
+        *seed != std::floor(*seed))
+      return SyntaxError(c.line, "'" + c.args[0] + "' is not a seed");
+    c.seed = static_cast<uint32_t>(*seed);
     return {};
   }
   if (c.verb == "key" && !engine::ParseKeyCode(c.args[0])) {
@@ -358,6 +370,8 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
         fail(c, "no scene at build position " + c.args[0]);
       else
         engine.scenes().LoadNow(name);
+    } else if (c.verb == "seed") {
+      engine.random().Seed(c.seed);
     } else if (c.verb == "screenshot") {
       if (auto status = engine::SaveScreenshot(c.args[0]); !status)
         fail(c, status.error().message);

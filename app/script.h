@@ -19,13 +19,16 @@
 //   expect-scene MainMenu           the active scene is MainMenu now
 //   expect-pref int|float|string KEY VALUE
 //   expect-log TEXT                 some log line so far contains TEXT
-//   expect-active, expect-text, expect-time-scale, expect-played, expect-playing, expect-state
-//                                   what is shown and heard (app/script_checks.h)
+//   expect-active, expect-text, expect-time-scale, expect-played, expect-playing, expect-state,
+//   expect-sprite                   what is shown and heard (app/script_checks.h)
 //   scene 4                         open the scene at build position 4 now (a single load)
+//   seed 7                          restart the random source from 7, so the draws that follow
+//                                   repeat from run to run
 //   screenshot menu.png             write the frame as it stands as a PNG picture
 //   quit                            the application quits
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,6 +56,7 @@ struct ScriptCommand {
   std::variant<std::string, int, float> expected;  // expect-pref's value
   float time_scale = 0;                            // expect-time-scale
   int build_position = 0;                          // scene
+  uint32_t seed = 0;                               // seed
 };
 
 struct Script {

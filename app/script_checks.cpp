@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_history.h"
 #include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
@@ -57,7 +58,8 @@ std::string Quoted(const std::string& text) {
 
 bool IsShownCheck(std::string_view verb) {
   return verb == "expect-active" || verb == "expect-text" || verb == "expect-time-scale" ||
-         verb == "expect-played" || verb == "expect-playing" || verb == "expect-state";
+         verb == "expect-played" || verb == "expect-playing" || verb == "expect-state" ||
+         verb == "expect-sprite";
 }
 
 std::string CheckShown(const ScriptCommand& c, engine::Engine& engine) {
@@ -70,12 +72,14 @@ std::string CheckShown(const ScriptCommand& c, engine::Engine& engine) {
     said << "time scale is " << scale << ", expected " << name;
     return said.str();
   }
+  // A clip's name may hold blanks ("star lost"): it is the rest of the line.
   if (c.verb == "expect-played") {
-    return engine.audio().clipHistory().TimesBegun(name) > 0 ? std::string()
-                                                             : "no source began the clip " + name;
+    return engine.audio().clipHistory().TimesBegun(c.rest) > 0
+               ? std::string()
+               : "no source began the clip " + c.rest;
   }
   if (c.verb == "expect-playing")
-    return AnyPlays(engine, name) ? std::string() : "the clip " + name + " is not playing";
+    return AnyPlays(engine, c.rest) ? std::string() : "the clip " + c.rest + " is not playing";
 
   const engine::GameObject* object = engine::GameObject::Find(name);
   if (!object)
@@ -88,6 +92,15 @@ std::string CheckShown(const ScriptCommand& c, engine::Engine& engine) {
     if (*shown == want)
       return {};
     return name + " shows " + Quoted(*shown) + ", expected " + Quoted(want);
+  }
+  if (c.verb == "expect-sprite") {
+    const auto* sprite = object->GetComponent<engine::SpriteRenderer>();
+    if (!sprite || !sprite->isActiveAndEnabled())
+      return name + " shows no sprite";
+    if (sprite->sprite == c.args[1])
+      return {};
+    return name + " shows the picture " + (sprite->sprite.empty() ? "(none)" : sprite->sprite) +
+           ", expected " + c.args[1];
   }
   if (c.verb == "expect-state") {
     const auto* animator = object->GetComponent<engine::Animator>();

@@ -5,8 +5,9 @@
 //   expect-text Title Hello world   the text on Title (or the first under it) reads that
 //   expect-time-scale 0             the game's time scale is 0 (a pause)
 //   expect-played kd-101            some source began the clip kd-101 during the run
-//   expect-playing music1           the clip music1 plays now
+//   expect-playing music1           the clip music1 plays now (a name may hold blanks)
 //   expect-state Panel Shown        the animator on Panel is in its state Shown
+//   expect-sprite score_units n7    the sprite on score_units shows the picture n7
 #pragma once
 
 #include <string>

@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/io/texture.h"
 #include "engine/physics/collider2d.h"
+#include "engine/random.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -124,7 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"SceneFraction", "scene 2.5\n", "'2.5' is not a build position"},
         SyntaxCase{"SceneHuge", "scene 1e300\n", "'1e300' is not a build position"},
         SyntaxCase{"ScreenshotWithoutFile", "screenshot\n",
-                   "wrong number of arguments for 'screenshot'"}),
+                   "wrong number of arguments for 'screenshot'"},
+        SyntaxCase{"SeedsSpritesAndClipsWithBlanks",
+                   "seed 0\nseed 4294967295\nexpect-sprite score n7\nexpect-played star lost\n",
+                   nullptr},
+        SyntaxCase{"SeedNegative", "seed -1\n", "line 1: '-1' is not a seed"},
+        SyntaxCase{"SeedFraction", "seed 2.5\n", "'2.5' is not a seed"},
+        SyntaxCase{"SeedTooLarge", "seed 4294967296\n", "'4294967296' is not a seed"},
+        SyntaxCase{"ExpectSpriteWithoutPicture", "expect-sprite score\n",
+                   "wrong number of arguments for 'expect-sprite'"}),
     [](const testing::TestParamInfo<SyntaxCase>& info) { return std::string(info.param.name); });
 
 class ScriptRun : public testing::Test {
@@ -317,6 +326,35 @@ TEST_F(ScriptRun, ChecksOfWhatIsShownAndHeardPassAndFailWithTheirLine) {
                   "script line 12: the clip kd-101 is not playing",
                   "script line 13: Panel is in the state Shown, expected Hidden",
                   "script line 14: Title has no animator", "script line 15: Panel shows no text"));
+}
+
+TEST_F(ScriptRun, SpritesShowTheirPicturesAndClipNamesMayHoldBlanks) {
+  auto* digit = engine::GameObject::Create("units")->AddComponent<engine::SpriteRenderer>();
+  digit->sprite = "n7";
+  auto* hidden = engine::GameObject::Create("tens")->AddComponent<engine::SpriteRenderer>();
+  hidden->set_enabled(false);
+  auto* speaker = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+  speaker->PlayOneShot(std::make_shared<engine::AudioClip>("star lost", 0.5));
+  for (engine::GameObject* go :
+       {&digit->gameObject(), &hidden->gameObject(), &speaker->gameObject()}) {
+    engine::DontDestroyOnLoad(go);
+  }
+  const app::ScriptOutcome outcome =
+      Run("frames 1\nexpect-sprite units n7\nexpect-played star lost\nexpect-sprite units n8\n"
+          "expect-sprite tens n1\nexpect-played star\n");
+  EXPECT_THAT(outcome.messages,
+              testing::ElementsAre("script line 4: units shows the picture n7, expected n8",
+                                   "script line 5: tens shows no sprite",
+                                   "script line 6: no source began the clip star"));
+}
+
+TEST_F(ScriptRun, SeedRepeatsTheDrawsThatFollow) {
+  EXPECT_EQ(Run("seed 7\n").failures, 0);
+  const int first = engine::Random::Range(0, 1000000);
+  const int second = engine::Random::Range(0, 1000000);
+  EXPECT_EQ(Run("seed 7\n").failures, 0);
+  EXPECT_EQ(engine::Random::Range(0, 1000000), first);
+  EXPECT_EQ(engine::Random::Range(0, 1000000), second);
 }
 
 TEST_F(ScriptRun, SceneOpensABuildPosition) {
