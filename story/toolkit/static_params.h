@@ -1,6 +1,6 @@
 // The story scenes' toolbox of scripted actions, all static: motion routines that glide, turn
-// and resize objects, speech, the scene's fade-in and end, a random order, and the switches for
-// sound effects and music.
+// and resize objects, fade and sort sprites, speech, the scene's fade-in and end, a random order,
+// and the switches for sound effects and music.
 //
 // Motion routines are step routines that the caller starts on one of its components. Each
 // acts in its first step, then once a frame after the frame's end, by the frame's game time (so
@@ -52,6 +52,22 @@ class StaticParams {
   // approximately `_to`'s (within a millionth of the larger, or a few float steps near 0).
   static engine::Routine Scale(TransformRef _from, engine::Vector3 _to);
   static engine::Routine Scale(TransformRef _from, engine::Vector3 _to, float _speed);
+
+  // Fades every sprite under `_go`, inactive ones included, to the opacity `_colorTarget_a`
+  // (0 or 1) by at most 1 (or `_speed`) x dt a step, all at the opacity of the first sprite,
+  // each keeping its colour. Without a sprite it logs a warning and ends.
+  static engine::Routine LerpColor(engine::Handle<engine::GameObject> _go, int _colorTarget_a);
+  static engine::Routine LerpColor(engine::Handle<engine::GameObject> _go, int _colorTarget_a,
+                                   float _speed);
+
+  // Every sprite under the object of that name (the active one first, else any loaded one,
+  // inactive included) or under the given object, inactive ones included, gets the sorting
+  // layer; a name no object has changes nothing.
+  static void SetLayer(std::string_view _ObjName, std::string_view _LayerName);
+  static void SetLayer(engine::Transform* _Obj, std::string_view _LayerName);
+  // The same, adding `_sortingorder` to each sprite's order in its layer.
+  static void SetOrderInLayer(std::string_view _ObjName, int _sortingorder);
+  static void SetOrderInLayer(engine::Transform* _Obj, int _sortingorder);
 
   // Whether the animator's current state on its first layer has that name.
   static bool CkeckIsThisAnimPlaying(const engine::Animator* _animator,
