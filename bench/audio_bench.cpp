@@ -4,14 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <vector>
 
+#include "bench/support/voiced_engine.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/engine.h"
 #include "framework/audio/audio_controller.h"
-#include "framework/localization/localization_manager.h"
-#include "framework/localization/localization_resources.h"
 
 namespace {
 
@@ -22,27 +20,9 @@ using Kelvo::Audio::PlayingSound;
 
 constexpr double kFrame = 1.0 / 60;
 
-// The voice lines' clip list is read from the source tree.
-engine::EngineOptions WithResources() {
-  engine::EngineOptions options;
-  options.resources_folder = BOMSEL_CONTENT_DIR;
-  return options;
-}
-
 // One engine for the whole run: the audio groups are static and keep their pooled sources.
-struct Booted {
-  Booted() {
-    engine.scenes().Register("Bench", 0, nullptr);
-    engine.Boot("Bench");
-    Kelvo::LocalizationManager::Initialize(
-        std::make_unique<Kelvo::Localization::LocalizationResources>());
-    engine.Tick(kFrame);
-  }
-  engine::Engine engine{WithResources()};
-};
-
 engine::Engine& Shared() {
-  static Booted booted;
+  static bench::VoicedEngine booted;
   return booted.engine;
 }
 

@@ -6,18 +6,16 @@
 // its heap allocations a frame.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/voiced_engine.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/time.h"
-#include "framework/localization/localization_manager.h"
-#include "framework/localization/localization_resources.h"
 #include "story/characters/player_controller.h"
 
 namespace {
@@ -26,24 +24,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kCharacters = 200;
 // Each walks this far and turns back: 1.3 s a way at 4.5 units a second.
 constexpr float kPace = 6;
-
-// The family's animator and the footstep clip are read from the source tree.
-engine::EngineOptions WithResources() {
-  engine::EngineOptions options;
-  options.resources_folder = BOMSEL_CONTENT_DIR;
-  return options;
-}
-
-struct Booted {
-  Booted() {
-    engine.scenes().Register("Bench", 0, nullptr);
-    engine.Boot("Bench");
-    Kelvo::LocalizationManager::Initialize(
-        std::make_unique<Kelvo::Localization::LocalizationResources>());
-    engine.Tick(kFrame);
-  }
-  engine::Engine engine{WithResources()};
-};
 
 // A scene script's part: sends its character back the other way whenever a walk is over.
 class Pacer : public engine::Component {
@@ -102,7 +82,7 @@ void TimeFrames(benchmark::State& state, engine::Engine& engine) {
 }
 
 void BM_200WalkingCharacters(benchmark::State& state) {
-  Booted booted;
+  bench::VoicedEngine booted;
   for (int i = 0; i < kCharacters; ++i) {
     engine::GameObject* go = MakeCharacter(i);
     auto* character = go->AddComponent<Bomsel::PlayerController>();
@@ -114,7 +94,7 @@ void BM_200WalkingCharacters(benchmark::State& state) {
 BENCHMARK(BM_200WalkingCharacters);
 
 void BM_200AnimatorsWalkedByHand(benchmark::State& state) {
-  Booted booted;
+  bench::VoicedEngine booted;
   for (int i = 0; i < kCharacters; ++i)
     MakeCharacter(i)->AddComponent<HandWalker>();
   TimeFrames(state, booted.engine);
