@@ -5,6 +5,18 @@
 #include "framework/game/scenes.h"
 
 namespace content {
+namespace {
+
+// The layout of a scene of the game's list; a scene without one is an empty placeholder. Cases
+// stand in the list's order.
+engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
+  switch (scene) {
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
 
 void RegisterSceneLayouts(engine::SceneManager& scenes) {
   // The boot scene holds nothing: the framework's start-up hooks do the work of starting up.
@@ -13,7 +25,8 @@ void RegisterSceneLayouts(engine::SceneManager& scenes) {
   scenes.Register(kCarRideDrive, 2, BuildCarRideDrive);
   int position = 3;
   for (int i = static_cast<int>(Kelvo::Scenes::MainMenu); i < Kelvo::kScenesCount; ++i) {
-    scenes.Register(Kelvo::ToString(static_cast<Kelvo::Scenes>(i)), position++, nullptr);
+    const auto scene = static_cast<Kelvo::Scenes>(i);
+    scenes.Register(Kelvo::ToString(scene), position++, LayoutOf(scene));
   }
 }
 
