@@ -33,6 +33,8 @@ Engine::Engine(EngineOptions options)
   assert(!g_engine && "one engine at a time");
   g_engine = this;
   world_.set_named_calls(&named_calls_);
+  // A computer's mouse plays what a phone's finger plays.
+  input_.set_mouse_is_touch(options_.platform != Platform::Android);
   animator_controllers_.set_source([this](std::string_view name) -> Result<AnimatorController> {
     auto record = resources_.LoadRecord("Animators/" + std::string(name));
     if (!record)

@@ -85,9 +85,17 @@ void Input::PointerUp(int pointer, Vector2 position) {
   queued_pointers_.push_back({pointer, PointerAction::Up, position});
 }
 
+void Input::PointerCancel(int pointer) {
+  queued_pointers_.push_back({pointer, PointerAction::Cancel, {}});
+}
+
 void Input::Tap(Vector2 position, int pointer) {
   PointerDown(pointer, position);
   PointerUp(pointer, position);
+}
+
+int Input::touchCount() const {
+  return static_cast<int>(touches_.size()) + (mouse_touch_ ? 1 : 0);
 }
 
 Touch Input::GetTouch(int index) const {
@@ -95,6 +103,11 @@ Touch Input::GetTouch(int index) const {
     Log::Error("Input: no touch at index " + std::to_string(index) + " (" +
                std::to_string(touchCount()) + " touches)");
     return {};
+  }
+  if (mouse_touch_) {
+    if (index == 0)
+      return *mouse_touch_;
+    --index;
   }
   return touches_[static_cast<size_t>(index)];
 }
@@ -120,14 +133,18 @@ void Input::BeginFrame() {
   releasing_.swap(release_next_);
 
   // Pointers: last frame's lifted fingers leave, the others stand still until an event moves them.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& touch : touches_) {
     touch.phase = TouchPhase::Stationary;
     touch.deltaPosition = {};
   }
   mouse_.down = mouse_.up = false;
-  if (queued_pointers_.empty())
+  if (queued_pointers_.empty()) {
+    UpdateMouseTouch();
     return;
+  }
   // Once a pointer went down or up this frame, its later events wait for the next frame; they
   // stay queued, in order.
   changed_pointers_.clear();
@@ -143,6 +160,31 @@ void Input::BeginFrame() {
       changed_pointers_.push_back(e.pointer);
   }
   queued_pointers_.resize(waiting);
+  UpdateMouseTouch();
+}
+
+void Input::UpdateMouseTouch() {
+  if (!mouse_is_touch_) {
+    mouse_touch_.reset();
+    return;
+  }
+  if (mouse_.down) {
+    mouse_touch_ = Touch{0, mouse_.position, {}, TouchPhase::Began};
+    return;
+  }
+  if (!mouse_touch_)
+    return;
+  if (mouse_touch_->phase == TouchPhase::Ended) {
+    mouse_touch_.reset();
+    return;
+  }
+  Touch& touch = *mouse_touch_;
+  touch.deltaPosition = mouse_.position - touch.position;
+  touch.position = mouse_.position;
+  if (mouse_.up)
+    touch.phase = TouchPhase::Ended;
+  else
+    touch.phase = touch.deltaPosition != Vector2{} ? TouchPhase::Moved : TouchPhase::Stationary;
 }
 
 bool Input::ApplyToTouch(const PointerEvent& e) {
@@ -150,12 +192,16 @@ bool Input::ApplyToTouch(const PointerEvent& e) {
                          [&](const Touch& t) { return t.fingerId == e.pointer; });
   if (it == touches_.end()) {
     if (e.action != PointerAction::Down)
-      return false;  // a finger that is not down neither moves nor lifts
+      return false;  // a finger that is not down neither moves, lifts nor is cancelled
     touches_.push_back({e.pointer, e.position, {}, TouchPhase::Began});
     return true;
   }
   if (e.action == PointerAction::Down)
     return false;  // already down
+  if (e.action == PointerAction::Cancel) {
+    it->phase = TouchPhase::Canceled;
+    return true;
+  }
   it->deltaPosition = it->deltaPosition + (e.position - it->position);
   it->position = e.position;
   if (e.action == PointerAction::Up) {
@@ -168,6 +214,8 @@ bool Input::ApplyToTouch(const PointerEvent& e) {
 }
 
 bool Input::ApplyToMouse(const PointerEvent& e) {
+  if (e.action == PointerAction::Cancel)
+    return false;  // the mouse's button is never taken away
   mouse_.present = true;
   mouse_.position = e.position;
   if (e.action == PointerAction::Down && !mouse_.held) {

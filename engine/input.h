@@ -3,7 +3,9 @@
 // Presses are injected (by scripts, tests or a window) and take effect at the input phase of the
 // next frame. The phone's back key arrives as Escape. Pointers are fingers (ids 0 and up) and
 // the mouse (pointer -1, its left button); positions are screen pixels from the lower-left
-// corner.
+// corner. On a computer (desktop or editor) the held left button is also touch 0, so code that
+// reads touches plays with the mouse and with the scripts' taps and drags; a phone lists fingers
+// only.
 //
 //   input.Tap({960, 540});                  // mouse down next frame, up the frame after
 //   if (Input::Current().GetMouseButtonDown(0)) Aim(Input::Current().mousePosition());
@@ -84,7 +86,8 @@ enum class KeyCode : int {
 // "Escape", "Space", "A", "F12", ... and back; nullopt for an unknown name.
 std::optional<KeyCode> ParseKeyCode(std::string_view name);
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+// Canceled: the system took the finger away (it leaves like an ended one, but was no release).
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
   int fingerId = 0;
@@ -110,21 +113,28 @@ class Input {
   void PointerDown(int pointer, Vector2 position);
   void PointerMove(int pointer, Vector2 position);
   void PointerUp(int pointer, Vector2 position);
+  // The finger is taken away without a release: phase Canceled, then it leaves. Only fingers.
+  void PointerCancel(int pointer);
   // Down at the next frame and up at the same point the frame after.
   void Tap(Vector2 position, int pointer = kMousePointer);
 
   // Engine: moves injected events into this frame's state.
   void BeginFrame();
+  // Engine: whether the mouse's left button is also listed as touch 0 (on a computer).
+  void set_mouse_is_touch(bool on) { mouse_is_touch_ = on; }
 
   bool GetKeyDown(KeyCode key) const { return down_.count(key) > 0; }
   bool GetKey(KeyCode key) const { return held_.count(key) > 0; }
   bool GetKeyUp(KeyCode key) const { return up_.count(key) > 0; }
 
-  // The fingers on the screen this frame, in the order they went down, with those lifted this
-  // frame (phase Ended) still listed.
-  int touchCount() const { return static_cast<int>(touches_.size()); }
+  // The touches this frame: on a computer the held mouse first (finger id 0), then the fingers
+  // in the order they went down, with those lifted this frame (phase Ended or Canceled) still
+  // listed.
+  int touchCount() const;
   // An index outside 0 .. touchCount() - 1 is logged and gives a default touch.
   Touch GetTouch(int index) const;
+  // The fingers alone, for routers that take the mouse as its own pointer.
+  const std::vector<Touch>& fingers() const { return touches_; }
 
   // Mouse buttons: only the left one (0) exists; others are never down.
   bool GetMouseButtonDown(int button) const { return button == 0 && mouse_.down; }
@@ -142,7 +152,7 @@ class Input {
     KeyCode key;
     bool down;
   };
-  enum class PointerAction { Down, Move, Up };
+  enum class PointerAction { Down, Move, Up, Cancel };
   struct PointerEvent {
     int pointer;
     PointerAction action;
@@ -156,6 +166,8 @@ class Input {
   // Apply one pointer event; true when it put the pointer down or up.
   bool ApplyToTouch(const PointerEvent& event);
   bool ApplyToMouse(const PointerEvent& event);
+  // The mouse's touch for this frame, from the mouse's state after its events.
+  void UpdateMouseTouch();
 
   std::vector<Event> queued_;
   std::vector<KeyCode> release_next_;  // pressed in the frame being injected
@@ -165,6 +177,8 @@ class Input {
   std::vector<int> changed_pointers_;  // went down or up in this frame; kept for its capacity
   std::vector<Touch> touches_;
   Mouse mouse_;
+  bool mouse_is_touch_ = false;
+  std::optional<Touch> mouse_touch_;
 };
 
 }  // namespace engine

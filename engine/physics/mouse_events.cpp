@@ -19,17 +19,17 @@ void Send(const Handle<GameObject>& target, void (IMouseHandler::*hook)()) {
 
 void MouseEvents::Route(const Input& input) {
   // No pointer, nothing to route: an idle frame does not look for the camera.
-  if (input.touchCount() == 0 && !input.mousePresent())
+  if (input.fingers().empty() && !input.mousePresent())
     return;
   const Camera* camera = Camera::main();
   if (!camera)
     return;
   std::vector<Sample>& samples = samples_;
   samples.clear();
-  for (int i = 0; i < input.touchCount(); ++i) {
-    const Touch touch = input.GetTouch(i);
+  for (const Touch& touch : input.fingers()) {
     samples.push_back({touch.fingerId, touch.position.x, touch.position.y,
-                       touch.phase == TouchPhase::Began, touch.phase == TouchPhase::Ended});
+                       touch.phase == TouchPhase::Began,
+                       touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled});
   }
   if (input.mousePresent()) {
     samples.push_back({Input::kMousePointer, input.mousePosition().x, input.mousePosition().y,

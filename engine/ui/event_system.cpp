@@ -99,10 +99,9 @@ void EventSystem::RouteInput() {
   }
   // The frame's input stays as it is while handlers run, so it is read as routing goes.
   const Input& input = Input::Current();
-  for (int i = 0; i < input.touchCount(); ++i) {
-    const Touch touch = input.GetTouch(i);
+  for (const Touch& touch : input.fingers()) {
     const Sample sample{touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
-                        touch.phase == TouchPhase::Ended};
+                        touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled};
     if (!Live(system) || !system->Route(sample))
       return;
   }

@@ -152,7 +152,65 @@ TEST_F(InputTest, MouseIsPointerMinusOneWithItsLeftButton) {
   EXPECT_TRUE(input().GetMouseButtonUp(0));
   Tick();
   EXPECT_FALSE(input().GetMouseButtonUp(0));
-  EXPECT_EQ(input().touchCount(), 0) << "the mouse is not a finger";
+  EXPECT_TRUE(input().fingers().empty()) << "the mouse is not a finger";
+}
+
+TEST_F(InputTest, OnAComputerTheHeldMouseIsTouchZeroBeforeTheFingers) {
+  input().PointerMove(Input::kMousePointer, {1, 1});
+  Tick();
+  EXPECT_EQ(input().touchCount(), 0) << "a mouse without its button touches nothing";
+
+  input().PointerDown(Input::kMousePointer, {10, 10});
+  input().PointerDown(3, {70, 70});
+  Tick();
+  EXPECT_EQ(Fingers(input()), (std::vector<Finger>{{0, {10, 10}, {}, TouchPhase::Began},
+                                                   {3, {70, 70}, {}, TouchPhase::Began}}));
+  input().PointerMove(Input::kMousePointer, {14, 10});
+  input().PointerMove(Input::kMousePointer, {14, 13});
+  Tick();
+  EXPECT_EQ(Fingers(input()), (std::vector<Finger>{{0, {14, 13}, {4, 3}, TouchPhase::Moved},
+                                                   {3, {70, 70}, {}, TouchPhase::Stationary}}));
+  Tick();
+  EXPECT_EQ(Fingers(input()), (std::vector<Finger>{{0, {14, 13}, {}, TouchPhase::Stationary},
+                                                   {3, {70, 70}, {}, TouchPhase::Stationary}}));
+  input().PointerUp(Input::kMousePointer, {20, 13});
+  Tick();
+  EXPECT_EQ(Fingers(input()), (std::vector<Finger>{{0, {20, 13}, {6, 0}, TouchPhase::Ended},
+                                                   {3, {70, 70}, {}, TouchPhase::Stationary}}));
+  EXPECT_EQ(input().fingers().size(), 1u) << "routers see the finger alone";
+  Tick();
+  EXPECT_EQ(Fingers(input()), (std::vector<Finger>{{3, {70, 70}, {}, TouchPhase::Stationary}}));
+
+  // A tap of the mouse is a touch that begins and ends in consecutive frames.
+  input().Tap({5, 5});
+  Tick();
+  EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Began);
+  Tick();
+  EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Ended);
+}
+
+class PhoneInputTest : public EngineTest {
+ protected:
+  PhoneInputTest() : EngineTest({.platform = Platform::Android}) {}
+};
+
+TEST_F(PhoneInputTest, TheMouseIsNoTouch) {
+  engine_.input().PointerDown(Input::kMousePointer, {10, 10});
+  Tick();
+  EXPECT_TRUE(engine_.input().GetMouseButtonDown(0));
+  EXPECT_EQ(engine_.input().touchCount(), 0);
+}
+
+TEST_F(InputTest, CancelledFingerLeavesWithoutAnEnd) {
+  input().PointerDown(2, {5, 5});
+  Tick();
+  input().PointerCancel(2);
+  input().PointerCancel(Input::kMousePointer);  // the mouse is never cancelled
+  Tick();
+  EXPECT_EQ(Fingers(input()), (std::vector<Finger>{{2, {5, 5}, {}, TouchPhase::Canceled}}));
+  Tick();
+  EXPECT_EQ(input().touchCount(), 0);
+  EXPECT_FALSE(input().mousePresent());
 }
 
 TEST_F(InputTest, TouchOutsideTheListIsLoggedAndDefault) {
