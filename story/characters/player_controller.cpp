@@ -56,6 +56,12 @@ void PlayerController::Awake() {
   walkSrc = source;
 }
 
+void PlayerController::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(animPlayer);
+  map.Remap(playerAnim);
+  map.Remap(walkSrc);
+}
+
 void PlayerController::SetRandomSpeed() {
   if (engine::Animator* animator = animPlayer.get())
     animator->speed = 0.6f + 0.9f * engine::Random::Value();

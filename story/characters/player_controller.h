@@ -27,7 +27,7 @@
 #include "engine/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/component.h"
+#include "engine/cloneable.h"
 #include "engine/math.h"
 #include "engine/named_methods.h"
 #include "engine/object.h"
@@ -37,7 +37,7 @@
 
 namespace Bomsel {
 
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Cloneable<PlayerController> {
  public:
   using OnAnimationEvent = void();
 
@@ -116,6 +116,7 @@ class PlayerController : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   // Starts walking to `target`, towards the default size unless told otherwise.
