@@ -1,5 +1,6 @@
 #include "content/story_templates.h"
 
+#include "content/dressup_parts.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 
@@ -18,6 +19,7 @@ void BuildFireworks(engine::GameObject& root) {
 
 void RegisterStoryTemplates(engine::Resources& resources) {
   resources.RegisterTemplate("EffectsFireworks", engine::TransformKind::Plain, BuildFireworks);
+  RegisterDressUpTemplates(resources);
 }
 
 }  // namespace content

@@ -5,7 +5,8 @@
 
 namespace content {
 
-// "EffectsFireworks": a two-second burst of fireworks that ends itself.
+// "EffectsFireworks": a two-second burst of fireworks that ends itself; the dress-up's items
+// under "Scene7/<part>/" (content/dressup_parts.h).
 void RegisterStoryTemplates(engine::Resources& resources);
 
 }  // namespace content
