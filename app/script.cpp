@@ -46,6 +46,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& Arity() {
       {"wait-scene", {1, 2}},
       {"expect-scene", {1, 1}},
       {"expect-pref", {3, 3}},
+      {"set-pref", {3, 3}},
       {"expect-log", {1, 1000}},
       {"quit", {0, 0}},
       {"tap", {1, 2}},
@@ -111,8 +112,8 @@ engine::Status ReadPointerVerb(ScriptCommand& c) {
   return c.args.size() > next + 2 ? ReadSeconds(c, next + 2) : engine::Status{};
 }
 
-// expect-pref int|float|string KEY VALUE: VALUE read as the type named.
-engine::Status ReadExpectedPref(ScriptCommand& c) {
+// expect-pref or set-pref int|float|string KEY VALUE: VALUE read as the type named.
+engine::Status ReadPrefValue(ScriptCommand& c) {
   const std::string& type = c.args[0];
   const std::string& value = c.args[2];
   if (type == "string") {
@@ -120,19 +121,19 @@ engine::Status ReadExpectedPref(ScriptCommand& c) {
   } else if (type == "int") {
     const std::optional<int> number = engine::ParseInt(value);
     if (!number) {
-      return SyntaxError(c.line,
-                         "expect-pref int takes a whole number from -2147483648 to "
-                         "2147483647, not '" +
-                             value + "'");
+      return SyntaxError(c.line, c.verb +
+                                     " int takes a whole number from -2147483648 to "
+                                     "2147483647, not '" +
+                                     value + "'");
     }
     c.expected = *number;
   } else if (type == "float") {
     const std::optional<float> number = engine::ParseFloat(value);
     if (!number)
-      return SyntaxError(c.line, "expect-pref float takes a number, not '" + value + "'");
+      return SyntaxError(c.line, c.verb + " float takes a number, not '" + value + "'");
     c.expected = *number;
   } else {
-    return SyntaxError(c.line, "expect-pref takes int, float or string");
+    return SyntaxError(c.line, c.verb + " takes int, float or string");
   }
   return {};
 }
@@ -188,8 +189,8 @@ engine::Status Read(ScriptCommand& c) {
   }
   if (c.verb == "tap" || c.verb == "drag")
     return ReadPointerVerb(c);
-  if (c.verb == "expect-pref")
-    return ReadExpectedPref(c);
+  if (c.verb == "expect-pref" || c.verb == "set-pref")
+    return ReadPrefValue(c);
   return {};
 }
 
@@ -214,6 +215,17 @@ std::string ExpectPref(const engine::Preferences& prefs, const ScriptCommand& c)
       return {};
   }
   return "preference " + key + " is " + got + ", expected " + c.args[2];
+}
+
+// Writes the command's value under its key, as the game would.
+void SetPref(engine::Preferences& prefs, const ScriptCommand& c) {
+  const std::string& key = c.args[1];
+  if (const int* value = std::get_if<int>(&c.expected))
+    prefs.SetInt(key, *value);
+  else if (const float* number = std::get_if<float>(&c.expected))
+    prefs.SetFloat(key, *number);
+  else
+    prefs.SetString(key, std::get<std::string>(c.expected));
 }
 
 // Where a tap or drag starts: the point given, or the middle of the named active object on
@@ -358,6 +370,8 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
     } else if (c.verb == "expect-pref") {
       if (std::string what = ExpectPref(engine.preferences(), c); !what.empty())
         fail(c, what);
+    } else if (c.verb == "set-pref") {
+      SetPref(engine.preferences(), c);
     } else if (c.verb == "expect-log") {
       if (!log.Contains(c.rest))
         fail(c, "no log line contains \"" + c.rest + "\"");

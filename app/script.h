@@ -18,6 +18,8 @@
 //   wait-scene MainMenu [30]        run frames until the scene is active (fail after 30 s)
 //   expect-scene MainMenu           the active scene is MainMenu now
 //   expect-pref int|float|string KEY VALUE
+//   set-pref int|float|string KEY VALUE   write a preference now, as the game would (progress
+//                                   keys before the menu starts, say)
 //   expect-log TEXT                 some log line so far contains TEXT
 //   expect-active, expect-text, expect-time-scale, expect-played, expect-playing, expect-state,
 //   expect-sprite                   what is shown and heard (app/script_checks.h)
@@ -53,7 +55,7 @@ struct ScriptCommand {
   int frames = 0;                        // frames
   std::optional<engine::Vector2> point;  // where a tap or drag starts, when not on an object
   engine::Vector2 to;                    // where a drag ends
-  std::variant<std::string, int, float> expected;  // expect-pref's value
+  std::variant<std::string, int, float> expected;  // expect-pref's and set-pref's value
   float time_scale = 0;                            // expect-time-scale
   int build_position = 0;                          // scene
   uint32_t seed = 0;                               // seed

@@ -2,6 +2,7 @@
 
 #include "content/car_ride_drive_layout.h"
 #include "content/car_ride_first_page_layout.h"
+#include "content/main_menu_layout.h"
 #include "framework/game/scenes.h"
 
 namespace content {
@@ -11,6 +12,8 @@ namespace {
 // stand in the list's order.
 engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
   switch (scene) {
+    case Kelvo::Scenes::MainMenu:
+      return BuildMainMenu;
     default:
       return nullptr;
   }

@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "expect-pref int takes a whole number"},
         SyntaxCase{"ExpectPrefFloatNaN", "expect-pref float K nan\n",
                    "expect-pref float takes a number, not 'nan'"},
+        SyntaxCase{"SetPrefIntFraction", "set-pref int Scene2 0.5\n",
+                   "line 1: set-pref int takes a whole number"},
+        SyntaxCase{"SetPrefUnknownType", "set-pref bool Scene2 1\n",
+                   "set-pref takes int, float or string"},
         SyntaxCase{"ExpectPrefValuesInRange",
                    "expect-pref int K -7\nexpect-pref float K 0.5\nexpect-pref string K 1e30\n",
                    nullptr},
@@ -192,6 +196,20 @@ TEST_F(ScriptRun, ExpectationsPassAndFailWithTheirLine) {
   EXPECT_EQ(outcome.messages[3], "script line 8: scene MainMenu did not become active");
   EXPECT_EQ(outcome.messages[4], "script line 10: preference controlIsHard is 1, expected 2");
   EXPECT_EQ(outcome.messages[5], "script line 11: preference volume is 0.500000, expected 0.25");
+}
+
+TEST_F(ScriptRun, SetPrefWritesEachTypeAsTheGameWould) {
+  const app::ScriptOutcome outcome =
+      Run("set-pref int Scene2_passed 1\n"
+          "set-pref float volumeFX 0.25\n"
+          "set-pref string CurrentLanguage Russian\n"
+          "expect-pref int Scene2_passed 1\n"
+          "set-pref int Scene2_passed 0\n");
+  EXPECT_EQ(outcome.failures, 0);
+  const engine::Preferences& prefs = game_.engine().preferences();
+  EXPECT_EQ(prefs.GetInt("Scene2_passed", -1), 0) << "a later write replaces the value";
+  EXPECT_FLOAT_EQ(prefs.GetFloat("volumeFX"), 0.25f);
+  EXPECT_EQ(prefs.GetString("CurrentLanguage"), "Russian");
 }
 
 // Notes the drags it hears on its object.
