@@ -21,7 +21,8 @@ using Kelvo::SceneLoader;
 using Kelvo::Scenes;
 
 // Each test runs the game on fresh folders of its own: persistent data and, when the test gives
-// settings, packaged resources holding only its ProjectSettings record.
+// settings, packaged resources holding its ProjectSettings record and the packaged animators
+// (the main menu's book and family need theirs).
 class GameBoot : public testing::Test {
  protected:
   GameBoot() { options_.data_folder = data_.path(); }
@@ -34,6 +35,9 @@ class GameBoot : public testing::Test {
     if (!settings.empty()) {
       options_.resources_folder = resources_.path();
       std::ofstream(options_.resources_folder / "ProjectSettings.json") << settings;
+      std::filesystem::copy(std::filesystem::path(BOMSEL_CONTENT_DIR) / "Animators",
+                            options_.resources_folder / "Animators",
+                            std::filesystem::copy_options::recursive);
     }
     game_ = std::make_unique<app::Game>(options_);
     game_->engine().scenes().OnActiveSceneChanged(
