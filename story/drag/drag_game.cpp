@@ -11,6 +11,7 @@
 #include "engine/time.h"
 #include "story/toolkit/plane.h"
 #include "story/toolkit/pointer.h"
+#include "story/toolkit/static_params.h"
 
 namespace Bomsel {
 namespace {
@@ -25,6 +26,18 @@ void SetCollider(DragGame_Child& piece, bool enabled) {
 }
 
 }  // namespace
+
+void DragGame::Start() {
+  InitLayers();
+}
+
+void DragGame::InitLayers() {
+  StaticParams::SetLayer("Bomsel_mama", "up2");
+  StaticParams::SetLayer("Bomsel_papa", "up1");
+  StaticParams::SetLayer("Tamsi", "up4");
+  StaticParams::SetLayer("Ferlo", "up5");
+  StaticParams::SetOrderInLayer("Ferlo", 20);
+}
 
 void DragGame::StartGame() {
   game = true;

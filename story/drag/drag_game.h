@@ -102,6 +102,13 @@ class DragGame : public engine::Component {
 
   // One frame of drag control.
   void UpdateHard();
+  // The family's sorting layers for a drag game: "up2" under "Bomsel_mama", "up1" under
+  // "Bomsel_papa", "up4" under "Tamsi", "up5" under "Ferlo", and 20 orders more under "Ferlo".
+  void InitLayers();
+
+ protected:
+  // The base's first frame: InitLayers. A scene with a first frame of its own replaces it.
+  void Start() override;
 
  private:
   // The piece of that object: a DragGame_Child, on an object whose name contains `nameChild`

@@ -44,6 +44,10 @@ class StaticParams {
   // Moves `_from` straight towards `_to` at `_speed` units a second, until within 0.005.
   static engine::Routine MoveToCorrectPlaceTowards(TransformRef _from, TransformRef _to,
                                                    float _speed);
+  // Glides a drag piece (DragGame_Child) home to its first-frame place by 5 x dt of the way a
+  // frame, until within 0.05; it is no longer placed and busy on the way, and at home it can be
+  // taken again and its own sprite draws at order 1. An object without a piece logs a warning.
+  static engine::Routine MoveBack(TransformRef _objectToMove);
   // Turns `_from` towards `_to`'s rotation by dt of the remaining turn, until they are equal.
   static engine::Routine Rotate(TransformRef _from, TransformRef _to);
   // Resizes `_from` towards `_to`'s local scale by dt, without end (until stopped).

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log.h"
 #include "engine/quaternion.h"
+#include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "story/drag/drag_game_child.h"
 #include "story/toolkit/plane.h"
 #include "story/toolkit/static_params.h"
 
@@ -10,6 +13,7 @@ namespace Bomsel {
 namespace {
 
 constexpr float kCloseEnough = 0.005f;
+constexpr float kHomeEnough = 0.05f;
 
 float FrameDelta() {
   return static_cast<float>(engine::Time::deltaTime());
@@ -79,6 +83,31 @@ engine::Routine StaticParams::MoveToCorrectPlaceTowards(TransformRef _from, Tran
       co_return;
     PlaceInPlane(*_from, engine::MoveTowards({here.x, here.y, 0}, {target.x, target.y, 0},
                                              _speed * FrameDelta()));
+    co_yield engine::WaitForEndOfFrame();
+  }
+}
+
+engine::Routine StaticParams::MoveBack(TransformRef _objectToMove) {
+  if (!_objectToMove)
+    co_return;
+  const engine::Handle<DragGame_Child> piece =
+      _objectToMove->gameObject().GetComponent<DragGame_Child>();
+  if (!piece) {
+    engine::Log::Warning("StaticParams: " + _objectToMove->gameObject().name() +
+                         " is no drag piece to move back");
+    co_return;
+  }
+  piece->placed = false;
+  piece->busyBack = true;
+  for (bool first = true; _objectToMove && piece; first = false) {
+    const engine::Vector3 home = {piece->defaultPosition.x, piece->defaultPosition.y, 0};
+    if (!first && PlaneDistance(_objectToMove->position(), home) <= kHomeEnough) {
+      piece->busyBack = false;
+      if (auto* sprite = _objectToMove->gameObject().GetComponent<engine::SpriteRenderer>())
+        sprite->sortingOrder = 1;
+      co_return;
+    }
+    PlaceInPlane(*_objectToMove, engine::Lerp(_objectToMove->position(), home, 5 * FrameDelta()));
     co_yield engine::WaitForEndOfFrame();
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "story/toolkit/static_params.h"
 #include "tests/story/pointer_fixture.h"
 
 namespace Bomsel::StoryTests {
@@ -328,6 +329,83 @@ TEST_F(DragGameTest, APieceEasesToTheSizeOfItsState) {
   engine().input().PointerUp(engine::Input::kMousePointer, ScreenOf({4, 0}));
   Tick(40);
   EXPECT_NEAR(cup->transform().localScale.x, 0.5, 1e-3);
+}
+
+// On a correct drop a piece that turns with its target eases to the target's rotation.
+TEST_F(DragGameTest, APieceThatTurnsWithItsTargetEndsAtTheTargetsRotation) {
+  DragGame_Child* card = Piece("Card", 1, {-4, 0});
+  card->isNeedChangeRotate = true;
+  Slot("Frame", 1, {4, 0})->transform().localEulerAngles = {0, 0, 90};
+  game_->easy = true;
+  Start(1);
+  Tap({-4, 0});
+  const float turning = card->transform().localEulerAngles.z;
+  EXPECT_GT(turning, 0);
+  EXPECT_LT(turning, 90);
+  Tick(100);
+  EXPECT_NEAR(card->transform().localEulerAngles.z, 90, 0.2);
+}
+
+// The toolkit's glide home halves the way each frame and ends within 0.05 of the piece's first
+// place: 8 units take eight halvings, the end is seen at the next step.
+TEST_F(DragGameTest, TheToolkitsGlideHomeFreesThePieceAndDrawsItAtOrderOne) {
+  DragGame_Child* cup = Piece("Cup", 1, {-4, 0});
+  Tick();
+  cup->transform().localPosition = {4, 0, 0};
+  cup->placed = true;
+  game_->StartCoroutine(StaticParams::MoveBack(&cup->transform()));
+  EXPECT_FALSE(cup->placed);
+  EXPECT_TRUE(cup->busyBack);
+  EXPECT_NEAR(cup->transform().position().x, 0, 1e-4) << "half way in the first step";
+  Tick(7);
+  EXPECT_NEAR(cup->transform().position().x, -4 + 8.0f / 256, 1e-4);
+  EXPECT_TRUE(cup->busyBack);
+  Tick();
+  EXPECT_FALSE(cup->busyBack);
+  EXPECT_EQ(cup->gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder, 1);
+  EXPECT_EQ(Orders(*cup)[1], 5) << "only its own sprite";
+
+  Slot("Shelf", 1, {4, 0});
+  game_->StartCoroutine(StaticParams::MoveBack(&engine::GameObject::Find("Shelf")->transform()));
+  EXPECT_TRUE(log.Contains("Shelf is no drag piece to move back"));
+}
+
+// A family member's sprites, the second inactive.
+void Family(const char* name) {
+  engine::GameObject* member = engine::GameObject::Create(name);
+  member->AddComponent<engine::SpriteRenderer>()->sortingOrder = 1;
+  engine::GameObject* arm = engine::GameObject::Create("arm");
+  arm->transform().SetParent(&member->transform(), false);
+  arm->AddComponent<engine::SpriteRenderer>()->sortingOrder = 2;
+  arm->SetActive(false);
+}
+
+std::vector<std::string> LayersAndOrders(const char* name) {
+  std::vector<std::string> seen;
+  for (const auto* sprite :
+       engine::GameObject::Find(name)->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    seen.push_back(sprite->sortingLayerName + " " + std::to_string(sprite->sortingOrder));
+  return seen;
+}
+
+class OwnFirstFrameGame : public DragGame {
+ protected:
+  void Start() override {}
+};
+
+TEST_F(DragGameTest, TheBasesFirstFrameSortsTheFamilyUnlessTheSceneHasItsOwn) {
+  for (const char* name : {"Tamsi", "Ferlo", "Bomsel_mama", "Bomsel_papa"})
+    Family(name);
+  Tick();
+  EXPECT_EQ(LayersAndOrders("Tamsi"), (std::vector<std::string>{"up4 1", "up4 2"}));
+  EXPECT_EQ(LayersAndOrders("Ferlo"), (std::vector<std::string>{"up5 21", "up5 22"}));
+  EXPECT_EQ(LayersAndOrders("Bomsel_mama"), (std::vector<std::string>{"up2 1", "up2 2"}));
+  EXPECT_EQ(LayersAndOrders("Bomsel_papa"), (std::vector<std::string>{"up1 1", "up1 2"}));
+
+  engine::GameObject::Create("Shop")->AddComponent<OwnFirstFrameGame>();
+  Tick();
+  EXPECT_EQ(LayersAndOrders("Ferlo"), (std::vector<std::string>{"up5 21", "up5 22"}))
+      << "a scene's own first frame replaces the base's";
 }
 
 }  // namespace
