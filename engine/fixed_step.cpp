@@ -20,6 +20,7 @@ void FixedSteps::Advance(int64_t game_delta_us, World& world, PhysicsWorld& phys
     accumulated_us_ -= kStepMicroseconds;
     ++count_;
     world.RunFixedUpdates();
+    physics.StepBodies(static_cast<float>(kStepMicroseconds) / 1e6f);
     physics.StepTriggers();
   }
 }

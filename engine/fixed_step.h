@@ -1,5 +1,5 @@
 // Fixed-rate steps: every live component's FixedUpdate once per 0.02 s of game time, followed by
-// the physics step (trigger contacts).
+// the physics step (2D rigid bodies, then trigger contacts).
 //
 // Each frame adds its game time to what is left over from the last one and runs one FixedUpdate
 // walk per whole step in it, so a long frame runs several, a short one may run none, and none

@@ -41,6 +41,14 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layer_mas
   return found;
 }
 
+Vector2 Physics2D::gravity() {
+  return PhysicsWorld::Current().gravity2D;
+}
+
+void Physics2D::set_gravity(Vector2 gravity) {
+  PhysicsWorld::Current().gravity2D = gravity;
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layer_mask) {
   const float length = direction.magnitude();
   const Vector2 unit = length > 0 ? direction * (1 / length) : Vector2{};

@@ -43,6 +43,10 @@ struct Physics2D {
   // Every collider holding `point`, first found first.
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layer_mask = kAllLayers);
   // The first collider met along `direction` from `origin` within `distance`.
+  // The gravity that dynamic 2D rigid bodies fall under (engine/physics/rigidbody2d.h).
+  static Vector2 gravity();
+  static void set_gravity(Vector2 gravity);
+
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                               float distance = std::numeric_limits<float>::infinity(),
                               int layer_mask = kAllLayers);

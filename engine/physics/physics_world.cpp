@@ -7,6 +7,7 @@
 #include "engine/physics/box_geometry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,19 @@ void PhysicsWorld::Remove(Collider2D* collider) {
 
 void PhysicsWorld::Remove(Collider* collider) {
   std::erase(colliders_, collider);
+}
+
+void PhysicsWorld::Remove(Rigidbody2D* body) {
+  std::erase(bodies_2d_, body);
+}
+
+void PhysicsWorld::StepBodies(float seconds) {
+  // A body made or destroyed by another's move is not met in this step.
+  const std::vector<Rigidbody2D*> bodies = bodies_2d_;
+  for (Rigidbody2D* body : bodies) {
+    if (std::find(bodies_2d_.begin(), bodies_2d_.end(), body) != bodies_2d_.end())
+      body->Step(seconds, gravity2D);
+  }
 }
 
 void PhysicsWorld::StepTriggers() {

@@ -1,5 +1,5 @@
-// Internal: the running engine's colliders in creation order, and the trigger contacts that
-// last from one fixed step to the next (engine/physics/collider.h).
+// Internal: the running engine's colliders and 2D rigid bodies in creation order, and the trigger
+// contacts that last from one fixed step to the next (engine/physics/collider.h).
 //
 // Colliders add themselves when made (a copy too) and leave when destroyed, so the lists follow
 // creation order, which the queries' rules rely on.
@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "engine/current.h"
+#include "engine/math.h"
 
 namespace engine {
 
 class Collider;
 class Collider2D;
 class Component;
+class Rigidbody2D;
 
 class PhysicsWorld {
  public:
@@ -28,15 +30,24 @@ class PhysicsWorld {
   void Add(Collider* collider) { colliders_.push_back(collider); }
   void Remove(Collider* collider);
 
+  void Add(Rigidbody2D* body) { bodies_2d_.push_back(body); }
+  void Remove(Rigidbody2D* body);
+
   const std::vector<Collider2D*>& colliders2D() const { return colliders_2d_; }
   const std::vector<Collider*>& colliders() const { return colliders_; }
 
-  // After each fixed step's FixedUpdate walk: reports the trigger contacts that began.
+  // After each fixed step's FixedUpdate walk: moves the 2D rigid bodies, in creation order.
+  void StepBodies(float seconds);
+  // Then reports the trigger contacts that began.
   void StepTriggers();
+
+  // The 2D gravity, in units a second squared.
+  Vector2 gravity2D = {0, -9.81f};
 
  private:
   std::vector<Collider2D*> colliders_2d_;
   std::vector<Collider*> colliders_;
+  std::vector<Rigidbody2D*> bodies_2d_;
   // The overlapping pairs at the last step, by their colliders' ids.
   std::set<std::pair<uint64_t, uint64_t>> contacts_;
 };
