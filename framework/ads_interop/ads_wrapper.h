@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/callback.h"
 #include "framework/ads_interop/ad_types.h"
 
 namespace Kelvo::ADS {
@@ -34,6 +35,9 @@ class IEditionAdLayer {
  public:
   virtual ~IEditionAdLayer() = default;
   virtual void CloseBanner() = 0;
+  // Shows a rewarded video; `on_watched` runs once it has been watched to its end. An edition
+  // that has no video to show (none loaded, or not on a device) never calls it.
+  virtual void PlayVideo(engine::Callback<void()> /*on_watched*/) {}
 };
 
 struct AdsServices {
