@@ -3,6 +3,7 @@
 #include "content/car_ride_drive_layout.h"
 #include "content/car_ride_first_page_layout.h"
 #include "content/main_menu_layout.h"
+#include "content/scene8_layout.h"
 #include "framework/game/scenes.h"
 
 namespace content {
@@ -14,6 +15,8 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
   switch (scene) {
     case Kelvo::Scenes::MainMenu:
       return BuildMainMenu;
+    case Kelvo::Scenes::Scene8:
+      return BuildScene8;
     default:
       return nullptr;
   }
