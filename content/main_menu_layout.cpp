@@ -43,7 +43,7 @@ const struct {
     {"Scene_12", {4.2f, -3.6f}},
 };
 // Where the path to the first level begins.
-constexpr engine::Vector2 kMapStart = {0.9f, 4.3f};
+constexpr engine::Vector2 kMapStart = {3.2f, 4.4f};
 
 std::string LevelName(std::string object) {
   std::erase(object, '_');
@@ -60,12 +60,14 @@ engine::GameObject* MakeLevel(const char* name, engine::Vector2 at, engine::Game
   return level;
 }
 
-// The dotted path from `from` to the level at `to`: dots "0" to "3", evenly between.
+// The dotted path from `from` to the level at `to`: dots "0" to "3", evenly spaced in the
+// gap between the two frames.
 void MakePath(const std::string& level, engine::Vector2 from, engine::Vector2 to,
               engine::GameObject& album) {
   engine::GameObject* path = Place("Way" + level, {0, 0, 0}, &album);
   for (int i = 0; i < kDotsPerPath; ++i) {
-    const float f = static_cast<float>(i + 1) / (kDotsPerPath + 1);
+    // Between the frames: from 30 % to 70 % of the way.
+    const float f = 0.3f + 0.4f * static_cast<float>(i) / (kDotsPerPath - 1);
     engine::GameObject* dot = Place(
         std::to_string(i), {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, 0}, path);
     Sprite(*dot, kDot, {0.2f, 0.2f}, 2);
