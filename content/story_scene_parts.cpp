@@ -1,11 +1,16 @@
 #include "content/story_scene_parts.h"
 
+#include <utility>
+
 #include "content/car_ride_parts.h"
 #include "engine/animator.h"
 #include "engine/animator_controllers.h"
 #include "engine/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/graphic.h"
+#include "framework/localization/localization_manager.h"
+#include "story/camera/camera_controller.h"
+#include "story/ingame/buttons_ifn_game.h"
 
 namespace content::story {
 namespace {
@@ -21,6 +26,37 @@ Bomsel::PlayerController* Member(const std::string& name, Bomsel::PlayerType typ
   auto* character = person->AddComponent<Bomsel::PlayerController>();
   character->playerType = type;
   return character;
+}
+
+// A rectangle under `parent`, anchored by its centre at `anchor` (0..1 of the parent), `at`
+// pixels from there.
+engine::GameObject* Panel(std::string name, engine::GameObject& parent, engine::Vector2 anchor,
+                          engine::Vector2 at, engine::Vector2 size) {
+  engine::GameObject* object =
+      engine::GameObject::Create(std::move(name), engine::TransformKind::Rect);
+  object->transform().SetParent(&parent.transform(), false);
+  engine::RectTransform& rect = *object->rectTransform();
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.anchoredPosition = at;
+  rect.sizeDelta = size;
+  return object;
+}
+
+// A picture stretched over its parent.
+engine::GameObject* Cover(std::string name, engine::GameObject& parent, engine::Color color) {
+  engine::GameObject* object = Panel(std::move(name), parent, {0, 0}, {0, 0}, {0, 0});
+  object->rectTransform()->anchorMax = {1, 1};
+  object->AddComponent<engine::Image>()->color = color;
+  return object;
+}
+
+// Whether the voice or effect is packaged, in the current language or without one; asked
+// quietly, as the check names what is missing itself.
+bool HasSound(const std::string& name) {
+  const auto& storage = Kelvo::LocalizationManager::storage;
+  Kelvo::Localization::Clip clip;
+  return storage &&
+         (storage->TryGetSoundLang(name, clip) || storage->TryGetSoundNonLang(name, clip));
 }
 
 }  // namespace
@@ -50,6 +86,44 @@ void MakeFotoOverlay() {
   foto->AddComponent<engine::Image>()->color = {1, 1, 1, 0.6f};
   foto->AddComponent<engine::Animator>()->SetController("Foto");
   foto->SetActive(false);
+}
+
+engine::GameObject* MakeCamera() {
+  engine::GameObject* camera = car_ride::MakeCamera();
+  camera->AddComponent<Bomsel::CameraController>();
+  return camera;
+}
+
+engine::GameObject* WayPoint(std::string name, engine::Vector2 at) {
+  return car_ride::Place(std::move(name), {at.x, at.y, 0});
+}
+
+engine::GameObject* MakeInGameOverlay() {
+  engine::GameObject* canvas = car_ride::MakeCanvas("Canvas");
+  const engine::Vector2 corner = {1, 1};
+  engine::Button* sound = car_ride::MakeButton(*canvas, "ButtonSound", corner, {-80, -80},
+                                               {110, 110}, {0.95f, 0.95f, 0.95f, 1}, "");
+  Cover("SoundOn", sound->gameObject(), {0.3f, 0.8f, 0.3f, 1});
+  Cover("SoundOff", sound->gameObject(), {0.5f, 0.5f, 0.5f, 1});
+  car_ride::MakeButton(*canvas, "ButtonMenu", corner, {-210, -80}, {110, 110},
+                       {0.95f, 0.85f, 0.4f, 1}, "...");
+  engine::GameObject* menu = Panel("Menu", *canvas, corner, {-340, -80}, {130, 130});
+  menu->AddComponent<engine::Animator>()->SetController("InGameMenu");
+  car_ride::MakeButton(*menu, "ButtonExit", {0.5f, 0.5f}, {0, 0}, {110, 110}, {0.9f, 0.5f, 0.4f, 1},
+                       "exit");
+  canvas->AddComponent<Bomsel::ButtonsIfnGame>();
+  Cover("AutoFade", *canvas, {0, 0, 0, 1})->SetActive(false);
+  return canvas;
+}
+
+bool CheckClips(std::string_view scene, const std::vector<std::string>& clips) {
+  for (const std::string& clip : clips) {
+    if (!HasSound(clip)) {
+      engine::Log::Error(std::string(scene) + ": not built, the clip " + clip + " is missing");
+      return false;
+    }
+  }
+  return true;
 }
 
 bool CheckControllers(std::string_view scene, const std::vector<std::string>& controllers) {

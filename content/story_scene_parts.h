@@ -1,5 +1,6 @@
-// What the story levels' layouts share: the family of four as characters, the photo overlay
-// that ends a level, and the check of the animator controllers a level needs.
+// What the story levels' layouts share: the family of four as characters, the camera with its
+// controller, way points, the photo overlay that ends a level, the overlay with the fade-in cover
+// and the in-game button bar, and the checks of the animator controllers and clips a level needs.
 //
 // Positions are world units; the camera shows 10 units top to bottom and 17.8 across
 // (1920 x 1080 pixels, 108 a unit).
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/math.h"
 #include "story/characters/player_controller.h"
 
 namespace content::story {
@@ -41,6 +43,23 @@ Family MakeFamily(const FamilyPlaces& places);
 
 // The inactive overlay "Foto" with the photo's animator, on a canvas of its own.
 void MakeFotoOverlay();
+
+// The scene's main camera with the story camera controller.
+engine::GameObject* MakeCamera();
+
+// An empty object marking a place the characters walk to.
+engine::GameObject* WayPoint(std::string name, engine::Vector2 at);
+
+// The canvas "Canvas" with the in-game button bar at the upper right (the music button
+// "ButtonSound" with its icons "SoundOn" and "SoundOff", "ButtonMenu" that opens and closes the
+// bar's panel "Menu", and the panel's exit button "ButtonExit"; the bar's ButtonsIfnGame on the
+// canvas) and the inactive fade-in cover "AutoFade" over everything.
+engine::GameObject* MakeInGameOverlay();
+
+// Whether every voice or effect clip named is packaged (in the current language or without
+// one); when one is missing, one error line names the scene and the clip, and the answer is
+// false: the layout builds nothing.
+bool CheckClips(std::string_view scene, const std::vector<std::string>& clips);
 
 // Whether every animator controller named is packaged; when one is missing, one error line
 // names the scene and the controller, and the answer is false: the layout builds nothing.
