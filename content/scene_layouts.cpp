@@ -4,6 +4,7 @@
 #include "content/car_ride_first_page_layout.h"
 #include "content/main_menu_layout.h"
 #include "content/scene8_layout.h"
+#include "content/walk_levels_layout.h"
 #include "framework/game/scenes.h"
 
 namespace content {
@@ -15,8 +16,12 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
   switch (scene) {
     case Kelvo::Scenes::MainMenu:
       return BuildMainMenu;
+    case Kelvo::Scenes::Scene6:
+      return BuildScene6;
     case Kelvo::Scenes::Scene8:
       return BuildScene8;
+    case Kelvo::Scenes::Scene9:
+      return BuildScene9;
     default:
       return nullptr;
   }

@@ -1,0 +1,36 @@
+// The walk of level 6: the family walks up to the dressing room. After the scene's fade-in and
+// 1.2 s each member walks to a point of its own ("Way_PApa", "Way_Ferlo", "Way_Mama",
+// "Way_Tamsi"); once the last has arrived the children turn about, the girl says "kd-35", and
+// after 0.5 s everybody cheers under fireworks; 2.5 s later the dress-up scene "Scene7" opens.
+// There is nothing to tap.
+//
+//   scene_object->AddComponent<Bomsel::Scene6>();   // after the family is built
+#pragma once
+
+#include "engine/component.h"
+#include "engine/routine.h"
+#include "scenes/family/family.h"
+#include "story/characters/player_controller.h"
+
+namespace Bomsel {
+
+class Scene6 : public engine::Component {
+ public:
+  engine::Handle<PlayerController> tamsiController;
+  engine::Handle<PlayerController> ferloController;
+  engine::Handle<PlayerController> mamaController;
+  engine::Handle<PlayerController> papaController;
+  float dist = 15;
+
+  bool GroupWalkCheck() const { return family().GroupWalkCheck(); }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  Family family() const;
+  engine::Routine Process();
+};
+
+}  // namespace Bomsel
