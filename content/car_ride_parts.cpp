@@ -86,35 +86,11 @@ bool CheckData(std::string_view scene, const std::vector<std::string>& controlle
   return false;
 }
 
-engine::GameObject* Place(std::string name, engine::Vector3 position, engine::GameObject* parent) {
-  engine::GameObject* object = engine::GameObject::Create(std::move(name));
-  if (parent)
-    object->transform().SetParent(&parent->transform(), false);
-  object->transform().set_position(position);
-  return object;
-}
-
-engine::SpriteRenderer* Sprite(engine::GameObject& object, engine::Color color,
-                               engine::Vector2 size, int order, std::string layer) {
-  auto* sprite = object.AddComponent<engine::SpriteRenderer>();
-  sprite->color = color;
-  sprite->size = size;
-  sprite->sortingOrder = order;
-  sprite->sortingLayerName = std::move(layer);
-  return sprite;
-}
-
 engine::BoxCollider* Collider(engine::GameObject& object, engine::Vector3 size, bool trigger) {
   auto* collider = object.AddComponent<engine::BoxCollider>();
   collider->size = size;
   collider->isTrigger = trigger;
   return collider;
-}
-
-engine::Animator* AnimatorOf(engine::GameObject& object, std::string_view controller) {
-  auto* animator = object.AddComponent<engine::Animator>();
-  animator->SetController(controller);
-  return animator;
 }
 
 engine::AudioSource* Effect(engine::GameObject& object, std::string_view clip, bool loop) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/story_stage.h"
 #include "engine/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
@@ -36,15 +37,13 @@ std::string VoiceFolder(Bomsel::C_Enums::me_Local language);
 // and the first thing missing, and the answer is false: the layout builds nothing.
 bool CheckData(std::string_view scene, const std::vector<std::string>& controllers);
 
-// A new object at a world position, under `parent` when given (keeping that world position).
-engine::GameObject* Place(std::string name, engine::Vector3 position,
-                          engine::GameObject* parent = nullptr);
-engine::SpriteRenderer* Sprite(engine::GameObject& object, engine::Color color,
-                               engine::Vector2 size, int order = 0, std::string layer = "Default");
+// Objects placed in the world with their sprites and animators, as every story scene builds them.
+using stage::AnimatorOf;
+using stage::Place;
+using stage::Sprite;
 // A box collider of the sprite's size (depth 1); a tag for the taps that read one.
 engine::BoxCollider* Collider(engine::GameObject& object, engine::Vector3 size,
                               bool trigger = false);
-engine::Animator* AnimatorOf(engine::GameObject& object, std::string_view controller);
 // An audio source on `object` with the ride's effect `clip` (none when empty).
 engine::AudioSource* Effect(engine::GameObject& object, std::string_view clip, bool loop = false);
 

@@ -2,7 +2,11 @@
 
 #include "content/car_ride_drive_layout.h"
 #include "content/car_ride_first_page_layout.h"
+#include "content/hotel_corridor_layout.h"
+#include "content/lift_layout.h"
+#include "content/living_room_layout.h"
 #include "content/main_menu_layout.h"
+#include "content/picture_book_layout.h"
 #include "content/scene8_layout.h"
 #include "content/walk_levels_layout.h"
 #include "framework/game/scenes.h"
@@ -16,6 +20,16 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
   switch (scene) {
     case Kelvo::Scenes::MainMenu:
       return BuildMainMenu;
+    case Kelvo::Scenes::Scene3:
+      return BuildScene3;
+    case Kelvo::Scenes::Scene3Lift:
+      return BuildScene3Lift;
+    case Kelvo::Scenes::Scene4:
+      return BuildScene4;
+    case Kelvo::Scenes::Scene4_End:
+      return BuildScene4End;
+    case Kelvo::Scenes::Scene5:
+      return BuildScene5;
     case Kelvo::Scenes::Scene6:
       return BuildScene6;
     case Kelvo::Scenes::Scene8:

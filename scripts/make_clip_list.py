@@ -25,8 +25,11 @@ MUSIC_SECONDS = 60.0
 # A range longer than this describes the numbering, not the keys used.
 LONGEST_RANGE = 20
 
-# Spoken through the voice channel by plain names (the difficulty prompt).
-PLAIN_VOICE = ["mp_add_1", "mp_add_2"]
+# Spoken through the voice channel by plain names: the difficulty prompt, the lift's passengers
+# asking for their floors and the hotel porter naming the things on his trolley.
+PLAIN_VOICE = (["mp_add_1", "mp_add_2"] + [f"lift_floor_{n}" for n in (3, 5, 7, 9, 11)] +
+               [f"thing_{name}" for name in
+                ("towel", "cake", "flowers", "newspaper", "tea", "pillow", "soap")])
 # Played through the effects service, the voice channel and the audio facade by name.
 EFFECTS = [
     "Button - Click",

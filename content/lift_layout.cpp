@@ -1,0 +1,147 @@
+#include "content/lift_layout.h"
+
+#include <string>
+
+#include "content/story_stage.h"
+#include "scenes/lift/scene3_lift_game.h"
+#include "scenes/lift/scene3_lift_on_buttons.h"
+#include "story/sorting/layer_worker.h"
+
+namespace content {
+namespace {
+
+using Bomsel::PlayerType;
+using stage::Place;
+using stage::Sprite;
+
+constexpr const char* kScene = "Scene3Lift";
+constexpr int kFloors = 12;
+constexpr int kFirstFloor = 1;
+constexpr engine::Vector2 kPanel = {6.6f, 0.2f};
+constexpr engine::Vector2 kButton = {0.5f, 0.34f};
+
+// The phrase with which a passenger asks for `floor`; floors nobody asks for have none.
+std::string PhraseOf(int floor) {
+  for (const Bomsel::Scene3_LiftGame::Ride& ride : Bomsel::Scene3_LiftGame::Rides()) {
+    if (ride.floor == floor)
+      return "lift_floor_" + std::to_string(floor);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool CheckLiftRides(const std::vector<Bomsel::Scene3_LiftGame::Ride>& rides) {
+  int floor = kFirstFloor;
+  for (const Bomsel::Scene3_LiftGame::Ride& ride : rides) {
+    const std::string target =
+        "the target floor " + std::to_string(ride.floor) + " of " + ride.speaker;
+    // A target at or below the lift's floor would never be reached: the lift only climbs.
+    if (!stage::Require(ride.floor > floor, kScene,
+                        target + " is not above floor " + std::to_string(floor)) ||
+        !stage::Require(ride.floor <= kFloors, kScene, target + " has no button on the panel")) {
+      return false;
+    }
+    floor = ride.floor;
+  }
+  return true;
+}
+
+namespace {
+
+engine::Vector2 ButtonAt(int floor) {
+  const int i = floor - 1;
+  return {kPanel.x - 0.32f + 0.64f * static_cast<float>(i % 2),
+          kPanel.y - 1.1f + 0.44f * static_cast<float>(i / 2)};
+}
+
+void MakePanel(engine::GameObject& doors) {
+  engine::GameObject* panel = Place("ButtonsPanel", {kPanel.x, kPanel.y, 0});
+  // The plate lies under the buttons, the digits (one order above the plate's) on them.
+  Sprite(*Place("LiftGame_1", {kPanel.x, kPanel.y, 0}, panel), {0.3f, 0.3f, 0.35f, 1}, {1.5f, 3.0f},
+         30, "back1");
+  stage::Point("PanelLookAtPoint", kPanel, panel);
+  for (int floor = 1; floor <= kFloors; ++floor) {
+    const engine::Vector2 at = ButtonAt(floor);
+    engine::GameObject* object =
+        Place("LiftButton_" + std::to_string(floor), {at.x, at.y, 0}, panel);
+    Sprite(*object, {0.85f, 0.8f, 0.5f, 1}, kButton, 0);
+    stage::Box(*object, kButton);
+    stage::AnimatorOf(*object, "LiftButton");
+    auto* button = object->AddComponent<Bomsel::Scene3_Lift_OnButtons>();
+    button->number = floor;
+    button->phrase = PhraseOf(floor);
+    stage::Text(*Place("Digit_" + std::to_string(floor), {at.x, at.y, 0}, object),
+                std::to_string(floor), 0.25f, 0);
+    if (!button->phrase.empty()) {
+      engine::GameObject* decoration =
+          Place("DoorDecoration_" + std::to_string(floor), {0, 1.2f, 0}, &doors);
+      Sprite(*decoration, {0.3f + 0.05f * floor, 0.7f, 1.0f - 0.05f * floor, 1}, {1.2f, 0.6f}, -2);
+      decoration->SetActive(false);
+      button->goDoorDecoration = decoration;
+    }
+  }
+}
+
+void MakePassengers() {
+  struct Passenger {
+    const char* name;
+    engine::Vector2 feet;
+    engine::Vector2 size;
+    engine::Color color;
+    PlayerType type;
+  };
+  const Passenger passengers[] = {
+      {"Jiraffe_mama", {-3.4f, -3.0f}, {0.8f, 3.0f}, {0.95f, 0.8f, 0.3f, 1}, PlayerType::other},
+      {"Jiraffe_son", {-2.6f, -3.6f}, {0.6f, 2.0f}, {0.95f, 0.85f, 0.4f, 1}, PlayerType::other},
+      {"Leo_grandpa", {-1.5f, -3.1f}, {1.0f, 2.0f}, {0.85f, 0.55f, 0.2f, 1}, PlayerType::other},
+      {"Leo_son", {-0.8f, -3.8f}, {0.6f, 1.3f}, {0.9f, 0.65f, 0.3f, 1}, PlayerType::other},
+      {"Dog_grandma", {0.3f, -3.0f}, {0.8f, 1.8f}, {0.6f, 0.45f, 0.35f, 1}, PlayerType::other},
+      {"Dog_grandpa", {1.0f, -3.4f}, {0.9f, 1.9f}, {0.5f, 0.4f, 0.3f, 1}, PlayerType::other},
+      {"Dog_son", {1.5f, -4.0f}, {0.6f, 1.2f}, {0.7f, 0.55f, 0.4f, 1}, PlayerType::other},
+      {"Cat_daughter", {2.4f, -3.9f}, {0.6f, 1.2f}, {0.75f, 0.75f, 0.75f, 1}, PlayerType::other},
+      {"Cat_grandma", {2.9f, -3.1f}, {0.7f, 1.6f}, {0.65f, 0.65f, 0.7f, 1}, PlayerType::other},
+      {"Cat_papa", {3.6f, -3.5f}, {0.8f, 1.9f}, {0.5f, 0.5f, 0.55f, 1}, PlayerType::other},
+      {"Pig_grandpa",
+       {4.6f, -3.3f},
+       {0.9f, 1.8f},
+       {0.95f, 0.65f, 0.7f, 1},
+       PlayerType::nonBomselCharacter},
+      {"Bomsel_papa", {-4.6f, -3.6f}, {0.9f, 2.3f}, {0.3f, 0.4f, 0.75f, 1}, PlayerType::pApa},
+      {"Bomsel_mama", {-3.9f, -4.1f}, {0.8f, 2.1f}, {0.85f, 0.4f, 0.55f, 1}, PlayerType::mama},
+      {"Tamsi", {-2.0f, -4.3f}, {0.7f, 1.4f}, {0.95f, 0.7f, 0.3f, 1}, PlayerType::tAmsi},
+      {"Ferlo", {-0.1f, -4.4f}, {0.7f, 1.4f}, {0.4f, 0.75f, 0.4f, 1}, PlayerType::ferlo},
+  };
+  for (const Passenger& p : passengers) {
+    Bomsel::PlayerController* figure =
+        stage::Character({p.name, p.feet, p.size, p.color, p.type, "up1"});
+    figure->gameObject().AddComponent<Bomsel::LayerWorker>();
+  }
+}
+
+}  // namespace
+
+void BuildScene3Lift(engine::Scene&) {
+  if (!CheckLiftRides(Bomsel::Scene3_LiftGame::Rides()))
+    return;
+  engine::GameObject* camera = stage::StoryCamera();
+  stage::AnimatorOf(*camera, "LiftCamera");
+  Sprite(*Place("Cabin", {0, 0, 5}), {0.78f, 0.74f, 0.66f, 1}, {17.8f, 10}, -20, "Background");
+  Sprite(*Place("Hall", {0, 0.1f, 4}), {0.55f, 0.7f, 0.6f, 1}, {4.4f, 5.4f}, -10, "Background");
+  engine::GameObject* doors = Place("Lift", {0, 0.1f, 0});
+  Sprite(*doors, {0.6f, 0.62f, 0.7f, 1}, {4.4f, 5.4f}, -5, "back1");
+  stage::AnimatorOf(*doors, "Lift");
+  engine::GameObject* display = Place("FloorNumber", {0, 3.5f, 0});
+  Sprite(*Place("FloorDisplay", {0, 3.5f, 0}), {0.1f, 0.1f, 0.1f, 1}, {1.2f, 0.8f}, 0, "back1");
+  stage::Text(*display, "1", 0.6f, 1, "back1")->color = {255, 90, 60, 255};
+  MakePanel(*doors);
+  stage::Point("PointLiftOut", {0, -2.4f});
+  stage::Point("PointLiftOut (1)", {0, -1.6f});
+  stage::Point("PointLiftOut (2)", {-11, -1.6f});
+  MakePassengers();
+  camera->AddComponent<Bomsel::Scene3_LiftGame>();
+  // The lift opens as the last scene faded out, without a fade-in of its own.
+  stage::Overlay(stage::FadeIn::None);
+}
+
+}  // namespace content

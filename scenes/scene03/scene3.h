@@ -1,0 +1,31 @@
+// The living room of the third level ("Scene3"): the family comes in, sits down, the camera
+// draws close while Tamsi speaks, and the scene fades to the picture book ("Scene4").
+//
+// The script starts on the first frame, after the room's sorting layers are set:
+//   fade-in, 1.2 s; everyone walks in (the children through their queued points); Ferlo, then
+//   Papa turn round once there; the children sit; when Tamsi is seated the camera zooms in;
+//   Tamsi says "kd-9"; the camera returns; 1 s; the fade to "Scene4".
+#pragma once
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "story/characters/player_controller.h"
+
+namespace Bomsel {
+
+class Scene3 : public engine::Component {
+ public:
+  engine::Handle<PlayerController> tamsiController;
+  engine::Handle<PlayerController> ferloController;
+  engine::Handle<PlayerController> mamaController;
+  engine::Handle<PlayerController> papaController;
+
+  engine::Routine Process();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
+
+}  // namespace Bomsel
