@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/car_ride_parts.h"
+#include "content/main_menu_widgets.h"
 #include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -196,9 +197,11 @@ void BuildMainMenu(engine::Scene&) {
   engine::Handle<engine::Animator> age4_animator;
   engine::Button* age2 = MakeAgeButton(*canvas, "ButtonAge2", 300, "2+", age2_animator);
   engine::Button* age4 = MakeAgeButton(*canvas, "ButtonAge4", 620, "4+", age4_animator);
-  engine::GameObject* lang_panel = MakePanel(*canvas, "LangPanel");
-  engine::GameObject* settings = MakePanel(*canvas, "SettingsOverflowHolder");
+  engine::GameObject* lang_panel = MakeLanguagePanel(*canvas);
+  engine::GameObject* settings = MakeSettingsHolder(*canvas);
+  // The promotion box's place; the promotion itself comes with the promotion module.
   engine::GameObject* promo = MakePanel(*canvas, "PromoUIBoxAnimated_Right");
+  MakeQuitMenu();
 
   auto* menu = camera_object->AddComponent<Bomsel::MainMenuController>();
   menu->myLoadingObj = loading;

@@ -22,6 +22,13 @@ void CollectActiveToggles(const engine::Transform& node,
     CollectActiveToggles(*child, found);
 }
 
+// Puts the panel at `position` in its parent: the rectangle is drawn and hit where its anchored
+// position says, so both follow the slide.
+void Place(engine::RectTransform& panel, engine::Vector3 position) {
+  panel.localPosition = position;
+  panel.anchoredPosition = {position.x, position.y};
+}
+
 }  // namespace
 
 void SlidingPanel::Awake() {
@@ -47,7 +54,7 @@ void SlidingPanel::Init() {
   isMoving = false;
   sliderShown = !default_hidden;
   if (default_hidden && Slider)
-    Slider->localPosition = {};
+    Place(*Slider, {});
 }
 
 void SlidingPanel::ShowMenu() {
@@ -86,7 +93,7 @@ void SlidingPanel::ShowMenu() {
     const auto move =
         engine::Callback<void(engine::Vector3)>::Bind(this, [moved](engine::Vector3 position) {
           if (engine::RectTransform* t = moved.get())
-            t->localPosition = position;
+            Place(*t, position);
         });
     StartCoroutine(
         DoSmoothInstruction(panel->localPosition, {target.x, target.y, 0}, sliderDeuration, move)

@@ -192,4 +192,29 @@ TEST_F(ProgramTest, AWritePastTheFileSizeLimitIsASaveErrorAndTheRunGoesOn) {
       << outcome.output;
 }
 
+// The menu's sound switch, as a player leaves it, holds after the program is started again.
+TEST_F(ProgramTest, TheSoundSwitchOfTheMenuHoldsAfterARestart) {
+  const Outcome first = RunProgram(With({"--script", Script("wait-scene MainMenu 5\n"
+                                                            "wait 1\n"
+                                                            "tap SoundToggle\n"
+                                                            "frames 2\n"
+                                                            "expect-active SoundToggleMark\n"
+                                                            "quit\n")
+                                                         .string()}));
+  ASSERT_EQ(first.exit_status, 0) << first.output;
+  const Outcome again = RunProgram(With({"--script", Script("wait-scene MainMenu 5\n"
+                                                            "wait 1\n"
+                                                            "expect-pref int mutedFX 1\n"
+                                                            "expect-pref int mutedMUSIC 1\n"
+                                                            "expect-active SoundToggleMark\n"
+                                                            "tap SoundToggle\n"
+                                                            "frames 2\n"
+                                                            "quit\n")
+                                                         .string()}));
+  ASSERT_EQ(again.exit_status, 0) << again.output;
+  const Outcome third = RunProgram(With(
+      {"--script", Script("wait-scene MainMenu 5\nexpect-pref int mutedFX 0\nquit\n").string()}));
+  EXPECT_EQ(third.exit_status, 0) << third.output;
+}
+
 }  // namespace

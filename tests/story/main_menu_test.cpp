@@ -4,6 +4,7 @@
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/time.h"
+#include "engine/ui/graphic.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/game/scene_loader.h"
 #include "tests/story/main_menu_fixture.h"
@@ -132,6 +133,26 @@ TEST_F(MenuTest, OnlyAnOpenLevelsTapInTheMapSwitchesToItsScene) {
   for (int i = 0; i < 100 && SceneLoader::GetCurrentSceneName() != "Scene1"; ++i)
     Tick();
   EXPECT_EQ(SceneLoader::GetCurrentSceneName(), "Scene1");
+}
+
+TEST_F(MenuTest, APressOnTheUserInterfaceOverALevelLoadsNothing) {
+  OpenMenu();
+  PressAge(Age::younger);
+  TicksUntil(MenuState::map);
+  Tick(20);
+  // A panel on the menu's canvas over the whole screen, the first level beneath it.
+  engine::GameObject* cover = engine::GameObject::Create("Cover", engine::TransformKind::Rect);
+  cover->transform().SetParent(&Object("MenuCanvas").transform(), false);
+  engine::RectTransform& rect = *cover->rectTransform();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  cover->AddComponent<engine::Image>();
+  ClickAt("Scene_1");
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+  cover->SetActive(false);
+  ClickAt("Scene_1");
+  EXPECT_TRUE(SceneLoader::IsLoadingLevel());
 }
 
 TEST_F(MenuTest, TheMenuLeavesItsStaticEventsWhenItIsDestroyed) {

@@ -92,6 +92,9 @@ TEST_F(SlidingPanelTest, OpensAndClosesOverItsDurationInGameTime) {
   EXPECT_LT(ArrowAngle(), 180);
   Tick(3);  // half a second since the press
   EXPECT_TRUE(engine::Approximately(Position(), {100, -400, 0}));
+  const engine::Vector2 on_screen = root_->rectTransform()->anchoredPosition;
+  EXPECT_NEAR(on_screen.x, 100, 1e-3) << "the rectangle is drawn where the slide puts it";
+  EXPECT_NEAR(on_screen.y, -400, 1e-3);
   EXPECT_NEAR(ArrowAngle(), 180, 1e-3);
   EXPECT_FALSE(panel->isMoving);
 
