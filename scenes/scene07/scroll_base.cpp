@@ -1,0 +1,238 @@
+#include "scenes/scene07/scroll_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/input.h"
+#include "engine/time.h"
+#include "framework/services/pause_manager.h"
+#include "scenes/scene07/scene7.h"
+#include "story/dressup/entity.h"
+#include "story/sound/sfx.h"
+#include "story/toolkit/helpers.h"
+
+namespace Bomsel {
+namespace {
+
+constexpr const char* kHangersLoop = "вешалки";
+constexpr float kMaxDragStep = 1;
+constexpr float kDragIdleEnd = 1;
+constexpr float kDriftAfter = 0.1f;
+constexpr float kDrift = 0.04f;
+
+float X(const engine::Handle<SmoothScroll>& slot) {
+  return slot->transform().position().x;
+}
+
+void SetX(engine::Transform& transform, float x) {
+  engine::Vector3 at = transform.position();
+  at.x = x;
+  transform.set_position(at);
+}
+
+// A slot that still holds a piece: an Entity anywhere under it, inactive ones included.
+bool HoldsPiece(const SmoothScroll& slot) {
+  return slot.gameObject().GetComponentInChildren<Entity>(true) != nullptr;
+}
+
+}  // namespace
+
+void ScrollBase::Awake() {
+  bIsDragNow = false;
+  bTranslating = false;
+  dragX = 0;
+  v3Delta = {};
+  if (engine::GameObject* left = Helpers::Find("BorderPosLeft"))
+    BorderPosLeft = &left->transform();
+  if (engine::GameObject* right = Helpers::Find("BorderPosRight"))
+    BorderPosRight = &right->transform();
+}
+
+void ScrollBase::Start() {
+  planeHit = engine::Plane({0, 0, 1}, transform().position());
+  for (int i = 0; i < transform().childCount(); ++i) {
+    if (auto* slot = transform().GetChild(i)->gameObject().GetComponent<SmoothScroll>())
+      list_items.emplace_back(slot);
+  }
+  SetDistancePoses();
+  if (!list_items.empty()) {
+    lastRightMove = list_items.front();
+    lastLeftMove = list_items.back();
+  }
+}
+
+engine::Vector3 ScrollBase::GetHitPoint() const {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera)
+    return {};
+  const engine::Input& input = engine::Input::Current();
+  const engine::Vector2 pointer =
+      input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition();
+  const engine::Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0});
+  const std::optional<float> enter = planeHit.Raycast(ray);
+  return enter ? ray.GetPoint(*enter) : engine::Vector3{};
+}
+
+void ScrollBase::SetDistancePoses() {
+  if (list_items.empty() || !list_items.front())
+    return;
+  const float first = X(list_items.front());
+  for (size_t i = 0; i < list_items.size(); ++i) {
+    if (list_items[i])
+      SetX(list_items[i]->transform(), first + static_cast<float>(i) * distanceBetween);
+  }
+}
+
+SmoothScroll* ScrollBase::FindLastLeftElement() const {
+  SmoothScroll* found = nullptr;
+  for (const auto& slot : list_items) {
+    if (slot && (!found || X(slot) < found->transform().position().x))
+      found = slot.get();
+  }
+  return found;
+}
+
+SmoothScroll* ScrollBase::FindLastRightElement() const {
+  SmoothScroll* found = nullptr;
+  for (const auto& slot : list_items) {
+    if (slot && (!found || X(slot) > found->transform().position().x))
+      found = slot.get();
+  }
+  return found;
+}
+
+void ScrollBase::Update() {
+  if (Kelvo::PauseManager::IsPaused()) {
+    // Only the end of the touch is heard, so a drag does not run on by itself after the pause.
+    const engine::Input& input = engine::Input::Current();
+    if (bIsDragNow && input.touchCount() > 0) {
+      const engine::TouchPhase phase = input.GetTouch(0).phase;
+      if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled)
+        Release();
+    }
+    return;
+  }
+  std::erase_if(list_items, [](const engine::Handle<SmoothScroll>& slot) { return !slot; });
+  lastLeftMove = FindLastLeftElement();
+  lastRightMove = FindLastRightElement();
+  Wrap();
+  Prune();
+  Move();
+  HandleTouch();
+  Drift();
+}
+
+void ScrollBase::Wrap() {
+  if (!lastLeftMove || !lastRightMove || !BorderPosLeft || !BorderPosRight)
+    return;
+  if (dragX > 0)
+    isLasrRightScroll = true;
+  else if (dragX < 0)
+    isLasrRightScroll = false;
+  engine::Transform& left = lastLeftMove->transform();
+  engine::Transform& right = lastRightMove->transform();
+  if (isLasrRightScroll) {
+    if (left.position().x > BorderPosLeft->position().x)
+      right.set_position({left.position().x - distanceBetween, right.position().y, 0});
+  } else if (right.position().x < BorderPosRight->position().x) {
+    left.set_position({right.position().x + distanceBetween, left.position().y, 0});
+  }
+}
+
+void ScrollBase::Prune() {
+  if (!BorderPosLeft || !BorderPosRight)
+    return;
+  const float left = BorderPosLeft->position().x, right = BorderPosRight->position().x;
+  for (auto it = list_items.begin(); it != list_items.end(); ++it) {
+    SmoothScroll& slot = **it;
+    const float x = slot.transform().position().x;
+    const bool examined = isLasrRightScroll ? x < left : x > right;
+    if (!examined) {
+      slot.gameObject().SetActive(true);
+      continue;
+    }
+    if (slot.isNeedScroll && HoldsPiece(slot))
+      continue;
+    list_items.erase(it);
+    return;
+  }
+}
+
+void ScrollBase::Move() {
+  if (bIsDragNow) {
+    ShiftAll(dragX);
+    if (dragX != 0) {
+      dragTimer = 0;
+    } else {
+      dragTimer += static_cast<float>(engine::Time::deltaTime());
+      if (dragTimer > kDragIdleEnd) {
+        dragTimer = 0;
+        bIsDragNow = false;
+      }
+    }
+  } else if (bTranslating) {
+    ShiftAll(v3Delta.x);
+    v3Delta = v3Delta * fResistanceFactor;
+    if (v3Delta.magnitude() < fStopThreashold)
+      bTranslating = false;
+  }
+}
+
+void ScrollBase::HandleTouch() {
+  const engine::Input& input = engine::Input::Current();
+  if (input.touchCount() == 0) {
+    timerNoAction += static_cast<float>(engine::Time::deltaTime());
+    return;
+  }
+  timerNoAction = 0;
+  switch (input.GetTouch(0).phase) {
+    case engine::TouchPhase::Began:
+      SFX::PlayLoop(kHangersLoop, 1);
+      bTranslating = false;
+      v3StartPos = v3LastPos = GetHitPoint();
+      fStartTime = static_cast<float>(engine::Time::time());
+      break;
+    case engine::TouchPhase::Moved: {
+      bIsDragNow = true;
+      const engine::Vector3 p = GetHitPoint();
+      dragX = std::clamp(p.x - v3LastPos.x, -kMaxDragStep, kMaxDragStep);
+      v3LastPos = p;
+      break;
+    }
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Canceled:  // the finger was taken away: as good as a release
+      Release();
+      break;
+    case engine::TouchPhase::Stationary:
+      break;
+  }
+}
+
+void ScrollBase::Release() {
+  bIsDragNow = false;
+  bTranslating = true;
+  const float held = static_cast<float>(engine::Time::time()) - fStartTime;
+  // A touch that took no game time (the time scale at 0) flicks nothing rather than dividing by 0.
+  v3Delta = held > 0 ? (GetHitPoint() - v3StartPos) *
+                           (static_cast<float>(engine::Time::deltaTime()) / held)
+                     : engine::Vector3{};
+  timerNoAction = 0;
+  SFX::StopLoop(kHangersLoop);
+}
+
+void ScrollBase::Drift() {
+  if (timerNoAction <= kDriftAfter || !Scene7::instance || !Scene7::instance->busy)
+    return;
+  dragX = isLasrRightScroll ? kDrift : -kDrift;
+  ShiftAll(dragX);
+}
+
+void ScrollBase::ShiftAll(float dx) {
+  for (const auto& slot : list_items) {
+    engine::Transform& t = slot->transform();
+    SetX(t, t.position().x + dx);
+  }
+}
+
+}  // namespace Bomsel
