@@ -7,6 +7,7 @@
 #include "content/living_room_layout.h"
 #include "content/main_menu_layout.h"
 #include "content/picture_book_layout.h"
+#include "content/scene7_layout.h"
 #include "content/scene8_layout.h"
 #include "content/walk_levels_layout.h"
 #include "framework/game/scenes.h"
@@ -32,6 +33,8 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
       return BuildScene5;
     case Kelvo::Scenes::Scene6:
       return BuildScene6;
+    case Kelvo::Scenes::Scene7:
+      return BuildScene7;
     case Kelvo::Scenes::Scene8:
       return BuildScene8;
     case Kelvo::Scenes::Scene9:

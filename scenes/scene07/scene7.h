@@ -1,0 +1,76 @@
+// The dress-up level (level 6 of the map): the family comes one by one to the dressing spot,
+// the girl first, then the boy, mama and papa. Each wishes for a body piece and a head piece,
+// shown glowing in the clothes carousel and worn by a small copy in a thought cloud; the child
+// taps the wished pieces (the base's tap control). A wished piece flies onto the wearer, who is
+// dressed and whose outfit is saved for the later levels; any other piece draws a hint from the
+// girl. When all four are dressed they walk off together, cheer under fireworks, and the photo
+// of "Scene6" opens "Scene8" on the map. Nobody can fail.
+//
+// The girl says every line ("kd-36" at the start, "kd-37" at each turn, "kd-54" at the end, a
+// praise or a hint at each tap, "kd-52" and "kd-53" as the helper's prompts 10 s apart). With
+// the development switch, the key C hands the wishes out again.
+//
+//   scene_object->AddComponent<Bomsel::Scene7>();   // after the family, pieces and carousel
+#pragma once
+
+#include <string>
+
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "scenes/family/family.h"
+#include "story/characters/player_controller.h"
+#include "story/drag/drag_game.h"
+
+namespace Bomsel {
+
+class Scene7 : public DragGame {
+ public:
+  static inline engine::Handle<Scene7> instance;
+  // Below this aspect the camera shows more of the room.
+  static constexpr float kNarrowAspect = 1.5f;
+  static constexpr float kNarrowCameraSize = 6.5f;
+
+  engine::Handle<PlayerController> tamsiController;
+  engine::Handle<PlayerController> ferloController;
+  engine::Handle<PlayerController> mamaController;
+  engine::Handle<PlayerController> papaController;
+  // Drag control when true; the level always plays with taps.
+  bool controlIsHard = false;
+  engine::Handle<PlayerController> currentActivePlayer;
+  // From the start of a wearer's turn until the wearer has walked away.
+  bool busy = false;
+
+  bool GroupWalkCheck() const { return family().GroupWalkCheck(); }
+
+  // The piece is one the active wearer wishes for.
+  bool CheckIsDropCorrect(DragGame_Parent* hit2, engine::Transform* hit) override;
+  // The wished piece goes onto the wearer (flying there), who is dressed and whose outfit is
+  // saved; the target is not used.
+  engine::Routine MoveToCorrectPlace(engine::Handle<engine::Transform> _from,
+                                     engine::Handle<engine::Transform> _to) override;
+  // Back to the piece's carousel slot ("ClothPos" of its parent).
+  engine::Routine MoveBack(engine::Handle<engine::Transform> _objectToMove) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  Family family() const;
+  engine::Routine Process();
+  engine::Routine SmallGame(engine::Handle<PlayerController> wearer, std::string away);
+  void ResetWishes();
+
+  void OnDropCorrectHandler(DragGame_Child& piece, DragGame_Parent& target);
+  void OnDropWrongHandler(DragGame_Child& piece, DragGame_Parent& target);
+  void OnDropWrongNoParHandler();
+  void OnHelperFirstHandler();
+  void OnHelperSecondHandler();
+  void OnGameFinishedHandler() {}
+};
+
+}  // namespace Bomsel
