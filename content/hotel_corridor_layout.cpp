@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/story_scene_parts.h"
 #include "content/story_stage.h"
 #include "engine/particle_system.h"
 #include "scenes/scene05/scene5.h"
@@ -58,7 +59,7 @@ void MakeDoor(DoorType type, float x) {
   Sprite(*face, {0.4f + 0.06f * static_cast<float>(type), 0.5f, 0.6f, 1}, {0.7f, 0.7f}, 2);
   face->SetActive(false);
   stage::Text(*Place("Number room", {x, kDoorY + 2.2f, 0}, room), "", 0.5f, 3);
-  stage::Point("PodnosPoint", {x + 1.8f, -0.6f}, room);
+  Place("PodnosPoint", {x + 1.8f, -0.6f, 0}, room);
   Sprite(*Place("Podnos_" + name, {x + 1.8f, -0.75f, 0}, room), {0.7f, 0.7f, 0.75f, 1},
          {1.0f, 0.15f}, 1);
 
@@ -85,6 +86,19 @@ void MakeDoor(DoorType type, float x) {
   }
 }
 
+// The corridor's lines and sounds: the porter's, the guests', Tamsi's comments and answers, the
+// taps', the finale's.
+std::vector<std::string> Clips() {
+  std::vector<std::string> clips = stage::Keys("kd-", 13, 34);
+  for (const char* thing : kThings)
+    clips.push_back(std::string("thing_") + thing);
+  for (const char* clip :
+       {"m-12", "m-1", "m-2", "m-3", "m-20", "m-22", "m-23", "richanie", "zevanie", "kd-41",
+        "kd-42", "kd-43", "Кнопка нажималка", "Zvyk zaleta", "фейерверки", "звук фотоаппарата"})
+    clips.push_back(clip);
+  return clips;
+}
+
 }  // namespace
 
 bool CheckCorridor(std::span<const DoorType> doors, std::size_t things, int stops) {
@@ -98,9 +112,14 @@ bool CheckCorridor(std::span<const DoorType> doors, std::size_t things, int stop
 }
 
 void BuildScene5(engine::Scene&) {
+  if (!story::CheckControllers("Scene5",
+                               {"Character", "Door", "DoorGuest", "Thing", "Telega", "Foto"}) ||
+      !story::CheckClips("Scene5", Clips())) {
+    return;
+  }
   if (!CheckCorridor(kDoors, std::size(kThings), kGuestStops))
     return;
-  stage::StoryCamera();
+  story::MakeCamera();
   Sprite(*Place("Corridor", {15, 0, 5}), {0.8f, 0.7f, 0.55f, 1}, {80, 12}, -20, "Background");
   Sprite(*Place("Carpet", {15, -4.6f, 5}), {0.6f, 0.2f, 0.25f, 1}, {80, 5.2f}, -19, "Background");
   float x = 100;
@@ -117,8 +136,8 @@ void BuildScene5(engine::Scene&) {
                                                        {0.95f, 0.65f, 0.7f, 1},
                                                        PlayerType::nonBomselCharacter});
   engine::GameObject& pig = porter->gameObject();
-  stage::Point("FollowPointPig", {-1.9f, 0}, &pig);
-  stage::Point("TelegaTargetPos", {3.0f, -1.0f}, &pig);
+  Place("FollowPointPig", {-1.9f, 0, 0}, &pig);
+  Place("TelegaTargetPos", {3.0f, -1.0f, 0}, &pig);
   engine::GameObject* telega = Place("Telega_", {3.0f, -2.6f, 0}, &pig);
   Sprite(*telega, {0.45f, 0.45f, 0.5f, 1}, {3.4f, 1.0f}, 0);
   stage::AnimatorOf(*telega, "Telega");
@@ -136,7 +155,8 @@ void BuildScene5(engine::Scene&) {
     stage::AnimatorOf(*thing, "Thing");
     scene->list_Scene5_PodnosParams.push_back({name, thing, std::string("thing_") + kThings[i]});
   }
-  stage::Overlay();
+  story::MakeInGameOverlay();
+  story::MakeFotoOverlay();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/story_scene_parts.h"
 #include "content/story_stage.h"
 #include "scenes/lift/scene3_lift_game.h"
 #include "scenes/lift/scene3_lift_on_buttons.h"
@@ -60,7 +61,7 @@ void MakePanel(engine::GameObject& doors) {
   // The plate lies under the buttons, the digits (one order above the plate's) on them.
   Sprite(*Place("LiftGame_1", {kPanel.x, kPanel.y, 0}, panel), {0.3f, 0.3f, 0.35f, 1}, {1.5f, 3.0f},
          30, "back1");
-  stage::Point("PanelLookAtPoint", kPanel, panel);
+  Place("PanelLookAtPoint", {kPanel.x, kPanel.y, 0}, panel);
   for (int floor = 1; floor <= kFloors; ++floor) {
     const engine::Vector2 at = ButtonAt(floor);
     engine::GameObject* object =
@@ -119,12 +120,28 @@ void MakePassengers() {
   }
 }
 
+// The rides' lines and sounds: the porter's, the passengers' floors, Tamsi's answers, the lift's.
+std::vector<std::string> Clips() {
+  std::vector<std::string> clips = stage::Keys("kd-", 38, 51);
+  for (const Bomsel::Scene3_LiftGame::Ride& ride : Bomsel::Scene3_LiftGame::Rides())
+    clips.push_back(PhraseOf(ride.floor));
+  for (const char* clip : {"m-8", "kd-117", "m-11", "lift_move", "lift_open", "lift_Close",
+                           "кнопка лифта", "звук фотоаппарата"})
+    clips.push_back(clip);
+  return clips;
+}
+
 }  // namespace
 
 void BuildScene3Lift(engine::Scene&) {
+  if (!story::CheckControllers("Scene3Lift",
+                               {"Character", "Lift", "LiftCamera", "LiftButton", "Foto"}) ||
+      !story::CheckClips("Scene3Lift", Clips())) {
+    return;
+  }
   if (!CheckLiftRides(Bomsel::Scene3_LiftGame::Rides()))
     return;
-  engine::GameObject* camera = stage::StoryCamera();
+  engine::GameObject* camera = story::MakeCamera();
   stage::AnimatorOf(*camera, "LiftCamera");
   Sprite(*Place("Cabin", {0, 0, 5}), {0.78f, 0.74f, 0.66f, 1}, {17.8f, 10}, -20, "Background");
   Sprite(*Place("Hall", {0, 0.1f, 4}), {0.55f, 0.7f, 0.6f, 1}, {4.4f, 5.4f}, -10, "Background");
@@ -135,13 +152,14 @@ void BuildScene3Lift(engine::Scene&) {
   Sprite(*Place("FloorDisplay", {0, 3.5f, 0}), {0.1f, 0.1f, 0.1f, 1}, {1.2f, 0.8f}, 0, "back1");
   stage::Text(*display, "1", 0.6f, 1, "back1")->color = {255, 90, 60, 255};
   MakePanel(*doors);
-  stage::Point("PointLiftOut", {0, -2.4f});
-  stage::Point("PointLiftOut (1)", {0, -1.6f});
-  stage::Point("PointLiftOut (2)", {-11, -1.6f});
+  story::WayPoint("PointLiftOut", {0, -2.4f});
+  story::WayPoint("PointLiftOut (1)", {0, -1.6f});
+  story::WayPoint("PointLiftOut (2)", {-11, -1.6f});
   MakePassengers();
   camera->AddComponent<Bomsel::Scene3_LiftGame>();
-  // The lift opens as the last scene faded out, without a fade-in of its own.
-  stage::Overlay(stage::FadeIn::None);
+  // The lift opens as the last scene faded out: its script fades nothing in.
+  story::MakeInGameOverlay();
+  story::MakeFotoOverlay();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/living_room_layout.h"
 
+#include "content/story_scene_parts.h"
 #include "content/story_stage.h"
 #include "scenes/scene03/scene3.h"
 #include "scenes/scene04/scene4_end.h"
@@ -8,8 +9,8 @@ namespace content {
 namespace {
 
 using stage::Place;
-using stage::Point;
 using stage::Sprite;
+using story::WayPoint;
 
 // Where the children sit on the sofa, and the parents stand.
 constexpr engine::Vector2 kTamsiSeat = {1.0f, -2.0f};
@@ -18,7 +19,7 @@ constexpr engine::Vector2 kMamaSpot = {-4.6f, -3.2f};
 constexpr engine::Vector2 kPapaSpot = {-2.9f, -3.4f};
 
 void BuildRoom() {
-  stage::StoryCamera();
+  story::MakeCamera();
   Sprite(*Place("Room", {0, 0, 5}), {0.93f, 0.86f, 0.7f, 1}, {17.8f, 10}, -20, "Background");
   Sprite(*Place("Floor", {0, -3.6f, 5}), {0.65f, 0.45f, 0.3f, 1}, {17.8f, 2.8f}, -19, "Background");
   Sprite(*Place("Door", {-7.6f, -1.0f, 4}), {0.55f, 0.35f, 0.2f, 1}, {1.8f, 3.6f}, -18,
@@ -37,43 +38,51 @@ void BuildRoom() {
 }  // namespace
 
 void BuildScene3(engine::Scene&) {
+  if (!story::CheckControllers("Scene3", {"Character", "Lift"}) ||
+      !story::CheckClips("Scene3", {"kd-9"})) {
+    return;
+  }
   BuildRoom();
   stage::MakeFamily({-11.5f, -3.6f});
-  Point("WayMama", kMamaSpot);
-  Point("WayPapa", kPapaSpot);
-  Point("WayTamsi", {-4.0f, -3.9f});
-  Point("WayTamsi (1)", {-1.5f, -4.0f});
-  Point("WayTamsi (2)", {-0.3f, -2.7f});
-  Point("WayTamsi (3)", {0.4f, -2.1f});
-  Point("WayTamsi (4)", kTamsiSeat);
-  Point("WayFerlo", {-3.4f, -4.1f});
-  Point("WayFerlo (1)", {-0.8f, -4.2f});
-  Point("WayFerlo (2)", {0.4f, -2.8f});
-  Point("WayFerlo (3)", {1.7f, -2.2f});
-  Point("WayFerlo (4)", kFerloSeat);
+  WayPoint("WayMama", kMamaSpot);
+  WayPoint("WayPapa", kPapaSpot);
+  WayPoint("WayTamsi", {-4.0f, -3.9f});
+  WayPoint("WayTamsi (1)", {-1.5f, -4.0f});
+  WayPoint("WayTamsi (2)", {-0.3f, -2.7f});
+  WayPoint("WayTamsi (3)", {0.4f, -2.1f});
+  WayPoint("WayTamsi (4)", kTamsiSeat);
+  WayPoint("WayFerlo", {-3.4f, -4.1f});
+  WayPoint("WayFerlo (1)", {-0.8f, -4.2f});
+  WayPoint("WayFerlo (2)", {0.4f, -2.8f});
+  WayPoint("WayFerlo (3)", {1.7f, -2.2f});
+  WayPoint("WayFerlo (4)", kFerloSeat);
   Place("Scene3", {0, 0, 0})->AddComponent<Bomsel::Scene3>();
-  stage::Overlay();
+  story::MakeInGameOverlay();
 }
 
 void BuildScene4End(engine::Scene&) {
+  if (!story::CheckControllers("Scene4_End", {"Character", "Lift", "LivingRoomWalk"}) ||
+      !story::CheckClips("Scene4_End", {"kd-22", "Открывается дверь лифта"})) {
+    return;
+  }
   BuildRoom();
   const stage::Family family = stage::MakeFamily({0, 0});
   family.tamsi->transform().set_position({kTamsiSeat.x, kTamsiSeat.y, 0});
   family.ferlo->transform().set_position({kFerloSeat.x, kFerloSeat.y, 0});
   family.mama->transform().set_position({kMamaSpot.x, kMamaSpot.y, 0});
   family.papa->transform().set_position({kPapaSpot.x, kPapaSpot.y, 0});
-  Point("WayMama", {4.7f, -3.1f});
-  Point("WayPapa", {4.3f, -4.0f});
-  Point("WayFerlo", {5.2f, -3.9f});
-  Point("WayTamsi", {5.8f, -3.5f});
-  Point("WayMama1", {6.0f, -2.2f});
-  Point("WayPapa1", {7.0f, -2.3f});
-  Point("WayTamsi1", {6.4f, -2.4f});
-  Point("WayFerlo1", {7.1f, -2.5f});
+  WayPoint("WayMama", {4.7f, -3.1f});
+  WayPoint("WayPapa", {4.3f, -4.0f});
+  WayPoint("WayFerlo", {5.2f, -3.9f});
+  WayPoint("WayTamsi", {5.8f, -3.5f});
+  WayPoint("WayMama1", {6.0f, -2.2f});
+  WayPoint("WayPapa1", {7.0f, -2.3f});
+  WayPoint("WayTamsi1", {6.4f, -2.4f});
+  WayPoint("WayFerlo1", {7.1f, -2.5f});
   engine::GameObject* controller = Place("Scene4_End", {0, 0, 0});
   stage::AnimatorOf(*controller, "LivingRoomWalk")->set_enabled(false);
   controller->AddComponent<Bomsel::Scene4_End>();
-  stage::Overlay();
+  story::MakeInGameOverlay();
 }
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "content/picture_book_layout.h"
 
 #include <string>
+#include <vector>
 
+#include "content/story_scene_parts.h"
 #include "content/story_stage.h"
 #include "scenes/scene04/book_anim.h"
 #include "scenes/scene04/scene4.h"
@@ -52,10 +54,23 @@ engine::GameObject* MakePuzzle(int puzzle, engine::Color tint) {
   return root;
 }
 
+// The lines and effects the book's script, praise, hints and page turns play.
+std::vector<std::string> Clips() {
+  std::vector<std::string> clips = stage::Keys("kd-", 10, 21);
+  for (const char* clip :
+       {"kd-41", "kd-42", "kd-43", "открывает книги, дает деньги", "Zvyk zaleta"})
+    clips.push_back(clip);
+  return clips;
+}
+
 }  // namespace
 
 void BuildScene4(engine::Scene&) {
-  stage::StoryCamera();
+  if (!story::CheckControllers("Scene4", {"Character", "Book"}) ||
+      !story::CheckClips("Scene4", Clips())) {
+    return;
+  }
+  story::MakeCamera();
   Sprite(*Place("Room", {0, 0, 5}), {0.93f, 0.86f, 0.7f, 1}, {17.8f, 10}, -20, "Background");
   engine::GameObject* book = Place("Book", {0, 0.2f, 2});
   Sprite(*book, {0.98f, 0.96f, 0.9f, 1}, {14.5f, 6.6f}, 0);
@@ -83,7 +98,7 @@ void BuildScene4(engine::Scene&) {
                     Bomsel::PlayerType::ferlo,
                     "up2"});
   Place("Scene4", {0, 0, 0})->AddComponent<Bomsel::Scene4>();
-  stage::Overlay();
+  story::MakeInGameOverlay();
 }
 
 }  // namespace content

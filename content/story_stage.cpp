@@ -2,12 +2,7 @@
 
 #include <utility>
 
-#include "engine/camera.h"
 #include "engine/log.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "story/camera/camera_controller.h"
-#include "story/toolkit/static_params.h"
 
 namespace content::stage {
 
@@ -52,10 +47,6 @@ engine::Animator* AnimatorOf(engine::GameObject& object, std::string_view contro
   return animator;
 }
 
-engine::GameObject* Point(std::string name, engine::Vector2 position, engine::GameObject* parent) {
-  return Place(std::move(name), {position.x, position.y, 0}, parent);
-}
-
 Bomsel::PlayerController* Character(const CharacterDef& def) {
   engine::GameObject* figure = Place(def.name, {def.feet.x, def.feet.y, 0});
   // The body stands on the object's position, so walks and way points name where the feet are.
@@ -86,37 +77,11 @@ Family MakeFamily(engine::Vector2 feet) {
   return family;
 }
 
-engine::GameObject* StoryCamera() {
-  engine::GameObject* object = Place("Main Camera", {0, 0, -10});
-  object->tag = "MainCamera";
-  auto* camera = object->AddComponent<engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
-  camera->clearFlags = engine::CameraClearFlags::SolidColor;
-  camera->backgroundColor = {0.85f, 0.82f, 0.75f, 1};
-  object->AddComponent<Bomsel::CameraController>();
-  return object;
-}
-
-void Overlay(FadeIn fade) {
-  engine::GameObject* canvas = Bomsel::StaticParams::CreateFadeCanvas();
-  const auto cover = [&](const char* name, engine::Color color) {
-    engine::GameObject* object = engine::GameObject::Create(name, engine::TransformKind::Rect);
-    object->transform().SetParent(&canvas->transform(), false);
-    engine::RectTransform& rect = *object->rectTransform();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    auto* image = object->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return object;
-  };
-  if (fade == FadeIn::Cover)
-    cover("AutoFade", {0, 0, 0, 1});
-  engine::GameObject* foto = cover("Foto", {1, 1, 1, 0.6f});
-  AnimatorOf(*foto, "Foto");
-  foto->SetActive(false);
+std::vector<std::string> Keys(std::string_view prefix, int first, int last) {
+  std::vector<std::string> keys;
+  for (int n = first; n <= last; ++n)
+    keys.push_back(std::string(prefix) + std::to_string(n));
+  return keys;
 }
 
 bool Require(bool holds, std::string_view scene, std::string_view what) {

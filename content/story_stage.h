@@ -1,19 +1,19 @@
-// What the story scenes' layouts are built from: objects placed in the world, their sprites, 2D
-// box colliders, world texts and animators, the family and other characters, way points, the
-// camera with its controller, the fade-in cover and the photo overlay, and the checks of a
-// layout's preconditions.
+// What the story scenes' layouts are built from, beside the shared parts of
+// content/story_scene_parts.h: objects placed in the world, their sprites, 2D box colliders,
+// world texts and animators, characters that stand on their position (their feet, where walks
+// and depth sorting measure), the family so built, and the check of a layout's preconditions.
 //
 // The screen is 1920 x 1080: the camera shows 10 world units top to bottom (108 pixels a unit)
 // and 17.8 across, centred on (0, 0) until a scene moves it.
 //
-//   engine::GameObject* camera = stage::StoryCamera();
 //   Bomsel::PlayerController* tamsi = stage::Character({"Tamsi", {-6, -2}, {0.8f, 1.4f}});
-//   stage::Point("WayTamsi", {1, -2});
-//   stage::Overlay();
+//   engine::GameObject* tray = stage::Place("PodnosPoint", {3, -0.6f, 0}, room);
+//   if (!stage::Require(doors >= 5, "Scene5", "fewer than 5 guest doors")) return;
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animator.h"
 #include "engine/game_object.h"
@@ -35,9 +35,6 @@ engine::BoxCollider2D* Box(engine::GameObject& object, engine::Vector2 size);
 engine::TextMesh* Text(engine::GameObject& object, std::string text, float height, int order,
                        std::string layer = "Default");
 engine::Animator* AnimatorOf(engine::GameObject& object, std::string_view controller);
-// A way point: an empty object that walks and the camera aim at.
-engine::GameObject* Point(std::string name, engine::Vector2 position,
-                          engine::GameObject* parent = nullptr);
 
 // A character: a coloured figure standing on its position, the packaged "Character" animator
 // and a PlayerController of the given type, set before the controller wakes.
@@ -61,14 +58,8 @@ struct Family {
 };
 Family MakeFamily(engine::Vector2 feet);
 
-// The scene's main camera "Main Camera": orthographic, 5 units half-high, at (0, 0, -10), with
-// its CameraController.
-engine::GameObject* StoryCamera();
-// Whether a scene opens behind the fade-in cover that its script clears.
-enum class FadeIn { Cover, None };
-// The overlay canvas "CanvasFade": the fade-in cover "AutoFade" (shown, for scenes whose script
-// fades in) and the photo's flash "Foto" (hidden until the level's photo).
-void Overlay(FadeIn fade = FadeIn::Cover);
+// The voice keys `prefix` + `first` to `prefix` + `last` ("kd-16" to "kd-18").
+std::vector<std::string> Keys(std::string_view prefix, int first, int last);
 
 // A layout's precondition: when `holds` is false one error line names the scene and what is
 // wrong, and the answer is false.
