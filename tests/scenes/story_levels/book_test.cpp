@@ -71,6 +71,29 @@ TEST_F(BookTest, TheBookInstanceReadsAsNoneOnceTheBookIsGone) {
   EXPECT_TRUE(Helpers::Find<Scene4>("Scene4")->bookAnimPlaying);
 }
 
+TEST_F(BookTest, WithTapControlATappedPieceFliesToItsSlot) {
+  prefs().SetInt("controlIsHard", 1);  // the younger age's choice
+  Scene4& scene = OpenBook();
+  book_anim::OnAnimEndedEvent.Invoke(true);
+  TickUntil([&] { return scene.game; });
+  EXPECT_FALSE(scene.controlIsHard);
+  ASSERT_EQ(Begun("kd-11"), 1) << "the game starts with the line";
+
+  TapAt("Piece1_3");
+  Tick();
+  EXPECT_EQ(scene.partsLeft, 5);
+  EXPECT_EQ(Begun("Zvyk zaleta"), 1);
+  int praise = 0;
+  for (const char* line : {"kd-13", "kd-14", "kd-15", "kd-21", "kd-41", "kd-42", "kd-43"})
+    praise += Begun(line);
+  EXPECT_EQ(praise, 1) << "the praise cut the line";
+  engine::Transform& piece = Helpers::Find("Piece1_3")->transform();
+  const engine::Vector3 slot = Helpers::Find("Slot1_3")->transform().position();
+  TickUntil([&] { return (piece.position() - slot).magnitude() <= 0.005f; });
+  EXPECT_NEAR(piece.position().x, slot.x, 0.01f);
+  EXPECT_NEAR(piece.position().y, slot.y, 0.01f);
+}
+
 // The developer key Q sets the game running; with no piece left it finishes again at once.
 class DeveloperKeyTest : public LevelTest, public ::testing::WithParamInterface<bool> {
  protected:
