@@ -1,0 +1,157 @@
+// The diving board's set-up, its view, the podium and the lines it picks. The turns are in
+// scene10_jump.cpp, the swipes and tricks in scene10_tricks.cpp.
+#include "scenes/scene10/scene10.h"
+
+#include <algorithm>
+
+#include "engine/callback.h"
+#include "engine/game_object.h"
+#include "engine/io/resources.h"
+#include "engine/lookup.h"
+#include "engine/random.h"
+#include "engine/sprite_renderer.h"
+#include "engine/time.h"
+#include "story/toolkit/helpers.h"
+#include "story/toolkit/static_params.h"
+
+namespace Bomsel {
+namespace {
+
+engine::Transform* Named(std::string_view name) {
+  engine::GameObject* found = Helpers::Find(name);
+  return found ? &found->transform() : nullptr;
+}
+
+}  // namespace
+
+void Scene10::Awake() {
+  tamsiController = Helpers::Find<PlayerController>("Tamsi");
+  ferloController = Helpers::Find<PlayerController>("Ferlo");
+  mamaController = Helpers::Find<PlayerController>("Bomsel_mama");
+  papaController = Helpers::Find<PlayerController>("Bomsel_papa");
+  tTrampPointToJump = Named("TrampPointToJump");
+  tTrampPointToAnimTramp = Named("TrampPointToAnimTramp");
+  trPointDive = Named("PointDive");
+  trTutorialPoint = Named("TutorialPoint");
+  TextPoints = Helpers::Find<engine::TextMesh>("TextPoints");
+  goSourceText = engine::Resources::Current().LoadTemplate("Scene10/TextPoints");
+  animTramplin = Helpers::Find<engine::Animator>("Doska");
+  animTaskRaw = Helpers::Find<engine::Animator>("TaskRaw");
+  ButtonPauseTutorial = Helpers::Find<engine::Button>("ButtonPauseTutorial");
+  for (TrickDescription& trick : list_Tricks)
+    trick.trickPoints = static_cast<float>(engine::Random::Range(10, 20));
+}
+
+void Scene10::Start() {
+  for (engine::GameObject* water : Helpers::FindAll("Water 2D Material")) {
+    if (auto* sprite = water->GetComponent<engine::SpriteRenderer>())
+      sprite->sortingOrder = water->name() == "Water 2D Material (Lower)" ? 1 : 100;
+  }
+  StartCoroutine(Process());
+  StaticParams::SetOrderInLayer("Bomsel_mama", 80);
+  StaticParams::SetOrderInLayer("Bomsel_papa", 20);
+  StaticParams::SetOrderInLayer("Tamsi", 60);
+  StaticParams::SetOrderInLayer("Ferlo", 40);
+  for (engine::TextMesh* text : engine::FindObjectsOfType<engine::TextMesh>())
+    text->sortingLayerName = "UI";
+  if (ButtonPauseTutorial)
+    ButtonPauseTutorial->onClick.AddListener(
+        engine::Callback<void()>(this, &Scene10::OnPlayButton));
+}
+
+void Scene10::LateUpdate() {
+  PlayerController* jumper = currentCharacter.get();
+  if (!jumper || currentGameType == Scene10_GameType::none ||
+      currentGameType == Scene10_GameType::up) {
+    return;
+  }
+  const float dt = static_cast<float>(engine::Time::deltaTime());
+  const engine::Vector3 goal = jumper->transform().position();
+  engine::Vector3 at = transform().position();
+  const engine::Vector3 plane_goal = {goal.x, goal.y, at.z};
+  if (currentGameType == Scene10_GameType::down)
+    at = engine::MoveTowards(at, plane_goal, flySpeed * 300 * dt);
+  at = engine::Lerp(at, plane_goal, flySpeed * 4 * dt);
+  transform().set_position(at);
+}
+
+void Scene10::RefreshTextPoints(float points) {
+  if (TextPoints)
+    TextPoints->text = std::to_string(static_cast<int>(points));
+}
+
+PlayerController* Scene10::Winner() const {
+  PlayerController* winner = tamsiController.get();
+  for (PlayerController* member : engine::FindObjectsOfType<PlayerController>()) {
+    if (!winner || member->points > winner->points)
+      winner = member;
+  }
+  return winner;
+}
+
+void Scene10::Podium() {
+  const std::vector<PlayerController*> family = {tamsiController.get(), mamaController.get(),
+                                                 papaController.get(), ferloController.get()};
+  for (PlayerController* member : family) {
+    if (!member)
+      continue;
+    member->transform().SetParent(nullptr);
+    if (member->animPlayer)
+      member->animPlayer->Play("idle");
+  }
+  if (engine::GameObject* base = Helpers::Find("PedistalBase"))
+    base->SetActive(true);
+  std::vector<PlayerController*> ranked = engine::FindObjectsOfType<PlayerController>();
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto* a, const auto* b) { return a->points > b->points; });
+  for (size_t i = 0; i < ranked.size() && i < 4; ++i) {
+    if (engine::Transform* place = Named("PedistalPos_" + std::to_string(i + 1)))
+      ranked[i]->transform().set_position(place->position());
+  }
+  for (PlayerController* child : {tamsiController.get(), ferloController.get()}) {
+    if (child)
+      child->WalkStop(WalkDirection::left);
+  }
+  for (PlayerController* member : family) {
+    if (member && member->animPlayer)
+      member->animPlayer->SetBool("IdleTalking", false);
+  }
+  if (engine::Transform* camera_place = Named("Pos_Cam"))
+    transform().set_position(camera_place->position());
+  for (size_t i = 0; i < ranked.size() && i < 4; ++i) {
+    if (auto* text = Helpers::Find<engine::TextMesh>("TextPoints_" + std::to_string(i + 1))) {
+      text->text = std::to_string(static_cast<int>(ranked[i]->points));
+      text->sortingOrder = 10;
+    }
+  }
+}
+
+std::string Scene10::PhraseAfterFall(const PlayerController& jumper) {
+  switch (jumper.playerType) {
+    case PlayerType::tAmsi:
+      return "kd-62";
+    case PlayerType::mama:
+      return "mh-1";
+    case PlayerType::pApa:
+      return "m-6";
+    default:
+      return "mk-1";
+  }
+}
+
+std::string Scene10::GetPhraseWinnerName(const PlayerController& winner) {
+  switch (winner.playerType) {
+    case PlayerType::tAmsi:
+      return "kd-77";
+    case PlayerType::ferlo:
+      return "kd-76";
+    case PlayerType::mama:
+      return "kd-75";
+    case PlayerType::pApa:
+      return "kd-74";
+    default:
+      return "";
+  }
+}
+
+}  // namespace Bomsel

@@ -1,0 +1,62 @@
+// The flying score: the number it shows, its flight to the score display, its shrinking there
+// and its end, and a number whose target stays far.
+#include <gtest/gtest.h>
+
+#include "engine/clone.h"
+#include "engine/game_object.h"
+#include "engine/io/resources.h"
+#include "scenes/scene10/scene10_text.h"
+#include "story/toolkit/plane.h"
+#include "tests/scenes/scene10/scene10_fixture.h"
+
+namespace Bomsel::Scene10Tests {
+namespace {
+
+class FlyingTextTest : public Scene10Test {
+ protected:
+  Scene10_Text* Push(engine::Vector3 at) {
+    const engine::ObjectTemplate* number =
+        engine::Resources::Current().LoadTemplate("Scene10/TextPoints");
+    return engine::Instantiate(*number, at)->GetComponent<Scene10_Text>();
+  }
+};
+
+TEST_F(FlyingTextTest, ANumberShowsItsWholePointsFliesToTheDisplayShrinksAndIsGone) {
+  engine::GameObject* display = engine::GameObject::Create("Display");
+  display->transform().localPosition = {6, 4, 0};
+  const engine::Handle<Scene10_Text> number = Push({0, 0, 0});
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->curTextMesh->sortingOrder, 200);
+  number->SetPoints(17.0f, &level_->transform(), &display->transform());
+  EXPECT_EQ(number->curTextMesh->text, "17");
+  EXPECT_EQ(number->transform().parent(), &level_->transform());
+  const float start =
+      PlaneDistance(number->transform().position(), display->transform().position());
+  Tick();
+  EXPECT_NEAR(PlaneDistance(number->transform().position(), display->transform().position()),
+              start * 0.5f, 1e-3);
+  EXPECT_FLOAT_EQ(number->transform().localScale.x, 1);
+  Tick(4);
+  EXPECT_LT(number->transform().localScale.x, 1);
+  Tick(20);
+  EXPECT_FALSE(number);
+}
+
+TEST_F(FlyingTextTest, ANumberWithoutATargetOrWhoseTargetStaysFarNeverShrinks) {
+  const engine::Handle<Scene10_Text> idle = Push({0, 0, 0});
+  const engine::Handle<Scene10_Text> chasing = Push({0, 0, 0});
+  engine::GameObject* away = engine::GameObject::Create("Away");
+  chasing->SetPoints(12.9f, nullptr, &away->transform());
+  EXPECT_EQ(chasing->curTextMesh->text, "12");
+  for (int i = 0; i < 30; ++i) {
+    away->transform().localPosition.x += 10;
+    Tick();
+  }
+  EXPECT_TRUE(idle);
+  EXPECT_FLOAT_EQ(idle->transform().localScale.x, 1);
+  EXPECT_EQ(idle->transform().position(), (engine::Vector3{0, 0, 0}));
+  EXPECT_FLOAT_EQ(chasing->transform().localScale.x, 1);
+}
+
+}  // namespace
+}  // namespace Bomsel::Scene10Tests
