@@ -7,6 +7,7 @@
 #include "content/living_room_layout.h"
 #include "content/main_menu_layout.h"
 #include "content/picture_book_layout.h"
+#include "content/scene10_layout.h"
 #include "content/scene7_layout.h"
 #include "content/scene8_layout.h"
 #include "content/walk_levels_layout.h"
@@ -39,6 +40,8 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
       return BuildScene8;
     case Kelvo::Scenes::Scene9:
       return BuildScene9;
+    case Kelvo::Scenes::Scene10:
+      return BuildScene10;
     default:
       return nullptr;
   }

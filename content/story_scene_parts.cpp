@@ -5,6 +5,7 @@
 #include "content/car_ride_parts.h"
 #include "engine/animator.h"
 #include "engine/animator_controllers.h"
+#include "engine/io/resources.h"
 #include "engine/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/graphic.h"
@@ -130,6 +131,17 @@ bool CheckControllers(std::string_view scene, const std::vector<std::string>& co
   for (const std::string& controller : controllers) {
     if (!engine::AnimatorControllers::Current().Get(controller)) {
       engine::Log::Error(std::string(scene) + ": not built, the animator controller " + controller +
+                         " is missing");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckTemplates(std::string_view scene, const std::vector<std::string>& templates) {
+  for (const std::string& name : templates) {
+    if (!engine::Resources::Current().LoadTemplate(name)) {
+      engine::Log::Error(std::string(scene) + ": not built, the object template " + name +
                          " is missing");
       return false;
     }

@@ -64,5 +64,7 @@ bool CheckClips(std::string_view scene, const std::vector<std::string>& clips);
 // Whether every animator controller named is packaged; when one is missing, one error line
 // names the scene and the controller, and the answer is false: the layout builds nothing.
 bool CheckControllers(std::string_view scene, const std::vector<std::string>& controllers);
+// The same for packaged object templates.
+bool CheckTemplates(std::string_view scene, const std::vector<std::string>& templates);
 
 }  // namespace content::story

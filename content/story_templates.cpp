@@ -3,6 +3,8 @@
 #include "content/dressup_parts.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
+#include "engine/text_mesh.h"
+#include "scenes/scene10/scene10_text.h"
 
 namespace content {
 namespace {
@@ -15,10 +17,22 @@ void BuildFireworks(engine::GameObject& root) {
   burst->stopAction = engine::ParticleSystemStopAction::Destroy;
 }
 
+// A number of points that flies to the diving board's score display.
+void BuildFlyingScore(engine::GameObject& root) {
+  engine::GameObject* number = engine::GameObject::Create("Text");
+  number->transform().SetParent(&root.transform(), false);
+  auto* text = number->AddComponent<engine::TextMesh>();
+  text->characterSize = 0.7f;
+  text->color = {250, 220, 40, 255};
+  text->sortingLayerName = "UI";
+  root.AddComponent<Bomsel::Scene10_Text>();
+}
+
 }  // namespace
 
 void RegisterStoryTemplates(engine::Resources& resources) {
   resources.RegisterTemplate("EffectsFireworks", engine::TransformKind::Plain, BuildFireworks);
+  resources.RegisterTemplate("Scene10/TextPoints", engine::TransformKind::Plain, BuildFlyingScore);
   RegisterDressUpTemplates(resources);
 }
 

@@ -6,7 +6,8 @@
 namespace content {
 
 // "EffectsFireworks": a two-second burst of fireworks that ends itself; the dress-up's items
-// under "Scene7/<part>/" (content/dressup_parts.h).
+// under "Scene7/<part>/" (content/dressup_parts.h); "Scene10/TextPoints", the diving board's
+// flying score: a text under an object with its Scene10_Text.
 void RegisterStoryTemplates(engine::Resources& resources);
 
 }  // namespace content

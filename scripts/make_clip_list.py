@@ -26,10 +26,12 @@ MUSIC_SECONDS = 60.0
 LONGEST_RANGE = 20
 
 # Spoken through the voice channel by plain names: the difficulty prompt, the lift's passengers
-# asking for their floors and the hotel porter naming the things on his trolley.
+# asking for their floors, the hotel porter naming the things on his trolley, and Ferlo's and
+# Mama's lines at the pool.
 PLAIN_VOICE = (["mp_add_1", "mp_add_2"] + [f"lift_floor_{n}" for n in (3, 5, 7, 9, 11)] +
                [f"thing_{name}" for name in
-                ("towel", "cake", "flowers", "newspaper", "tea", "pillow", "soap")])
+                ("towel", "cake", "flowers", "newspaper", "tea", "pillow", "soap")] +
+               ["mk-1", "mh-1", "mh-2"])
 # Played through the effects service, the voice channel and the audio facade by name.
 EFFECTS = [
     "Button - Click",
