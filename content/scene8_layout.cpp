@@ -173,7 +173,8 @@ void BuildScene8(engine::Scene&) {
                                                   .mama_x = -4,
                                                   .girl_x = -2.2f,
                                                   .boy_x = -0.8f,
-                                                  .ground_y = -4.4f});
+                                                  .ground_y = -4.4f,
+                                                  .dressed = true});
   engine::GameObject* trolley = Place("Telega_", {-5.3f, -3.8f, 0}, &family.papa->gameObject());
   Sprite(*trolley, {0.6f, 0.6f, 0.65f, 1}, {1.3f, 0.9f}, 12);
   trolley->AddComponent<engine::Animator>()->SetController("Scene8/Telega");

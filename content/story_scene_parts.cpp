@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/car_ride_parts.h"
+#include "content/dressup_parts.h"
 #include "engine/animator.h"
 #include "engine/animator_controllers.h"
 #include "engine/io/resources.h"
@@ -26,6 +27,8 @@ Bomsel::PlayerController* Member(const std::string& name, Bomsel::PlayerType typ
   person->AddComponent<engine::Animator>()->SetController(places.controller);
   auto* character = person->AddComponent<Bomsel::PlayerController>();
   character->playerType = type;
+  if (places.dressed)
+    DressWearer(*person);
   return character;
 }
 

@@ -35,6 +35,9 @@ struct FamilyPlaces {
   // Where their feet stand.
   float ground_y = -4;
   std::string controller = "Character";
+  // Whether each wears the dress-up's anchors and default drawings, so it can be dressed in
+  // the outfit saved in the dressing room.
+  bool dressed = false;
 };
 
 // The four characters "Bomsel_papa", "Bomsel_mama", the girl and "Ferlo", each a coloured box

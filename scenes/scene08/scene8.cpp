@@ -16,6 +16,7 @@
 #include "scenes/scene08/scene8_food_table.h"
 #include "scenes/scene08/scene8_podnos.h"
 #include "scenes/scene08/scene8_table.h"
+#include "story/dressup/entity_player.h"
 #include "story/relay/animator_event_targets.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/helpers.h"
@@ -89,7 +90,18 @@ void Scene8::Start() {
   StaticParams::SetOrderInLayer("Tammsi", 80);
   StaticParams::SetOrderInLayer("Ferlo", 60);
   StaticParams::SetLayer("Food_Menu_book", "up2");
+  // The outfit of the dressing room; Papa's hands stay bare, they hold the trolley.
+  Redress(papaController.get(), /*hands=*/false);
+  for (PlayerController* member :
+       {tamsiController.get(), mamaController.get(), ferloController.get()}) {
+    Redress(member, /*hands=*/true);
+  }
   StartCoroutine(Getter(ferloController));
+}
+
+void Scene8::Redress(PlayerController* member, bool hands) {
+  if (auto* wearer = member ? member->gameObject().GetComponent<EntityPlayer>() : nullptr)
+    wearer->LoadPlayerEntity(true, true, hands, true);
 }
 
 int Scene8::IteratorNum() {

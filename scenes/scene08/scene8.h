@@ -101,6 +101,8 @@ class Scene8 : public engine::Component {
   // The food Ferlo goes for: on its table, wanted as the choice says, ahead of him, nearest.
   Scene8_Food* FetchTarget(const PlayerController& ferlo) const;
   void SayOneOf(std::vector<std::string> keys);
+  // Dresses a member in the saved outfit, hands or not; one without a wearer stays as it is.
+  static void Redress(PlayerController* member, bool hands);
   void OnTap(engine::Transform& tapped);
 
   void Scene8_DifficultyPanel_OnDifficultySelect(bool isEasy);

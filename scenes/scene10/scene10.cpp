@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "story/dressup/entity_player.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/static_params.h"
 
@@ -57,6 +58,12 @@ void Scene10::Start() {
   if (ButtonPauseTutorial)
     ButtonPauseTutorial->onClick.AddListener(
         engine::Callback<void()>(this, &Scene10::OnPlayButton));
+  // Swimmers wear only the body of the dressing room's outfit.
+  for (PlayerController* member :
+       {papaController.get(), tamsiController.get(), mamaController.get(), ferloController.get()}) {
+    if (auto* wearer = member ? member->gameObject().GetComponent<EntityPlayer>() : nullptr)
+      wearer->LoadPlayerEntity(true, false, false, false);
+  }
 }
 
 void Scene10::LateUpdate() {
