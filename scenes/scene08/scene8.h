@@ -95,7 +95,6 @@ class Scene8 : public engine::Component {
   engine::Routine UpdateTableChecker();
   engine::Routine Helper();
   engine::Routine Getter(engine::Handle<PlayerController> ferlo);
-  engine::Routine JoyEffect(engine::Handle<PlayerController> pc);
   // The three next foods of the cycle onto `table`, which joins the list.
   void FillTable(engine::GameObject& table);
   // The food Ferlo goes for: on its table, wanted as the choice says, ahead of him, nearest.

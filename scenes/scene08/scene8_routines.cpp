@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "scenes/family/family.h"
 #include "scenes/scene08/scene8.h"
 #include "scenes/scene08/scene8_difficulty_panel.h"
 #include "scenes/scene08/scene8_food.h"
@@ -46,7 +47,7 @@ engine::Routine Scene8::Process() {
   for (PlayerController* member :
        {papaController.get(), tamsiController.get(), mamaController.get(), ferloController.get()}) {
     if (member)
-      StartCoroutine(JoyEffect(member));
+      StartCoroutine(Family::JoyEffect(member));
   }
   StaticParams::PushEffectFireworks();
   co_yield engine::WaitForSeconds(2.5);
@@ -155,12 +156,6 @@ engine::Routine Scene8::Getter(engine::Handle<PlayerController> ferlo) {
     engine::Log::Info(target->gameObject().name());
     co_yield engine::WaitForEndOfFrame();
   }
-}
-
-engine::Routine Scene8::JoyEffect(engine::Handle<PlayerController> pc) {
-  co_yield engine::WaitForSeconds(0.01 + 0.49 * engine::Random::Value());
-  if (pc && pc->animPlayer)
-    pc->animPlayer->SetBool("joy", true);
 }
 
 }  // namespace Bomsel

@@ -123,7 +123,6 @@ class Scene10 : public engine::Component {
   engine::Routine Tutorial(engine::Handle<PlayerController> jumper);
   engine::Routine DoRandomHelperTrick();
   engine::Routine PushText(float points);
-  engine::Routine JoyEffect(engine::Handle<PlayerController> member);
   engine::Routine Say(std::string line);
   void Shout(PlayerController& jumper);
   void Podium();

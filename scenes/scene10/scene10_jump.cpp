@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
+#include "scenes/family/family.h"
 #include "scenes/scene10/scene10.h"
 #include "story/characters/player_type.h"
 #include "story/sound/sound_effects_controller.h"
@@ -66,7 +67,7 @@ engine::Routine Scene10::Process() {
   co_yield engine::WaitForSeconds(1.5);
   for (const engine::Handle<PlayerController>& member :
        {papaController, tamsiController, mamaController, ferloController}) {
-    StartCoroutine(JoyEffect(member));
+    StartCoroutine(Family::JoyEffect(member));
   }
   StaticParams::PushEffectFireworks();
   engine::Log::Info("--- END ---");
@@ -286,12 +287,6 @@ void Scene10::OnPlayButton() {
     finger->SetActive(false);
   if (ButtonPauseTutorial)
     ButtonPauseTutorial->gameObject().SetActive(false);
-}
-
-engine::Routine Scene10::JoyEffect(engine::Handle<PlayerController> member) {
-  co_yield engine::WaitForSeconds(0.01 + 0.49 * engine::Random::Value());
-  if (member && member->animPlayer)
-    member->animPlayer->SetBool("joy", true);
 }
 
 }  // namespace Bomsel
