@@ -1,0 +1,143 @@
+// The dress-up level as the game builds it (content/scene7_layout.cpp), at 10 frames a second:
+// the girl's turn with a wrong tap and her two wished pieces, and the view on narrow screens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scene7_layout.h"
+#include "engine/camera.h"
+#include "engine/device.h"
+#include "engine/game_object.h"
+#include "scenes/scene07/scene7.h"
+#include "scenes/scene07/scroll_base.h"
+#include "story/camera/camera_controller.h"
+#include "story/dressup/entity_player.h"
+#include "tests/story/dressup_fixture.h"
+
+namespace Bomsel::StoryTests {
+namespace {
+
+const std::vector<std::string> kHints = {"kd-38", "kd-39", "kd-40", "kd-48",
+                                         "kd-49", "kd-50", "kd-51"};
+
+class DressUpLevelTest : public DressUpTest {
+ protected:
+  void SetUp() override {
+    DressUpTest::SetUp();
+    engine().scenes().Register("Scene7", 16, content::BuildScene7);
+    engine().scenes().Register("MainMenu", 3, nullptr);
+    for (int line = 35; line <= 54; ++line)
+      AddClip("kd-" + std::to_string(line), 1);
+    for (const char* effect : {"Zvyk zaleta", "вешалки", "фейерверки", "звук фотоаппарата"})
+      AddClip(effect, 0.5);
+  }
+  void TearDown() override {
+    Scene7::instance = {};
+    CameraController::instance = {};
+    DressUpTest::TearDown();
+  }
+  void Open(int width = 1920, int height = 1080) {
+    engine::Screen::SetResolution(width, height);
+    engine().scenes().LoadNow("Scene7");
+    Tick();
+  }
+  // Ticks until the turn's tap game runs; false after 30 s.
+  bool UntilTheGame() {
+    for (int i = 0; i < 300; ++i) {
+      if (Scene7::instance && Scene7::instance->game)
+        return true;
+      Tick();
+    }
+    return false;
+  }
+  static void TapOn(const engine::GameObject& object) {
+    const engine::Vector3 at =
+        engine::Camera::main()->WorldToScreenPoint(object.transform().position());
+    engine::Input::Current().Tap({at.x, at.y});
+  }
+  static bool Saying(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      if (engine::GameObject::Find("[~SOUND]" + line))
+        return true;
+    }
+    return false;
+  }
+  static EntityPlayer* Wearer(const char* name) {
+    return engine::GameObject::Find(name)->GetComponent<EntityPlayer>();
+  }
+};
+
+TEST_F(DressUpLevelTest, TheGirlsWishesDressHerAndAnyOtherPieceOnlyDrawsAHint) {
+  Open();
+  ASSERT_NE(Scene7::instance.get(), nullptr);
+  ASSERT_TRUE(UntilTheGame());
+  EXPECT_EQ(Scene7::instance->currentActivePlayer.get(), Scene7::instance->tamsiController.get());
+  EXPECT_TRUE(Scene7::instance->busy);
+  EntityPlayer* girl = Wearer("Tamsi");
+  ASSERT_EQ(girl->list_MyWantedEntities.size(), 2u);
+  Entity* body = girl->list_MyWantedEntities[0].get();
+  Entity* head = girl->list_MyWantedEntities[1].get();
+  EXPECT_TRUE(log.Contains(body->gameObject().name()));
+  // A piece that mama wishes for is not the girl's.
+  Entity* mamas = Wearer("Bomsel_mama")->list_MyWantedEntities[0].get();
+  engine::Transform* slot = mamas->transform().parent();
+  TapOn(mamas->gameObject());
+  Tick(2);
+  EXPECT_TRUE(Saying(kHints));
+  EXPECT_EQ(mamas->transform().parent(), slot) << "a wrong piece stays in its slot";
+  EXPECT_EQ(Scene7::instance->partsLeft, 2);
+
+  TapOn(body->gameObject());
+  Tick(2);
+  EXPECT_EQ(Scene7::instance->partsLeft, 1);
+  EXPECT_NE(engine::GameObject::Find("[~SOUND]Zvyk zaleta"), nullptr);
+  TapOn(head->gameObject());
+  Tick();
+  EXPECT_EQ(Scene7::instance->partsLeft, 0);
+  EXPECT_TRUE(Scene7::instance->game);
+  Tick();
+  EXPECT_FALSE(Scene7::instance->game) << "the frame after the second piece";
+  Tick(30);
+  EXPECT_EQ(prefs().GetString("tAmsiBody"), body->gameObject().name());
+  EXPECT_EQ(prefs().GetString("tAmsiHead"), head->gameObject().name());
+}
+
+TEST_F(DressUpLevelTest, TheGirlSpeaksTheTurnsLineAlsoInTheBoysTurn) {
+  Open();
+  ASSERT_TRUE(UntilTheGame());
+  for (const auto& piece : Wearer("Tamsi")->list_MyWantedEntities) {
+    TapOn(piece->gameObject());
+    Tick(2);
+  }
+  bool boys_line = false;
+  for (int i = 0; i < 200 && !boys_line; ++i) {
+    Tick();
+    boys_line =
+        Scene7::instance->currentActivePlayer.get() == Scene7::instance->ferloController.get() &&
+        engine::GameObject::Find("[~SOUND]kd-37");
+  }
+  EXPECT_TRUE(boys_line);
+  EXPECT_FALSE(Scene7::instance->ferloController->animPlayer->GetBool("IdleTalking"))
+      << "the boy does not speak";
+}
+
+struct ViewCase {
+  int width, height;
+  float size;
+};
+
+class DressUpViewTest : public DressUpLevelTest, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(DressUpViewTest, NarrowScreensShowMoreOfTheRoom) {
+  Open(GetParam().width, GetParam().height);
+  Tick();
+  EXPECT_EQ(CameraController::instance->targetScale, GetParam().size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DressUpViewTest,
+                         ::testing::Values(ViewCase{1920, 1080, 5}, ViewCase{1500, 1000, 5},
+                                           ViewCase{1024, 768, 6.5f}));
+
+}  // namespace
+}  // namespace Bomsel::StoryTests
