@@ -9,6 +9,14 @@ engine::GameObject* Helpers::Find(std::string_view name) {
   return named.empty() ? nullptr : named.front();
 }
 
+engine::GameObject* Helpers::FindInSceneOf(const engine::GameObject& of, std::string_view name) {
+  for (engine::GameObject* object : Named(name)) {
+    if (object->scene() == of.scene())
+      return object;
+  }
+  return nullptr;
+}
+
 std::vector<engine::GameObject*> Helpers::FindAll(std::string_view part) {
   return engine::FindObjectsByNameContaining(part, engine::FindObjectsInactive::Include);
 }

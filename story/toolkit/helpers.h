@@ -8,6 +8,7 @@
 //   engine::GameObject* foto = Bomsel::Helpers::Find("Foto");   // inactive at scene start
 //   auto* image = Bomsel::Helpers::Find<engine::Image>("AutoFade");
 //   std::vector<engine::GameObject*> levels = Bomsel::Helpers::FindAll("Scene_");
+//   auto* tamsi = Bomsel::Helpers::FindInSceneOf<PlayerController>(gameObject(), "Tamsi");
 #pragma once
 
 #include <string_view>
@@ -34,6 +35,20 @@ class Helpers {
   }
   // Every object whose name contains `part`, in creation order.
   static std::vector<engine::GameObject*> FindAll(std::string_view part);
+
+  // The same, among the objects of `of`'s scene alone: the lookups a scene's objects make when
+  // they wake, while the scene being left (with a family of its own) is still loaded.
+  static engine::GameObject* FindInSceneOf(const engine::GameObject& of, std::string_view name);
+  template <class T>
+  static T* FindInSceneOf(const engine::GameObject& of, std::string_view name) {
+    for (engine::GameObject* object : Named(name)) {
+      if (object->scene() != of.scene())
+        continue;
+      if (T* found = object->GetComponent<T>())
+        return found;
+    }
+    return nullptr;
+  }
 
  private:
   // Every object whose name equals `name`, in creation order.
