@@ -8,6 +8,7 @@
 #include "content/main_menu_layout.h"
 #include "content/picture_book_layout.h"
 #include "content/scene10_layout.h"
+#include "content/scene1_layouts.h"
 #include "content/scene7_layout.h"
 #include "content/scene8_layout.h"
 #include "content/walk_levels_layout.h"
@@ -22,6 +23,10 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
   switch (scene) {
     case Kelvo::Scenes::MainMenu:
       return BuildMainMenu;
+    case Kelvo::Scenes::Scene1:
+      return BuildScene1;
+    case Kelvo::Scenes::Scene1_End:
+      return [](engine::Scene& built) { BuildScene1End(built); };
     case Kelvo::Scenes::Scene3:
       return BuildScene3;
     case Kelvo::Scenes::Scene3Lift:

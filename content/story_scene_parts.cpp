@@ -79,6 +79,33 @@ Family MakeFamily(const FamilyPlaces& places) {
   return family;
 }
 
+Bomsel::PlayerController* FamilyMember(const FamilyLook& look, engine::Vector3 feet,
+                                       engine::GameObject* parent, int order) {
+  engine::GameObject* object =
+      car_ride::Place(look.name, {feet.x, feet.y + look.size.y / 2, feet.z}, parent);
+  car_ride::Sprite(*object, look.color, look.size, order);
+  car_ride::AnimatorOf(*object, kFamilyAnimator);
+  auto* character = object->AddComponent<Bomsel::PlayerController>();
+  character->playerType = look.type;
+  return character;
+}
+
+engine::BoxCollider2D* TapBox(engine::GameObject& object, engine::Vector2 size) {
+  auto* box = object.AddComponent<engine::BoxCollider2D>();
+  box->size = size;
+  return box;
+}
+
+engine::TextMesh* WorldText(engine::GameObject& object, std::string text, float height,
+                            engine::Color32 color, int order) {
+  auto* mesh = object.AddComponent<engine::TextMesh>();
+  mesh->text = std::move(text);
+  mesh->characterSize = height;
+  mesh->color = color;
+  mesh->sortingOrder = order;
+  return mesh;
+}
+
 void MakeFotoOverlay() {
   engine::GameObject* canvas = car_ride::MakeCanvas("FotoCanvas");
   engine::GameObject* foto = engine::GameObject::Create("Foto", engine::TransformKind::Rect);
