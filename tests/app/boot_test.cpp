@@ -93,10 +93,11 @@ TEST_F(GameBoot, GoesFromTheBootSceneToTheMainMenu) {
 }
 
 TEST_F(GameBoot, ShowsEachSplashSceneForTheSplashDuration) {
-  Start(R"({"splash_scenes": ["Scene1", "Scene2"], "splash_duration": 2})");
+  Start(R"({"splash_scenes": ["NotifyTest", "PopularTestLight"], "splash_duration": 2})");
   Run(7);
   // Two seconds of game time apart; each scene arrives before the next is asked for.
-  EXPECT_EQ(requests, (std::vector<Seen>{{"Scene1", 1}, {"Scene2", 21}, {"MainMenu", 41}}));
+  EXPECT_EQ(requests,
+            (std::vector<Seen>{{"NotifyTest", 1}, {"PopularTestLight", 21}, {"MainMenu", 41}}));
   ASSERT_EQ(arrivals.size(), 4u);
   for (size_t i = 0; i < requests.size(); ++i) {
     EXPECT_EQ(arrivals[i + 1].scene, requests[i].scene);
