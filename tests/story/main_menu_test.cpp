@@ -155,6 +155,23 @@ TEST_F(MenuTest, APressOnTheUserInterfaceOverALevelLoadsNothing) {
   EXPECT_TRUE(SceneLoader::IsLoadingLevel());
 }
 
+TEST_F(MenuTest, InDebugAnyColliderIsALevelTapButANameThatIsNoSceneOpensNothing) {
+  OpenMenu();
+  menu().isDebug = true;
+  PressAge(Age::younger);
+  TicksUntil(MenuState::map);
+  Tick(20);
+  engine::GameObject* stone = engine::GameObject::Create("Stone");
+  stone->transform().localPosition = {-4, -3, 0};
+  stone->AddComponent<engine::BoxCollider2D>();
+  ClickAt("Stone");
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+  EXPECT_EQ(engine().audio().clipHistory().TimesBegun("Кнопка нажималка"), 0);
+  EXPECT_TRUE(log.Contains("MainMenuController: \"Stone\" names no scene to open"));
+  // The tap's little growth still plays on it.
+  EXPECT_GT(stone->transform().localScale.x, 1);
+}
+
 TEST_F(MenuTest, TheMenuLeavesItsStaticEventsWhenItIsDestroyed) {
   OpenMenu();
   EXPECT_EQ(OnAnimatorEvents::OnAnimationEnded.count(), 1);
