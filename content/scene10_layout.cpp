@@ -66,8 +66,10 @@ void MakePodium() {
         Place("Pedistal_" + std::to_string(i + 1), {xs[i], -2.5f + heights[i] / 2, 0}, base);
     Sprite(*step, {0.9f, 0.8f, 0.3f, 1}, {2, heights[i]}, 3);
     Place("PedistalPos_" + std::to_string(i + 1), {xs[i], -2.5f + heights[i] + 1.2f, 0}, base);
-    Text(*Place("TextPoints_" + std::to_string(i + 1), {xs[i], -2.5f + heights[i] + 3, 0}, base),
-         0.6f);
+    // Above the characters, who stand in front of everything else.
+    Text(*Place("TextPoints_" + std::to_string(i + 1), {xs[i], -2.5f + heights[i] + 4.3f, 0}, base),
+         0.6f)
+        ->sortingLayerName = "up5";
   }
   base->SetActive(false);
   Place("Pos_Cam", {-29, 0.5f, 0});
@@ -109,7 +111,8 @@ void BuildScene10(engine::Scene&) {
                      .girl_x = -6,
                      .boy_x = -5.2f,
                      .ground_y = kDeck,
-                     .controller = "Scene10/Family"});
+                     .controller = "Scene10/Family",
+                     .dressed = true});
   MakePodium();
   MakeTutorial();
   story::MakeFotoOverlay();
