@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/exception.h"
 #include "engine/game_object.h"
@@ -28,6 +29,17 @@ void SceneManager::Register(std::string name, int build_index, SceneLayout layou
 const SceneManager::Entry* SceneManager::Find(std::string_view name) const {
   for (const Entry& e : build_list_) {
     if (e.name == name)
+      return &e;
+  }
+  // Scripts name scenes as they please ("mainmenu" for "MainMenu"): letter case does not count
+  // once no name matches exactly.
+  const auto same_letters = [&](const std::string& candidate) {
+    return std::equal(
+        candidate.begin(), candidate.end(), name.begin(), name.end(),
+        [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+  };
+  for (const Entry& e : build_list_) {
+    if (same_letters(e.name))
       return &e;
   }
   return nullptr;

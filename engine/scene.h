@@ -79,7 +79,8 @@ class SceneManager {
   explicit SceneManager(World& world);
   ~SceneManager();
 
-  // Adds a scene to the build list.
+  // Adds a scene to the build list. A name given to the calls below finds the scene of exactly
+  // that name, else the first one registered whose name differs only in letter case.
   void Register(std::string name, int build_index, SceneLayout layout);
   bool IsRegistered(std::string_view name) const;
   int BuildIndexOf(std::string_view name) const;  // -1 when unknown

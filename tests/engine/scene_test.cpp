@@ -125,6 +125,17 @@ TEST_F(SceneTest, RequestedLoadHappensAtTheStartOfTheNextTick) {
                                     "ground.Update", "ground.LateUpdate"));
 }
 
+TEST_F(SceneTest, ANameIsFoundWithoutRegardToLetterCaseWhenNoneMatchesExactly) {
+  scenes().Register("level", 3, nullptr);
+  EXPECT_EQ(scenes().BuildIndexOf("Level"), 2);  // the exact name first
+  EXPECT_EQ(scenes().BuildIndexOf("level"), 3);
+  EXPECT_EQ(scenes().BuildIndexOf("MENU"), 1);
+  EXPECT_EQ(scenes().BuildIndexOf("Menus"), -1);
+  scenes().RequestLoad("menu");
+  Tick();
+  EXPECT_EQ(scenes().activeScene()->name(), "Menu");
+}
+
 TEST_F(SceneTest, LoadByBuildPositionHappensAtTheStartOfTheNextTick) {
   LogCapture capture;
   scenes().RequestLoad(2);
