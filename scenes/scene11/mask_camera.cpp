@@ -1,0 +1,122 @@
+#include "scenes/scene11/mask_camera.h"
+
+#include <algorithm>
+
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/sprite_renderer.h"
+#include "engine/time.h"
+#include "scenes/scene11/input_manager.h"
+
+namespace Bomsel {
+
+void MaskCamera::Awake() {
+  Instance = this;
+  if (target_.width() != Width || target_.height() != Height)
+    target_ = engine::RenderTexture(Width, Height);
+}
+
+void MaskCamera::SetDustOpacity(float alpha) {
+  if (!dust)
+    return;
+  if (auto* sprite = dust->GetComponent<engine::SpriteRenderer>())
+    sprite->color = {1, 1, 1, alpha};
+}
+
+void MaskCamera::Init() {
+  if (dust) {
+    if (const auto* sprite = dust->GetComponent<engine::SpriteRenderer>())
+      screen_rect = sprite->bounds();
+  }
+  SetDustOpacity(1);
+  image_showing = false;
+  image_shown = false;
+  clear_gl = true;
+  newHolePosition.reset();
+  if (dust)
+    dust->SetActive(true);
+  count = 0;
+}
+
+void MaskCamera::Release() {
+  image_shown = false;
+  image_showing = false;
+}
+
+void MaskCamera::ShowImage() {
+  image_showing = true;
+  image_shown = false;
+  cur_time = 0;
+}
+
+void MaskCamera::Process() {
+  newHolePosition.reset();
+  if (image_showing) {
+    cur_time += static_cast<float>(engine::Time::deltaTime());
+    SetDustOpacity(engine::Lerp(0.5f, 0, std::clamp(cur_time / showing_time, 0.0f, 1.0f)));
+    if (cur_time >= showing_time) {
+      image_shown = true;
+      image_showing = false;
+    }
+    return;
+  }
+  if (image_shown || !engine::Input::Current().GetMouseButton(0) || !InputManager::Instance)
+    return;
+  const engine::Vector2 p = InputManager::Instance->touchPosition;
+  const engine::Rect& r = screen_rect;
+  if (p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height) {
+    newHolePosition = engine::Vector2{static_cast<float>(Width) * (p.x - r.x) / r.width,
+                                      static_cast<float>(Height) * (p.y - r.y) / r.height};
+  }
+}
+
+float MaskCamera::CleaningPercent(const engine::Texture2D& texture) const {
+  int painted = 0;
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x)
+      painted += texture.GetPixel(x, y).a != 0;
+  }
+  return static_cast<float>(painted) / static_cast<float>(Width * Height);
+}
+
+std::unique_ptr<engine::Texture2D> MaskCamera::CutHole(engine::Vector2 point) {
+  const engine::Texture2D* brush = eraser_material.mainTexture.get();
+  const float w = brush ? static_cast<float>(brush->width()) : 0;
+  const float h = brush ? static_cast<float>(brush->height()) : 0;
+  const float width = static_cast<float>(Width);
+  const float height = static_cast<float>(Height);
+  const float left = (point.x - w / scale * 0.5f) / width;
+  const float bottom = (point.y - h / scale * 0.5f) / height;
+  const float right = left + w / (width * scale);
+  const float top = bottom + h / (height * scale);
+  target_.DrawQuad({{{{left, top}, {0, 1}},
+                     {{right, top}, {1, 1}},
+                     {{right, bottom}, {1, 0}},
+                     {{left, bottom}, {0, 0}}}},
+                   eraser_material);
+  // Read back as drawn: no compression, so the count of painted pixels is exact.
+  auto copy = std::make_unique<engine::Texture2D>(Width, Height);
+  target_.ReadPixels({0, 0, Width, Height}, *copy, 0, 0);
+  return copy;
+}
+
+void MaskCamera::LateUpdate() {
+  if (image_shown || image_showing)
+    return;
+  if (clear_gl) {
+    clear_gl = false;
+    target_.Clear({0, 0, 0, 0});
+  }
+  if (!newHolePosition)
+    return;
+  const std::unique_ptr<engine::Texture2D> mask = CutHole(*newHolePosition);
+  if (CleaningPercent(*mask) >= kRevealShare) {
+    engine::Log::Info("isCleared");
+    image_showing = true;
+    image_shown = false;
+    cur_time = 0;
+    isCleared = true;
+  }
+}
+
+}  // namespace Bomsel
