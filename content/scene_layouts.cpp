@@ -8,6 +8,7 @@
 #include "content/main_menu_layout.h"
 #include "content/picture_book_layout.h"
 #include "content/scene10_layout.h"
+#include "content/scene11_layout.h"
 #include "content/scene1_layouts.h"
 #include "content/scene7_layout.h"
 #include "content/scene8_layout.h"
@@ -47,6 +48,8 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
       return BuildScene9;
     case Kelvo::Scenes::Scene10:
       return BuildScene10;
+    case Kelvo::Scenes::Scene11:
+      return BuildScene11;
     default:
       return nullptr;
   }
