@@ -5,6 +5,7 @@
 #include "content/car_ride_parts.h"
 #include "engine/animator.h"
 #include "engine/animator_controllers.h"
+#include "engine/io/resources.h"
 #include "engine/log.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
@@ -14,7 +15,10 @@ namespace content::story_level {
 
 bool CheckControllers(std::string_view scene, const std::vector<std::string>& controllers) {
   for (const std::string& controller : controllers) {
-    if (!engine::AnimatorControllers::Current().Get(controller)) {
+    // Asked of the packaged files first, so a missing one is this line alone.
+    const bool packaged = static_cast<bool>(
+        engine::Resources::Current().LoadText("Animators/" + controller + ".json"));
+    if (!packaged || !engine::AnimatorControllers::Current().Get(controller)) {
       engine::Log::Error(std::string(scene) + ": not built, the animator controller " + controller +
                          " is missing");
       return false;

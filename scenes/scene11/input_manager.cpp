@@ -77,6 +77,8 @@ bool InputManager::Touch(InputBase* input, engine::TouchPhase phase, engine::Vec
       return input->OnTouchMove(point);
     case engine::TouchPhase::Ended:
       return input->OnTouchUp(point);
+    case engine::TouchPhase::Canceled:
+      return input->OnTouchExit(point);
   }
   return false;
 }

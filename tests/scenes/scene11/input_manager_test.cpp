@@ -137,7 +137,8 @@ TEST_F(InputManagerTest, EachPhaseCallsItsOperationWhenTheFocusMatches) {
   } cases[] = {{engine::TouchPhase::Began, "down"},
                {engine::TouchPhase::Moved, "move"},
                {engine::TouchPhase::Stationary, "move"},
-               {engine::TouchPhase::Ended, "up"}};
+               {engine::TouchPhase::Ended, "up"},
+               {engine::TouchPhase::Canceled, "exit"}};
   for (const auto& c : cases) {
     plain->heard.clear();
     EXPECT_TRUE(InputManager::Touch(plain, c.phase, {0, 0}, false));

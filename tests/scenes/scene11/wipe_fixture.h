@@ -68,7 +68,7 @@ class WipeTest : public StoryTests::StoryTest {
     const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
     return {s.x, s.y};
   }
-  // The finger, as the mouse and as touch 0, at the next frame.
+  // The finger at the next frame: the mouse, which is also touch 0 on a computer.
   void Press(engine::Vector2 world) { Pointer(&engine::Input::PointerDown, world); }
   void Move(engine::Vector2 world) { Pointer(&engine::Input::PointerMove, world); }
   void Release(engine::Vector2 world) { Pointer(&engine::Input::PointerUp, world); }
@@ -93,7 +93,6 @@ class WipeTest : public StoryTests::StoryTest {
   void Pointer(void (engine::Input::*action)(int, engine::Vector2), engine::Vector2 world) {
     engine::Input& input = engine().input();
     (input.*action)(engine::Input::kMousePointer, Screen(world));
-    (input.*action)(0, Screen(world));
   }
 };
 
