@@ -2,12 +2,13 @@
 
 #include "scenes/scene04/living_room.h"
 #include "story/camera/camera_controller.h"
+#include "story/characters/family.h"
 #include "story/toolkit/static_params.h"
 
 namespace Bomsel {
 
 void Scene3::Awake() {
-  const LivingRoomFamily family = LivingRoomFamily::Find();
+  const Family family = Family::Find(gameObject());
   tamsiController = family.tamsi;
   ferloController = family.ferlo;
   mamaController = family.mama;

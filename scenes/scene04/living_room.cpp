@@ -1,14 +1,8 @@
 #include "scenes/scene04/living_room.h"
 
-#include "scenes/find_character.h"
 #include "story/toolkit/static_params.h"
 
 namespace Bomsel {
-
-LivingRoomFamily LivingRoomFamily::Find() {
-  return {FindCharacter("Tamsi"), FindCharacter("Ferlo"), FindCharacter("Bomsel_mama"),
-          FindCharacter("Bomsel_papa")};
-}
 
 void SetLivingRoomLayers() {
   static constexpr struct {

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "scenes/scene04/living_room.h"
+#include "story/characters/family.h"
 #include "story/sound/sfx.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/static_params.h"
@@ -10,7 +11,7 @@
 namespace Bomsel {
 
 void Scene4_End::Awake() {
-  const LivingRoomFamily family = LivingRoomFamily::Find();
+  const Family family = Family::Find(gameObject());
   tamsiController = family.tamsi;
   ferloController = family.ferlo;
   mamaController = family.mama;

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "scenes/find_character.h"
 #include "story/camera/camera_controller.h"
+#include "story/characters/family.h"
 #include "story/sound/sfx.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/helpers.h"
@@ -55,10 +56,11 @@ void MoveRootTo(Scene5_Door& door, float x) {
 
 void Scene5::Awake() {
   instance = this;
-  tamsiController = FindCharacter("Tamsi");
-  ferloController = FindCharacter("Ferlo");
-  mamaController = FindCharacter("Bomsel_mama");
-  papaController = FindCharacter("Bomsel_papa");
+  const Family family = Family::Find(gameObject());
+  tamsiController = family.tamsi;
+  ferloController = family.ferlo;
+  mamaController = family.mama;
+  papaController = family.papa;
   pig_Controller = FindCharacter("Pig_papa");
   FollowPointPig = FindTransform("FollowPointPig");
   TelegaTargetPos = FindTransform("TelegaTargetPos");
