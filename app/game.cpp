@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "content/scene2_layouts.h"
 #include "content/scene_layouts.h"
 #include "content/service_templates.h"
 #include "content/story_templates.h"
@@ -14,6 +15,7 @@ Game::Game(engine::EngineOptions options)
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());
   content::RegisterStoryTemplates(engine_->resources());
+  content::RegisterShopTemplates(engine_->resources());
   Kelvo::RegisterGameSceneOffers();
   Kelvo::RegisterFrameworkHooks(hooks_);
   Bomsel::RegisterStoryHooks(hooks_);

@@ -10,6 +10,7 @@
 #include "content/scene10_layout.h"
 #include "content/scene11_layout.h"
 #include "content/scene1_layouts.h"
+#include "content/scene2_layouts.h"
 #include "content/scene7_layout.h"
 #include "content/scene8_layout.h"
 #include "content/walk_levels_layout.h"
@@ -28,6 +29,10 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
       return BuildScene1;
     case Kelvo::Scenes::Scene1_End:
       return [](engine::Scene& built) { BuildScene1End(built); };
+    case Kelvo::Scenes::Scene2:
+      return [](engine::Scene& built) { BuildScene2(built); };
+    case Kelvo::Scenes::Scene2_End:
+      return BuildScene2End;
     case Kelvo::Scenes::Scene3:
       return BuildScene3;
     case Kelvo::Scenes::Scene3Lift:

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "content/scene1_layouts.h"
+#include "content/scene2_layouts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -28,11 +29,13 @@ class FirstLevelsTest : public StoryTests::StoryTest {
   void SetUp() override {
     StoryTest::SetUp();
     UsePackagedClips();
+    content::RegisterShopTemplates(engine().resources());
     engine::SceneManager& scenes = engine().scenes();
     scenes.Register("MainMenu", 3, nullptr);
     scenes.Register("Scene1", 6, content::BuildScene1);
     scenes.Register("Scene1_End", 7, [](engine::Scene& s) { content::BuildScene1End(s); });
-    scenes.Register("Scene2", 8, nullptr);
+    scenes.Register("Scene2", 8, [](engine::Scene& s) { content::BuildScene2(s); });
+    scenes.Register("Scene2_End", 9, content::BuildScene2End);
     scenes.Register("Scene3", 10, nullptr);
   }
 
