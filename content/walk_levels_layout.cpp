@@ -31,9 +31,11 @@ void MakeBackdrop(engine::Color wall, engine::Color floor, const char* landmark,
          "Background");
 }
 
-// The family at the left of the screen, as it comes in.
-story::Family MakeFamily() {
-  return story::MakeFamily({.papa_x = -7.8f, .mama_x = -6.7f, .girl_x = -5.6f, .boy_x = -4.5f});
+// The family at the left of the screen, as it comes in; dressed for the walk after the dressing
+// room.
+story::Family MakeFamily(bool dressed) {
+  return story::MakeFamily(
+      {.papa_x = -7.8f, .mama_x = -6.7f, .girl_x = -5.6f, .boy_x = -4.5f, .dressed = dressed});
 }
 
 // A way point at the height the member stands, so the walk there stays on the floor.
@@ -49,7 +51,7 @@ void BuildScene6(engine::Scene&) {
   story::MakeCamera();
   MakeBackdrop({0.85f, 0.8f, 0.7f, 1}, {0.6f, 0.45f, 0.3f, 1}, "DressingRoomDoor", {6.5f, -2},
                {2.4f, 4}, {0.55f, 0.35f, 0.6f, 1});
-  const story::Family family = MakeFamily();
+  const story::Family family = MakeFamily(false);
   PointFor(family.papa, "Way_PApa", 1.2f);
   PointFor(family.mama, "Way_Mama", 2.4f);
   PointFor(family.girl, "Way_Tamsi", 3.6f);
@@ -60,12 +62,13 @@ void BuildScene6(engine::Scene&) {
 }
 
 void BuildScene9(engine::Scene&) {
-  if (!CheckData("Scene9", "kd-65"))
+  // The outfits' items carry their glow's animator.
+  if (!CheckData("Scene9", "kd-65") || !story::CheckControllers("Scene9", {"EntityBloom"}))
     return;
   story::MakeCamera();
   MakeBackdrop({0.75f, 0.9f, 0.95f, 1}, {0.85f, 0.85f, 0.8f, 1}, "PoolGate", {7.5f, -2.3f},
                {1.6f, 3.4f}, {0.3f, 0.6f, 0.9f, 1});
-  const story::Family family = MakeFamily();
+  const story::Family family = MakeFamily(true);
   PointFor(family.girl, "TamsiWalkPoint", 1.5f);
   story::MakeFotoOverlay();
   story::MakeInGameOverlay();

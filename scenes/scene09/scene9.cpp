@@ -1,5 +1,6 @@
 #include "scenes/scene09/scene9.h"
 
+#include "story/dressup/entity_player.h"
 #include "story/toolkit/static_params.h"
 
 namespace Bomsel {
@@ -21,6 +22,12 @@ void Scene9::Start() {
   StaticParams::SetOrderInLayer("Bomsel_mama", 20);
   StaticParams::SetOrderInLayer("Tamsi", 40);
   StaticParams::SetOrderInLayer("Ferlo", 20);
+  // The outfits chosen at the dressing room, every part of them.
+  for (const Family::Member& member :
+       {papaController, tamsiController, mamaController, ferloController}) {
+    if (auto* wearer = member ? member->gameObject().GetComponent<EntityPlayer>() : nullptr)
+      wearer->LoadPlayerEntity(true, true, true, true);
+  }
   StartCoroutine(Process());
 }
 

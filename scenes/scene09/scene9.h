@@ -1,8 +1,8 @@
-// The walk of level 9, after the lunch: the family, dressed as it was at the dressing room,
-// walks on toward the pool. After 1.2 s the girl runs to "TamsiWalkPoint" and the others set off
-// far to the right; as soon as the girl has arrived all four stop where they are (the children
-// turn about), she says "kd-65", everybody cheers under fireworks, and 2.5 s later the diving
-// scene "Scene10" opens. There is nothing to tap.
+// The walk of level 9, after the lunch: the family, dressed again in the outfits saved at the
+// dressing room (papa, the girl, mama, the boy), walks on toward the pool. After 1.2 s the girl
+// runs to "TamsiWalkPoint" and the others set off far to the right; as soon as the girl has arrived
+// all four stop where they are (the children turn about), she says "kd-65", everybody cheers under
+// fireworks, and 2.5 s later the diving scene "Scene10" opens. There is nothing to tap.
 //
 //   scene_object->AddComponent<Bomsel::Scene9>();   // after the family is built
 #pragma once
