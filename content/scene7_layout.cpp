@@ -100,8 +100,8 @@ void BuildScene7(engine::Scene&) {
   PointFor(family.girl, "AwayPoint_tamsi (1)", 12);
   PointFor(family.mama, "AwayPoint_mama (1)", 13);
   PointFor(family.boy, "AwayPoint_ferlo (1)", 14);
-  MakeThoughtCloud({2.6f, 0.4f, 0});
-  Place("EntityController", {0, 0, 0})->AddComponent<Bomsel::EntityController>();
+  engine::GameObject* cloud = MakeThoughtCloud({3.6f, 0.1f, 0});
+  Place("EntityController", {0, 0, 0})->AddComponent<Bomsel::EntityController>()->goCloud = cloud;
   story::MakeFotoOverlay();
   story::MakeInGameOverlay();
   Place("Scene7", {0, 0, 0})->AddComponent<Bomsel::Scene7>();
