@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "framework/ads_interop/ads_wrapper.h"
 #include "scenes/scene08/scene8_food_table.h"
+#include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/helpers.h"
 #include "tests/scenes/scene08/scene8_fixture.h"
 
@@ -148,6 +149,24 @@ TEST_F(LevelTest, TapsCountOnlyInTheGameAndTheOpenedTrayHoldsTheFamily) {
   EXPECT_EQ(level_->currentGameState, Scene8_GameState::inGame);
   EXPECT_FALSE(level_->foodTable->gameObject().activeSelf());
   EXPECT_TRUE(Walking());
+}
+
+TEST_F(LevelTest, EveryTapPutsTheNextVoiceHintSevenSecondsAfterIt) {
+  AddClip("kd-61", 1);
+  const auto hint_heard = [] {
+    const SoundTrack* line = SoundEffectsController::soundTrackNOW.get();
+    return line && !line->isDestroyed() && line->clip()->name() == "kd-61";
+  };
+  level_->MenuCloseEvent(*Helpers::Find("Food_Menu_book"));
+  level_->ReloadHelper();
+  Tick(50);
+  TapAt(TableFood()->transform());  // acts in the first of its two frames, 5.1 s in
+  Tick(18);
+  EXPECT_FALSE(hint_heard());  // 7 s after the first start: the tap has put it off
+  Tick(50);
+  EXPECT_FALSE(hint_heard());
+  Tick(1);  // 7 s after the tap
+  EXPECT_TRUE(hint_heard());
 }
 
 TEST_F(LevelTest, ANewTableComesTenUnitsAheadAndTheOldestGoesThirtyBehindOneASecond) {

@@ -42,6 +42,20 @@ TEST_F(FlyingTextTest, ANumberShowsItsWholePointsFliesToTheDisplayShrinksAndIsGo
   EXPECT_FALSE(number);
 }
 
+TEST_F(FlyingTextTest, SeveralAwardsInARowFlyAndVanishEachOnItsOwn) {
+  engine::GameObject* display = engine::GameObject::Create("Display");
+  display->transform().localPosition = {6, 4, 0};
+  const engine::Handle<Scene10_Text> first = Push({0, 0, 0});
+  first->SetPoints(11, nullptr, &display->transform());
+  Tick(3);
+  const engine::Handle<Scene10_Text> second = Push({-6, -4, 0});
+  second->SetPoints(15, nullptr, &display->transform());
+  TickUntil([&] { return !first; });
+  EXPECT_TRUE(second);
+  EXPECT_EQ(second->curTextMesh->text, "15");
+  TickUntil([&] { return !second; });
+}
+
 TEST_F(FlyingTextTest, ANumberWithoutATargetOrWhoseTargetStaysFarNeverShrinks) {
   const engine::Handle<Scene10_Text> idle = Push({0, 0, 0});
   const engine::Handle<Scene10_Text> chasing = Push({0, 0, 0});
