@@ -9,6 +9,7 @@
 #include "content/picture_book_layout.h"
 #include "content/scene10_layout.h"
 #include "content/scene11_layout.h"
+#include "content/scene12_layout.h"
 #include "content/scene1_layouts.h"
 #include "content/scene2_layouts.h"
 #include "content/scene7_layout.h"
@@ -55,6 +56,8 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
       return BuildScene10;
     case Kelvo::Scenes::Scene11:
       return BuildScene11;
+    case Kelvo::Scenes::Scene12:
+      return BuildScene12;
     default:
       return nullptr;
   }

@@ -1,6 +1,7 @@
 #include "content/story_templates.h"
 
 #include "content/dressup_parts.h"
+#include "content/scene12_layout.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/text_mesh.h"
@@ -34,6 +35,7 @@ void RegisterStoryTemplates(engine::Resources& resources) {
   resources.RegisterTemplate("EffectsFireworks", engine::TransformKind::Plain, BuildFireworks);
   resources.RegisterTemplate("Scene10/TextPoints", engine::TransformKind::Plain, BuildFlyingScore);
   RegisterDressUpTemplates(resources);
+  RegisterScene12Templates(resources);
 }
 
 }  // namespace content

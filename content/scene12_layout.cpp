@@ -1,0 +1,278 @@
+#include "content/scene12_layout.h"
+
+#include <string>
+#include <vector>
+
+#include "content/car_ride_parts.h"
+#include "content/dressup_parts.h"
+#include "content/story_level_parts.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/sprite_renderer.h"
+#include "scenes/scene12/ingredients.h"
+#include "scenes/scene12/scene12.h"
+#include "scenes/scene12/scene12_ingredient.h"
+#include "story/drag/drag_game_child.h"
+#include "story/dressup/entity.h"
+#include "story/dressup/entity_part.h"
+
+namespace content {
+namespace {
+
+using Bomsel::IngredientBaseType;
+using Bomsel::IngredientType;
+using car_ride::Place;
+using car_ride::Sprite;
+
+constexpr int kTypes = 16;
+constexpr float kCounterTop = -1.5f;
+constexpr float kCartY = -1.1f;
+constexpr float kFloor = -4.2f;
+
+IngredientType TypeAt(int i) {
+  return static_cast<IngredientType>(i);
+}
+
+engine::Color ColorOf(IngredientType type) {
+  switch (type) {
+    case IngredientType::rojok_BigVaffle:
+    case IngredientType::rojok_SmallVaffle:
+      return {0.85f, 0.65f, 0.35f, 1};
+    case IngredientType::rojok_BigChockolade:
+    case IngredientType::rojok_SmallChokolade:
+      return {0.45f, 0.3f, 0.2f, 1};
+    case IngredientType::icecream_Chocolade:
+      return engine::Color::FromBytes(127, 97, 81, 255);
+    case IngredientType::icecream_Cherry:
+      return engine::Color::FromBytes(174, 43, 43, 255);
+    case IngredientType::icecream_Orange:
+      return engine::Color::FromBytes(247, 151, 28, 255);
+    case IngredientType::icecream_Creamy:
+      return engine::Color::FromBytes(252, 242, 162, 255);
+    case IngredientType::syrup_Chocolade:
+      return engine::Color::FromBytes(157, 118, 97, 255);
+    case IngredientType::syrup_Kiwi:
+      return engine::Color::FromBytes(121, 204, 0, 255);
+    case IngredientType::syrup_Strawberry:
+      return engine::Color::FromBytes(240, 64, 80, 255);
+    case IngredientType::syrup_Creamy:
+      return engine::Color::FromBytes(247, 247, 141, 255);
+    case IngredientType::finery_Cherry:
+      return {0.8f, 0.1f, 0.2f, 1};
+    case IngredientType::finery_SugarStars:
+      return {1, 0.9f, 0.3f, 1};
+    case IngredientType::finery_Umbrella:
+      return {0.3f, 0.6f, 1, 1};
+    case IngredientType::finery_Lime:
+      return {0.5f, 0.85f, 0.2f, 1};
+  }
+  return engine::Color::White();
+}
+
+// The anchors of a cone, one for each decoration, each holding the point a tap flies that
+// decoration to ("FineryPos_" + its name).
+void AddAnchors(engine::GameObject& cone) {
+  const struct {
+    const char* anchor;
+    IngredientType finery;
+    float x;
+  } anchors[] = {{"FineryPos_cherry", IngredientType::finery_Cherry, -0.15f},
+                 {"FineryPos_star", IngredientType::finery_SugarStars, 0.15f},
+                 {"FineryPos_umbrella", IngredientType::finery_Umbrella, 0.2f},
+                 {"FineryPos_lemon", IngredientType::finery_Lime, -0.2f}};
+  const engine::Vector3 top = cone.transform().position() + engine::Vector3{0, 0.9f, 0};
+  for (const auto& a : anchors) {
+    engine::GameObject* anchor = Place(a.anchor, top + engine::Vector3{a.x, 0, 0}, &cone);
+    Place("FineryPos_" + Bomsel::ToString(a.finery), anchor->transform().position(), anchor);
+  }
+}
+
+// An ingredient item as the counter and the templates have it: a box of its colour with a 2D
+// collider, a drag-game piece and its ingredient component; a cone also with its animator, its
+// ice-cream and syrup sprites and the anchors of the decorations.
+void BuildItem(engine::GameObject& item, IngredientType type) {
+  const IngredientBaseType kind = Bomsel::BaseTypeOf(type);
+  const bool cone = kind == IngredientBaseType::rojok;
+  const engine::Vector2 size = cone ? engine::Vector2{0.6f, 0.9f} : engine::Vector2{0.7f, 0.7f};
+  Sprite(item, ColorOf(type), size, 20)->sprite = Bomsel::ToString(type);
+  item.AddComponent<engine::BoxCollider2D>()->size = size;
+  item.AddComponent<Bomsel::DragGame_Child>();
+  if (cone) {
+    car_ride::AnimatorOf(item, "Scene12/Cone");
+    // Handed over, a customer holds it as a hand item.
+    auto* held = item.AddComponent<Bomsel::Entity>();
+    held->currentPart = Bomsel::EntityPart::Hand;
+    held->forTamsi = held->forFerlo = held->forMama = held->forPApa = true;
+    const engine::Vector3 at = item.transform().position();
+    // Both start clear: the order colours them.
+    Sprite(*Place("iceCream", at + engine::Vector3{0, 0.65f, 0}, &item), {1, 1, 1, 0},
+           {0.7f, 0.45f}, 21);
+    Sprite(*Place("Sirop", at + engine::Vector3{0, 0.8f, 0}, &item), {1, 1, 1, 0}, {0.6f, 0.2f},
+           22);
+    AddAnchors(item);
+  }
+  item.SetActive(false);
+  auto* ingredient = item.AddComponent<Bomsel::Scene12_Ingredient>();
+  ingredient->currentIngreientBaseType = kind;
+  ingredient->currentIngredientType = type;
+  ingredient->cloudScaleFactor = 1.4f;
+  item.SetActive(true);
+}
+
+void MakeStand() {
+  Sprite(*Place("sky", {2, 2.5f, 5}), {0.55f, 0.8f, 0.95f, 1}, {34, 6}, -20, "Background");
+  Sprite(*Place("sand", {2, -3, 5}), {0.93f, 0.82f, 0.55f, 1}, {34, 5}, -19, "Background");
+  Sprite(*Place("counter", {2, kCounterTop - 0.3f, 4}), {0.75f, 0.5f, 0.35f, 1}, {20, 0.6f}, -5);
+  Sprite(*Place("awning", {2, 4, 4}), {0.95f, 0.4f, 0.45f, 1}, {20, 0.8f}, -5);
+}
+
+// The counter's items, the machines with their positions, levers and effects, and the cart's
+// stations.
+void MakeCounter() {
+  engine::GameObject* stand = Place("podstavkaAllIcecreams", {-7, -2.6f, 0});
+  Sprite(*stand, {0.6f, 0.4f, 0.3f, 1}, {3.4f, 0.3f}, 10);
+  for (int i = 0; i < kTypes; ++i) {
+    const IngredientType type = TypeAt(i);
+    const int slot = i % 4;
+    engine::Vector3 at;
+    engine::GameObject* parent = nullptr;
+    switch (Bomsel::BaseTypeOf(type)) {
+      case IngredientBaseType::rojok:
+        at = {-8.2f + 0.8f * slot, -2.1f, 0};
+        parent = stand;
+        break;
+      case IngredientBaseType::icecream: {
+        const float x = -2.4f + 1.4f * slot;
+        at = {x, 2.2f, 0};
+        Sprite(*Place("machine_" + Bomsel::ToString(type), {x, 1.2f, 2}), {0.85f, 0.85f, 0.9f, 1},
+               {1.2f, 2.2f}, 1);
+        Place("Pos_" + Bomsel::ToString(type), {x, kCartY, 0});
+        engine::GameObject* lever = Place("Lever_" + Bomsel::ToString(type), {x + 0.45f, 1.4f, 0});
+        Sprite(*lever, {0.3f, 0.3f, 0.35f, 1}, {0.15f, 0.6f}, 15);
+        car_ride::AnimatorOf(*lever, "Scene12/Lever");
+        break;
+      }
+      case IngredientBaseType::syrup:
+        at = {3.2f + 0.9f * slot, 1.2f, 0};
+        break;
+      case IngredientBaseType::finery:
+        at = {7 + 0.9f * slot, -0.6f, 0};
+        break;
+    }
+    BuildItem(*Place(Bomsel::ToString(type), at, parent), type);
+    if (Bomsel::BaseTypeOf(type) == IngredientBaseType::icecream ||
+        Bomsel::BaseTypeOf(type) == IngredientBaseType::syrup) {
+      engine::GameObject* effect =
+          Place("IcecreamEffect_" + Bomsel::ToString(type), {at.x, at.y - 0.9f, 0});
+      Sprite(*effect, ColorOf(type), {0.25f, 1}, 18);
+      effect->SetActive(false);
+    }
+  }
+  stand->SetActive(false);
+
+  engine::GameObject* place = Place("IceCreamPlace", {0, kCartY, 0});
+  auto* box = place->AddComponent<engine::BoxCollider2D>();
+  box->size = {7, 1};
+  box->set_enabled(false);
+  story_level::Point("PodstavkaTrain_zeroPos", {-4.5f, kCartY, 0});
+  story_level::Point("RojokSiropPos", {4.5f, kCartY, 0});
+  story_level::Point("FineryPosForPodstavka", {7.6f, kCartY, 0});
+  engine::GameObject* cart = Place("PodstavkaTrain", {-4.5f, kCartY, 0});
+  Sprite(*cart, {0.4f, 0.4f, 0.45f, 1}, {1.1f, 0.25f}, 12);
+  cart->AddComponent<Bomsel::DragGame_Child>();
+  engine::GameObject* picture = Place("telega", {-4.5f, kCartY - 0.2f, 0}, cart);
+  Sprite(*picture, {0.3f, 0.3f, 0.3f, 1}, {1.2f, 0.2f}, 11);
+  car_ride::AnimatorOf(*picture, "Scene12/Cart");
+  picture->AddComponent<Bomsel::Scene12_Telega>();
+}
+
+void MakePeople() {
+  using Bomsel::PlayerType;
+  story_level::MakeCharacter("Racoon_papa", PlayerType::nonBomselCharacter, {-2, -0.9f, 1},
+                             {0.55f, 0.5f, 0.5f, 1}, {1, 2});
+  // The family, dressed as the dressing room left them; each can hold a cone.
+  for (Bomsel::PlayerController* member :
+       {story_level::MakeCharacter("Ferlo", PlayerType::ferlo, {-9, kFloor, 0},
+                                   {0.4f, 0.75f, 0.4f, 1}, {0.7f, 1.3f}),
+        story_level::MakeCharacter("Bomsel_mama", PlayerType::mama, {-10, kFloor, 0},
+                                   {0.85f, 0.4f, 0.5f, 1}, {0.8f, 2}),
+        story_level::MakeCharacter("Bomsel_papa", PlayerType::pApa, {-11, kFloor, 0},
+                                   {0.3f, 0.4f, 0.7f, 1}, {0.9f, 2.2f}),
+        story_level::MakeCharacter("Tamsi", PlayerType::tAmsi, {-8.2f, kFloor, 0},
+                                   {0.95f, 0.7f, 0.3f, 1}, {0.7f, 1.3f})}) {
+    DressWearer(member->gameObject());
+  }
+  const struct {
+    const char* name;
+    engine::Vector3 at;
+  } points[] = {{"WayPointOrder", {-4.5f, kFloor, 0}},
+                {"WayPointOrder (1)", {2.5f, kFloor, 0}},
+                {"WayPointOrder (2)", {6.5f, kFloor, 0}},
+                {"WayPointOrder (3)", {9.5f, kFloor, 0}},
+                {"WayPointOrder2", {13, kFloor, 0}},
+                {"Pos_Racoon_papa", {-2, -0.9f, 1}},
+                {"Pos_Racoon_papa (1)", {3.6f, -0.9f, 1}},
+                {"Pos_Racoon_papa (2)", {7.4f, -0.9f, 1}},
+                {"Pos_Ferlo1", {0.5f, kFloor, 0}},
+                {"Pos_Mama1", {1.5f, kFloor, 0}},
+                {"Pos_Papa1", {2.6f, kFloor, 0}},
+                {"Pos_Tamsi1", {3.6f, kFloor, 0}},
+                {"CloudPos", {-4.5f, 0.8f, 0}},
+                {"CloudPos (1)", {2.5f, 0.8f, 0}},
+                {"CloudPos (2)", {6.5f, 0.8f, 0}}};
+  for (const auto& point : points)
+    story_level::Point(point.name, point.at);
+}
+
+// The choices of the orders, each with the line that names it (lines that are not recorded
+// pass at once in the telling).
+void FillLists(Bomsel::Scene12& level) {
+  const int first_lines[] = {92, 87, 97, 102};  // cones, ice creams, syrups, decorations
+  std::vector<Bomsel::Ingredient>* lists[] = {&level.list_rojok, &level.list_icecream,
+                                              &level.list_syrup, &level.list_finery};
+  for (int kind = 0; kind < 4; ++kind) {
+    for (int i = 0; i < 4; ++i) {
+      lists[kind]->push_back({TypeAt(kind * 4 + i), "kd-" + std::to_string(first_lines[kind] + i)});
+    }
+  }
+}
+
+}  // namespace
+
+void RegisterScene12Templates(engine::Resources& resources) {
+  for (int i = 0; i < kTypes; ++i) {
+    const IngredientType type = TypeAt(i);
+    resources.RegisterTemplate("Scene12/" + Bomsel::ToString(type), engine::TransformKind::Plain,
+                               [type](engine::GameObject& root) { BuildItem(root, type); });
+  }
+}
+
+void BuildScene12(engine::Scene&) {
+  if (!story_level::CheckControllers(
+          "Scene12",
+          {"Character", "Foto", "ThoughtCloud", "Scene12/Cone", "Scene12/Lever", "Scene12/Cart"})) {
+    return;
+  }
+  if (!engine::Resources::Current().LoadTemplate("Scene12/finery_Lime")) {
+    engine::Log::Error("Scene12: not built, the templates \"Scene12/\" are not registered");
+    return;
+  }
+  engine::GameObject* camera = car_ride::MakeCamera();
+  camera->GetComponent<engine::Camera>()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
+  MakeStand();
+  MakeCounter();
+  MakePeople();
+  // The wish cloud is the dressing room's thought cloud: it opens, shows the wanted ingredient
+  // at its opening moment, and closes itself.
+  MakeThoughtCloud({-4.5f, 0.8f, 0});
+  story_level::MakeFadeAndPhoto();
+  engine::GameObject* level_object = Place("Scene12", {0, 0, 0});
+  level_object->SetActive(false);
+  auto* level = level_object->AddComponent<Bomsel::Scene12>();
+  FillLists(*level);
+  level_object->SetActive(true);
+}
+
+}  // namespace content
