@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/car_ride_parts.h"
+#include "content/dressup_parts.h"
 #include "content/story_level_parts.h"
 #include "engine/camera.h"
 #include "engine/io/render_texture.h"
@@ -65,8 +66,10 @@ void MakeFamily() {
                              {0.85f, 0.4f, 0.5f, 1}, {0.8f, 2});
   story_level::MakeCharacter("Tamsi", PlayerType::tAmsi, {-5, -4, 0}, {0.95f, 0.7f, 0.3f, 1},
                              {0.7f, 1.3f});
-  story_level::MakeCharacter("Ferlo", PlayerType::ferlo, {-3.6f, -4, 0}, {0.4f, 0.75f, 0.4f, 1},
-                             {0.7f, 1.3f});
+  // Ferlo wears what the dressing room gave him.
+  DressWearer(story_level::MakeCharacter("Ferlo", PlayerType::ferlo, {-3.6f, -4, 0},
+                                         {0.4f, 0.75f, 0.4f, 1}, {0.7f, 1.3f})
+                  ->gameObject());
   story_level::Point("SpadePosDef", {-3.6f, -4, 0});
   story_level::Point("SpadePos", {-2.9f, -3.2f, 0});
 }

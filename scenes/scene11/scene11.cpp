@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "scenes/scene11/cleaning.h"
 #include "scenes/scene11/mask_camera.h"
+#include "story/dressup/entity_player.h"
 #include "story/sound/sfx.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/pointer.h"
@@ -62,6 +63,11 @@ void Scene11::Awake() {
 }
 
 void Scene11::Start() {
+  // Ferlo digs in the outfit the dressing room left him, hands aside.
+  if (auto* wearer =
+          ferloController ? ferloController->gameObject().GetComponent<EntityPlayer>() : nullptr) {
+    wearer->LoadPlayerEntity(true, true, false, true);
+  }
   StartCoroutine(Process());
 }
 
