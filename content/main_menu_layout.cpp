@@ -33,18 +33,27 @@ constexpr float kPrintScale = 3;
 constexpr int kDotsPerPath = 4;
 
 // The map's levels in map order (the order in which their photos open one another), where they
-// stand on the album page.
+// stand on the album page: three columns and four rows inside the part of the page the camera
+// shows, the path winding right, left, right and down to the last level.
 const struct {
   const char* object;
   engine::Vector2 at;
 } kLevels[] = {
-    {"Scene_1", {1.7f, 2.8f}},   {"Scene_2", {4.2f, 2.8f}},   {"Scene_3", {6.7f, 2.8f}},
-    {"Scene_5", {6.7f, 0.6f}},   {"Scene_6", {4.2f, 0.6f}},   {"Scene_8", {1.7f, 0.6f}},
-    {"Scene_9", {1.7f, -1.6f}},  {"Scene_11", {4.2f, -1.6f}}, {"Scene_11ValleyBall", {6.7f, -1.6f}},
-    {"Scene_12", {4.2f, -3.6f}},
+    {"Scene_1", {1.25f, 3.05f}},
+    {"Scene_2", {3.75f, 3.05f}},
+    {"Scene_3", {6.25f, 3.05f}},
+    {"Scene_5", {6.25f, 1.05f}},
+    {"Scene_6", {3.75f, 1.05f}},
+    {"Scene_8", {1.25f, 1.05f}},
+    {"Scene_9", {1.25f, -0.95f}},
+    {"Scene_11", {3.75f, -0.95f}},
+    {"Scene_11ValleyBall", {6.25f, -0.95f}},
+    {"Scene_12", {3.75f, -2.9f}},
 };
 // Where the path to the first level begins.
-constexpr engine::Vector2 kMapStart = {3.2f, 4.4f};
+constexpr engine::Vector2 kMapStart = {3.6f, 4.5f};
+// The middle of the album page's shown part, where a new photo print stands before it flies.
+constexpr engine::Vector2 kPrintAt = {3.75f, 0.5f};
 
 std::string LevelName(std::string object) {
   std::erase(object, '_');
@@ -62,13 +71,13 @@ engine::GameObject* MakeLevel(const char* name, engine::Vector2 at, engine::Game
 }
 
 // The dotted path from `from` to the level at `to`: dots "0" to "3", evenly spaced in the
-// gap between the two frames.
+// gap between the two frames (the levels stand far enough apart that no dot touches a frame).
 void MakePath(const std::string& level, engine::Vector2 from, engine::Vector2 to,
               engine::GameObject& album) {
   engine::GameObject* path = Place("Way" + level, {0, 0, 0}, &album);
   for (int i = 0; i < kDotsPerPath; ++i) {
-    // Between the frames: from 30 % to 70 % of the way.
-    const float f = 0.3f + 0.4f * static_cast<float>(i) / (kDotsPerPath - 1);
+    // Between the frames: from 35 % to 65 % of the way.
+    const float f = 0.35f + 0.3f * static_cast<float>(i) / (kDotsPerPath - 1);
     engine::GameObject* dot = Place(
         std::to_string(i), {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, 0}, path);
     Sprite(*dot, kDot, {0.2f, 0.2f}, 2);
@@ -78,7 +87,7 @@ void MakePath(const std::string& level, engine::Vector2 from, engine::Vector2 to
 
 // The photo print of a level, hidden until the menu returns from that level's photo.
 void MakePrint(const std::string& level) {
-  engine::GameObject* print = Place(level + "_isPhoto", {0, 0, 0});
+  engine::GameObject* print = Place(level + "_isPhoto", {kPrintAt.x, kPrintAt.y, 0});
   Sprite(*print, engine::Color::White(), kPhotoSize, 10);
   print->transform().localScale = {kPrintScale, kPrintScale, 1};
   print->transform().localEulerAngles = {0, 0, 12};
