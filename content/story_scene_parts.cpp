@@ -10,7 +10,9 @@
 #include "engine/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/graphic.h"
+#include "framework/game/pause_button.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/ui/pause_panel.h"
 #include "story/camera/camera_controller.h"
 #include "story/ingame/buttons_ifn_game.h"
 
@@ -52,6 +54,25 @@ engine::GameObject* Cover(std::string name, engine::GameObject& parent, engine::
   object->rectTransform()->anchorMax = {1, 1};
   object->AddComponent<engine::Image>()->color = color;
   return object;
+}
+
+// The pause dialog over the scene, hidden until the game is paused: a dimmed background that
+// resumes when tapped and, in the middle, the play button "ButtonResume".
+void MakePauseDialog(engine::GameObject& canvas) {
+  engine::GameObject* root = Panel("PauseDialog", canvas, {0, 0}, {0, 0}, {0, 0});
+  root->rectTransform()->anchorMax = {1, 1};
+  root->SetActive(false);
+  engine::GameObject* blocker = Cover("PauseDialogBlocker", *root, {0, 0, 0, 0.5f});
+  engine::GameObject* content =
+      Panel("PauseDialogContent", *root, {0.5f, 0.5f}, {0, 0}, {520, 360});
+  content->AddComponent<engine::Image>()->color = {0.97f, 0.93f, 0.82f, 1};
+  engine::Button* resume = car_ride::MakeButton(*content, "ButtonResume", {0.5f, 0.5f}, {0, 0},
+                                                {220, 220}, {0.45f, 0.8f, 0.45f, 1}, "play");
+  resume->gameObject().AddComponent<Kelvo::PauseButton>()->pause = false;
+  auto* dialog = root->AddComponent<Kelvo::PausePanel>();
+  dialog->pannel = content->rectTransform();
+  dialog->blocker = blocker;
+  root->SetActive(true);
 }
 
 // Whether the voice or effect is packaged, in the current language or without one; asked
@@ -138,11 +159,15 @@ engine::GameObject* MakeInGameOverlay() {
   Cover("SoundOff", sound->gameObject(), {0.5f, 0.5f, 0.5f, 1});
   car_ride::MakeButton(*canvas, "ButtonMenu", corner, {-210, -80}, {110, 110},
                        {0.95f, 0.85f, 0.4f, 1}, "...");
-  engine::GameObject* menu = Panel("Menu", *canvas, corner, {-340, -80}, {130, 130});
+  engine::GameObject* menu = Panel("Menu", *canvas, corner, {-405, -80}, {260, 130});
   menu->AddComponent<engine::Animator>()->SetController("InGameMenu");
-  car_ride::MakeButton(*menu, "ButtonExit", {0.5f, 0.5f}, {0, 0}, {110, 110}, {0.9f, 0.5f, 0.4f, 1},
-                       "exit");
+  car_ride::MakeButton(*menu, "ButtonExit", {0.5f, 0.5f}, {65, 0}, {110, 110},
+                       {0.9f, 0.5f, 0.4f, 1}, "exit");
+  engine::Button* pause = car_ride::MakeButton(*menu, "ButtonPause", {0.5f, 0.5f}, {-65, 0},
+                                               {110, 110}, {0.6f, 0.75f, 0.95f, 1}, "II");
+  pause->gameObject().AddComponent<Kelvo::PauseButton>()->pause = true;
   canvas->AddComponent<Bomsel::ButtonsIfnGame>();
+  MakePauseDialog(*canvas);
   Cover("AutoFade", *canvas, {0, 0, 0, 1})->SetActive(false);
   return canvas;
 }
