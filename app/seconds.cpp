@@ -9,7 +9,7 @@
 namespace app {
 
 engine::Result<double> ParseSeconds(std::string_view text) {
-  const std::string quoted = "'" + std::string(text) + "'";
+  const std::string quoted = std::string("'").append(text).append("'");
   auto problem = [&](const std::string& what) {
     return engine::Error{engine::ErrorCode::InvalidArgument, quoted + " " + what};
   };

@@ -156,7 +156,7 @@ void HttpTransfer::WriteTo(std::filesystem::path target) {
     return;
   target_ = std::move(target);
   temp_ = target_;
-  temp_ += "." + std::to_string(id_) + ".part";
+  temp_ += std::string(".").append(std::to_string(id_)).append(".part");
   file_ = std::fopen(temp_.c_str(), "wb");
   if (!file_) {
     const std::string reason = std::generic_category().message(errno);

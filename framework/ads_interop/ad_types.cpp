@@ -51,7 +51,11 @@ std::optional<AdPosition> ParseAdPosition(std::string_view text) {
 }
 
 std::string AdSize::ToString() const {
-  return "(" + std::to_string(w) + " : " + std::to_string(h) + ")";
+  return std::string("(")
+      .append(std::to_string(w))
+      .append(" : ")
+      .append(std::to_string(h))
+      .append(")");
 }
 
 engine::Vector2 AdSize::ToVector2() const {

@@ -110,7 +110,7 @@ void AnalyticsManager::LogStartApplication() {
 void AnalyticsManager::OnActiveSceneChanged(engine::Scene* /*current*/, engine::Scene* next) {
   std::string text = next ? next->name() : std::string();
   if (game_mode > 0)
-    text += "_" + std::to_string(game_mode);
+    text.append("_").append(std::to_string(game_mode));
   Log(AnalyticsEvents::LogScreen, text);
 }
 

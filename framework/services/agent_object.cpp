@@ -13,7 +13,7 @@ std::string DottedTypeName(const std::type_info& type) {
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
   for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
-    name.replace(at, 2, ".");
+    name.replace(at, 2, 1, '.');
   }
   return name;
 }

@@ -191,7 +191,13 @@ TEST_F(InputTest, OnAComputerTheHeldMouseIsTouchZeroBeforeTheFingers) {
 
 class PhoneInputTest : public EngineTest {
  protected:
-  PhoneInputTest() : EngineTest({.platform = Platform::Android}) {}
+  PhoneInputTest() : EngineTest(PhoneOptions()) {}
+
+  static EngineOptions PhoneOptions() {
+    EngineOptions options;
+    options.platform = Platform::Android;
+    return options;
+  }
 };
 
 TEST_F(PhoneInputTest, TheMouseIsNoTouch) {

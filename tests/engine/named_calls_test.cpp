@@ -10,8 +10,8 @@
 #include "engine/log.h"
 #include "engine/named_methods.h"
 #include "engine/time.h"
-#include "tests/support/engine_fixture.h"
 #include "tests/support/animator_controllers.h"
+#include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
 namespace {
@@ -216,7 +216,7 @@ TEST_F(NamedCallsTest, EverythingEndsWithItsComponent) {
     neighbour->Invoke("Ping", 0.5);
     Tick();
     journal_.clear();
-    const std::string next = "@" + std::to_string(Time::frameCount() + 1);
+    const std::string next = std::string("@").append(std::to_string(Time::frameCount() + 1));
     switch (end) {
       case End::DestroyObject:
         Destroy(go);

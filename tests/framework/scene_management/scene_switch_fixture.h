@@ -130,7 +130,7 @@ class SceneSwitchTest : public ::testing::Test, public IFadeCallbackReceiver {
 
   // The frame within the journal, "+6".
   std::string Frame() const {
-    return "+" + std::to_string(engine_->clock().frame_count() - origin_);
+    return std::string("+").append(std::to_string(engine_->clock().frame_count() - origin_));
   }
   void Note(const std::string& what) { journal.push_back(Frame() + " " + what); }
   // Three significant digits, enough to tell the progress steps apart.

@@ -62,7 +62,7 @@ class DriveTest : public CarRideTest {
     second_->ob_car = car_;
     for (int i = 0; i < 13; ++i) {
       engine::GameObject* car =
-          MakeBox("m" + std::to_string(i), {-30, -10, 10}, "bus", {2.2f, 1, 1});
+          MakeBox(std::string("m").append(std::to_string(i)), {-30, -10, 10}, "bus", {2.2f, 1, 1});
       engine::GameObject* body = engine::GameObject::Create("body");
       body->transform().SetParent(&car->transform(), false);
       body->AddComponent<engine::Animator>()->SetController("CarRide/MissionCar");

@@ -131,8 +131,9 @@ TEST_F(CarouselTest, AFlickSlidesOnEachStepNineTenthsOfTheLastUntilBelowAHundred
     const float before = slots_[3]->transform().position().x;
     Tick();
     ++frames;
-    if (frames <= 3)
+    if (frames <= 3) {
       EXPECT_NEAR(slots_[3]->transform().position().x - before, step, 1e-5f) << frames;
+    }
     step *= 0.9f;
   }
   EXPECT_EQ(frames, 31) << "0.25 x 0.9^31 is the first step below 0.01";

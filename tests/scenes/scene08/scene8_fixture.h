@@ -60,7 +60,8 @@ class Scene8Test : public StoryTests::StoryTest {
     engine::GameObject* sources = engine::GameObject::Create("FoodSources");
     sources->transform().localPosition = {0, -50, 0};
     for (int i = 0; i < 8; ++i)
-      level_->list_FoodSource.push_back(MakeSource("F" + std::to_string(i), *sources));
+      level_->list_FoodSource.push_back(
+          MakeSource(std::string("F").append(std::to_string(i)), *sources));
     engine::GameObject::Create("TrashPoint")->transform().localPosition = {0, -9, 0};
     for (int n = 1; n <= 6; ++n)
       engine::GameObject::Create("WantedFood_OK_" + std::to_string(n))->SetActive(false);
