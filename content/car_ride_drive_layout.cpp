@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/car_ride_parts.h"
+#include "content/story_scene_parts.h"
 #include "engine/io/resources.h"
 #include "engine/scene.h"
 #include "engine/ui/graphic.h"
@@ -29,6 +30,7 @@
 #include "scenes/car_ride/result_final.h"
 #include "scenes/car_ride/result_of_the_game.h"
 #include "scenes/car_ride/result_screen_show.h"
+#include "scenes/scene01/scene1_car_game_controller.h"
 
 namespace content {
 namespace {
@@ -142,6 +144,19 @@ engine::GameObject* BuildFamilyCar(Bomsel::c_Second& second, Bomsel::c_paenl& pa
   second.ob_car = car;
   panel.ob_car = car;
   return car;
+}
+
+// The family seated in the car, their heads over its roof, and the controller of their poses.
+void SeatFamily(engine::GameObject& car) {
+  const story::FamilyLook* looks[] = {&story::kPapa, &story::kMama, &story::kFerlo, &story::kTamsi};
+  float x = kFamilyX - 0.75f;
+  for (const story::FamilyLook* look : looks) {
+    story::FamilyLook seated = *look;
+    seated.size = seated.size * 0.45f;
+    story::FamilyMember(seated, {x, 0, 0}, &car, 4);
+    x += 0.5f;
+  }
+  Place("FamilyPoses", {0, 0, 0})->AddComponent<Bomsel::Scene1_CarGameController>();
 }
 
 void BuildMissionCars(Bomsel::c_Second& second) {
@@ -421,12 +436,13 @@ void BuildCarRideDrive(engine::Scene&) {
   game->pan_scr = panel;
 
   BuildRoad(*second);
-  BuildFamilyCar(*second, *panel);
+  SeatFamily(*BuildFamilyCar(*second, *panel));
   BuildMissionCars(*second);
   BuildCoins(*second);
   BuildInstruments(*second);
   BuildControls(*second, *panel);
   BuildResultScreen();
+  story::MakeFadeCover();
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "framework/ui/pause_panel.h"
 #include "story/camera/camera_controller.h"
 #include "story/ingame/buttons_ifn_game.h"
+#include "story/toolkit/static_params.h"
 
 namespace content::story {
 namespace {
@@ -170,6 +171,10 @@ engine::GameObject* MakeInGameOverlay() {
   MakePauseDialog(*canvas);
   Cover("AutoFade", *canvas, {0, 0, 0, 1})->SetActive(false);
   return canvas;
+}
+
+void MakeFadeCover() {
+  Cover("AutoFade", *Bomsel::StaticParams::CreateFadeCanvas(), {0, 0, 0, 1})->SetActive(false);
 }
 
 bool CheckClips(std::string_view scene, const std::vector<std::string>& clips) {

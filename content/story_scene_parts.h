@@ -98,6 +98,10 @@ engine::GameObject* WayPoint(std::string name, engine::Vector2 at);
 // inactive fade-in cover "AutoFade" over everything.
 engine::GameObject* MakeInGameOverlay();
 
+// The canvas "CanvasFade" with the inactive fade-in cover "AutoFade" alone, for scenes without
+// the in-game button bar.
+void MakeFadeCover();
+
 // Whether every voice or effect clip named is packaged (in the current language or without
 // one); when one is missing, one error line names the scene and the clip, and the answer is
 // false: the layout builds nothing.

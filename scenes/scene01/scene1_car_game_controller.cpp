@@ -1,0 +1,40 @@
+#include "scenes/scene01/scene1_car_game_controller.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/game_object.h"
+#include "engine/lookup.h"
+#include "story/characters/family.h"
+#include "story/toolkit/static_params.h"
+
+namespace Bomsel {
+
+void Scene1_CarGameController::Awake() {
+  const Family family = Family::Find(gameObject());
+  tamsiController = family.tamsi;
+  ferloController = family.ferlo;
+  mamaController = family.mama;
+  papaController = family.papa;
+}
+
+void Scene1_CarGameController::Start() {
+  StartCoroutine(StaticParams::AutoFade());
+  Family{tamsiController, ferloController, mamaController, papaController}.SetBool("sitIdle", true);
+  StartCoroutine(AnimEffect(tamsiController, 5, "photo"));
+  StartCoroutine(AnimEffect(ferloController, 10, "photo"));
+  StartCoroutine(AnimEffect(tamsiController, 18, "photo"));
+  StartCoroutine(AnimEffect(ferloController, 25, "photo"));
+  if (StaticParams::isSound())
+    return;
+  for (engine::AudioSource* source : engine::FindObjectsOfType<engine::AudioSource>()) {
+    if (source->gameObject().scene() == gameObject().scene())
+      source->set_enabled(false);
+  }
+}
+
+engine::Routine Scene1_CarGameController::AnimEffect(engine::Handle<PlayerController> character,
+                                                     float seconds, std::string state) {
+  co_yield engine::WaitForSeconds(seconds);
+  PlayState(character, state);
+}
+
+}  // namespace Bomsel
