@@ -8,6 +8,7 @@
 #include "content/story_scene_parts.h"
 #include "scenes/scene06/scene6.h"
 #include "scenes/scene09/scene9.h"
+#include "story/ingame/base_view.h"
 
 namespace content {
 namespace {
@@ -19,6 +20,11 @@ using car_ride::Sprite;
 bool CheckData(std::string_view scene, std::string line) {
   return story::CheckControllers(scene, {"Character", "Foto", "InGameMenu"}) &&
          story::CheckClips(scene, {std::move(line), "фейерверки"});
+}
+
+// The camera, widening its view on screens narrower than 3:2.
+void MakeCamera() {
+  story::MakeCamera()->AddComponent<Bomsel::BaseView>();
 }
 
 // Wall and floor of a place, and a landmark the family walks towards.
@@ -48,7 +54,7 @@ void PointFor(const Bomsel::PlayerController* member, std::string name, float x)
 void BuildScene6(engine::Scene&) {
   if (!CheckData("Scene6", "kd-35"))
     return;
-  story::MakeCamera();
+  MakeCamera();
   MakeBackdrop({0.85f, 0.8f, 0.7f, 1}, {0.6f, 0.45f, 0.3f, 1}, "DressingRoomDoor", {6.5f, -2},
                {2.4f, 4}, {0.55f, 0.35f, 0.6f, 1});
   const story::Family family = MakeFamily(false);
@@ -65,7 +71,7 @@ void BuildScene9(engine::Scene&) {
   // The outfits' items carry their glow's animator.
   if (!CheckData("Scene9", "kd-65") || !story::CheckControllers("Scene9", {"EntityBloom"}))
     return;
-  story::MakeCamera();
+  MakeCamera();
   MakeBackdrop({0.75f, 0.9f, 0.95f, 1}, {0.85f, 0.85f, 0.8f, 1}, "PoolGate", {7.5f, -2.3f},
                {1.6f, 3.4f}, {0.3f, 0.6f, 0.9f, 1});
   const story::Family family = MakeFamily(true);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/walk_levels_layout.h"
+#include "engine/camera.h"
+#include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "framework/game/scene_loader.h"
@@ -134,6 +136,17 @@ TEST_F(WalkLayoutTest, EachWalkHoldsItsFamilyPointsAndOverlay) {
     }
     EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty()) << scene[0];
     EXPECT_TRUE(log.Entries(engine::LogLevel::Warning).empty()) << scene[0];
+  }
+}
+
+TEST_F(WalkLayoutTest, OnAScreenNarrowerThanThreeToTwoTheWalksShowMore) {
+  AddClip("kd-35", 1);
+  for (const auto& [width, size] :
+       {std::pair{1920, 5.0f}, std::pair{1500, 5.0f}, std::pair{1024, 4.6f}}) {
+    engine::Screen::SetResolution(width, 1000);
+    engine().scenes().LoadNow("Scene6");
+    Tick();
+    EXPECT_EQ(engine::Camera::main()->orthographicSize, size) << width;
   }
 }
 
