@@ -72,9 +72,15 @@ void MaskCamera::Process() {
 
 float MaskCamera::CleaningPercent(const engine::Texture2D& texture) const {
   int painted = 0;
-  for (int y = 0; y < Height; ++y) {
-    for (int x = 0; x < Width; ++x)
-      painted += texture.GetPixel(x, y).a != 0;
+  if (texture.width() == Width && texture.height() == Height) {
+    // The read-back copy is exactly the mask: count its pixels as they lie.
+    for (const engine::Color32& pixel : texture.pixels())
+      painted += pixel.a != 0;
+  } else {
+    for (int y = 0; y < Height; ++y) {
+      for (int x = 0; x < Width; ++x)
+        painted += texture.GetPixel(x, y).a != 0;
+    }
   }
   return static_cast<float>(painted) / static_cast<float>(Width * Height);
 }
