@@ -5,7 +5,7 @@
 namespace Bomsel {
 
 void Scene6::Awake() {
-  const Family found = Family::Find();
+  const Family found = Family::Find(gameObject());
   tamsiController = found.tamsi;
   ferloController = found.ferlo;
   mamaController = found.mama;

@@ -38,7 +38,7 @@ EntityPlayer* WearerOf(const engine::Handle<PlayerController>& character) {
 
 void Scene7::Awake() {
   instance = this;
-  const Family found = Family::Find();
+  const Family found = Family::Find(gameObject());
   tamsiController = found.tamsi;
   ferloController = found.ferlo;
   mamaController = found.mama;

@@ -18,7 +18,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
-#include "scenes/family/family.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 #include "story/drag/drag_game.h"
 

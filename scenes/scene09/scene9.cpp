@@ -6,7 +6,7 @@
 namespace Bomsel {
 
 void Scene9::Awake() {
-  const Family found = Family::Find();
+  const Family found = Family::Find(gameObject());
   tamsiController = found.tamsi;
   ferloController = found.ferlo;
   mamaController = found.mama;

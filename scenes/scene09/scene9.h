@@ -9,7 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/routine.h"
-#include "scenes/family/family.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {

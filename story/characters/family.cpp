@@ -4,13 +4,17 @@
 
 #include "engine/animator.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "story/toolkit/helpers.h"
 
 namespace Bomsel {
 namespace {
 
-engine::Handle<PlayerController> Member(const engine::GameObject& of, std::string_view name) {
+constexpr float kJoyDelayMin = 0.01f;
+constexpr float kJoyDelayMax = 0.5f;
+
+Family::Member FindMember(const engine::GameObject& of, std::string_view name) {
   PlayerController* found = Helpers::FindInSceneOf<PlayerController>(of, name);
   if (!found) {
     const std::string scene = of.scene() ? of.scene()->name() : of.name();
@@ -27,8 +31,8 @@ engine::Animator* AnimatorOf(const engine::Handle<PlayerController>& character) 
 }  // namespace
 
 Family Family::Find(const engine::GameObject& of) {
-  return {Member(of, "Tamsi"), Member(of, "Ferlo"), Member(of, "Bomsel_mama"),
-          Member(of, "Bomsel_papa")};
+  return {FindMember(of, "Tamsi"), FindMember(of, "Ferlo"), FindMember(of, "Bomsel_mama"),
+          FindMember(of, "Bomsel_papa")};
 }
 
 void Family::SetBool(std::string_view name, bool value) const {
@@ -36,6 +40,21 @@ void Family::SetBool(std::string_view name, bool value) const {
     if (engine::Animator* animator = AnimatorOf(member))
       animator->SetBool(name, value);
   }
+}
+
+bool Family::GroupWalkCheck() const {
+  for (const Member& member : {mama, papa, tamsi, ferlo}) {
+    if (member && member->WalkCheck())
+      return true;
+  }
+  return false;
+}
+
+engine::Routine Family::JoyEffect(Member member) {
+  const float delay = kJoyDelayMin + engine::Random::Value() * (kJoyDelayMax - kJoyDelayMin);
+  co_yield engine::WaitForSeconds(delay);
+  if (member && member->animPlayer)
+    member->animPlayer->SetBool("joy", true);
 }
 
 void PlayState(const engine::Handle<PlayerController>& character, std::string_view state) {

@@ -6,6 +6,8 @@
 //   Family family = Family::Find(gameObject());
 //   family.SetBool("sitIdle", true);
 //   PlayState(family.tamsi, "photo");
+//   while (family.GroupWalkCheck()) co_yield nullptr;
+//   for (auto& member : family.JoyOrder()) StartCoroutine(Family::JoyEffect(member));
 #pragma once
 
 #include <array>
@@ -13,22 +15,34 @@
 
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
 
 struct Family {
-  engine::Handle<PlayerController> tamsi;
-  engine::Handle<PlayerController> ferlo;
-  engine::Handle<PlayerController> mama;
-  engine::Handle<PlayerController> papa;
+  using Member = engine::Handle<PlayerController>;
+
+  Member tamsi;
+  Member ferlo;
+  Member mama;
+  Member papa;
 
   // The family of `of`'s scene.
   static Family Find(const engine::GameObject& of);
+  // Whether all four were found.
+  bool complete() const { return tamsi && ferlo && mama && papa; }
 
-  std::array<engine::Handle<PlayerController>, 4> all() const { return {tamsi, ferlo, mama, papa}; }
+  std::array<Member, 4> all() const { return {tamsi, ferlo, mama, papa}; }
   // The animator bool on every member present.
   void SetBool(std::string_view name, bool value) const;
+
+  // True while any member still walks (mama, papa, the girl, the boy asked in that order).
+  bool GroupWalkCheck() const;
+  // Papa, the girl, mama and the boy: the order the levels start their joy in.
+  std::array<Member, 4> JoyOrder() const { return {papa, tamsi, mama, ferlo}; }
+  // Waits a random 0.01 to 0.5 s of game time, then sets the character's animator bool "joy".
+  static engine::Routine JoyEffect(Member member);
 };
 
 // Plays `state` on the character's animator; nothing when either is gone.
