@@ -115,6 +115,7 @@ void BuildScene10(engine::Scene&) {
                      .dressed = true});
   MakePodium();
   MakeTutorial();
+  story::MakeInGameOverlay();
   story::MakeFotoOverlay();
 }
 

@@ -6,6 +6,7 @@
 #include "content/car_ride_parts.h"
 #include "content/dressup_parts.h"
 #include "content/story_level_parts.h"
+#include "content/story_scene_parts.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -267,6 +268,7 @@ void BuildScene12(engine::Scene&) {
   // The wish cloud is the dressing room's thought cloud: it opens, shows the wanted ingredient
   // at its opening moment, and closes itself.
   MakeThoughtCloud({-4.5f, 0.8f, 0});
+  story::MakeInGameBar();
   story_level::MakeFadeAndPhoto();
   engine::GameObject* level_object = Place("Scene12", {0, 0, 0});
   level_object->SetActive(false);

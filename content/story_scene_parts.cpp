@@ -151,7 +151,7 @@ engine::GameObject* WayPoint(std::string name, engine::Vector2 at) {
   return car_ride::Place(std::move(name), {at.x, at.y, 0});
 }
 
-engine::GameObject* MakeInGameOverlay() {
+engine::GameObject* MakeInGameBar() {
   engine::GameObject* canvas = car_ride::MakeCanvas("Canvas");
   const engine::Vector2 corner = {1, 1};
   engine::Button* sound = car_ride::MakeButton(*canvas, "ButtonSound", corner, {-80, -80},
@@ -169,6 +169,11 @@ engine::GameObject* MakeInGameOverlay() {
   pause->gameObject().AddComponent<Kelvo::PauseButton>()->pause = true;
   canvas->AddComponent<Bomsel::ButtonsIfnGame>();
   MakePauseDialog(*canvas);
+  return canvas;
+}
+
+engine::GameObject* MakeInGameOverlay() {
+  engine::GameObject* canvas = MakeInGameBar();
   Cover("AutoFade", *canvas, {0, 0, 0, 1})->SetActive(false);
   return canvas;
 }

@@ -93,9 +93,10 @@ engine::GameObject* WayPoint(std::string name, engine::Vector2 at);
 // The canvas "Canvas" with the in-game button bar at the upper right (the music button
 // "ButtonSound" with its icons "SoundOn" and "SoundOff", "ButtonMenu" that opens and closes the
 // bar's panel "Menu", and the panel's exit button "ButtonExit" and pause button "ButtonPause";
-// the bar's ButtonsIfnGame on the canvas), the pause dialog "PauseDialog" that shows while the
-// game is paused (Escape pauses too; its "ButtonResume" or a tap beside it resumes) and the
-// inactive fade-in cover "AutoFade" over everything.
+// the bar's ButtonsIfnGame on the canvas) and the pause dialog "PauseDialog" that shows while
+// the game is paused (Escape pauses too; its "ButtonResume" or a tap beside it resumes).
+engine::GameObject* MakeInGameBar();
+// The bar's canvas with the inactive fade-in cover "AutoFade" over everything.
 engine::GameObject* MakeInGameOverlay();
 
 // The canvas "CanvasFade" with the inactive fade-in cover "AutoFade" alone, for scenes without
