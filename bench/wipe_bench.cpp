@@ -62,7 +62,8 @@ void BM_MemsetOfTheSameBuffer(benchmark::State& state) {
   std::vector<engine::Color32> buffer(150 * 60);
   for (auto _ : state) {
     for (int i = 0; i < kStamps; ++i) {
-      std::memset(buffer.data(), i, buffer.size() * sizeof(engine::Color32));
+      // Color32 is four plain bytes; the baseline fills them raw.
+      std::memset(static_cast<void*>(buffer.data()), i, buffer.size() * sizeof(engine::Color32));
       benchmark::ClobberMemory();
     }
   }
