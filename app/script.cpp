@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -283,6 +284,13 @@ engine::Result<Script> ParseScript(const std::string& text) {
   Script script;
   std::istringstream in(text);
   int number = 0;
+  // The open repeat blocks: how many times, and where their commands begin.
+  struct Block {
+    int line;
+    int times;
+    size_t first;
+  };
+  std::vector<Block> blocks;
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos)
@@ -290,6 +298,25 @@ engine::Result<Script> ParseScript(const std::string& text) {
     std::vector<std::string> words = Split(line);
     if (words.empty())
       continue;
+    if (words[0] == "repeat") {
+      const std::optional<int> times =
+          words.size() == 2 ? engine::ParseInt(words[1]) : std::nullopt;
+      if (!times || *times < 1)
+        return SyntaxError(number, "repeat takes a whole number of times, 1 or more");
+      blocks.push_back({number, *times, script.commands.size()});
+      continue;
+    }
+    if (words[0] == "end") {
+      if (blocks.empty() || words.size() != 1)
+        return SyntaxError(number, "'end' without its 'repeat'");
+      const Block block = blocks.back();
+      blocks.pop_back();
+      const std::vector<ScriptCommand> body(script.commands.begin() + block.first,
+                                            script.commands.end());
+      for (int i = 1; i < block.times; ++i)
+        script.commands.insert(script.commands.end(), body.begin(), body.end());
+      continue;
+    }
     ScriptCommand c;
     c.line = number;
     c.verb = words[0];
@@ -303,6 +330,8 @@ engine::Result<Script> ParseScript(const std::string& text) {
       return status.error();
     script.commands.push_back(std::move(c));
   }
+  if (!blocks.empty())
+    return SyntaxError(blocks.back().line, "'repeat' without its 'end'");
   return script;
 }
 

@@ -28,6 +28,7 @@
 //                                   repeat from run to run
 //   screenshot menu.png             write the frame as it stands as a PNG picture
 //   quit                            the application quits
+//   repeat 40 ... end               the commands between, 40 times over (blocks may nest)
 #pragma once
 
 #include <cstdint>

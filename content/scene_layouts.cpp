@@ -14,6 +14,7 @@
 #include "content/scene2_layouts.h"
 #include "content/scene7_layout.h"
 #include "content/scene8_layout.h"
+#include "content/volleyball_layout.h"
 #include "content/walk_levels_layout.h"
 #include "framework/game/scenes.h"
 
@@ -58,6 +59,8 @@ engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
       return BuildScene11;
     case Kelvo::Scenes::Scene12:
       return BuildScene12;
+    case Kelvo::Scenes::Scene11ValleyBall:
+      return BuildScene11ValleyBall;
     default:
       return nullptr;
   }

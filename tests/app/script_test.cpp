@@ -136,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"SeedNegative", "seed -1\n", "line 1: '-1' is not a seed"},
         SyntaxCase{"SeedFraction", "seed 2.5\n", "'2.5' is not a seed"},
         SyntaxCase{"SeedTooLarge", "seed 4294967296\n", "'4294967296' is not a seed"},
+        SyntaxCase{"RepeatBlocksNest", "repeat 3\nframes 1\nrepeat 2\nwait 1\nend\nend\n", nullptr},
+        SyntaxCase{"RepeatWithoutCount", "repeat\nend\n", "line 1: repeat takes a whole number"},
+        SyntaxCase{"RepeatZero", "repeat 0\nend\n", "line 1: repeat takes a whole number"},
+        SyntaxCase{"RepeatNeverEnded", "frames 1\nrepeat 2\nframes 1\n",
+                   "line 2: 'repeat' without its 'end'"},
+        SyntaxCase{"EndWithoutRepeat", "frames 1\nend\n", "line 2: 'end' without its 'repeat'"},
         SyntaxCase{"ExpectSpriteWithoutPicture", "expect-sprite score\n",
                    "wrong number of arguments for 'expect-sprite'"}),
     [](const testing::TestParamInfo<SyntaxCase>& info) { return std::string(info.param.name); });
@@ -153,6 +159,18 @@ class ScriptRun : public testing::Test {
   engine::LogCapture log_;
   app::Game game_;
 };
+
+TEST(ScriptRepeat, ABlockPlaysItsCommandsThatManyTimesInOrder) {
+  auto script =
+      app::ParseScript("frames 1\nrepeat 2\nwait 1\nrepeat 2\nframes 2\nend\nend\nquit\n");
+  ASSERT_TRUE(script.ok()) << script.error().message;
+  std::vector<std::string> verbs;
+  for (const app::ScriptCommand& c : script->commands)
+    verbs.push_back(c.verb);
+  EXPECT_EQ(verbs, (std::vector<std::string>{"frames", "wait", "frames", "frames", "wait", "frames",
+                                             "frames", "quit"}));
+  EXPECT_EQ(script->commands[2].line, 5);  // a repeated command keeps its line
+}
 
 TEST(ScriptFile, AFolderOrAMissingFileIsAnError) {
   const std::filesystem::path folder = testing::TempDir();

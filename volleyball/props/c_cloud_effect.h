@@ -1,0 +1,25 @@
+// The cloud curtain over the court: opening slides its even children to x -15 and its odd ones
+// to 15 in 2 s; the first child's arrival raises OnComplete. It can be put back as it was at the
+// last opening.
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/math.h"
+
+namespace volleyball {
+
+class C_CloudEffect : public engine::Component {
+ public:
+  engine::Event<void()> OnComplete;
+
+  void f_Start();
+  void f_ReturnToStartPos();
+
+ private:
+  std::vector<engine::Vector3> _startPos;
+};
+
+}  // namespace volleyball

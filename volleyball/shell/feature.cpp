@@ -1,0 +1,42 @@
+#include "volleyball/shell/feature.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/exception.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+
+namespace volleyball {
+namespace {
+
+engine::Routine DelayedCall(double end, engine::Callback<void()> action) {
+  while (end > engine::Time::time())
+    co_yield nullptr;
+  try {
+    action();
+  } catch (const std::exception& e) {
+    engine::Log::Exception(engine::ShortTypeName(e), e.what(), "");
+  }
+}
+
+}  // namespace
+
+Feature::AA& Feature::Host() {
+  static engine::Handle<AA> host;
+  if (!host) {
+    engine::GameObject* object = engine::GameObject::Create("Feature");
+    engine::DontDestroyOnLoad(object);
+    host = object->AddComponent<AA>();
+  }
+  return *host;
+}
+
+void Feature::Invoke(float time, engine::Callback<void()> action) {
+  Host().StartCoroutine(DelayedCall(engine::Time::time() + time, std::move(action)));
+}
+
+}  // namespace volleyball

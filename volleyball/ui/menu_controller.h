@@ -1,0 +1,56 @@
+// The match's start-up controller: the play handler that starts a match, and the exit question.
+//
+// A normal start glides the camera down to (0, -0.4) in half a second; the cloud curtain then
+// opens, its end starts a countdown of three phrases, and the countdown's end makes the first
+// serve.
+//
+//   menu->PlayButton_Click5();   // what the scene controller does as the scene opens
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "volleyball/shell/game_controller.h"
+
+namespace volleyball {
+
+class Button;
+class C_CloudEffect;
+class C_TextEffect;
+class ExitPanel;
+
+// The menu's references: its collider buttons and the exit question.
+class MenuInterface : public engine::Component {
+ public:
+  std::vector<engine::Handle<Button>> Buttons;
+  engine::Handle<ExitPanel> exitPanel;
+};
+
+class MenuController : public GameController {
+ public:
+  // A match is on: panels slide to (0, 0, 0) instead of (0, 8, 0).
+  static inline bool IsGame = false;
+  // The dolphins catch the family's shots with chance 0.55 instead of 0.85.
+  static inline bool isEasy = false;
+  static inline engine::Handle<MenuController> Instance;
+
+  engine::Handle<MenuInterface> Interface;
+  engine::Handle<C_CloudEffect> _clouds;
+  engine::Handle<C_TextEffect> _text;
+
+  void PlayButton_Click5();
+  void ExitButton_Click();
+  // Switches the 2D colliders of the menu's buttons on or off.
+  void EnabledButtons(bool enable);
+
+ protected:
+  void ButtonInitor() override {}
+  void SelectebleInit() override {}
+  void GameInitor() override;
+  void GameStart() override;
+  void PlaginInitor() override {}
+  void OnDestroy() override;
+};
+
+}  // namespace volleyball
