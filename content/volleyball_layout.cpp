@@ -47,6 +47,8 @@ using car_ride::Sprite;
 using volleyball::Ball;
 
 constexpr engine::Vector3 kPanelRest = {0, 12, 0};
+// The pause and exit panels draw over everything, the ball and the hint included.
+constexpr const char* kPanels = "Panels";
 constexpr engine::Color kSand = {0.93f, 0.84f, 0.6f, 1};
 constexpr engine::Color kSea = {0.2f, 0.55f, 0.8f, 1};
 
@@ -69,12 +71,13 @@ engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::
 // A collider button of the match with its face and 2D collider.
 template <class Kind>
 Kind* ColliderButton(std::string name, engine::Vector3 position, engine::Vector2 size,
-                     engine::Color color, std::string label, engine::GameObject* parent = nullptr) {
+                     engine::Color color, std::string label, engine::GameObject* parent = nullptr,
+                     const char* layer = "UI") {
   engine::GameObject* object = Place(std::move(name), position, parent);
-  Sprite(*object, color, size, 120, "UI");
+  Sprite(*object, color, size, 120, layer);
   object->AddComponent<engine::BoxCollider2D>()->size = size;
   engine::GameObject* caption = Child(*object, "Label", {0, 0, 0});
-  Words(*caption, std::move(label), 0.35f, 121);
+  Words(*caption, std::move(label), 0.35f, 121, layer);
   return object->AddComponent<Kind>();
 }
 
@@ -177,21 +180,21 @@ Ball* BuildBall() {
 
 volleyball::PausePanel* BuildPausePanel() {
   engine::GameObject* object = Place("PausePanel", kPanelRest);
-  Sprite(*object, {0.15f, 0.25f, 0.45f, 0.92f}, {7, 4.5f}, 100, "UI");
+  Sprite(*object, {0.15f, 0.25f, 0.45f, 0.92f}, {7, 4.5f}, 100, kPanels);
   auto* panel = object->AddComponent<volleyball::PausePanel>();
   panel->Speed = 6;
   engine::GameObject* score = Child(*object, "PauseScore", {0, 1.2f, 0});
-  panel->ScoreText = Words(*score, "0 : 0", 0.8f, 110);
+  panel->ScoreText = Words(*score, "0 : 0", 0.8f, 110, kPanels);
   auto* play = ColliderButton<volleyball::ScaleButton>(
       "PlayRestart", {kPanelRest.x - 1.3f, kPanelRest.y - 0.8f, 0}, {1.6f, 1.2f},
-      {0.3f, 0.8f, 0.35f, 1}, "play", object);
+      {0.3f, 0.8f, 0.35f, 1}, "play", object, kPanels);
   panel->PlayRestartButton = play->gameObject().GetComponent<engine::SpriteRenderer>();
   panel->PlayRestartButton->sprite = panel->ButtonSprites[1];
   play->OnClick +=
       engine::Callback<void()>(panel, &volleyball::PausePanel::OnPlayRestart_ButtonClick);
   auto* menu = ColliderButton<volleyball::ScaleButton>(
       "PauseMenu", {kPanelRest.x + 1.3f, kPanelRest.y - 0.8f, 0}, {1.6f, 1.2f},
-      {0.9f, 0.6f, 0.2f, 1}, "menu", object);
+      {0.9f, 0.6f, 0.2f, 1}, "menu", object, kPanels);
   menu->OnClick += engine::Callback<void()>(panel, &volleyball::PausePanel::OnMenu_ButtonClick);
   object->SetActive(false);
   return panel;
@@ -199,18 +202,18 @@ volleyball::PausePanel* BuildPausePanel() {
 
 volleyball::ExitPanel* BuildExitPanel(volleyball::PausePanel& pause) {
   engine::GameObject* object = Place("ExitPanel", kPanelRest);
-  Sprite(*object, {0.35f, 0.2f, 0.4f, 0.92f}, {6, 4}, 100, "UI");
+  Sprite(*object, {0.35f, 0.2f, 0.4f, 0.92f}, {6, 4}, 100, kPanels);
   auto* panel = object->AddComponent<volleyball::ExitPanel>();
   panel->Speed = 6;
   engine::GameObject* question = Child(*object, "ExitText", {0, 1, 0});
-  panel->Text = Words(*question, "", 0.8f, 110);
+  panel->Text = Words(*question, "", 0.8f, 110, kPanels);
   auto* yes = ColliderButton<volleyball::ScaleButton>(
       "ExitYes", {kPanelRest.x - 1.2f, kPanelRest.y - 0.8f, 0}, {1.6f, 1.2f},
-      {0.3f, 0.8f, 0.35f, 1}, "yes", object);
+      {0.3f, 0.8f, 0.35f, 1}, "yes", object, kPanels);
   yes->OnClick += engine::Callback<void()>(&pause, &volleyball::PausePanel::OnMenu_ButtonClick);
   auto* no = ColliderButton<volleyball::ScaleButton>(
       "ExitNo", {kPanelRest.x + 1.2f, kPanelRest.y - 0.8f, 0}, {1.6f, 1.2f}, {0.85f, 0.3f, 0.3f, 1},
-      "no", object);
+      "no", object, kPanels);
   no->OnClick += engine::Callback<void()>(panel, &volleyball::ExitPanel::HidePanel);
   object->SetActive(false);
   return panel;
@@ -296,6 +299,7 @@ volleyball::UiSkillButton* SkillButton(engine::GameObject& parent, std::string n
   image->color = color;
   image->type = engine::Image::Type::Filled;
   image->raycastTarget = false;
+  fill->transform().SetAsFirstSibling();  // under the label
   engine::GameObject* sparks =
       UiChild(button->gameObject(), "Sparks", {0.5f, 0.5f}, {-79, -69}, {20, 20});
   auto* particles = sparks->AddComponent<engine::ParticleSystem>();
@@ -351,7 +355,7 @@ engine::GameObject* BuildInGameBar(volleyball::Interface& refs) {
 }  // namespace
 
 void BuildScene11ValleyBall(engine::Scene&) {
-  for (const char* layer : {"Ball", "timer"})
+  for (const char* layer : {"Ball", "timer", kPanels})
     engine::SortingLayers::Current().Add(layer);
   car_ride::MakeCamera()->transform().set_position({0, 0, -10});
   BuildBeach();
