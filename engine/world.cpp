@@ -43,7 +43,7 @@ GameObject* World::CreateObject(std::string name, TransformKind kind) {
     scene->roots_.push_back(raw);
   if (constructing()) {
     raw->under_construction_ = true;
-    scopes_.back().objects.push_back(raw);
+    scopes_.back().objects.emplace_back(raw);
   }
   return raw;
 }
@@ -151,12 +151,13 @@ void World::EndLive() {
 }
 
 void World::EndConstruction() {
-  std::vector<GameObject*> built = std::move(scopes_.back().objects);
+  std::vector<Handle<GameObject>> built = std::move(scopes_.back().objects);
   scopes_.pop_back();
-  std::vector<Handle<GameObject>> handles(built.begin(), built.end());
-  for (GameObject* object : built)
-    object->under_construction_ = false;
-  for (const Handle<GameObject>& handle : handles) {
+  for (const Handle<GameObject>& handle : built) {
+    if (GameObject* object = handle.get())
+      object->under_construction_ = false;
+  }
+  for (const Handle<GameObject>& handle : built) {
     GameObject* object = handle.get();
     if (!object || !object->activeInHierarchy())
       continue;

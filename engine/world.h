@@ -152,7 +152,8 @@ class World {
   std::vector<Delayed> delayed_destroy_;
   struct BuildScope {
     bool deferred;
-    std::vector<GameObject*> objects;
+    // Handles, so an object destroyed at once inside its own build is skipped when it ends.
+    std::vector<Handle<GameObject>> objects;
   };
   std::vector<BuildScope> scopes_;
 };

@@ -508,6 +508,19 @@ TEST_F(LifecycleTest, TemplateBuildThatThrowsLeavesLaterObjectsWakingAsUsual) {
   EXPECT_THAT(Take(), ElementsAre("later.Awake", "later.OnEnable"));
 }
 
+TEST_F(LifecycleTest, AnObjectDestroyedAtOnceInsideItsBuildIsSkippedWhenTheBuildEnds) {
+  engine_.resources().RegisterTemplate("Pair", TransformKind::Plain, [this](GameObject& root) {
+    root.AddComponent<Recorder>(&journal_, "kept");
+    GameObject* scrap = GameObject::Create("Scrap");
+    scrap->AddComponent<Recorder>(&journal_, "scrap");
+    engine_.world().DestroyImmediate(scrap);
+  });
+  Instantiate(*engine_.resources().LoadTemplate("Pair"));
+  // The scrap never woke, so it has no hooks to run; the build's end must not touch it.
+  EXPECT_THAT(Take(), ElementsAre("kept.Awake", "kept.OnEnable"));
+  EXPECT_EQ(GameObject::Find("Scrap"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::testing
 
