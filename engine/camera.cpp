@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/components_of_type.h"
 #include "engine/device.h"
 #include "engine/game_object.h"
-#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -20,22 +20,27 @@ Vector3 TurnedAboutZ(Vector3 v, float degrees) {
 
 }  // namespace
 
+namespace {
+
+bool Counts(const Camera& camera) {
+  return !camera.gameObject().destroy_requested() && camera.isActiveAndEnabled();
+}
+
+}  // namespace
+
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
-  for (const auto& object : World::Current().objects()) {
-    if (object->destroy_requested())
-      continue;
-    for (Camera* camera : object->GetComponents<Camera>()) {
-      if (camera->isActiveAndEnabled())
-        cameras.push_back(camera);
-    }
+  for (Camera* camera : ComponentsOfType<Camera>()) {
+    if (Counts(*camera))
+      cameras.push_back(camera);
   }
   return cameras;
 }
 
 Camera* Camera::main() {
-  for (Camera* camera : allCameras()) {
-    if (camera->gameObject().tag == "MainCamera")
+  // Asked several times a frame, so it reads the kept list without making one.
+  for (Camera* camera : ComponentsOfType<Camera>()) {
+    if (Counts(*camera) && camera->gameObject().tag == "MainCamera")
       return camera;
   }
   return nullptr;

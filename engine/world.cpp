@@ -48,8 +48,15 @@ GameObject* World::CreateObject(std::string name, TransformKind kind) {
   return raw;
 }
 
+std::unique_ptr<World::TypeCache>& World::type_cache(size_t slot) {
+  if (slot >= type_caches_.size())
+    type_caches_.resize(slot + 1);
+  return type_caches_[slot];
+}
+
 void World::ComponentAdded(Component* component) {
   component->order_ = next_component_order_++;
+  ++components_generation_;
   if (!dynamic_cast<Transform*>(component)) {
     components_.entries.push_back({component->order_, component});
     component->listed_ = true;
@@ -213,20 +220,25 @@ void World::RunDelayedDestroys() {
 }
 
 void World::RunStarts() {
-  std::vector<Handle<Component>> starting;
-  starting.swap(pending_start_);
-  for (const Handle<Component>& handle : starting) {
+  // Two lists that swap roles, so that a frame with nothing new to start allocates nothing.
+  starting_.clear();
+  starting_.swap(pending_start_);
+  for (const Handle<Component>& handle : starting_) {
     Component* c = handle.get();
     if (!c || c->started_)
       continue;
     if (!c->isActiveAndEnabled()) {
-      pending_start_.push_back(handle);  // starts when it is enabled again
+      // One switched off is queued again by its next enabling; one still counted as enabled
+      // waits here for the state that lets it start.
+      if (c->on_enabled_)
+        pending_start_.push_back(handle);
       continue;
     }
     c->started_ = true;
     RefreshFrameLists(c);
     Guarded([&] { c->Start(); });
   }
+  starting_.clear();
 }
 
 void World::FrameList::Join(Component* component) {
@@ -383,6 +395,7 @@ void World::DestroyComponentNow(Component* component) {
   if (component->awoken_)
     Guarded([&] { component->OnDestroy(); });
   Unlist(component);
+  ++components_generation_;
   auto& list = object.components_;
   auto it = std::find_if(list.begin(), list.end(),
                          [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
@@ -432,6 +445,7 @@ void World::DestroyObjectTree(GameObject* object) {
     if (owned != objects_.end())
       objects_.erase(owned);
   }
+  ++components_generation_;
 }
 
 void World::Detach(GameObject* root) {

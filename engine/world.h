@@ -90,6 +90,16 @@ class World {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   size_t component_count() const;
 
+  // Moves whenever a component comes or goes, so a list gathered from the objects stays good
+  // while it stands still (engine/components_of_type.h).
+  uint64_t components_generation() const { return components_generation_; }
+  // A list kept for one component type, in the slot the type was given.
+  struct TypeCache {
+    virtual ~TypeCache() = default;
+    uint64_t generation = ~uint64_t{0};
+  };
+  std::unique_ptr<TypeCache>& type_cache(size_t slot);
+
  private:
   void Awaken(Component* component);
   void Enable(Component* component);
@@ -142,11 +152,14 @@ class World {
   NamedCalls* named_calls_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   uint64_t next_component_order_ = 0;
+  uint64_t components_generation_ = 0;
+  std::vector<std::unique_ptr<TypeCache>> type_caches_;
   FrameList components_;  // every component but transforms
   FrameList fixed_updates_;
   FrameList updates_;
   FrameList late_updates_;
   std::vector<Handle<Component>> pending_start_;
+  std::vector<Handle<Component>> starting_;  // the ones RunStarts is going through
   // Handles: an object asked for may end sooner, when its scene unloads.
   std::vector<Handle<Object>> pending_destroy_;
   std::vector<Delayed> delayed_destroy_;

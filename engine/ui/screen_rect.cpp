@@ -38,7 +38,10 @@ Rect ScreenRectOf(const RectTransform& rect) {
   if (canvas && canvas->renderMode != RenderMode::WorldSpace && !HasCanvasAbove(rect))
     return screen;
   const auto* parent = dynamic_cast<const RectTransform*>(rect.parent());
-  const Rect outer = parent ? ScreenRectOf(*parent) : screen;
+  return PlaceIn(rect, parent ? ScreenRectOf(*parent) : screen);
+}
+
+Rect PlaceIn(const RectTransform& rect, const Rect& outer) {
   const Span x = Place({outer.x, outer.width}, rect.anchorMin.x, rect.anchorMax.x, rect.pivot.x,
                        rect.anchoredPosition.x, rect.sizeDelta.x);
   const Span y = Place({outer.y, outer.height}, rect.anchorMin.y, rect.anchorMax.y, rect.pivot.y,

@@ -15,6 +15,9 @@
 namespace engine {
 
 Rect ScreenRectOf(const RectTransform& rect);
+// The same for an element that is not a root canvas, given its parent's rectangle (the screen
+// when the parent has none): for walks down a tree, which so need not climb back up for each.
+Rect PlaceIn(const RectTransform& rect, const Rect& parent);
 
 // Whether a Canvas sits on an ancestor of `transform` (which makes its own canvas a nested one).
 bool HasCanvasAbove(const Transform& transform);

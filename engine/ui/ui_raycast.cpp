@@ -1,9 +1,12 @@
 #include "engine/ui/ui_raycast.h"
 
+#include <vector>
+
+#include "engine/components_of_type.h"
+#include "engine/device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"
-#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -40,33 +43,53 @@ bool BranchAllows(const GameObject& object, Vector2 point) {
   return true;
 }
 
-bool IsHit(const GameObject& object, Vector2 point) {
-  const RectTransform* rect = object.rectTransform();
-  if (!rect)
+// `rect` is the object's screen rectangle, worked out by the walk down its tree.
+bool IsHit(const GameObject& object, const Rect& rect, Vector2 point) {
+  // The rectangle first: most elements are not under the point, and their components are then
+  // never looked at. The components are read in place: a pointer resting over the screen is
+  // looked up every frame.
+  if (!Contains(rect, point))
     return false;
-  // The components are read in place: a tap resting over the screen is looked up every frame.
   for (const auto& component : object.components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (Enabled(graphic) && graphic->raycastTarget && Contains(ScreenRectOf(*rect), point))
+    if (Enabled(graphic) && graphic->raycastTarget)
       return BranchAllows(object, point);
   }
   return false;
 }
 
-// Walks a canvas's tree in drawing order, keeping the last hit; nested canvases drawn on their
-// own are left to their own turn.
-void FindTopmost(GameObject& object, bool is_root, Vector2 point, GameObject*& topmost) {
-  if (!object.activeInHierarchy())
-    return;
-  if (!is_root) {
-    const Canvas* nested = object.GetComponent<Canvas>();
-    if (nested && nested->overrideSorting)
-      return;
+bool SortsOnItsOwn(const GameObject& object, const std::vector<Canvas*>& canvases) {
+  for (const Canvas* canvas : canvases) {
+    if (&canvas->gameObject() == &object)
+      return object.GetComponent<Canvas>()->overrideSorting;
   }
-  if (IsHit(object, point))
-    topmost = &object;
+  return false;
+}
+
+// What a walk down one canvas's tree carries along.
+struct Walk {
+  Vector2 point;
+  Rect screen;
+  const std::vector<Canvas*>& canvases;
+  GameObject* topmost = nullptr;
+};
+
+// Walks a canvas's tree in drawing order, keeping the last hit; nested canvases drawn on their
+// own are left to their own turn. Below the root only an object's own switch is read, as the
+// walk goes into active objects only, and each rectangle is placed inside its parent's (`outer`)
+// as the walk goes down.
+void FindTopmost(GameObject& object, bool is_root, const Rect& outer, Walk& walk) {
+  if (is_root ? !object.activeInHierarchy() : !object.activeSelf())
+    return;
+  if (!is_root && SortsOnItsOwn(object, walk.canvases))
+    return;
+  const RectTransform* rect = object.rectTransform();
+  // An element without a rectangle measures its children against the screen.
+  const Rect own = !rect ? walk.screen : is_root ? ScreenRectOf(*rect) : PlaceIn(*rect, outer);
+  if (rect && IsHit(object, own, walk.point))
+    walk.topmost = &object;
   for (Transform* child : object.transform().children())
-    FindTopmost(child->gameObject(), false, point, topmost);
+    FindTopmost(child->gameObject(), false, own, walk);
 }
 
 }  // namespace
@@ -74,17 +97,21 @@ void FindTopmost(GameObject& object, bool is_root, Vector2 point, GameObject*& t
 GameObject* RaycastUI(Vector2 screen_point) {
   // The hit of the first canvas in trying order that has one: the highest sorting order, and on
   // a tie the one made later (objects are kept in creation order). Found in one pass, without
-  // gathering the canvases, as a pointer resting over the screen asks every frame.
+  // sorting them, as a pointer resting over the screen asks every frame; the canvases come from
+  // the kept list, not from testing every object. An object's first canvas is the one that counts.
   GameObject* best = nullptr;
   int best_order = 0;
-  for (const auto& object : World::Current().objects()) {
-    Canvas* canvas = object->GetComponent<Canvas>();
-    if (!canvas || !TakesTaps(*canvas) || (best && canvas->sortingOrder < best_order))
+  const std::vector<Canvas*>& canvases = ComponentsOfType<Canvas>();
+  const Rect screen{0, 0, static_cast<float>(Screen::width()),
+                    static_cast<float>(Screen::height())};
+  for (Canvas* canvas : canvases) {
+    if (!TakesTaps(*canvas) || (best && canvas->sortingOrder < best_order) ||
+        canvas->gameObject().GetComponent<Canvas>() != canvas)
       continue;
-    GameObject* topmost = nullptr;
-    FindTopmost(canvas->gameObject(), true, screen_point, topmost);
-    if (topmost) {
-      best = topmost;
+    Walk walk{screen_point, screen, canvases};
+    FindTopmost(canvas->gameObject(), true, screen, walk);
+    if (walk.topmost) {
+      best = walk.topmost;
       best_order = canvas->sortingOrder;
     }
   }

@@ -101,6 +101,29 @@ TEST_F(EventSystemTest, MouseTapEntersPressesAndClicksTheObjectUnderIt) {
       << "the mouse stays over the object";
 }
 
+// A resting pointer is routed again each frame, so what comes or goes under it is heard without
+// a move: a canvas made under it, then an element placed over the one it entered.
+TEST_F(EventSystemTest, ElementsThatAppearUnderARestingPointerAreEntered) {
+  Move({150, 150});
+  Tick();
+  EXPECT_THAT(journal_, IsEmpty());
+
+  GameObject* later = MakeCanvas("Later");
+  MakePressable(later, "a", {100, 100, 100, 100});
+  Tick();
+  EXPECT_THAT(journal_, ElementsAre("a.Enter"));
+
+  MakePressable(later, "b", {140, 140, 20, 20});
+  Tick();
+  EXPECT_THAT(journal_, ElementsAre("a.Enter", "a.Exit", "b.Enter"));
+
+  DestroyImmediate(later->GetComponent<Canvas>());
+  MakePressable(canvas_, "c", {0, 0, 1920, 1080});
+  Tick();
+  EXPECT_THAT(journal_, ElementsAre("a.Enter", "a.Exit", "b.Enter", "b.Exit", "c.Enter"))
+      << "a canvas taken off its object takes no taps";
+}
+
 TEST_F(EventSystemTest, LiftedFingerExitsToo) {
   MakePressable(canvas_, "a", {100, 100, 100, 100});
 

@@ -212,6 +212,23 @@ TEST_F(LifecycleTest, DisabledBeforeStartStartsWhenEnabled) {
   EXPECT_THAT(Take(), ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
 }
 
+// The same when its object is switched off, twice over, before its first frame: it starts once.
+TEST_F(LifecycleTest, HiddenBeforeStartStartsOnceWhenShown) {
+  GameObject* object = GameObject::Create("A");
+  object->AddComponent<Recorder>(&journal_, "a");
+  object->SetActive(false);
+  Tick(2);
+  object->SetActive(true);
+  object->SetActive(false);
+  Tick();
+  EXPECT_THAT(Take(),
+              ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.OnDisable"));
+  object->SetActive(true);
+  Tick(2);
+  EXPECT_THAT(Take(), ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
+                                  "a.LateUpdate"));
+}
+
 // Destroys a target in its Update and notes when the target is still reachable.
 class Destroyer : public Component {
  public:

@@ -171,6 +171,27 @@ TEST_F(UiInputTest, BlockingGroupsAndMasksThatDoNotApplyKeepTheHit) {
   EXPECT_EQ(HitAt({150, 150}), "Top");
 }
 
+// Each tap sees the canvases as they are now: made, destroyed or taken off since the last one.
+TEST_F(UiInputTest, CanvasesThatComeAndGoAreTriedAtOnce) {
+  MakeBox(MakeCanvas("Low", 0), "InLow", {0, 0, 1920, 1080});
+  EXPECT_EQ(HitAt({50, 50}), "InLow");
+
+  GameObject* high = MakeCanvas("High", 5);
+  MakeBox(high, "InHigh", {0, 0, 100, 100});
+  EXPECT_EQ(HitAt({50, 50}), "InHigh");
+
+  // Only an object's first canvas counts: a second one with a higher order changes nothing.
+  GameObject* plain = MakeCanvas("Plain", 1);
+  plain->AddComponent<Canvas>()->sortingOrder = 9;
+  MakeBox(plain, "InPlain", {0, 0, 100, 100});
+  EXPECT_EQ(HitAt({50, 50}), "InHigh");
+
+  DestroyImmediate(high->GetComponent<Canvas>());
+  EXPECT_EQ(HitAt({50, 50}), "InPlain") << "an object whose canvas was taken off takes no taps";
+  DestroyImmediate(plain);
+  EXPECT_EQ(HitAt({50, 50}), "InLow");
+}
+
 TEST_F(UiInputTest, NestedCanvasWithItsOwnSortingIsTriedOnItsOwn) {
   GameObject* low = MakeCanvas("Low", 0);
   GameObject* nested = MakeBox(low, "Nested", {0, 0, 1920, 1080});

@@ -1,0 +1,55 @@
+// The running engine's components of one type, gathered once and kept while no component comes
+// or goes: for the lookups a frame makes every time (the canvases a pointer is routed over, the
+// cameras), which would otherwise test every component of every object each frame.
+//
+// The list follows the objects' creation order and each object's component order; it holds
+// disabled and inactive components too, so each caller keeps its own filter. It is good until
+// the next component is added or destroyed: read it, don't hold it across game code.
+//
+//   for (Camera* camera : ComponentsOfType<Camera>()) { ... }
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace detail {
+
+// Each component type's slot in a world's caches, given on first use.
+size_t NextTypeSlot();
+template <class T>
+size_t TypeSlot() {
+  static const size_t slot = NextTypeSlot();
+  return slot;
+}
+
+}  // namespace detail
+
+template <class T>
+const std::vector<T*>& ComponentsOfType() {
+  struct Cache : World::TypeCache {
+    std::vector<T*> items;
+  };
+  World& world = World::Current();
+  std::unique_ptr<World::TypeCache>& slot = world.type_cache(detail::TypeSlot<T>());
+  if (!slot)
+    slot = std::make_unique<Cache>();
+  Cache& cache = static_cast<Cache&>(*slot);
+  if (cache.generation != world.components_generation()) {
+    cache.items.clear();
+    for (const auto& object : world.objects()) {
+      for (const auto& component : object->components()) {
+        if (auto* t = dynamic_cast<T*>(component.get()))
+          cache.items.push_back(t);
+      }
+    }
+    cache.generation = world.components_generation();
+  }
+  return cache.items;
+}
+
+}  // namespace engine
