@@ -6,12 +6,16 @@
 #include "content/story_templates.h"
 #include "engine/log.h"
 #include "framework/game/sleepless_scene_offer.h"
+#include "scenes/scene_statics.h"
 #include "story/story_hooks.h"
 
 namespace app {
 
 Game::Game(engine::EngineOptions options)
     : engine_(std::make_unique<engine::Engine>(std::move(options))) {
+  // A game made after another in the same process starts as a fresh run: nothing of the last
+  // one's static state (a switch under way, muted groups, instances, subscribers) is left.
+  Bomsel::ResetSceneStatics();
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());
   content::RegisterStoryTemplates(engine_->resources());

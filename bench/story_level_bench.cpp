@@ -12,25 +12,11 @@
 #include "bench/support/allocation_counter.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "story/menu/main_menu_controller.h"
-#include "story/sound/sfx.h"
-#include "story/sound/sound_effects_controller.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 const std::string kScripts = std::string(BOMSEL_CONTENT_DIR) + "/../../tests/scripts/";
-
-// What a level leaves in the story's static state, which a new game in the same process must
-// not inherit: the menu's photo return and the voice channel's lines.
-void ForgetTheLastGame() {
-  Bomsel::MainMenuController::sIsReturnPhotoNeed = false;
-  Bomsel::MainMenuController::sScenePhotoName.clear();
-  Bomsel::SFX::list_loops.clear();
-  Bomsel::SoundEffectsController::list_PlayQueue_SoundTrack.clear();
-  Bomsel::SoundEffectsController::soundTrackNOW.reset();
-  Bomsel::SoundEffectsController::isPlayingAny = false;
-}
 
 engine::EngineOptions Options() {
   engine::EngineOptions options;
@@ -61,7 +47,6 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
   double game_seconds = 0;
   const int64_t before = bench::Allocations();
   for (auto _ : state) {
-    ForgetTheLastGame();
     engine::LogCapture log;
     app::Game game(Options());
     game.Boot();
@@ -92,7 +77,6 @@ void BM_MenuStandingAsLong(benchmark::State& state) {
   double game_seconds = 0;
   const int64_t before = bench::Allocations();
   for (auto _ : state) {
-    ForgetTheLastGame();
     engine::LogCapture log;
     app::Game game(Options());
     game.Boot();

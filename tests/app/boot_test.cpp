@@ -11,7 +11,10 @@
 #include "engine/log.h"
 #include "framework/game/scene_loader.h"
 #include "framework/settings/kelvo_settings.h"
+#include "scenes/scene01/scene1_plane.h"
+#include "story/menu/main_menu_controller.h"
 #include "story/sound/sound_music_controller.h"
+#include "story/toolkit/static_params.h"
 #include "tests/support/packaged_resources.h"
 #include "tests/support/temporary_folder.h"
 
@@ -39,6 +42,7 @@ class GameBoot : public testing::Test {
                             options_.resources_folder / "Animators",
                             std::filesystem::copy_options::recursive);
     }
+    game_.reset();  // one engine at a time: a second start ends the first game
     game_ = std::make_unique<app::Game>(options_);
     game_->engine().scenes().OnActiveSceneChanged(
         engine::Callback<void(engine::Scene*, engine::Scene*)>::FromLambda(
@@ -90,6 +94,28 @@ TEST_F(GameBoot, GoesFromTheBootSceneToTheMainMenu) {
   EXPECT_FALSE(SceneLoader::IsLoadingLevel());
   EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty());
   EXPECT_TRUE(log.Entries(engine::LogLevel::Exception).empty());
+}
+
+// A game made after another in the same process, which quit in the middle of a scene switch with
+// the effects muted and a photo to bring back, boots as a fresh run does.
+TEST_F(GameBoot, ASecondGameInTheSameProcessStartsFresh) {
+  Start();
+  Run(0.2);
+  ASSERT_TRUE(SceneLoader::IsLoadingLevel()) << "the first game is left mid-switch";
+  Bomsel::StaticParams::set_isSound(false);
+  Bomsel::MainMenuController::sIsReturnPhotoNeed = true;
+  Bomsel::Scene1_Plane::planeOnGround = true;
+  arrivals.clear();
+  requests.clear();
+
+  Start();
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+  EXPECT_TRUE(Bomsel::StaticParams::isSound());
+  EXPECT_FALSE(Bomsel::MainMenuController::sIsReturnPhotoNeed);
+  EXPECT_FALSE(Bomsel::Scene1_Plane::planeOnGround);
+  Run(3);
+  EXPECT_EQ(requests, (std::vector<Seen>{{"MainMenu", 1}}));
+  EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu);
 }
 
 TEST_F(GameBoot, ShowsEachSplashSceneForTheSplashDuration) {
