@@ -227,8 +227,7 @@ void MakePeople() {
     story_level::Point(point.name, point.at);
 }
 
-// The choices of the orders, each with the line that names it (lines that are not recorded
-// pass at once in the telling).
+// The choices of the orders, each with the line that names it in the order's telling.
 void FillLists(Bomsel::Scene12& level) {
   const int first_lines[] = {92, 87, 97, 102};  // cones, ice creams, syrups, decorations
   std::vector<Bomsel::Ingredient>* lists[] = {&level.list_rojok, &level.list_icecream,

@@ -83,8 +83,13 @@ KEY = re.compile(r'"(kd|m)-(\d+)"')
 RANGE = re.compile(r'"(kd|m)-(\d+)" to "(kd|m)-(\d+)"')
 
 
+# Named by scene data rather than by the texts: the ice-cream stand's ingredients, four of each
+# kind, each spoken after the line that brings in its kind ("kd-86", "kd-91", "kd-96", "kd-101").
+DATA_VOICE_KEYS = [("kd", first + i) for first in (87, 92, 97, 102) for i in range(4)]
+
+
 def voice_keys(texts):
-    keys = set()
+    keys = set(DATA_VOICE_KEYS)
     for text in texts:
         keys.update((prefix, int(number)) for prefix, number in KEY.findall(text))
         for prefix, first, last_prefix, last in RANGE.findall(text):
