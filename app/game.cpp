@@ -8,6 +8,7 @@
 #include "framework/game/sleepless_scene_offer.h"
 #include "scenes/scene_statics.h"
 #include "story/story_hooks.h"
+#include "volleyball/volleyball_statics.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ Game::Game(engine::EngineOptions options)
   // A game made after another in the same process starts as a fresh run: nothing of the last
   // one's static state (a switch under way, muted groups, instances, subscribers) is left.
   Bomsel::ResetSceneStatics();
+  volleyball::ResetVolleyballStatics();
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());
   content::RegisterStoryTemplates(engine_->resources());

@@ -16,6 +16,7 @@
 #include "scenes/scene11/cleaning.h"
 #include "scenes/scene11/input_manager.h"
 #include "scenes/scene11/mask_camera.h"
+#include "scenes/scene12/scene12.h"
 #include "story/story_statics.h"
 
 namespace Bomsel {
@@ -49,6 +50,12 @@ void ResetSceneStatics() {
   Cleaning::partForLoad = 0;
   InputManager::Instance.reset();
   MaskCamera::Instance.reset();
+  Scene12::OnDropCorrect.Clear();
+  Scene12::OnDropCorrectOnePar.Clear();
+  Scene12::OnDropWrong.Clear();
+  Scene12::OnDropWrongOnePar.Clear();
+  Scene12::OnGameFinished.Clear();
+  Scene12::instance.reset();
 }
 
 }  // namespace Bomsel

@@ -26,13 +26,12 @@ engine::Routine DelayedCall(double end, engine::Callback<void()> action) {
 }  // namespace
 
 Feature::AA& Feature::Host() {
-  static engine::Handle<AA> host;
-  if (!host) {
+  if (!host_) {
     engine::GameObject* object = engine::GameObject::Create("Feature");
     engine::DontDestroyOnLoad(object);
-    host = object->AddComponent<AA>();
+    host_ = object->AddComponent<AA>();
   }
-  return *host;
+  return *host_;
 }
 
 void Feature::Invoke(float time, engine::Callback<void()> action) {

@@ -35,7 +35,12 @@ class Feature {
   }
 
  private:
+  friend void ResetVolleyballStatics();
+
   static AA& Host();
+
+  // Made on the first delayed call and kept across scenes.
+  static inline engine::Handle<AA> host_;
 };
 
 }  // namespace volleyball

@@ -30,6 +30,8 @@ class Localization {
   static Local GetLanguage();
 
  private:
+  friend void ResetVolleyballStatics();
+
   static inline Local _local = Local::none;
 };
 
