@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/io/resources.h"
+#include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/routine_scheduler.h"
 #include "engine/time.h"

@@ -13,9 +13,9 @@
 namespace engine::net::testing {
 namespace {
 
-using ::testing::ElementsAre;
 using engine::testing::ReadFile;
 using engine::testing::WriteFile;
+using ::testing::ElementsAre;
 
 class DownloadTest : public HttpTest {
  protected:

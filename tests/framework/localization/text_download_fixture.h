@@ -21,10 +21,10 @@
 
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/localization_resources.h"
-#include "tests/support/loopback_server.h"
-#include "tests/support/test_certificate.h"
 #include "tests/framework/localization/localization_fixture.h"
 #include "tests/support/files.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/test_certificate.h"
 
 namespace Kelvo::LocalizationTests {
 
@@ -94,6 +94,7 @@ class TextDownloadTest : public LocalizationTest {
   std::filesystem::path CacheFile(const std::string& name) {
     return options.cache_folder / "CachedText" / name;
   }
+
  private:
   engine::net::testing::TestCertificate certificate_;
   std::unique_ptr<engine::net::testing::LoopbackServer> server_;

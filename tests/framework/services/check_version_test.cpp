@@ -20,8 +20,8 @@
 #include "framework/services/next_frame_call.h"
 #include "framework/services/stored_time.h"
 #include "framework/ui/warning_panel.h"
-#include "tests/support/loopback_server.h"
 #include "tests/framework/services/android_fixture.h"
+#include "tests/support/loopback_server.h"
 
 namespace Kelvo::ServiceTests {
 namespace {
