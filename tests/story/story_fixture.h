@@ -16,6 +16,7 @@
 #include "story/sound/sfx.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/sound/sound_music_controller.h"
+#include "story/story_statics.h"
 #include "tests/framework/audio/audio_fixture.h"
 #include "tests/framework/audio/voice_storage.h"
 
@@ -31,16 +32,7 @@ class StoryTest : public Kelvo::AudioTests::AudioTest {
     voices_ = &Kelvo::AudioTests::VoiceStorage::Install(Kelvo::Languages::English);
   }
   void TearDown() override {
-    SFX::list_loops.clear();
-    SFX::OnSFXStarted.Clear();
-    SFX::OnSFXFinished.Clear();
-    SoundEffectsController::list_PlayQueue_SoundTrack.clear();
-    SoundEffectsController::soundTrackNOW.reset();
-    SoundEffectsController::isPlayingAny = false;
-    SoundMusicController::currPlaying = {};
-    MainMenuController::sIsReturnPhotoNeed = false;
-    MainMenuController::sScenePhotoName.clear();
-    Kelvo::LocalizationManager::storage.reset();
+    ResetStoryStatics();  // the story's and the framework's statics, the voice storage among them
     AudioTest::TearDown();
   }
 
