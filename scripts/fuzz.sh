@@ -10,7 +10,7 @@ seconds=${1:-60}
 # The fuzzing compiler and its runtimes are needed here only.
 scripts/install-deps.sh clang-14 libclang-rt-14-dev
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(release asan)
 # ccache, where the machine has it, keeps rebuilds of unchanged files cheap.
