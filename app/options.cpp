@@ -6,6 +6,7 @@
 
 #include "app/resources_folder.h"
 #include "app/seconds.h"
+#include "engine/net/https_address.h"
 #include "framework/localization/languages.h"
 
 namespace app {
@@ -17,6 +18,16 @@ std::filesystem::path UserFolder(const char* variable, const char* fallback) {
   }
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / fallback / "bomsel";
+}
+
+// "NAME=URL" with a name and an https address; the message says what is wrong, empty when fine.
+std::string CheckHost(const std::string& text) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0)
+    return "'" + text + "' is not NAME=URL";
+  if (!engine::net::IsHttpsAddress(std::string_view(text).substr(equals + 1)))
+    return "'" + text.substr(equals + 1) + "' is not an https address";
+  return "";
 }
 
 }  // namespace
@@ -73,6 +84,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
           ->check(CLI::NonNegativeNumber);
   uint32_t seed = 0;
   auto* seed_option = cli.add_option("--seed", seed, "Seed the random source, so a run repeats");
+  std::vector<std::string> hosts;
+  cli.add_option("--host", hosts,
+                 "NAME=URL: reach the server the settings call NAME at this https address "
+                 "(repeatable)")
+      ->check(CheckHost);
+  std::string trusted;
+  cli.add_option("--trust-certificate", trusted,
+                 "Trust the CA certificates (PEM) in this file besides the system ones")
+      ->check(CLI::ExistingFile);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -100,6 +120,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
     options.scene = scene;
   if (*seed_option)
     options.seed = seed;
+  for (const std::string& host : hosts) {
+    const size_t equals = host.find('=');
+    options.hosts[host.substr(0, equals)] = host.substr(equals + 1);
+  }
+  options.trusted_certificate_file = trusted;
   if (data.empty()) {
     options.data_folder = DefaultDataFolder();
     options.cache_folder = DefaultCacheFolder();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ struct Options {
   std::optional<int> scene;
   // Seeds the engine's random source, so a run with random draws repeats.
   std::optional<uint32_t> seed;
+  // Server addresses by host name (--host NAME=URL), over the settings' own for this run.
+  std::map<std::string, std::string> hosts;
+  // A CA certificate file the HTTP client trusts besides the system ones (--trust-certificate).
+  std::filesystem::path trusted_certificate_file;
 };
 
 // The per-user folders: $XDG_DATA_HOME/bomsel and $XDG_CACHE_HOME/bomsel, or their usual places

@@ -9,6 +9,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/settings/server_hosts.h"
 
 namespace app {
 namespace {
@@ -42,6 +43,13 @@ engine::EngineOptions EngineOptionsOf(const Options& options) {
   engine_options.data_folder = options.data_folder;
   engine_options.cache_folder = options.cache_folder;
   engine_options.random_seed = options.seed;
+  engine_options.trusted_certificate_file = options.trusted_certificate_file;
+  // A run in virtual time hears each answer in the next frame, so it repeats exactly; a run at
+  // a person's pace keeps the network's own.
+  const bool real_time =
+      options.realtime || options.window || (!options.seconds && !options.script);
+  engine_options.network_timing = real_time ? engine::net::NetworkTiming::AsTheyArrive
+                                            : engine::net::NetworkTiming::AtNextFrame;
   return engine_options;
 }
 
@@ -83,6 +91,14 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
         return 2;
       }
       Kelvo::KelvoSettings::settings().first_scene_name = name;
+    }
+    for (const auto& [name, address] : options.hosts) {
+      if (!Kelvo::ServerHosts::Has(name))
+        engine::Log::Warning("bomsel: --host " + name +
+                             ": the settings name no such host; it is "
+                             "added for this run");
+      Kelvo::ServerHosts::Override(name, address);
+      engine::Log::Info("bomsel: host " + name + " is " + address + " for this run");
     }
     // Opened after the game, so they close before it ends.
     std::unique_ptr<engine::Window> window;

@@ -15,7 +15,9 @@
 
 namespace app {
 
-// The engine's options for a command line: the platform, the folders and the random seed.
+// The engine's options for a command line: the platform, the folders, the random seed, the
+// trusted certificate, and the network's timing (each answer in the next frame in virtual time,
+// the network's own pace in real time or in a window).
 engine::EngineOptions EngineOptionsOf(const Options& options);
 
 // Plays the run; an interrupt asks for the quit path. The exit status: 0 when all went well,

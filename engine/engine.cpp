@@ -35,6 +35,8 @@ Engine::Engine(EngineOptions options)
   world_.set_named_calls(&named_calls_);
   // A computer's mouse plays what a phone's finger plays.
   input_.set_mouse_is_touch(options_.platform != Platform::Android);
+  http_.set_timing(options_.network_timing);
+  http_.TrustCertificateFile(options_.trusted_certificate_file);
   animator_controllers_.set_source([this](std::string_view name) -> Result<AnimatorController> {
     auto record = resources_.LoadRecord("Animators/" + std::string(name));
     if (!record)

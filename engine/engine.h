@@ -13,7 +13,9 @@
 //   4. input: keys and pointers injected since the last frame become this frame's state, the
 //      event system routes the pointers to user-interface targets, then they reach 2D colliders
 //      as mouse events (engine/physics/mouse_events.h)
-//   5. network: finished requests deliver their answers
+//   5. network: finished requests deliver their answers; in virtual time the loop first waits
+//      (in real time, at most each request's timeout) for the requests in flight, so a request
+//      is answered in the frame after the one that sent it
 //   6. Start of components enabled since the last frame
 //   7. fixed-rate steps: per 0.02 s of accumulated game time, FixedUpdate and then the trigger
 //      contacts (engine/fixed_step.h, engine/physics/collider.h)
@@ -92,6 +94,12 @@ struct EngineOptions {
   // Seeds the random source, so a run repeats its draws; without one it is seeded from the
   // device and the clock.
   std::optional<uint32_t> random_seed;
+  // Runs in virtual time answer each request in the frame after it was sent, whatever the
+  // network's own pace (engine/net/http.h); runs in real time keep the network's timing.
+  net::NetworkTiming network_timing = net::NetworkTiming::AtNextFrame;
+  // A CA certificate file (PEM) trusted by the HTTP client besides the system ones; empty for
+  // none.
+  std::filesystem::path trusted_certificate_file;
 };
 
 class Engine {

@@ -17,9 +17,7 @@ for preset in "${presets[@]}"; do
   echo "==== $preset build"
   cmake --preset "$preset" "${launcher[@]}"
   cmake --build --preset "$preset" -j "$jobs"
-  # The loopback HTTP tests wait on real time (curl's clocks); a case that loses a race to a busy
-  # machine is run once more before it counts as failed.
-  ctest --preset "$preset" -j "$jobs" --repeat until-pass:2
+  ctest --preset "$preset" -j "$jobs"
   # The game itself, played by the scripted runs under tests/scripts, each inside a fresh data
   # folder, so the pictures a script takes land there.
   for script in tests/scripts/*.txt; do

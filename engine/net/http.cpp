@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "engine/exception.h"
 #include "engine/log.h"
@@ -96,9 +97,7 @@ bool HttpClient::Cancel(HttpHandle handle) {
   return transfers_.erase(handle.id) > 0;
 }
 
-void HttpClient::Poll() {
-  if (transfers_.empty())
-    return;
+void HttpClient::Collect() {
   int running = 0;
   curl_multi_perform(multi_, &running);
   int queued = 0;
@@ -113,6 +112,35 @@ void HttpClient::Poll() {
     transfer->Complete(result);
     finished_.push_back(transfer->id());
   }
+}
+
+void HttpClient::WaitForAnswers() {
+  using Clock = std::chrono::steady_clock;
+  const auto in_flight = [this] {
+    return std::ranges::any_of(transfers_,
+                               [](const auto& entry) { return !entry.second->finished(); });
+  };
+  if (!in_flight())
+    return;
+  // libcurl ends each transfer at its own timeout; the longest one, with a second to spare,
+  // bounds the wait should a transfer never report its end.
+  std::chrono::milliseconds longest{0};
+  for (const auto& [id, transfer] : transfers_)
+    longest = std::max(longest, transfer->request().timeout);
+  const auto give_up = Clock::now() + longest + std::chrono::seconds(1);
+  while (in_flight() && Clock::now() < give_up) {
+    // Sleeps until a socket has something or libcurl's next timer is due, 100 ms at most.
+    curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+    Collect();
+  }
+}
+
+void HttpClient::Poll() {
+  if (transfers_.empty())
+    return;
+  Collect();
+  if (timing_ == NetworkTiming::AtNextFrame)
+    WaitForAnswers();
 
   // Callbacks may send or cancel requests; each finished one is looked up again, so one that a
   // callback cancelled is not called back.

@@ -1,8 +1,17 @@
-// HTTP requests that never hold up the frame loop.
+// HTTP requests, answered inside the frame loop.
 //
 // The engine owns one HttpClient and polls it once per frame, right after input; a finished
 // request's callback then runs on the main thread inside Engine::Tick. Transfers run in libcurl's
-// multi interface: a poll only moves bytes that are already there, it never waits. HTTPS always
+// multi interface. How a poll treats requests in flight depends on the run's timing:
+//   - NetworkTiming::AsTheyArrive (a run in real time or in a window): a poll only moves bytes
+//     that are already there, it never waits; a request is answered in whichever frame its
+//     answer has arrived by.
+//   - NetworkTiming::AtNextFrame (a run in virtual time): a poll first waits, in real time,
+//     until every request sent before it has its answer or its own timeout has run, so a request
+//     sent in one frame is answered in the next, as if the network answered at once. Virtual
+//     time, which runs far ahead of a real answer, never passes a request in flight, and a run
+//     against a loopback server repeats exactly.
+// HTTPS always
 // checks the server's certificate and host name; an extra CA certificate file can be trusted on
 // top of the system ones, there is no way to switch the checks off. Redirects are followed to
 // http and https only, at most 5 times. An answer larger than its cap is cut off and reported as
@@ -36,6 +45,9 @@ typedef void CURLM;
 namespace engine::net {
 
 enum class HttpMethod { Get, Post };
+
+// Whether a poll waits for the requests in flight (see the top of this file).
+enum class NetworkTiming { AtNextFrame, AsTheyArrive };
 
 enum class HttpError {
   None,        // an answer arrived (whatever its status code)
@@ -104,11 +116,17 @@ class HttpClient {
   HttpHandle Download(HttpRequest request, std::filesystem::path target, HttpCallback done);
   // Stops a request; its callback is never called. False when it had already finished.
   bool Cancel(HttpHandle handle);
-  // Moves the bytes that are ready and calls back for each finished request. Never waits.
-  // Callbacks may send and cancel requests, but must not destroy the client.
+  // Moves the bytes that are ready and calls back for each finished request. With
+  // NetworkTiming::AtNextFrame it first waits for every request sent before it (each at most
+  // for its own timeout); otherwise it never waits. Requests sent by the callbacks are answered
+  // in a later poll. Callbacks may send and cancel requests, but must not destroy the client.
   void Poll();
   // Requests not yet called back.
   size_t pending() const { return transfers_.size(); }
+
+  // A new client answers as the bytes arrive; the engine sets the run's timing.
+  void set_timing(NetworkTiming timing) { timing_ = timing; }
+  NetworkTiming timing() const { return timing_; }
 
   // Trusts the CA certificates (PEM) in this file as well as the system ones, for requests sent
   // from now on; an empty path trusts the system ones only.
@@ -118,8 +136,13 @@ class HttpClient {
 
  private:
   HttpHandle Start(std::unique_ptr<HttpTransfer> transfer);
+  // Moves the bytes that are ready and notes the transfers libcurl has finished.
+  void Collect();
+  // Collects until every transfer in flight has finished.
+  void WaitForAnswers();
 
   CURLM* multi_ = nullptr;
+  NetworkTiming timing_ = NetworkTiming::AsTheyArrive;
   std::filesystem::path extra_ca_file_;
   uint64_t last_id_ = 0;
   std::unordered_map<uint64_t, std::unique_ptr<HttpTransfer>> transfers_;

@@ -13,6 +13,7 @@
 #include "framework/services/next_frame_call.h"
 #include "framework/services/utils.h"
 #include "framework/services/version_page.h"
+#include "framework/settings/server_hosts.h"
 #include "framework/ui/update_notice.h"
 
 namespace Kelvo {
@@ -80,8 +81,8 @@ void CheckVersionModule::ShowCheckResult() {
 engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
   auto answer = std::make_shared<std::optional<engine::net::HttpResponse>>();
   engine::net::HttpRequest request;
-  request.url =
-      store_host + "/store/apps/details?id=" + ConstSettings::GetApplicationAlias() + "&hl=en";
+  request.url = ServerHosts::Address("store") +
+                "/store/apps/details?id=" + ConstSettings::GetApplicationAlias() + "&hl=en";
   const PendingRequest pending(engine::net::HttpClient::Current().Send(
       std::move(request),
       engine::net::HttpCallback::FromLambda(

@@ -31,9 +31,6 @@ class CheckVersionModule {
   // Days the update notice may be put off.
   static constexpr int kPutOffDays = 14;
 
-  // The web host of the store page the lookup reads.
-  static inline std::string store_host = "https://store.example";
-
   // Raised with the store's version number after each comparison.
   static inline SafeEvent<void(uint32_t)> OnVersionChecked;
 
@@ -50,7 +47,8 @@ class CheckVersionModule {
   // Shows the update notice when a newer version is stored; once more than 14 days have passed
   // since it was first found, cancelling quits the game.
   static void ShowCheckResult();
-  // The store-page lookup: reads the page, notes the time of a successful read, compares the
+  // The store-page lookup: reads the page (on the settings' host "store",
+  // framework/settings/server_hosts.h), notes the time of a successful read, compares the
   // version found there and shows the result. Not started by anything in this game.
   static engine::Routine DownloadVersionGooglePlay();
   // The reading of one store page (ReadPageVersion in version_page.h), then the comparison of

@@ -7,6 +7,7 @@
 #include "engine/current.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
+#include "engine/net/https_address.h"
 #include "engine/platform.h"
 #include "framework/services/const_settings.h"
 
@@ -145,6 +146,18 @@ bool Read(const json& value, ProviderSettings& out) {
          ReadMember(value, "param", out.param) && ReadMember(value, "value", out.value);
 }
 
+// Named server addresses, each an https address.
+bool Read(const json& value, std::map<std::string, std::string, std::less<>>& out) {
+  if (!value.is_object())
+    return false;
+  for (const auto& [name, address] : value.items()) {
+    if (!address.is_string() || !engine::net::IsHttpsAddress(address.get_ref<const std::string&>()))
+      return false;
+    out[name] = address.get<std::string>();
+  }
+  return true;
+}
+
 // A list left unset (null) is empty.
 template <class T>
 bool Read(const json& value, std::vector<T>& out) {
@@ -232,6 +245,7 @@ std::string ReadFields(const json& record, KelvoSettingsData& data) {
   read("static_awake_initialization", data.static_awake_initialization);
   read("resized_capture_hotkey", data.resized_capture_hotkey);
   read("locking_capture_aspects", data.locking_capture_aspects);
+  read("hosts", data.hosts);
   return read.wrong();
 }
 
@@ -254,7 +268,7 @@ std::unique_ptr<KelvoSettingsData> Load() {
   engine::Result<json> record = engine::Resources::Current().LoadRecord(kRecordName);
   if (!record) {
     if (record.error().code == engine::ErrorCode::NotFound) {
-      engine::Log::Info("KelvoSettings: no packaged record ProjectSettings" + defaults_note);
+      engine::Log::Warning("KelvoSettings: no packaged record ProjectSettings" + defaults_note);
     } else {
       engine::Log::Error("KelvoSettings: " + record.error().message + defaults_note);
     }

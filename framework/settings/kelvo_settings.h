@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,14 +96,16 @@ class KelvoSettingsData : public DataAsset {
   bool static_awake_initialization = true;
   engine::KeyCode resized_capture_hotkey = engine::KeyCode::F12;
   bool locking_capture_aspects = false;
+  // The servers' https base addresses by name (framework/settings/server_hosts.h).
+  std::map<std::string, std::string, std::less<>> hosts = {{"store", "https://store.example"}};
 };
 
 class KelvoSettings {
  public:
   // The loaded record; the first access loads it.
   static KelvoSettingsData& settings();
-  // Loads the packaged record "ProjectSettings" into `container`. A missing record is noted at
-  // info level, a corrupt one (not JSON, not an object) at error level, and both leave the
+  // Loads the packaged record "ProjectSettings" into `container`. A missing record is a warning,
+  // a corrupt one (not JSON, not an object) at error level, and both leave the
   // defaults; a field of the wrong type keeps its default and is named in one error line.
   static void Init();
   // Forgets the loaded record and the unlocked state, so that the next access loads again (for

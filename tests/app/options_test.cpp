@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,6 +167,40 @@ TEST(OptionsTest, WrongPicturesScenesAndSeedsAreRefused) {
     int exit_code = 0;
     EXPECT_FALSE(Parse(words, exit_code)) << words.back();
     EXPECT_NE(exit_code, 0) << words.back();
+  }
+}
+
+TEST(OptionsTest, HostsAndATrustedCertificateAreReadForARunAgainstLocalServers) {
+  int exit_code = 0;
+  auto options = Parse({}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->hosts.empty());
+  EXPECT_TRUE(options->trusted_certificate_file.empty());
+
+  const std::string certificate = BOMSEL_CONTENT_DIR "/ProjectSettings.json";  // any file
+  options =
+      Parse({"--host", "store=https://127.0.0.1:8443", "--host=promotion=https://localhost:9/Scr/",
+             "--host", "store=https://127.0.0.1:8444/", "--trust-certificate", certificate},
+            exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->hosts,
+            (std::map<std::string, std::string>{{"promotion", "https://localhost:9/Scr/"},
+                                                {"store", "https://127.0.0.1:8444/"}}))
+      << "the last one given holds";
+  EXPECT_EQ(options->trusted_certificate_file, certificate);
+
+  for (const std::vector<std::string>& words :
+       std::vector<std::vector<std::string>>{{"--host", "store"},
+                                             {"--host", "=https://127.0.0.1/"},
+                                             {"--host", "store=http://127.0.0.1/"},
+                                             {"--host", "store="},
+                                             {"--trust-certificate", "/nonexistent/ca.pem"},
+                                             {"--trust-certificate"}}) {
+    exit_code = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Parse(words, exit_code)) << words.back();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit_code, 2) << words.back();
   }
 }
 

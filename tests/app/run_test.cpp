@@ -1,5 +1,6 @@
 // Whole runs of bomsel as its command line asks for them: the last frame's picture, the start at
-// a build position, and a seeded random source.
+// a build position, a seeded random source, and the network as runs against local servers use
+// it.
 #include "app/run.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/io/texture.h"
 #include "engine/log.h"
 #include "tests/support/files.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/temporary_folder.h"
 
 namespace app {
@@ -75,6 +77,61 @@ TEST_F(RunTest, TheSeedGoesToTheEnginesRandomSource) {
   EXPECT_EQ(first_draw(seeded), first_draw(seeded)) << "a seeded run repeats its draws";
   options_.seed = std::nullopt;
   EXPECT_EQ(EngineOptionsOf(options_).random_seed, std::nullopt);
+}
+
+TEST_F(RunTest, OnlyARunInVirtualTimeHearsEachAnswerInTheNextFrame) {
+  const struct {
+    const char* name;
+    bool realtime, window, seconds, script;
+    engine::net::NetworkTiming timing;
+  } cases[] = {
+      {"--seconds", false, false, true, false, engine::net::NetworkTiming::AtNextFrame},
+      {"--script", false, false, false, true, engine::net::NetworkTiming::AtNextFrame},
+      {"--seconds --realtime", true, false, true, false, engine::net::NetworkTiming::AsTheyArrive},
+      {"--script --window", false, true, false, true, engine::net::NetworkTiming::AsTheyArrive},
+      {"no run length: real time", false, false, false, false,
+       engine::net::NetworkTiming::AsTheyArrive},
+  };
+  for (const auto& c : cases) {
+    options_.realtime = c.realtime;
+    options_.window = c.window;
+    options_.seconds = c.seconds ? std::optional<double>(1) : std::nullopt;
+    options_.script = c.script ? std::optional(Script("")) : std::nullopt;
+    EXPECT_EQ(EngineOptionsOf(options_).network_timing, c.timing) << c.name;
+  }
+}
+
+TEST_F(RunTest, ARunReachesALocalServerThroughTheCertificateItTrusts) {
+  const auto certificate = engine::net::testing::TestCertificate::Write(folder_.path(), "local");
+  engine::net::testing::LoopbackServer server(certificate);
+  server.routes().Get("/page", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("local page", "text/plain");
+  });
+  ASSERT_TRUE(server.Start());
+  options_.trusted_certificate_file = certificate.cert;
+  options_.seconds = 1;
+  std::optional<engine::net::HttpResponse> answer;
+  {
+    engine::Engine engine(EngineOptionsOf(options_));
+    engine::net::HttpRequest request;
+    request.url = server.Url("/page");
+    engine.http().Send(request, engine::net::HttpCallback::FromLambda(
+                                    [&](const engine::net::HttpResponse& r) { answer = r; }));
+    engine.Tick(1.0 / 60);
+  }
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->ok()) << answer->error_message;
+  EXPECT_EQ(answer->body, "local page");
+}
+
+TEST_F(RunTest, HostsGivenForTheRunAreSaidAndAnUnknownNameIsAWarning) {
+  options_.seconds = 0.1;
+  options_.hosts = {{"store", "https://127.0.0.1:8443"}, {"promotoin", "https://127.0.0.1:9/"}};
+  EXPECT_EQ(RunGame(options_, interrupted_), 0);
+  EXPECT_TRUE(log_.Contains("bomsel: host store is https://127.0.0.1:8443 for this run"));
+  EXPECT_TRUE(log_.Contains(
+      "bomsel: --host promotoin: the settings name no such host; it is added for this run"));
+  EXPECT_EQ(log_.Entries(engine::LogLevel::Warning).size(), 1u);
 }
 
 }  // namespace

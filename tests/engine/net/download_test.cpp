@@ -36,12 +36,12 @@ class DownloadTest : public HttpTest {
     });
   }
 
-  // Downloads through the engine's client and ticks until the answer comes.
+  // Downloads through the engine's client and runs one tick, which hears the answer.
   std::optional<HttpResponse> Download(HttpRequest request, const std::filesystem::path& target) {
     std::optional<HttpResponse> answer;
     engine_.http().Download(std::move(request), target,
                             HttpCallback::FromLambda([&](const HttpResponse& r) { answer = r; }));
-    TickUntil([&] { return answer.has_value(); });
+    engine_.Tick(0.016);
     return answer;
   }
   std::optional<HttpResponse> Download(
@@ -78,7 +78,8 @@ TEST_F(DownloadTest, TemporaryFileSitsBesideTheTargetWhileLoading) {
 
   const std::vector<std::string> while_loading = FilesInFolder();
   gate_.Open();
-  ASSERT_TRUE(TickUntil([&] { return done; }));
+  engine_.Tick(0.016);
+  ASSERT_TRUE(done);
 
   ASSERT_EQ(while_loading.size(), 1u);
   EXPECT_TRUE(while_loading[0].starts_with("page.bin.")) << while_loading[0];

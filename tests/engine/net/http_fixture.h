@@ -1,12 +1,14 @@
 // A booted engine, a loopback server and a scratch folder for the HTTP client tests.
 //
-// The client is driven the way the game drives it: by engine ticks. Answers come from another
-// thread, so the tick loop has a budget instead of a fixed count, and idles a millisecond
-// between ticks rather than spinning.
+// The client is driven the way the game drives it: by engine ticks. The engine runs in virtual
+// time, so each request is answered in the tick after it was sent, whenever the server's thread
+// gets to it; the server's gate holds an answer back until the test lets it go. Tests of
+// requests in flight across frames switch the client to the network's own timing and tick
+// until the answer is there, bounded by a generous real-time limit rather than a frame count.
 //
 //   server_.routes().Get("/a", ...);
 //   ASSERT_TRUE(server_.Start());
-//   std::optional<HttpResponse> answer = Fetch(server_.Url("/a"));
+//   std::optional<HttpResponse> answer = Fetch(server_.Url("/a"));  // after one tick
 #pragma once
 
 #include <curl/curl.h>
@@ -39,7 +41,7 @@ class Gate {
   }
   void Wait() {
     std::unique_lock lock(mutex_);
-    opened_.wait_for(lock, std::chrono::seconds(5), [this] { return open_; });
+    opened_.wait(lock, [this] { return open_; });
   }
 
  private:
@@ -65,9 +67,11 @@ class HttpTest : public ::testing::Test {
     curl_multi_cleanup(idle_);
   }
 
-  // Ticks until `done` holds or the budget runs out (3000 ticks: a few seconds); true if done.
-  bool TickUntil(const std::function<bool()>& done, int max_ticks = 3000) {
-    for (int i = 0; i < max_ticks && !done(); ++i) {
+  // With the network's own timing: ticks until `done` holds; false when it still does not after
+  // a minute of real time, far more than a loopback answer takes on a busy machine.
+  bool TickUntil(const std::function<bool()>& done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
       engine_.Tick(0.016);
       // Nothing is added to this multi handle: the call only yields the CPU for a millisecond.
       curl_multi_poll(idle_, nullptr, 0, 1, nullptr);
@@ -75,12 +79,12 @@ class HttpTest : public ::testing::Test {
     return done();
   }
 
-  // Sends `request` through the engine's client and ticks until it is answered.
+  // Sends `request` through the engine's client and runs one tick, which hears the answer.
   std::optional<HttpResponse> Fetch(HttpRequest request) {
     std::optional<HttpResponse> answer;
     engine_.http().Send(std::move(request),
                         HttpCallback::FromLambda([&](const HttpResponse& r) { answer = r; }));
-    TickUntil([&] { return answer.has_value(); });
+    engine_.Tick(0.016);
     return answer;
   }
   std::optional<HttpResponse> Fetch(const std::string& url) {

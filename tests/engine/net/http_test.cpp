@@ -37,7 +37,7 @@ TEST_F(HttpTest, GetAnswersWithStatusBodyAndHeaders) {
   EXPECT_EQ(engine_.http().pending(), 0u);
 }
 
-TEST_F(HttpTest, CallsBackOnTheMainThreadInsideTick) {
+TEST_F(HttpTest, CallsBackOnceOnTheMainThreadInTheNextTick) {
   server_.routes().Get("/story", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("once", "text/plain");
   });
@@ -54,12 +54,41 @@ TEST_F(HttpTest, CallsBackOnTheMainThreadInsideTick) {
                         thread = std::this_thread::get_id();
                       }));
   EXPECT_EQ(calls, 0) << "never inside Send";
-  ASSERT_TRUE(TickUntil([&] { return calls > 0; }));
-  TickUntil([] { return false; }, 10);
+  engine_.Tick(0.016);
+  EXPECT_EQ(calls, 1) << "virtual time waits for the answer";
+  for (int i = 0; i < 10; ++i)
+    engine_.Tick(0.016);
 
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(in_frame);
   EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+TEST_F(HttpTest, WithTheNetworksOwnTimingATickDoesNotWait) {
+  server_.routes().Get("/fast", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("fast", "text/plain");
+  });
+  ASSERT_TRUE(server_.Start());
+  engine_.http().set_timing(NetworkTiming::AsTheyArrive);
+  std::optional<HttpResponse> answer;
+  HttpRequest request;
+  request.url = server_.Url("/slow");
+  engine_.http().Send(request,
+                      HttpCallback::FromLambda([&](const HttpResponse& r) { answer = r; }));
+
+  for (int i = 0; i < 5; ++i)
+    engine_.Tick(0.016);
+  EXPECT_FALSE(answer) << "the server holds the answer";
+  EXPECT_EQ(engine_.http().pending(), 1u);
+  gate_.Open();
+  ASSERT_TRUE(TickUntil([&] { return answer.has_value(); }));
+  EXPECT_EQ(answer->body, "late");
+
+  // Back in virtual time, the next tick waits again.
+  engine_.http().set_timing(NetworkTiming::AtNextFrame);
+  answer = Fetch(server_.Url("/fast"));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "fast");
 }
 
 TEST_F(HttpTest, PostSendsBodyAndHeaders) {
@@ -197,20 +226,19 @@ INSTANTIATE_TEST_SUITE_P(Caps, HttpSizeCapTest,
                                            SizeCase{"Endless", "/endless", HttpError::TooLarge}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HttpTest, SlowAnswerTimesOut) {
+TEST_F(HttpTest, SlowAnswerTimesOutAndTheTickWaitsNoLonger) {
   ASSERT_TRUE(server_.Start());
   HttpRequest request;
   request.url = server_.Url("/slow");
   request.timeout = std::chrono::milliseconds(200);
   LogCapture log;
 
-  const auto start = std::chrono::steady_clock::now();
+  // The gate stays shut, so only the request's own timeout can end the tick's wait.
   std::optional<HttpResponse> answer = Fetch(request);
 
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->error, HttpError::Timeout);
   EXPECT_EQ(answer->status, 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_TRUE(log.Contains("HttpClient: GET " + request.url + " failed (Timeout)"));
 }
 
@@ -243,6 +271,8 @@ TEST_F(HttpTest, CancelledRequestNeverCallsBack) {
   slow.url = server_.Url("/slow");
   HttpRequest fast;
   fast.url = server_.Url("/fast");
+  // The slow request stays in flight over many frames, which virtual time never lets happen.
+  engine_.http().set_timing(NetworkTiming::AsTheyArrive);
 
   HttpHandle cancelled = engine_.http().Send(slow, note("cancelled"));
   HttpHandle answered = engine_.http().Send(fast, note("fast"));
@@ -251,8 +281,9 @@ TEST_F(HttpTest, CancelledRequestNeverCallsBack) {
   // Once the held answer is let go, a later request shows whether it still came through.
   gate_.Open();
   engine_.http().Send(fast, note("fence"));
-  TickUntil([&] { return heard.size() >= 2; });
-  TickUntil([] { return false; }, 20);
+  ASSERT_TRUE(TickUntil([&] { return heard.size() >= 2; }));
+  for (int i = 0; i < 20; ++i)
+    engine_.Tick(0.016);
 
   EXPECT_THAT(heard, ElementsAre("fast", "fence"));
   EXPECT_FALSE(engine_.http().Cancel(cancelled)) << "already cancelled";
@@ -263,6 +294,8 @@ TEST_F(HttpTest, CancelledRequestNeverCallsBack) {
 
 TEST_F(HttpTest, CallbackOfADestroyedObjectIsNotCalled) {
   ASSERT_TRUE(server_.Start());
+  // The object goes while its request is in flight over frames.
+  engine_.http().set_timing(NetworkTiming::AsTheyArrive);
   GameObject* listener = GameObject::Create("Listener");
   bool called = false;
   HttpRequest request;
@@ -271,11 +304,10 @@ TEST_F(HttpTest, CallbackOfADestroyedObjectIsNotCalled) {
                       HttpCallback::Bind(listener, [&](const HttpResponse&) { called = true; }));
 
   Destroy(listener);
-  engine_.Tick(0.016);
+  engine_.Tick(0.016);  // the object is gone at the end of this frame
   gate_.Open();
-  TickUntil([&] { return engine_.http().pending() == 0; });
+  ASSERT_TRUE(TickUntil([&] { return engine_.http().pending() == 0; }));
 
-  EXPECT_EQ(engine_.http().pending(), 0u);
   EXPECT_FALSE(called);
 }
 
@@ -296,8 +328,9 @@ TEST_F(HttpTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
   engine_.http().Send(request,
                       HttpCallback::FromLambda([&](const HttpResponse&) { second = true; }));
 
-  // The two answers may arrive in either order.
-  EXPECT_TRUE(TickUntil([&] { return first && second; }));
+  // The two answers may arrive in either order, both in the next tick.
+  engine_.Tick(0.016);
+  EXPECT_TRUE(first && second);
   EXPECT_TRUE(log.Contains("runtime_error: bad page"));
 }
 

@@ -1,14 +1,12 @@
 // A localisation test whose texts are served over HTTPS from a loopback server with a run-time
 // certificate that the engine's client trusts; the text path points at the server's "/texts/".
 //
-// The client's answers come from another thread, so waiting for a download ticks the engine
-// against a budget, idling a millisecond between ticks, instead of a fixed number of frames.
+// The engine runs in virtual time, so each request is answered in the frame after it was sent;
+// waiting for the texts ticks until they are there, against a budget of frames.
 //
 //   Serve("/texts/Textenglish.json", R"({"data":[...]})");
 //   LeaveBootScene();  Start();  ASSERT_TRUE(TickUntil([] { return ...; }));
 #pragma once
-
-#include <curl/curl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,7 +49,6 @@ class TextDownloadTest : public LocalizationTest {
                             response.set_content(found->second.second, "application/octet-stream");
                           });
   }
-  ~TextDownloadTest() override { curl_multi_cleanup(idle_); }
 
   void SetUp() override {
     LocalizationTest::SetUp();
@@ -77,12 +74,10 @@ class TextDownloadTest : public LocalizationTest {
   void Start() {
     LocalizationManager::Initialize(std::make_unique<Localization::LocalizationResources>());
   }
-  // Ticks until `done` holds or the budget (3000 ticks, a few seconds) runs out.
+  // Ticks until `done` holds or the budget of 300 frames runs out.
   bool TickUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
+    for (int i = 0; i < 300 && !done(); ++i)
       Tick(1, 0.016);
-      curl_multi_poll(idle_, nullptr, 0, 1, nullptr);
-    }
     return done();
   }
   // Ticks until every text job has ended.
@@ -101,7 +96,6 @@ class TextDownloadTest : public LocalizationTest {
   std::mutex mutex_;
   std::map<std::string, std::pair<int, std::string>> answers_;
   std::map<std::string, int> hits_;
-  CURLM* idle_ = curl_multi_init();
 };
 
 }  // namespace Kelvo::LocalizationTests

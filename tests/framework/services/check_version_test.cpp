@@ -1,6 +1,5 @@
 #include "framework/services/check_version_module.h"
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +18,7 @@
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/stored_time.h"
+#include "framework/settings/server_hosts.h"
 #include "framework/ui/warning_panel.h"
 #include "tests/framework/services/android_fixture.h"
 #include "tests/support/loopback_server.h"
@@ -275,9 +275,8 @@ class StoreLookupTest : public CheckVersionTest {
     });
     ASSERT_TRUE(server_.Start());
     CheckVersionTest::SetUp();
-    CheckVersionModule::store_host = server_.Url("");
+    ServerHosts::Override("store", server_.Url(""));
   }
-  ~StoreLookupTest() override { curl_multi_cleanup(idle_); }
 
   void Serve(int status, std::string page) {
     std::lock_guard lock(mutex_);
@@ -288,14 +287,12 @@ class StoreLookupTest : public CheckVersionTest {
     std::lock_guard lock(mutex_);
     return query_;
   }
-  // Runs the lookup to its end; false when it has not ended within a few seconds.
+  // Runs the lookup to its end; false when it has not ended within 300 frames.
   bool Lookup() {
     const engine::RoutineHandle lookup =
         CoroutineHandler::Start(CheckVersionModule::DownloadVersionGooglePlay());
-    for (int i = 0; i < 3000 && lookup.running(); ++i) {
+    for (int i = 0; i < 300 && lookup.running(); ++i)
       Tick(1, 0.016);
-      curl_multi_poll(idle_, nullptr, 0, 1, nullptr);
-    }
     return !lookup.running();
   }
 
@@ -305,7 +302,6 @@ class StoreLookupTest : public CheckVersionTest {
   int status_ = 200;
   std::string page_;
   std::string query_;
-  CURLM* idle_ = curl_multi_init();
 };
 
 TEST_F(StoreLookupTest, AReadPageNotesTheTimeStoresTheNewerVersionAndShowsTheNotice) {

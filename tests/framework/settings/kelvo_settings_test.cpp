@@ -113,6 +113,9 @@ const Field kFields[] = {
     {FIELD(static_awake_initialization), true, false},
     {FIELD(resized_capture_hotkey), "F12", "escape", "Escape"},
     {FIELD(locking_capture_aspects), false, true},
+    {FIELD(hosts),
+     {{"store", "https://store.example"}},
+     {{"store", "https://127.0.0.1:8443"}, {"promotion", "https://promo.kelvo.example/Scr/"}}},
 };
 
 #undef FIELD
@@ -165,7 +168,7 @@ TEST_F(KelvoSettingsTest, WithoutRecordEveryFieldHasTheProductDefault) {
   EXPECT_NE(dynamic_cast<const Linker::ProjectSettingsContainer*>(&s), nullptr);
   EXPECT_EQ(KelvoSettings::container.get(), &s);
   ASSERT_EQ(log.Entries().size(), 1u);
-  EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Info);
+  EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
   EXPECT_TRUE(log.Contains("ProjectSettings"));
 
   ExpectSameFields(s, Linker::ProjectSettingsContainer());
@@ -210,6 +213,8 @@ TEST_F(KelvoSettingsTest, WrongTypedFieldKeepsItsDefaultAndTheOthersAreRead) {
       {"custom_global_assets_version", -1},
       {"splash_duration", 1e300},
       {"video_player_scene_name", "Player"},
+      // Servers are reached over https only.
+      {"hosts", {{"store", "http://store.example"}}},
   }
                   .dump());
   StartEngine();
@@ -223,6 +228,7 @@ TEST_F(KelvoSettingsTest, WrongTypedFieldKeepsItsDefaultAndTheOthersAreRead) {
   EXPECT_EQ(s.popul_notify_style, defaults.popul_notify_style);
   EXPECT_EQ(s.custom_global_assets_version, defaults.custom_global_assets_version);
   EXPECT_EQ(s.splash_duration, defaults.splash_duration);
+  EXPECT_EQ(s.hosts, defaults.hosts);
   EXPECT_FALSE(s.async_load);
   EXPECT_EQ(s.video_player_scene_name, "Player");
 
@@ -231,7 +237,7 @@ TEST_F(KelvoSettingsTest, WrongTypedFieldKeepsItsDefaultAndTheOthersAreRead) {
   EXPECT_EQ(entry.level, engine::LogLevel::Error);
   for (const char* field :
        {"first_scene_name", "audio_groups", "splash_scenes", "popul_notify_style",
-        "custom_global_assets_version", "splash_duration"}) {
+        "custom_global_assets_version", "splash_duration", "hosts"}) {
     EXPECT_NE(entry.message.find(field), std::string::npos) << field;
   }
   EXPECT_EQ(entry.message.find("video_player_scene_name"), std::string::npos);

@@ -1,0 +1,26 @@
+#include "framework/settings/server_hosts.h"
+
+#include "engine/log.h"
+#include "framework/settings/kelvo_settings.h"
+
+namespace Kelvo {
+
+std::string ServerHosts::Address(std::string_view name) {
+  const auto& hosts = KelvoSettings::settings().hosts;
+  const auto found = hosts.find(name);
+  if (found == hosts.end()) {
+    engine::Log::Error("ServerHosts: the settings name no host called '" + std::string(name) + "'");
+    return "";
+  }
+  return found->second;
+}
+
+bool ServerHosts::Has(std::string_view name) {
+  return KelvoSettings::settings().hosts.contains(name);
+}
+
+void ServerHosts::Override(const std::string& name, std::string address) {
+  KelvoSettings::settings().hosts[name] = std::move(address);
+}
+
+}  // namespace Kelvo
