@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "ads/ads_startup.h"
 #include "content/scene2_layouts.h"
 #include "content/scene_layouts.h"
 #include "content/service_templates.h"
@@ -18,6 +19,7 @@ Game::Game(engine::EngineOptions options)
   // one's static state (a switch under way, muted groups, instances, subscribers) is left.
   Bomsel::ResetSceneStatics();
   volleyball::ResetVolleyballStatics();
+  Kelvo::ADS::ResetAdsStatics();
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());
   content::RegisterStoryTemplates(engine_->resources());
@@ -25,6 +27,7 @@ Game::Game(engine::EngineOptions options)
   Kelvo::RegisterGameSceneOffers();
   Kelvo::RegisterFrameworkHooks(hooks_);
   Bomsel::RegisterStoryHooks(hooks_);
+  Kelvo::ADS::RegisterAdsHooks(hooks_);
 }
 
 Game::~Game() = default;

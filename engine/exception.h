@@ -31,7 +31,9 @@ class NullReferenceException : public Exception {
 class ArgumentNullException : public Exception {
  public:
   explicit ArgumentNullException(std::string_view parameter)
-      : Exception("Value cannot be null.\nParameter name: " + std::string(parameter)),
+      : ArgumentNullException(parameter, "Value cannot be null.") {}
+  ArgumentNullException(std::string_view parameter, std::string_view message)
+      : Exception(std::string(message) + "\nParameter name: " + std::string(parameter)),
         parameter_(parameter) {}
   const std::string& parameter() const { return parameter_; }
 

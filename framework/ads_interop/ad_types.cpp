@@ -1,4 +1,5 @@
 #include "framework/ads_interop/ad_types.h"
+#include "framework/ads_interop/ads_manager.h"
 
 #include <array>
 
@@ -29,6 +30,19 @@ constexpr std::array<EnumName<AdPosition>, 10> kPositionNames = {{
     {AdPosition::Undefined, "Undefined"},
 }};
 
+constexpr std::array<EnumName<AdStatus>, 10> kStatusNames = {{
+    {AdStatus::Idle, "Idle"},
+    {AdStatus::Loading, "Loading"},
+    {AdStatus::Timeout, "Timeout"},
+    {AdStatus::Error, "Error"},
+    {AdStatus::Pending, "Pending"},
+    {AdStatus::InitFailed, "InitFailed"},
+    {AdStatus::NotSupportedType, "NotSupportedType"},
+    {AdStatus::Ignored, "Ignored"},
+    {AdStatus::Skiped, "Skiped"},
+    {AdStatus::FirstStart, "FirstStart"},
+}};
+
 // A density-independent point is one pixel on a 160 dpi screen.
 constexpr float kBaseDpi = 160;
 
@@ -40,6 +54,10 @@ std::string ToString(AdType type) {
 
 std::string ToString(AdPosition position) {
   return EnumToString<AdPosition>(kPositionNames, position);
+}
+
+std::string ToString(AdStatus status) {
+  return EnumToString<AdStatus>(kStatusNames, status);
 }
 
 std::optional<AdType> ParseAdType(std::string_view text) {

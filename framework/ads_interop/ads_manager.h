@@ -5,6 +5,7 @@
 //   Kelvo::ADS::AdsInterop::manager = std::make_shared<AdsManager>();
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,38 @@
 
 namespace Kelvo::ADS {
 
-// One provider's status for one ad type; the advertising subsystem defines the records, the
-// framework only passes them on.
+// The state of an ad network provider, or of a provider's listener for one ad type.
+enum class AdStatus : uint8_t {
+  Idle = 0,     // ready to request, or holding a loaded ad
+  Loading = 1,  // a request (or the provider's start) is under way
+  Timeout = 2,
+  Error = 3,
+  Pending = 4,  // not yet started, or not yet bound to its provider
+  InitFailed = 5,
+  NotSupportedType = 6,  // the provider has no ad of this type
+  Ignored = 7,           // left out by hand while still pending
+  Skiped = 8,            // left out by hand
+  FirstStart = 9,
+};
+
+// "Idle", "Loading", ...
+std::string ToString(AdStatus status);
+
+// One provider's status for one ad type, as the developer window reads and toggles it; the
+// advertising subsystem makes the records, the framework only passes them on.
 class IAdStatus {
  public:
   virtual ~IAdStatus() = default;
+  virtual AdStatus status() const = 0;
+  // The provider's mediation entry as text ("AdMob_High").
+  virtual std::string GetIdentifier() const = 0;
+  // The network's name for the ad that filled; empty when it names none.
+  virtual std::string GetMediationName() const = 0;
+  // The last error; empty when none.
+  virtual std::string GetError() const = 0;
+  virtual bool IsReady() const = 0;
+  // Leaves the provider out of (or takes it back into) the ad type's rotation.
+  virtual void ToggleIgnoreMode() = 0;
 };
 
 class IAdsManager {

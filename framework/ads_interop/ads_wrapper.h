@@ -35,6 +35,8 @@ class IEditionAdLayer {
  public:
   virtual ~IEditionAdLayer() = default;
   virtual void CloseBanner() = 0;
+  // Shows the edition's best ready interstitial, or nothing; it tells the facade nothing.
+  virtual void ShowInterstitial() {}
   // Shows a rewarded video; `on_watched` runs once it has been watched to its end. An edition
   // that has no video to show (none loaded, or not on a device) never calls it.
   virtual void PlayVideo(engine::Callback<void()> /*on_watched*/) {}

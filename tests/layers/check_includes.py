@@ -3,13 +3,15 @@
 
 A library uses only those before it:
 
-    engine < framework < story < scenes, volleyball < ads, engagement < content < app
+    engine < framework < story, ads < scenes, volleyball, engagement < content < app
 
 and inside the engine:
 
     engine core < engine ui, engine io, engine net < engine render < engine (engine/engine.h)
 
-Layers on one step (scenes and volleyball, say) do not use each other, and only the composition
+Layers on one step (scenes and volleyball, say) do not use each other, and the story side
+(story, scenes, volleyball) and the advertising side (ads, engagement) never use each other:
+story code reaches advertising only through the framework's ads facade. Only the composition
 root (app/) includes the umbrella engine/engine.h: the others include each facility's own header.
 An include that runs up or sideways, or names a file outside the layers, is printed with its
 place and the exit status is 1.
@@ -21,23 +23,25 @@ import pathlib
 import re
 import sys
 
-# Each layer's step; a file may include its own layer and those on lower steps.
-STEPS = {
-    "engine core": 0,
-    "engine ui": 1,
-    "engine io": 1,
-    "engine net": 1,
-    "engine render": 2,
-    "engine": 3,
-    "framework": 4,
-    "story": 5,
-    "scenes": 6,
-    "volleyball": 6,
-    "ads": 7,
-    "engagement": 7,
-    "content": 8,
-    "app": 9,
+# The layers each layer may use besides itself.
+ENGINE_LAYERS = {"engine core", "engine ui", "engine io", "engine net", "engine render", "engine"}
+USES = {
+    "engine core": set(),
+    "engine ui": {"engine core"},
+    "engine io": {"engine core"},
+    "engine net": {"engine core"},
+    "engine render": {"engine core", "engine ui", "engine io", "engine net"},
+    "engine": {"engine core", "engine ui", "engine io", "engine net", "engine render"},
+    "framework": ENGINE_LAYERS,
+    "story": ENGINE_LAYERS | {"framework"},
+    "ads": ENGINE_LAYERS | {"framework"},
+    "scenes": ENGINE_LAYERS | {"framework", "story"},
+    "volleyball": ENGINE_LAYERS | {"framework", "story"},
+    "engagement": ENGINE_LAYERS | {"framework", "ads"},
+    "content": ENGINE_LAYERS
+    | {"framework", "story", "ads", "scenes", "volleyball", "engagement"},
 }
+USES["app"] = ENGINE_LAYERS | set(USES) - {"app"}
 
 # engine/ subfolders and the engine layer each belongs to; files directly in engine/ are the
 # core, except the instance itself.
@@ -55,7 +59,7 @@ ENGINE_INSTANCE = {"engine.h", "engine.cpp"}
 UMBRELLA = "engine/engine.h"
 UMBRELLA_USERS = {"engine", "app"}
 
-TOP_FOLDERS = [name for name in STEPS if not name.startswith("engine")] + ["engine"]
+TOP_FOLDERS = [name for name in USES if not name.startswith("engine")] + ["engine"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 
@@ -92,8 +96,8 @@ def check(root):
                 where = f"{relative}:{number}: includes {target}"
                 if other is None:
                     faults.append(f"{where}, which is in no layer")
-                elif other != own and STEPS[other] >= STEPS[own]:
-                    faults.append(f"{where} ({other}) from {own}, which may use only lower layers")
+                elif other != own and other not in USES[own]:
+                    faults.append(f"{where} ({other}) from {own}, which may not use it")
                 elif target == UMBRELLA and own not in UMBRELLA_USERS:
                     faults.append(f"{where}: only app/ does; include the facility's own header")
     return faults
