@@ -5,11 +5,10 @@
 #include "content/scene_layouts.h"
 #include "content/service_templates.h"
 #include "content/story_templates.h"
+#include "engine/game_static.h"
 #include "engine/log.h"
 #include "framework/game/sleepless_scene_offer.h"
-#include "scenes/scene_statics.h"
 #include "story/story_hooks.h"
-#include "volleyball/volleyball_statics.h"
 
 namespace app {
 
@@ -17,9 +16,7 @@ Game::Game(engine::EngineOptions options)
     : engine_(std::make_unique<engine::Engine>(std::move(options))) {
   // A game made after another in the same process starts as a fresh run: nothing of the last
   // one's static state (a switch under way, muted groups, instances, subscribers) is left.
-  Bomsel::ResetSceneStatics();
-  volleyball::ResetVolleyballStatics();
-  Kelvo::ADS::ResetAdsStatics();
+  engine::ResetGameStatics();
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());
   content::RegisterStoryTemplates(engine_->resources());

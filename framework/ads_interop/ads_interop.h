@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 #include "framework/ads_interop/ads_event.h"
 #include "framework/ads_interop/ads_manager.h"
@@ -53,25 +54,25 @@ class AdsInterop {
   static void RewardedClosed();
   static void SetStatus(AdType type, const std::string& label, bool available);
 
-  static inline AdsEvent<void(bool)> OnShowBannerAd;
-  static inline AdsEvent<void(bool)> OnShowNativeAd;
-  static inline AdsEvent<void()> OnHideBannerAd;
-  static inline AdsEvent<void()> OnHideNativeAd;
-  static inline SafeEvent<RefreshSignature> OnRefreshBannerAd;
-  static inline SafeEvent<RefreshSignature> OnRefreshNativeAd;
-  static inline SafeEvent<void(bool)> OnAdsEnabled;
-  static inline AdsEvent<void()> OnInterstitialShown;
-  static inline AdsEvent<void()> OnInterstitialClosed;
-  static inline AdsEvent<void()> OnRewardedShown;
-  static inline AdsEvent<void()> OnRewardedCompleted;
-  static inline AdsEvent<void()> OnRewardedClosed;
-  static inline SafeEvent<AdStatusChanged> OnStatusChanged;
+  static inline engine::GameStatic<AdsEvent<void(bool)>> OnShowBannerAd;
+  static inline engine::GameStatic<AdsEvent<void(bool)>> OnShowNativeAd;
+  static inline engine::GameStatic<AdsEvent<void()>> OnHideBannerAd;
+  static inline engine::GameStatic<AdsEvent<void()>> OnHideNativeAd;
+  static inline engine::GameStatic<SafeEvent<RefreshSignature>> OnRefreshBannerAd;
+  static inline engine::GameStatic<SafeEvent<RefreshSignature>> OnRefreshNativeAd;
+  static inline engine::GameStatic<SafeEvent<void(bool)>> OnAdsEnabled;
+  static inline engine::GameStatic<AdsEvent<void()>> OnInterstitialShown;
+  static inline engine::GameStatic<AdsEvent<void()>> OnInterstitialClosed;
+  static inline engine::GameStatic<AdsEvent<void()>> OnRewardedShown;
+  static inline engine::GameStatic<AdsEvent<void()>> OnRewardedCompleted;
+  static inline engine::GameStatic<AdsEvent<void()>> OnRewardedClosed;
+  static inline engine::GameStatic<SafeEvent<AdStatusChanged>> OnStatusChanged;
 
   // An interstitial / a rewarded video is on screen.
-  static inline bool interstitial_shown = false;
-  static inline bool rewarded_shown = false;
+  static inline engine::GameStatic<bool> interstitial_shown = false;
+  static inline engine::GameStatic<bool> rewarded_shown = false;
   // Set once by the advertising subsystem's start-up; null until then.
-  static inline std::shared_ptr<IAdsManager> manager;
+  static inline engine::GameStatic<std::shared_ptr<IAdsManager>> manager;
 };
 
 }  // namespace Kelvo::ADS

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/callback.h"
+#include "engine/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 
 namespace Kelvo::ADS {
@@ -43,8 +44,8 @@ class IEditionAdLayer {
 };
 
 struct AdsServices {
-  static inline std::shared_ptr<IAdsWrapper> wrapper;
-  static inline std::shared_ptr<IEditionAdLayer> edition;
+  static inline engine::GameStatic<std::shared_ptr<IAdsWrapper>> wrapper;
+  static inline engine::GameStatic<std::shared_ptr<IEditionAdLayer>> edition;
 
   // The wrapper's paced interstitial, or, with no wrapper, the closed event on the next frame
   // (nothing could be shown).

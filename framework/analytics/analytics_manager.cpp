@@ -54,12 +54,6 @@ void AnalyticsManager::EnsureStarted() {
   NextFrameCall::Add(NextFrameCall::Action(&AnalyticsManager::LogStartApplication));
 }
 
-void AnalyticsManager::Reset() {
-  started_ = false;
-  on_log_event_ = LogEvent();
-  game_mode = 0;
-}
-
 AnalyticsManager::LogEvent& AnalyticsManager::OnLogEvent() {
   EnsureStarted();
   return on_log_event_;

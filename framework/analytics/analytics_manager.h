@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "engine/game_static.h"
 #include "framework/analytics/analytics_events.h"
 #include "framework/analytics/analytics_fields.h"
 #include "framework/services/enum_names.h"
@@ -75,18 +76,14 @@ class AnalyticsManager {
 
   // The analytics game mode that the main menu's age choice sets (0, 2 or 5); above 0 it tags
   // every "LogScreen".
-  static inline int game_mode = 0;
-
-  // Forgets the start, the subscribers and the game mode, so that the next use starts again (for
-  // an engine made anew, once the old one is gone).
-  static void Reset();
+  static inline engine::GameStatic<int> game_mode = 0;
 
  private:
   // The first use's work; runs once per run, as soon as an engine exists.
   static void EnsureStarted();
 
-  static inline bool started_ = false;
-  static inline LogEvent on_log_event_;
+  static inline engine::GameStatic<bool> started_ = false;
+  static inline engine::GameStatic<LogEvent> on_log_event_;
 };
 
 }  // namespace Kelvo

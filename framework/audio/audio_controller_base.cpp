@@ -14,11 +14,6 @@
 
 namespace Kelvo::Audio {
 
-void AudioControllerBase::Reset() {
-  groups_.clear();
-  initialized_ = false;
-  valid_play_ = true;
-}
 namespace {
 
 constexpr std::string_view kPausePrefix = "||";

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/game_static.h"
 #include "framework/audio/audio_handler.h"
 #include "framework/audio/audio_stream_container.h"
 
@@ -55,9 +56,6 @@ class AudioControllerBase {
   static void ReleaseLeaveMusic();
   // "AudioController: " + `msg`; errors always, other messages only with audio_controller_debug.
   static void LogMessage(std::string_view msg, bool error = false);
-  // Back to a fresh run's state (no groups, built again at the next use), for a new engine in
-  // the same process.
-  static void Reset();
 
  protected:
   // The groups, built at the first call.
@@ -70,9 +68,9 @@ class AudioControllerBase {
   // The request for the clips of `sound` and its pauses.
   static AudioHandler PlayQueue(const std::vector<std::string>& sound);
 
-  static inline std::vector<std::unique_ptr<AudioStreamContainer>> groups_;
-  static inline bool initialized_ = false;
-  static inline bool valid_play_ = true;
+  static inline engine::GameStatic<std::vector<std::unique_ptr<AudioStreamContainer>>> groups_;
+  static inline engine::GameStatic<bool> initialized_ = false;
+  static inline engine::GameStatic<bool> valid_play_ = true;
 };
 
 }  // namespace Kelvo::Audio

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 #include "framework/game/scenes.h"
 #include "framework/scene_management/scene_loader_base.h"
@@ -39,7 +40,7 @@ class SceneLoader : public SceneManagement::SceneLoaderBase {
   // The handler for a change of the active scene: raises OnSceneLoaded with both as values.
   static void SceneLoadedReady(const std::string& last, const std::string& next);
 
-  static inline SafeEvent<OnSceneLoadedDelegate> OnSceneLoaded;
+  static inline engine::GameStatic<SafeEvent<OnSceneLoadedDelegate>> OnSceneLoaded;
 };
 
 }  // namespace Kelvo

@@ -1,8 +1,10 @@
 #include "framework/localization/current_language.h"
 
+#include "engine/game_static.h"
+
 namespace Kelvo::Languages {
 namespace {
-Language g_current = English;
+engine::GameStatic<Language> g_current{English};
 }
 
 Language CurrentLanguage() {

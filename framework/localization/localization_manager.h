@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_static.h"
 #include "framework/localization/language.h"
 #include "framework/localization/localization_storage.h"
 #include "framework/localization/localization_text.h"
@@ -25,9 +26,9 @@ namespace Kelvo {
 class LocalizationManager {
  public:
   // The loaded text table; none until a text has loaded.
-  static inline std::shared_ptr<LocalizationText> localization_text;
+  static inline engine::GameStatic<std::shared_ptr<LocalizationText>> localization_text;
   // The clip storage; none until Initialize.
-  static inline std::unique_ptr<Localization::LocalizationStorage> storage;
+  static inline engine::GameStatic<std::unique_ptr<Localization::LocalizationStorage>> storage;
   // The storage's language-loaded event.
   static inline SafeEvent<void(Languages::Language)>& OnLanguageLoaded =
       Localization::LocalizationStorage::OnLanguageLoaded;

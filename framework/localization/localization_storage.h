@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/game_static.h"
 #include "framework/localization/language.h"
 #include "framework/services/safe_event.h"
 
@@ -27,7 +28,7 @@ class LocalizationStorage {
   virtual ~LocalizationStorage() = default;
 
   // Raised after a language's clips have loaded; each subscriber's failure is logged on its own.
-  static inline SafeEvent<void(Languages::Language)> OnLanguageLoaded;
+  static inline engine::GameStatic<SafeEvent<void(Languages::Language)>> OnLanguageLoaded;
 
   // Loads the start language.
   virtual void InitLanguage() = 0;

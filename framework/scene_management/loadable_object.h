@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "engine/game_static.h"
 #include "engine/routine.h"
 #include "framework/scene_management/loadable.h"
 #include "framework/scene_management/scene_offer.h"
@@ -54,7 +55,7 @@ class LoadableObject : public ILoadable,
   static std::string BytesToString(long long current, long long total);
 
   // The loadables now running in the background.
-  static inline std::list<std::shared_ptr<LoadableObject>> async_load_objects;
+  static inline engine::GameStatic<std::list<std::shared_ptr<LoadableObject>>> async_load_objects;
 
   bool loadPrepared = false;
   engine::RoutineHandle async_load_routine;

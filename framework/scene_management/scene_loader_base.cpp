@@ -38,18 +38,6 @@ std::string& SceneLoaderBase::target_scene_storage() {
   return *target_scene_;
 }
 
-void SceneLoaderBase::Reset() {
-  OnScreenObscured.Clear();
-  OnLoadProgressChange.Clear();
-  transition_handler.reset();
-  suspended_scene.reset();
-  previous_scene = none_scene;
-  offers_list.reset();
-  loaddable_list.clear();
-  offer_types_.clear();
-  target_scene_.reset();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Start-up and the splash sequence
 

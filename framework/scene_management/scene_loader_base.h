@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_static.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "framework/scene_management/loadable.h"
@@ -37,9 +38,6 @@ class SceneLoaderBase {
   // Start-up hook (after the first scene): the ad-closed subscriptions and, in the boot scene,
   // the splash sequence.
   static void StaticAwake();
-  // Back to a fresh run's state: no switch, offers, loadables, registered offer types or
-  // subscribers (for a new engine in the same process).
-  static void Reset();
 
   // Requests a switch. Answers the new handler; the running one while a switch is under way; null
   // for an empty name or "None".
@@ -136,27 +134,28 @@ class SceneLoaderBase {
   static ServiceMessage* CreateUpdateMessage(std::string& message);
 
   // Subscribed by the audio service; raised once a switch has darkened the screen.
-  static inline SafeEvent<void()> OnScreenObscured;
+  static inline engine::GameStatic<SafeEvent<void()>> OnScreenObscured;
   // Load progress from 0 to 1; each subscriber's failure is logged on its own.
-  static inline SafeEvent<void(float)> OnLoadProgressChange{
+  static inline engine::GameStatic<SafeEvent<void(float)>> OnLoadProgressChange{
       "SceneLoader: OnLoadProgressChange Error:"};
 
-  static inline std::shared_ptr<TransitionHandler> transition_handler;
-  static inline std::optional<std::string> suspended_scene;
-  static inline std::string previous_scene = "None";
-  static inline std::optional<std::vector<std::shared_ptr<ISceneOffer>>> offers_list;
-  static inline std::vector<std::shared_ptr<ILoadable>> loaddable_list;
+  static inline engine::GameStatic<std::shared_ptr<TransitionHandler>> transition_handler;
+  static inline engine::GameStatic<std::optional<std::string>> suspended_scene;
+  static inline engine::GameStatic<std::string> previous_scene{"None"};
+  static inline engine::GameStatic<std::optional<std::vector<std::shared_ptr<ISceneOffer>>>>
+      offers_list;
+  static inline engine::GameStatic<std::vector<std::shared_ptr<ILoadable>>> loaddable_list;
 
  private:
   static engine::Routine SplashRoutine();
   // The scene a switch goes to; the settings' first scene until one is asked for.
   static std::string& target_scene_storage();
-  static inline std::optional<std::string> target_scene_;
+  static inline engine::GameStatic<std::optional<std::string>> target_scene_;
   struct OfferType {
     std::string full_name;
     OfferFactory factory;
   };
-  static inline std::vector<OfferType> offer_types_;
+  static inline engine::GameStatic<std::vector<OfferType>> offer_types_;
 };
 
 }  // namespace Kelvo::SceneManagement

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "engine/game_static.h"
 #include "engine/math.h"
 #include "engine/routine.h"
 #include "engine/ui/canvas.h"
@@ -61,7 +62,7 @@ class ServiceFade : public AgentObject<ServiceFade> {
   // The cover's current opacity (0 without a cover).
   static float alpha();
 
-  static inline std::vector<IFadeCallbackReceiver*> fade_receivers;
+  static inline engine::GameStatic<std::vector<IFadeCallbackReceiver*>> fade_receivers;
 
   engine::Handle<engine::CanvasGroup> fade_group;
   std::vector<engine::Handle<engine::GameObject>> children;

@@ -15,6 +15,7 @@
 
 #include "engine/exception.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
 #include "framework/services/service_container.h"
@@ -102,7 +103,7 @@ class AgentObject : public engine::Component {
     return found;
   }
 
-  static inline engine::Handle<T> agent_;
+  static inline engine::GameStatic<engine::Handle<T>> agent_;
 };
 
 }  // namespace Kelvo

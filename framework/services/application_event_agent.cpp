@@ -6,9 +6,9 @@
 
 namespace Kelvo {
 
-SafeEvent<void(bool)> ApplicationEventAgent::applicationPause;
-SafeEvent<void(bool)> ApplicationEventAgent::applicationFocus;
-SafeEvent<void()> ApplicationEventAgent::applicationQuit;
+engine::GameStatic<SafeEvent<void(bool)>> ApplicationEventAgent::applicationPause;
+engine::GameStatic<SafeEvent<void(bool)>> ApplicationEventAgent::applicationFocus;
+engine::GameStatic<SafeEvent<void()>> ApplicationEventAgent::applicationQuit;
 
 void ApplicationEventAgent::EnsureService() {
   if (engine::Application::isEditor() && !engine::Application::isPlaying())

@@ -7,6 +7,7 @@
 //   ApplicationEventAgent::AddOnPause(engine::Callback<void(bool)>(&PauseManager::OnAppPause));
 #pragma once
 
+#include "engine/game_static.h"
 #include "framework/services/agent_object.h"
 #include "framework/services/safe_event.h"
 
@@ -25,9 +26,9 @@ class ApplicationEventAgent : public AgentObject<ApplicationEventAgent> {
   static void AddOnQuit(const Call& callback);
   static void RemoveOnQuit(const Call& callback);
 
-  static SafeEvent<void(bool)> applicationPause;
-  static SafeEvent<void(bool)> applicationFocus;
-  static SafeEvent<void()> applicationQuit;
+  static engine::GameStatic<SafeEvent<void(bool)>> applicationPause;
+  static engine::GameStatic<SafeEvent<void(bool)>> applicationFocus;
+  static engine::GameStatic<SafeEvent<void()>> applicationQuit;
 
  protected:
   void OnApplicationPause(bool paused) override;

@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/game_static.h"
+
 namespace Kelvo {
 
 class BufferKey {
@@ -84,7 +86,7 @@ class BufferManager {
   static void RemoveVar(const BufferKey& key);
 
   // The table; none until the first SetVar and again after the last entry is removed.
-  static inline std::unique_ptr<Table> buffer;
+  static inline engine::GameStatic<std::unique_ptr<Table>> buffer;
 
  private:
   static void Set(const BufferKey& key, std::any value);

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_static.h"
 #include "engine/routine.h"
 #include "framework/services/safe_event.h"
 
@@ -32,7 +33,7 @@ class CheckVersionModule {
   static constexpr int kPutOffDays = 14;
 
   // Raised with the store's version number after each comparison.
-  static inline SafeEvent<void(uint32_t)> OnVersionChecked;
+  static inline engine::GameStatic<SafeEvent<void(uint32_t)>> OnVersionChecked;
 
   // Start-up hook (after the first scene): queues CheckVersion for the next frame.
   static void StaticAwake();

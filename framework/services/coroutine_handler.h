@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/callback.h"
+#include "engine/game_static.h"
 #include "engine/routine.h"
 #include "framework/services/agent_object.h"
 
@@ -60,7 +61,7 @@ class CoroutineHandler : public AgentObject<CoroutineHandler> {
  private:
   friend class ForThisScene;
   static ForThisScene& SceneRunner();
-  static inline engine::Handle<ForThisScene> on_scene_;
+  static inline engine::GameStatic<engine::Handle<ForThisScene>> on_scene_;
 };
 
 // Delayed and repeating calls in real or game time, built on CoroutineHandler.

@@ -6,8 +6,9 @@
 
 namespace Kelvo {
 
-SafeEvent<void(engine::KeyCode)> KeyListener::on_key_pressed;
-std::vector<engine::KeyCode> KeyListener::keys_to_check{engine::KeyCode::Escape};
+engine::GameStatic<SafeEvent<void(engine::KeyCode)>> KeyListener::on_key_pressed;
+engine::GameStatic<std::vector<engine::KeyCode>> KeyListener::keys_to_check{
+    engine::KeyCode::Escape};
 
 void KeyListener::AgentAwake() {
   if (!on_key_pressed)

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/game_static.h"
 #include "engine/input.h"
 #include "framework/services/agent_object.h"
 #include "framework/services/safe_event.h"
@@ -27,8 +28,8 @@ class KeyListener : public AgentObject<KeyListener> {
   static void AddKey(engine::KeyCode key, const KeyCall& on_pressed = {});
   static void RemoveKey(engine::KeyCode key);
 
-  static SafeEvent<void(engine::KeyCode)> on_key_pressed;
-  static std::vector<engine::KeyCode> keys_to_check;
+  static engine::GameStatic<SafeEvent<void(engine::KeyCode)>> on_key_pressed;
+  static engine::GameStatic<std::vector<engine::KeyCode>> keys_to_check;
 
  protected:
   void AgentAwake() override;

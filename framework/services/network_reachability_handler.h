@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/game_static.h"
 #include "engine/routine.h"
 
 namespace Kelvo {
@@ -19,9 +20,9 @@ namespace Kelvo {
 class NetworkReachabilityHandler {
  public:
   // Keep to Wi-Fi: cleared when the player cancels the prompt, set from its check box on accept.
-  static inline bool isUseWiFiOnly = true;
+  static inline engine::GameStatic<bool> isUseWiFiOnly = true;
   // The final network state was reported in this run.
-  static inline bool analyticsAlreadySend = false;
+  static inline engine::GameStatic<bool> analyticsAlreadySend = false;
 
   // Waits for a connection without a time limit.
   static engine::Routine WaitAllowLoading();

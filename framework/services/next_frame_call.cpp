@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/game_static.h"
 #include "engine/io/preferences.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo {
+namespace {
+
+// The queue is shared with other threads behind its lock, so it puts itself back as a whole.
+const engine::GameStaticReset kReset(&NextFrameCall::Reset);
+
+}  // namespace
 
 void NextFrameCall::EnsureService() {
   // Only the main thread may create the service; other threads find it ready.

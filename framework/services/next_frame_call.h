@@ -35,8 +35,8 @@ class NextFrameCall : public AgentObject<NextFrameCall> {
   static void SavePrefs();
   // No editor handling in the product.
   static bool HandleEditor(const Action&) { return false; }
-  // Back to a fresh run's state: nothing queued and no service (for a new engine in the same
-  // process).
+  // Back to a fresh run's state: nothing queued and no service (registered as a game static, so
+  // a new game starts with it).
   static void Reset();
 
  protected:

@@ -20,13 +20,8 @@ bool FullScreenAdShown() {
 
 }  // namespace
 
-void PauseManager::Reset() {
-  game_paused = paused = false;
-  OnPause().Clear();
-}
-
 SafeEvent<void(bool)>& PauseManager::OnPause() {
-  static SafeEvent<void(bool)> pause_event;
+  static engine::GameStatic<SafeEvent<void(bool)>> pause_event;
   return pause_event;
 }
 

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "engine/game_static.h"
 #include "engine/routine.h"
 #include "framework/services/safe_event.h"
 
@@ -37,17 +38,14 @@ class PauseManager {
   static void OnApplicationPause(bool pause);
   // Writes "PauseManager: " and the message to the log at info level.
   static void DebugLog(const std::string& message);
-  // Back to a fresh run's state: not paused, no subscribers (for a new engine in the same
-  // process).
-  static void Reset();
 
  private:
   // Puts the time scale back to 0 at every fixed-rate step while the pause holds.
   static engine::Routine UpdateTimeScale();
 
   // The current pause is the player's.
-  static inline bool game_paused = false;
-  static inline bool paused = false;
+  static inline engine::GameStatic<bool> game_paused = false;
+  static inline engine::GameStatic<bool> paused = false;
 };
 
 }  // namespace Kelvo

@@ -7,8 +7,8 @@
 
 namespace Kelvo {
 
-engine::Handle<engine::GameObject> ServiceContainer::container;
-engine::Handle<engine::RectTransform> ServiceContainer::canvas_container;
+engine::GameStatic<engine::Handle<engine::GameObject>> ServiceContainer::container;
+engine::GameStatic<engine::Handle<engine::RectTransform>> ServiceContainer::canvas_container;
 
 engine::GameObject* ServiceContainer::gameObject() {
   CheckContainer();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/io/resources.h"
 #include "engine/object.h"
 #include "engine/transform.h"
@@ -35,8 +36,8 @@ class ServiceContainer {
   static engine::GameObject* InstantiateUI(const engine::ObjectTemplate& object_template,
                                            bool add_beginning);
 
-  static engine::Handle<engine::GameObject> container;
-  static engine::Handle<engine::RectTransform> canvas_container;
+  static engine::GameStatic<engine::Handle<engine::GameObject>> container;
+  static engine::GameStatic<engine::Handle<engine::RectTransform>> canvas_container;
 
   static constexpr int kCanvasSortingOrder = 32766;
 };

@@ -6,7 +6,7 @@
 
 namespace Kelvo {
 
-std::vector<engine::Tween> TweenInit::paused_tweens;
+engine::GameStatic<std::vector<engine::Tween>> TweenInit::paused_tweens;
 
 void TweenInit::InitDefault() {
   AwakeStatic::Done(typeid(TweenInit));

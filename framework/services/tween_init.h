@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "engine/game_static.h"
 #include "engine/tween.h"
 
 namespace Kelvo {
@@ -17,7 +18,7 @@ class TweenInit {
   // Pausing stores every paused tween; resuming plays the stored ones again.
   static void OnPause(bool paused);
 
-  static std::vector<engine::Tween> paused_tweens;
+  static engine::GameStatic<std::vector<engine::Tween>> paused_tweens;
 
  private:
   static const engine::Callback<void(bool)>& PauseHandler();

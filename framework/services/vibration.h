@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "engine/game_static.h"
 #include "engine/platform.h"
 
 namespace Kelvo {
@@ -18,7 +19,7 @@ class Vibration {
   Vibration() = delete;
 
   // 1 when enabled, 0 when disabled.
-  static inline int valid_state = 1;
+  static inline engine::GameStatic<int> valid_state = 1;
 
   // With `save_settings`, stores "vibroEnabled" and queues one save of the preferences store.
   static void SetEnabled(bool enabled, bool save_settings = false);

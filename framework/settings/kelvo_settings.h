@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_static.h"
 #include "engine/input.h"
 #include "framework/localization/language.h"
 #include "framework/localization/text_format.h"
@@ -112,8 +113,8 @@ class KelvoSettings {
   // an engine made anew).
   static void Reset();
 
-  static inline std::unique_ptr<KelvoSettingsData> container;
-  static inline bool isUnlockedProgress = false;
+  static inline engine::GameStatic<std::unique_ptr<KelvoSettingsData>> container;
+  static inline engine::GameStatic<bool> isUnlockedProgress = false;
 };
 
 }  // namespace Kelvo

@@ -10,6 +10,7 @@
 
 #include "engine/callback.h"
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/services/safe_event.h"
 
@@ -21,9 +22,9 @@ class CanvasBlocker : public engine::Component, public engine::IPointerClickHand
   using ActionCallback = engine::Callback<void()>;
 
   // Raised with true when a blocker is enabled, with false when it is disabled.
-  static inline SafeEvent<void(bool)> OnCanvasLocked;
+  static inline engine::GameStatic<SafeEvent<void(bool)>> OnCanvasLocked;
   // Raised for each click on a blocker.
-  static inline SafeEvent<void()> OnClick;
+  static inline engine::GameStatic<SafeEvent<void()>> OnClick;
 
   void OnPointerClick(engine::PointerEventData& eventData) override;
 

@@ -24,7 +24,7 @@ engine::Text* AddCaption(engine::Transform* parent) {
 
 }  // namespace
 
-std::shared_ptr<engine::Font> CanvasConstructor::defaultFont;
+engine::GameStatic<std::shared_ptr<engine::Font>> CanvasConstructor::defaultFont;
 
 void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
   if (engine::Image* flag = background.get()) {

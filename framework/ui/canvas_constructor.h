@@ -20,6 +20,7 @@
 #include "engine/callback.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/io/resources.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -59,7 +60,7 @@ class CanvasConstructor {
   engine::Handle<engine::RectTransform> baseTran;
 
   // The font of every built text; loaded by the first one.
-  static std::shared_ptr<engine::Font> defaultFont;
+  static engine::GameStatic<std::shared_ptr<engine::Font>> defaultFont;
 
   // A canvas object at the top level of the current scene, scaled with the screen size in
   // expand mode and hit by taps; its rectangle comes back through `rectTransform`.

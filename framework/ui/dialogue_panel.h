@@ -19,6 +19,7 @@
 #include "engine/callback.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/transform.h"
@@ -32,7 +33,7 @@ namespace Kelvo {
 class DialoguePanel : public engine::Component, public IOrderedView {
  public:
   // Raised by every panel, with true or false, each time it activates or deactivates its objects.
-  static inline SafeEvent<void(bool)> OnVisibleChanged;
+  static inline engine::GameStatic<SafeEvent<void(bool)>> OnVisibleChanged;
 
   // Scene settings.
   engine::Handle<engine::RectTransform> pannel;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_static.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo {
@@ -14,6 +15,9 @@ namespace {
 // lives until the outermost notice has returned.
 int g_telling = 0;
 std::vector<std::unique_ptr<IOrderedView>> g_retired;
+
+// The stack is a ring of nodes it owns, so it puts itself back as a whole.
+const engine::GameStaticReset kReset(&OrderedViewsManager::Reset);
 
 }  // namespace
 

@@ -62,8 +62,8 @@ class OrderedViewsManager {
   // Tells each view whether it is shown. A full refresh tells every view; a simple one tells the
   // top layer and only those views below it that are still shown.
   static void Refresh(bool simple);
-  // Back to a fresh run's state: an empty stack, shown, without telling any view (for a new
-  // engine in the same process).
+  // Back to a fresh run's state: an empty stack, shown, without telling any view (registered as
+  // a game static, so a new game starts with it).
   static void Reset();
 
  private:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "scenes/car_ride/c_lang.h"
@@ -18,7 +19,7 @@ namespace Bomsel {
 
 class c_global : public engine::Component {
  public:
-  static inline engine::Handle<c_global> instance;
+  static inline engine::GameStatic<engine::Handle<c_global>> instance;
 
   engine::Handle<C_Lang> p_sound;
   bool endGame = false;     // a drive has started

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "scenes/car_ride/c_lang.h"
 
@@ -18,8 +19,8 @@ namespace Bomsel {
 
 class c_MainScr : public engine::Component {
  public:
-  static inline engine::Handle<c_MainScr> instance;
-  static inline bool endGame = false;
+  static inline engine::GameStatic<engine::Handle<c_MainScr>> instance;
+  static inline engine::GameStatic<bool> endGame = false;
 
   bool GameFinish = false;
   bool smoked = false;

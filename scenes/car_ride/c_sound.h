@@ -16,6 +16,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/sprite_renderer.h"
@@ -27,7 +28,7 @@ namespace Bomsel {
 
 class C_Sound : public engine::Component {
  public:
-  static inline engine::Handle<C_Sound> instance;
+  static inline engine::GameStatic<engine::Handle<C_Sound>> instance;
 
   std::vector<engine::Handle<C_Lang>> ml_lang;
   engine::Handle<C_Lang> m_currentLang;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/transform.h"
 
@@ -16,7 +17,7 @@ class c_Second;
 class c_timer : public engine::Component {
  public:
   static constexpr int kTicks = 41;
-  static inline engine::Handle<c_timer> instance;
+  static inline engine::GameStatic<engine::Handle<c_timer>> instance;
 
   engine::Handle<engine::Transform> strelka;  // the hand
   int z = 0;                                  // the hand's angle in degrees

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/named_methods.h"
 
 namespace Bomsel {
@@ -21,7 +22,7 @@ class Scene1_Plane : public engine::Component {
   static constexpr const char* kTouchDownEvent = "PlaneOnGround";
 
   // True once the plane has touched down; false again on the next plane's first frame.
-  static inline bool planeOnGround = false;
+  static inline engine::GameStatic<bool> planeOnGround = false;
 
   void Shassi();
   void CarGo();

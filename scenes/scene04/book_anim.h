@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "framework/services/safe_event.h"
 
@@ -19,9 +20,9 @@ class book_anim : public engine::Component {
  public:
   using AnimEnded = void(bool);
 
-  static inline Kelvo::SafeEvent<AnimEnded> OnAnimEndedEvent{"book_anim"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<AnimEnded>> OnAnimEndedEvent{"book_anim"};
   // The last book that reached its first frame.
-  static inline engine::Handle<book_anim> instance;
+  static inline engine::GameStatic<engine::Handle<book_anim>> instance;
 
   // What the opening clip shows (a scene setting).
   engine::Handle<engine::GameObject> one;

@@ -20,6 +20,7 @@
 
 #include "engine/animator.h"
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -31,7 +32,7 @@ namespace Bomsel {
 
 class Scene5 : public engine::Component {
  public:
-  static inline engine::Handle<Scene5> instance;
+  static inline engine::GameStatic<engine::Handle<Scene5>> instance;
 
   int targetDoorsCountInScene = 5;
   float templateDoorSizeX = 5;

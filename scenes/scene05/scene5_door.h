@@ -15,6 +15,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/text_mesh.h"
@@ -31,7 +32,7 @@ class Scene5_Door : public engine::Component, public ITurnTableFace {
  public:
   using Finished = void(bool);
 
-  static inline Kelvo::SafeEvent<Finished> OnFinished{"Scene5_Door"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<Finished>> OnFinished{"Scene5_Door"};
 
   DoorType thisDoorType = DoorType::nosorog;
   // Ends the door hint when set (a scene setting).

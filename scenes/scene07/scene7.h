@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -26,7 +27,7 @@ namespace Bomsel {
 
 class Scene7 : public DragGame {
  public:
-  static inline engine::Handle<Scene7> instance;
+  static inline engine::GameStatic<engine::Handle<Scene7>> instance;
   // Below this aspect the camera shows more of the room.
   static constexpr float kNarrowAspect = 1.5f;
   static constexpr float kNarrowCameraSize = 6.5f;

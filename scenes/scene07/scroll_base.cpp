@@ -42,7 +42,7 @@ void ScrollBase::Awake() {
   bIsDragNow = false;
   bTranslating = false;
   dragX = 0;
-  v3Delta = {};
+  v3Delta = engine::Vector3{};
   if (engine::GameObject* left = Helpers::Find("BorderPosLeft"))
     BorderPosLeft = &left->transform();
   if (engine::GameObject* right = Helpers::Find("BorderPosRight"))

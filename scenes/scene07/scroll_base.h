@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ray.h"
@@ -46,10 +47,10 @@ class ScrollBase : public engine::Component {
   float dragTimer = 0;
   float timerNoAction = 0;
 
-  static inline bool bIsDragNow = false;
-  static inline bool bTranslating = false;
-  static inline float dragX = 0;
-  static inline engine::Vector3 v3Delta;
+  static inline engine::GameStatic<bool> bIsDragNow = false;
+  static inline engine::GameStatic<bool> bTranslating = false;
+  static inline engine::GameStatic<float> dragX = 0;
+  static inline engine::GameStatic<engine::Vector3> v3Delta;
 
   // Where the ray from the main camera through the pointer meets the strip's plane; the origin
   // when it does not (no camera, or a ray along the plane).

@@ -24,6 +24,7 @@
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -43,7 +44,7 @@ class Scene8 : public engine::Component {
   static constexpr double kHintPeriod = 7;
 
   Scene8_GameState currentGameState = Scene8_GameState::none;
-  static inline engine::Handle<Scene8> instance;
+  static inline engine::GameStatic<engine::Handle<Scene8>> instance;
   engine::Handle<PlayerController> tamsiController, ferloController, mamaController, papaController;
   engine::Handle<Scene8_Podnos> podnos;
   engine::Handle<Scene8_FoodTable> foodTable;

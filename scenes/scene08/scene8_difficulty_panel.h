@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "framework/services/safe_event.h"
@@ -20,8 +21,9 @@ class Scene8_DifficultyPanel : public engine::Component {
  public:
   using DifficultySelect = void(bool isEasy);
 
-  static inline Kelvo::SafeEvent<DifficultySelect> OnDifficultySelect{"Scene8_DifficultyPanel"};
-  static inline engine::Handle<Scene8_DifficultyPanel> instance;
+  static inline engine::GameStatic<Kelvo::SafeEvent<DifficultySelect>> OnDifficultySelect{
+      "Scene8_DifficultyPanel"};
+  static inline engine::GameStatic<engine::Handle<Scene8_DifficultyPanel>> instance;
 
   engine::Handle<engine::GameObject> panelObj;
 

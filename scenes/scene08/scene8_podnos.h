@@ -21,6 +21,7 @@
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -57,11 +58,13 @@ class Scene8_Podnos : public engine::Component {
   static constexpr int kPlaces = 6;
   static constexpr int kWanted = 6;
 
-  static inline Kelvo::SafeEvent<Podnos> OnPodnosFull{"Scene8_Podnos"};
-  static inline Kelvo::SafeEvent<Podnos> OnPodnosTaskCompleted{"Scene8_Podnos"};
-  static inline Kelvo::SafeEvent<Podnos> OnPodnosFoodPlaced_CorrectFood{"Scene8_Podnos"};
-  static inline Kelvo::SafeEvent<Podnos> OnPodnosFoodPlaced_WrongFood{"Scene8_Podnos"};
-  static inline engine::Handle<Scene8_Podnos> instance;
+  static inline engine::GameStatic<Kelvo::SafeEvent<Podnos>> OnPodnosFull{"Scene8_Podnos"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<Podnos>> OnPodnosTaskCompleted{"Scene8_Podnos"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<Podnos>> OnPodnosFoodPlaced_CorrectFood{
+      "Scene8_Podnos"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<Podnos>> OnPodnosFoodPlaced_WrongFood{
+      "Scene8_Podnos"};
+  static inline engine::GameStatic<engine::Handle<Scene8_Podnos>> instance;
 
   std::vector<PodnosFoodPlace> list_PodnosFoodPlace;
   engine::Handle<engine::Transform> trashPoint;

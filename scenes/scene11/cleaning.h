@@ -5,6 +5,7 @@
 //   Helpers::Find<Cleaning>("CleaningController")->Init();   // a new figure under fresh dust
 #pragma once
 
+#include "engine/game_static.h"
 #include "engine/math.h"
 #include "scenes/scene11/base_controller.h"
 
@@ -17,8 +18,8 @@ class Cleaning : public BaseController {
 
   bool finish = false;
   bool animating = false;
-  static inline bool load = false;
-  static inline int partForLoad = 0;
+  static inline engine::GameStatic<bool> load = false;
+  static inline engine::GameStatic<int> partForLoad = 0;
   // Game time and screen point of the last pointer sample.
   float time = 0;
   engine::Vector3 first_pos;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -28,7 +29,7 @@ class InputManager : public engine::Component {
   static constexpr const char* kExitTag = "exit";
   static constexpr const char* kExitScene = "mainmenu";
 
-  static inline engine::Handle<InputManager> Instance;
+  static inline engine::GameStatic<engine::Handle<InputManager>> Instance;
 
   // The layers the touch's 2D hit test meets (a scene setting).
   int touchInputMask = -1;

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/io/render_texture.h"
 #include "engine/io/texture.h"
 #include "engine/math.h"
@@ -30,7 +31,7 @@ class MaskCamera : public InputBase {
   // The painted share at which the figure counts as uncovered.
   static constexpr float kRevealShare = 0.3f;
 
-  static inline engine::Handle<MaskCamera> Instance;
+  static inline engine::GameStatic<engine::Handle<MaskCamera>> Instance;
 
   // The dust sprite over the figure; its colour stands for its material's "_Color".
   engine::Handle<engine::GameObject> dust;

@@ -21,6 +21,7 @@
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/io/resources.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -45,12 +46,14 @@ class Scene12 : public engine::Component {
   // The key stored once the whole story is played.
   static constexpr const char* kCompletedKey = "GameFullyCompleted";
 
-  static inline Kelvo::SafeEvent<DropCorrect> OnDropCorrect{"Scene12"};
-  static inline Kelvo::SafeEvent<DropCorrectOnePar> OnDropCorrectOnePar{"Scene12"};
-  static inline Kelvo::SafeEvent<DropCorrect> OnDropWrong{"Scene12"};
-  static inline Kelvo::SafeEvent<DropCorrectOnePar> OnDropWrongOnePar{"Scene12"};
-  static inline Kelvo::SafeEvent<GameFinished> OnGameFinished{"Scene12"};
-  static inline engine::Handle<Scene12> instance;
+  static inline engine::GameStatic<Kelvo::SafeEvent<DropCorrect>> OnDropCorrect{"Scene12"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<DropCorrectOnePar>> OnDropCorrectOnePar{
+      "Scene12"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<DropCorrect>> OnDropWrong{"Scene12"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<DropCorrectOnePar>> OnDropWrongOnePar{
+      "Scene12"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<GameFinished>> OnGameFinished{"Scene12"};
+  static inline engine::GameStatic<engine::Handle<Scene12>> instance;
 
   // The choices of an order (scene settings), each list at least one entry.
   std::vector<Ingredient> list_rojok, list_icecream, list_syrup, list_finery;

@@ -18,6 +18,7 @@
 
 #include "engine/camera.h"
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/transform.h"
@@ -27,7 +28,7 @@ namespace Bomsel {
 class CameraController : public engine::Component {
  public:
   // The controller created last; scripts reach the camera through it.
-  static inline engine::Handle<CameraController> instance;
+  static inline engine::GameStatic<engine::Handle<CameraController>> instance;
 
   bool moveAllowed = false;
   // Follow `trFollowFarget` instead of the fixed point.

@@ -28,6 +28,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/cloneable.h"
+#include "engine/game_static.h"
 #include "engine/math.h"
 #include "engine/named_methods.h"
 #include "engine/object.h"
@@ -51,7 +52,8 @@ class PlayerController : public engine::Cloneable<PlayerController> {
   };
 
   // Raised by CallAnimEnded, which the characters' clips call as an animation event.
-  static inline Kelvo::SafeEvent<OnAnimationEvent> OnAnimationEnded{"PlayerController"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<OnAnimationEvent>> OnAnimationEnded{
+      "PlayerController"};
 
   PlayerType playerType = PlayerType::tAmsi;
   // The local scale at creation.

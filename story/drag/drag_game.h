@@ -23,6 +23,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -43,18 +44,18 @@ class DragGame : public engine::Component {
   using delHelper = void();
 
   // A piece reached its target.
-  static inline Kelvo::SafeEvent<DropCorrect> OnDropCorrect{"DragGame"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<DropCorrect>> OnDropCorrect{"DragGame"};
   // Drag control: a piece was let go over a target of another number.
-  static inline Kelvo::SafeEvent<DropCorrect> OnDropWrong{"DragGame"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<DropCorrect>> OnDropWrong{"DragGame"};
   // Tap control: no target takes the tapped piece.
-  static inline Kelvo::SafeEvent<DropWrong> OnDropWrongNoPar{"DragGame"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<DropWrong>> OnDropWrongNoPar{"DragGame"};
   // A wrongly dropped piece is home again.
-  static inline Kelvo::SafeEvent<dDropReturnedBack> OnReturnedBack{"DragGame"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<dDropReturnedBack>> OnReturnedBack{"DragGame"};
   // All pieces are placed.
-  static inline Kelvo::SafeEvent<GameFinished> OnGameFinished{"DragGame"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<GameFinished>> OnGameFinished{"DragGame"};
   // The two helper prompts, in turn.
-  static inline Kelvo::SafeEvent<delHelper> OnHelperFirst{"DragGame"};
-  static inline Kelvo::SafeEvent<delHelper> OnHelperSecond{"DragGame"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<delHelper>> OnHelperFirst{"DragGame"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<delHelper>> OnHelperSecond{"DragGame"};
 
   // The game's speaking character, kept for the scene.
   engine::Handle<PlayerController> tamsiController_base;

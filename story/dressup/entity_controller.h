@@ -17,6 +17,7 @@
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -31,7 +32,7 @@ class EntityController : public engine::Component {
  public:
   using EntityRef = engine::Handle<Entity>;
 
-  static inline engine::Handle<EntityController> instance;
+  static inline engine::GameStatic<engine::Handle<EntityController>> instance;
 
   std::vector<EntityRef> list_allEntities;
   std::vector<engine::Handle<EntityPlayer>> list_players;

@@ -25,6 +25,7 @@
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -56,11 +57,11 @@ class MainMenuController : public engine::Component {
 
   // Shown on an age press (unless a photo return is pending) and when a photo return starts.
   engine::Handle<engine::GameObject> myLoadingObj;
-  static inline engine::Handle<MainMenuController> Instance;
+  static inline engine::GameStatic<engine::Handle<MainMenuController>> Instance;
   // The next menu start plays the photo's flight into the album (set by a level's photo).
-  static inline bool sIsReturnPhotoNeed = false;
+  static inline engine::GameStatic<bool> sIsReturnPhotoNeed = false;
   // The map name of the level just photographed.
-  static inline std::string sScenePhotoName;
+  static inline engine::GameStatic<std::string> sScenePhotoName;
   // A tap on any collider counts as a level tap.
   bool isDebug = false;
   std::vector<MenuLevelParams> mas_levelsSequence;

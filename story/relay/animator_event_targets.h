@@ -12,20 +12,21 @@
 
 #include "engine/callback.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 
 namespace Bomsel {
 
 struct AnimatorEventTargets {
   // BookMiddlePosEvent of the main menu (MainMenuController::Instance).
-  static inline engine::Callback<void()> mainMenuBookMiddlePos;
+  static inline engine::GameStatic<engine::Callback<void()>> mainMenuBookMiddlePos;
   // CloudTimeToShowEntity of the dress-up controller (EntityController::instance).
-  static inline engine::Callback<void()> entityControllerCloudOpened;
+  static inline engine::GameStatic<engine::Callback<void()>> entityControllerCloudOpened;
   // CloudTimeToShowEntity of the ice-cream stand (Scene12::instance).
-  static inline engine::Callback<void()> scene12CloudOpened;
+  static inline engine::GameStatic<engine::Callback<void()>> scene12CloudOpened;
   // ShowWantedFoodInMenu of the lunch tray (Scene8_Podnos::instance).
-  static inline engine::Callback<void()> scene8PodnosMenuEnded;
+  static inline engine::GameStatic<engine::Callback<void()>> scene8PodnosMenuEnded;
   // MenuCloseEvent of the lunch-tray scene (Scene8::instance), given the menu card's object.
-  static inline engine::Callback<void(engine::GameObject&)> scene8MenuClosed;
+  static inline engine::GameStatic<engine::Callback<void(engine::GameObject&)>> scene8MenuClosed;
 };
 
 // The hotel corridor's turning table (Scene5_Door) as the relay reaches it on its own object.

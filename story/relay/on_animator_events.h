@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "framework/services/safe_event.h"
 
 namespace Bomsel {
@@ -20,7 +21,7 @@ class OnAnimatorEvents : public engine::Component {
  public:
   using delAnim = void();
 
-  static inline Kelvo::SafeEvent<delAnim> OnAnimationEnded{"OnAnimatorEvents"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<delAnim>> OnAnimationEnded{"OnAnimatorEvents"};
 
   // Raises OnAnimationEnded.
   void EventAnimEnded();

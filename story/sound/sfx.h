@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "framework/services/safe_event.h"
 #include "story/sound/sound_track.h"
@@ -36,10 +37,10 @@ class SFX : public engine::Component {
   static void PlayLoop(std::string_view _clipName, float _volume);
   static void StopLoop(std::string_view _clipName);
 
-  static inline Kelvo::SafeEvent<SFXPlay> OnSFXStarted{"SFX"};
-  static inline Kelvo::SafeEvent<SFXPlay> OnSFXFinished{"SFX"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<SFXPlay>> OnSFXStarted{"SFX"};
+  static inline engine::GameStatic<Kelvo::SafeEvent<SFXPlay>> OnSFXFinished{"SFX"};
   // One entry per running named loop, in start order.
-  static inline std::vector<TalkParams> list_loops;
+  static inline engine::GameStatic<std::vector<TalkParams>> list_loops;
 
  protected:
   void OnDisable() override;

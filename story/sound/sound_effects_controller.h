@@ -21,6 +21,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "story/sound/sound_track.h"
 
@@ -52,10 +53,11 @@ class SoundEffectsController : public engine::Component {
   static int ClipIdentity(const Clip& clip);
 
   // The line started last; may be gone.
-  static inline engine::Handle<SoundTrack> soundTrackNOW;
-  static inline bool isPlayingAny = false;
+  static inline engine::GameStatic<engine::Handle<SoundTrack>> soundTrackNOW;
+  static inline engine::GameStatic<bool> isPlayingAny = false;
   // Started lines that have neither ended nor been let go by StopAll, in start order.
-  static inline std::vector<engine::Handle<SoundTrack>> list_PlayQueue_SoundTrack;
+  static inline engine::GameStatic<std::vector<engine::Handle<SoundTrack>>>
+      list_PlayQueue_SoundTrack;
 
  private:
   static void OnLineDestroyed(SoundTrack& track, bool at_end, float offset, const Clip& clip);

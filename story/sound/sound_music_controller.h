@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_static.h"
 #include "engine/routine.h"
 #include "framework/audio/playing_sound.h"
 
@@ -32,7 +33,7 @@ class SoundMusicController {
   static std::string Color(std::string_view str);
 
   // The piece playing now.
-  static inline Kelvo::Audio::PlayingSound currPlaying;
+  static inline engine::GameStatic<Kelvo::Audio::PlayingSound> currPlaying;
 
  private:
   // Waits on the refused request until plays are allowed again, then asks again.

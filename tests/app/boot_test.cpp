@@ -17,6 +17,8 @@
 #include "story/toolkit/static_params.h"
 #include "tests/support/packaged_resources.h"
 #include "tests/support/temporary_folder.h"
+#include "volleyball/match/dolphins_family_member.h"
+#include "volleyball/match/player.h"
 
 namespace {
 
@@ -29,10 +31,6 @@ using Kelvo::Scenes;
 class GameBoot : public testing::Test {
  protected:
   GameBoot() { options_.data_folder = data_.path(); }
-  ~GameBoot() override {
-    game_.reset();
-    Kelvo::KelvoSettings::Reset();
-  }
 
   void Start(const std::string& settings = "") {
     if (!settings.empty()) {
@@ -97,22 +95,36 @@ TEST_F(GameBoot, GoesFromTheBootSceneToTheMainMenu) {
 }
 
 // A game made after another in the same process, which quit in the middle of a scene switch with
-// the effects muted and a photo to bring back, boots as a fresh run does.
+// the effects muted, a photo to bring back, the menu's instance set and the match's switches
+// changed, boots as a fresh run does.
 TEST_F(GameBoot, ASecondGameInTheSameProcessStartsFresh) {
   Start();
-  Run(0.2);
+  Run(3);
+  ASSERT_TRUE(Bomsel::MainMenuController::Instance) << "the first game reached the menu";
+  const std::string previous = SceneLoader::GetPreviousSceneName();
+  ASSERT_NE(previous, "None");
+  SceneLoader::SwitchToScene(Scenes::Scene1, Kelvo::SceneManagement::TransitionMethod::Default, -1,
+                             engine::LoadSceneMode::Single);
   ASSERT_TRUE(SceneLoader::IsLoadingLevel()) << "the first game is left mid-switch";
   Bomsel::StaticParams::set_isSound(false);
   Bomsel::MainMenuController::sIsReturnPhotoNeed = true;
+  Bomsel::MainMenuController::sScenePhotoName = "Scene_1";
   Bomsel::Scene1_Plane::planeOnGround = true;
+  volleyball::Player::Count = 4;
+  volleyball::DolphinsFamilyMember::Probability = 0;
   arrivals.clear();
   requests.clear();
 
   Start();
   EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+  EXPECT_EQ(SceneLoader::GetPreviousSceneName(), "None");
   EXPECT_TRUE(Bomsel::StaticParams::isSound());
+  EXPECT_FALSE(Bomsel::MainMenuController::Instance);
   EXPECT_FALSE(Bomsel::MainMenuController::sIsReturnPhotoNeed);
+  EXPECT_EQ(Bomsel::MainMenuController::sScenePhotoName, "");
   EXPECT_FALSE(Bomsel::Scene1_Plane::planeOnGround);
+  EXPECT_EQ(volleyball::Player::Count, 0);
+  EXPECT_FLOAT_EQ(volleyball::DolphinsFamilyMember::Probability, 0.95f);
   Run(3);
   EXPECT_EQ(requests, (std::vector<Seen>{{"MainMenu", 1}}));
   EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu);

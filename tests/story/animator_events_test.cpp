@@ -36,15 +36,6 @@ class AnimatorEventsTest : public StoryTest {
     StoryTest::SetUp();
     relay_ = engine::GameObject::Create("Cloud")->AddComponent<OnAnimatorEvents>();
   }
-  void TearDown() override {
-    OnAnimatorEvents::OnAnimationEnded.Clear();
-    AnimatorEventTargets::mainMenuBookMiddlePos = {};
-    AnimatorEventTargets::entityControllerCloudOpened = {};
-    AnimatorEventTargets::scene12CloudOpened = {};
-    AnimatorEventTargets::scene8PodnosMenuEnded = {};
-    AnimatorEventTargets::scene8MenuClosed = {};
-    StoryTest::TearDown();
-  }
   Target* MakeTarget(const char* name) {
     return engine::GameObject::Create(name)->AddComponent<Target>(calls_);
   }

@@ -17,11 +17,6 @@ namespace Bomsel::StoryTests {
 
 class CharacterTest : public StoryTest {
  protected:
-  void TearDown() override {
-    PlayerController::OnAnimationEnded.Clear();
-    StoryTest::TearDown();
-  }
-
   static PlayerController* MakeCharacter(const std::string& name, engine::Vector2 at,
                                          PlayerType type = PlayerType::tAmsi) {
     engine::GameObject* go = engine::GameObject::Create(name);

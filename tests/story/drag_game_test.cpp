@@ -59,16 +59,6 @@ class DragGameTest : public PointerTest {
     PointerTest::SetUp();
     game_ = engine::GameObject::Create("Scene")->AddComponent<RecordingGame>();
   }
-  void TearDown() override {
-    for (auto* event : {&DragGame::OnDropCorrect, &DragGame::OnDropWrong})
-      event->Clear();
-    DragGame::OnDropWrongNoPar.Clear();
-    DragGame::OnReturnedBack.Clear();
-    DragGame::OnGameFinished.Clear();
-    DragGame::OnHelperFirst.Clear();
-    DragGame::OnHelperSecond.Clear();
-    PointerTest::TearDown();
-  }
 
   // A piece at `at` with a sprite at order 3 on "up1" and an inactive child sprite at order 5.
   DragGame_Child* Piece(const char* name, int number, engine::Vector2 at) {

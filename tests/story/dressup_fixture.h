@@ -28,11 +28,6 @@ class DressUpTest : public CharacterTest {
     CharacterTest::SetUp();
     content::RegisterStoryTemplates(engine().resources());
   }
-  void TearDown() override {
-    EntityController::instance = {};
-    AnimatorEventTargets::entityControllerCloudOpened = {};
-    CharacterTest::TearDown();
-  }
 
   // A family member with its anchors, default drawings and wearer.
   static EntityPlayer* MakeWearer(const std::string& name, engine::Vector2 at, PlayerType type) {

@@ -45,13 +45,6 @@ class MainMenuTest : public StoryTest {
       engine().scenes().Register(level, position++, nullptr);
     AddClip("Кнопка нажималка", 0.3);
   }
-  void TearDown() override {
-    OnAnimatorEvents::OnAnimationEnded.Clear();
-    PlayerController::OnAnimationEnded.Clear();
-    AnimatorEventTargets::mainMenuBookMiddlePos = {};
-    MainMenuController::Instance = nullptr;
-    StoryTest::TearDown();
-  }
 
   // Loads the menu and runs its first frame.
   MainMenuController& OpenMenu() {

@@ -35,10 +35,6 @@ class PhotoTest : public StoryTest {
     runner_ = engine::GameObject::Create("Scene5")->AddComponent<engine::Component>();
     Tick();
   }
-  void TearDown() override {
-    Kelvo::ADS::AdsServices::edition.reset();
-    StoryTest::TearDown();
-  }
   engine::RoutineHandle TakePhoto(const char* level, const char* next) {
     return runner_->StartCoroutine(StaticParams::Photo(level, next));
   }

@@ -25,11 +25,6 @@ class MusicTest : public StoryTest {
     for (const char* piece : {"music1", "music2", "music3", "music4"})
       AddClip(piece, 4);
   }
-  void TearDown() override {
-    SceneLoaderBase::OnScreenObscured.Clear();
-    SceneLoaderBase::OnLoadProgressChange.Clear();
-    StoryTest::TearDown();
-  }
   // The clip the music plays now, or "" when none plays.
   static std::string Piece() {
     const PlayingSound& music = SoundMusicController::currPlaying;

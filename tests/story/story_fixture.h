@@ -1,6 +1,6 @@
 // A test fixture for the story toolkit: the grouped-audio fixture's engine (10 frames a second,
 // the empty scenes "Test" and "Other", the services' templates, a log capture) with a clip
-// storage of the test's own, and the toolkit's static state put back after each test.
+// storage of the test's own.
 //
 //   class ChannelTest : public Bomsel::StoryTests::StoryTest {};
 //   TEST_F(ChannelTest, Plays) {
@@ -16,7 +16,6 @@
 #include "story/sound/sfx.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/sound/sound_music_controller.h"
-#include "story/story_statics.h"
 #include "tests/framework/audio/audio_fixture.h"
 #include "tests/framework/audio/voice_storage.h"
 
@@ -30,10 +29,6 @@ class StoryTest : public Kelvo::AudioTests::AudioTest {
   void SetUp() override {
     AudioTest::SetUp();
     voices_ = &Kelvo::AudioTests::VoiceStorage::Install(Kelvo::Languages::English);
-  }
-  void TearDown() override {
-    ResetStoryStatics();  // the story's and the framework's statics, the voice storage among them
-    AudioTest::TearDown();
   }
 
   // A clip of `seconds` found by `name` in the current language.

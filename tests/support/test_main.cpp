@@ -1,6 +1,20 @@
+// Every test program's main. A program may run all its cases in one process (ctest's
+// *.AllInOneProcess), so after each case the game's statics go back to what a fresh run has, as
+// they do for a new game, and no case meets what another left behind.
 #include <gtest/gtest.h>
+
+#include "engine/game_static.h"
+
+namespace {
+
+class FreshGameStatics : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { engine::ResetGameStatics(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGameStatics);
   return RUN_ALL_TESTS();
 }

@@ -79,17 +79,6 @@ class CourtTest : public ::testing::Test {
     engine::World::Current().EndConstruction();
   }
 
-  ~CourtTest() override {
-    Player::HoaxType = Player::HoaxKind::Nan;
-    Player::_lastTargetDelph.reset();
-    Player::_lastTargetTamsis.reset();
-    DolphinsFamilyMember::Probability = 0.95f;
-    VolleyballController::_whoSubmit.reset();
-    VolleyballController::isFirstStart = true;
-    MenuController::IsGame = false;
-    MenuController::isEasy = false;
-  }
-
   template <class Side>
   Side* Member(std::string name, engine::Vector3 at) {
     engine::GameObject* body = engine::GameObject::Create(std::move(name));

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/game_static.h"
 #include "engine/routine.h"
 #include "volleyball/match/player.h"
 
@@ -14,7 +15,7 @@ namespace volleyball {
 class DolphinsFamilyMember : public SideMember<DolphinsFamilyMember> {
  public:
   // The side's catch chance: set by every serve, pass and family catch.
-  static inline float Probability = 0.95f;
+  static inline engine::GameStatic<float> Probability = 0.95f;
 
   bool IsFamily() const override { return false; }
   void Hoax(Ball& ball) override;

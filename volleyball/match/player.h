@@ -17,6 +17,7 @@
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/event.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/transform.h"
 #include "volleyball/match/ball.h"
@@ -35,15 +36,15 @@ class Player : public engine::Component, public ISelectable {
   enum class AnimationState { Idle, Active, Catch, Fall };
 
   // Raised when a fall ends; the sender let the ball fall.
-  static inline engine::Event<void(Player*)> OnBallFall;
+  static inline engine::GameStatic<engine::Event<void(Player*)>> OnBallFall;
   // Passes in a row within the side that holds the ball.
-  static inline int Count = 0;
-  static inline engine::Handle<DolphinsFamilyMember> _lastTargetDelph;
-  static inline engine::Handle<TamsisFamilyMember> _lastTargetTamsis;
+  static inline engine::GameStatic<int> Count = 0;
+  static inline engine::GameStatic<engine::Handle<DolphinsFamilyMember>> _lastTargetDelph;
+  static inline engine::GameStatic<engine::Handle<TamsisFamilyMember>> _lastTargetTamsis;
   // The rally mode.
-  static inline HoaxKind HoaxType = HoaxKind::Nan;
+  static inline engine::GameStatic<HoaxKind> HoaxType = HoaxKind::Nan;
   // Every member, in order of creation.
-  static inline std::vector<engine::Handle<Player>> Players;
+  static inline engine::GameStatic<std::vector<engine::Handle<Player>>> Players;
 
   LogicKind Logic = LogicKind::Player;
   PlayerState State = PlayerState::NonActive;
@@ -83,8 +84,8 @@ class Player : public engine::Component, public ISelectable {
 template <class Side>
 class SideMember : public Player {
  public:
-  static inline std::vector<engine::Handle<Side>> _familyMembers;
-  static inline bool HasBall = false;
+  static inline engine::GameStatic<std::vector<engine::Handle<Side>>> _familyMembers;
+  static inline engine::GameStatic<bool> HasBall = false;
 
   engine::Handle<engine::Animator> _animator;
   engine::Handle<engine::Animator> schelk_effect;

@@ -13,6 +13,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "volleyball/match/match_interface.h"
 #include "volleyball/match/player.h"
@@ -27,11 +28,11 @@ class C_Tuturial;
 
 class VolleyballController : public GameController {
  public:
-  static inline engine::Handle<VolleyballController> Instance;
+  static inline engine::GameStatic<engine::Handle<VolleyballController>> Instance;
   // The member who last took the ball; cleared at every serve.
-  static inline engine::Handle<Player> _whoSubmit;
+  static inline engine::GameStatic<engine::Handle<Player>> _whoSubmit;
   // Until the first serve of a match has placed the ball.
-  static inline bool isFirstStart = true;
+  static inline engine::GameStatic<bool> isFirstStart = true;
 
   std::unique_ptr<volleyball::Score> Score = std::make_unique<volleyball::Score>();
   engine::Handle<C_Krab> _krab;

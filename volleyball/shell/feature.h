@@ -12,6 +12,7 @@
 
 #include "engine/callback.h"
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/random.h"
 
 namespace volleyball {
@@ -35,12 +36,10 @@ class Feature {
   }
 
  private:
-  friend void ResetVolleyballStatics();
-
   static AA& Host();
 
   // Made on the first delayed call and kept across scenes.
-  static inline engine::Handle<AA> host_;
+  static inline engine::GameStatic<engine::Handle<AA>> host_;
 };
 
 }  // namespace volleyball

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/transform.h"
 
@@ -17,7 +18,7 @@ enum class GameState { Menu, Game };
 class GameController : public engine::Component {
  public:
   // Written by the play buttons, the restart and the pause panel's menu button.
-  static inline GameState _state = GameState::Menu;
+  static inline engine::GameStatic<GameState> _state = GameState::Menu;
   // The object that holds the scene's reference component.
   engine::Handle<engine::Transform> _Interface;
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/event.h"
+#include "engine/game_static.h"
 
 namespace volleyball {
 
@@ -19,7 +20,7 @@ class Localization {
   enum class Local { ENG, ISP, ITAL, GER, POL, PORT, RUS, FRA, GRES, CHI, CHE, DAU, none };
 
   static constexpr std::string_view Key = "PlayerLocalization";
-  static inline engine::Event<void(Local)> OnLocalizationChange;
+  static inline engine::GameStatic<engine::Event<void(Local)>> OnLocalizationChange;
 
   Localization() = delete;
 
@@ -30,9 +31,7 @@ class Localization {
   static Local GetLanguage();
 
  private:
-  friend void ResetVolleyballStatics();
-
-  static inline Local _local = Local::none;
+  static inline engine::GameStatic<Local> _local = Local::none;
 };
 
 std::string_view NameOf(Localization::Local local);

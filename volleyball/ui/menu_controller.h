@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "volleyball/shell/game_controller.h"
 
@@ -30,10 +31,10 @@ class MenuInterface : public engine::Component {
 class MenuController : public GameController {
  public:
   // A match is on: panels slide to (0, 0, 0) instead of (0, 8, 0).
-  static inline bool IsGame = false;
+  static inline engine::GameStatic<bool> IsGame = false;
   // The dolphins catch the family's shots with chance 0.55 instead of 0.85.
-  static inline bool isEasy = false;
-  static inline engine::Handle<MenuController> Instance;
+  static inline engine::GameStatic<bool> isEasy = false;
+  static inline engine::GameStatic<engine::Handle<MenuController>> Instance;
 
   engine::Handle<MenuInterface> Interface;
   engine::Handle<C_CloudEffect> _clouds;

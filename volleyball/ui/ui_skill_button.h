@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/game_static.h"
 #include "engine/object.h"
 #include "engine/particle_system.h"
 #include "engine/routine.h"
@@ -21,7 +22,7 @@ namespace volleyball {
 class UiSkillButton : public engine::Component {
  public:
   // Every skill button, in order of creation.
-  static inline std::vector<engine::Handle<UiSkillButton>> Buttons;
+  static inline engine::GameStatic<std::vector<engine::Handle<UiSkillButton>>> Buttons;
 
   engine::Handle<engine::Image> SkillImage;
   engine::Handle<engine::Button> SkillButton;

@@ -73,7 +73,6 @@ class AdsInteropTest : public ServiceTests::FrameworkTest {
   }
   void TearDown() override {
     OrderedViewsManager::RemoveView(&overlay);
-    AdsInterop::manager.reset();
     FrameworkTest::TearDown();
   }
 

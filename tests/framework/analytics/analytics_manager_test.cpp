@@ -39,14 +39,8 @@ class AnalyticsTest : public ServiceTests::FrameworkTest {
     options.platform = platform;
   }
   void SetUp() override {
-    KelvoSettings::Reset();
     FrameworkTest::SetUp();
     AnalyticsManager::OnLogEvent() += recorder;
-  }
-  void TearDown() override {
-    FrameworkTest::TearDown();
-    AnalyticsManager::Reset();
-    KelvoSettings::Reset();
   }
   std::vector<std::string> InfoLines() const {
     std::vector<std::string> lines;

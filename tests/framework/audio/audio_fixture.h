@@ -51,10 +51,7 @@ class AudioTest : public ::testing::Test {
     content::RegisterServiceTemplates(engine_->resources());
     engine_->Boot("Test");
   }
-  void TearDown() override {
-    engine_.reset();
-    KelvoSettings::Reset();
-  }
+  void TearDown() override { engine_.reset(); }
 
   engine::Engine& engine() { return *engine_; }
   engine::Preferences& prefs() { return engine_->preferences(); }

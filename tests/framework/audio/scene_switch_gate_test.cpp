@@ -23,12 +23,6 @@ engine::Routine WaitOn(PlayingSound sound, const float* progress, float* resumed
 
 class SwitchGateTest : public AudioTest {
  protected:
-  void TearDown() override {
-    SceneLoaderBase::OnScreenObscured.Clear();
-    SceneLoaderBase::OnLoadProgressChange.Clear();
-    AudioTest::TearDown();
-  }
-
   // Whether a new effect may start now; one that starts is stopped again, so it never completes.
   bool TryPlay() {
     PlayingSound sound = AudioControllerBase::Play({MakeClip("probe", 1)})

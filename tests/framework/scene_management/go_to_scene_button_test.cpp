@@ -31,10 +31,6 @@ class GoToSceneButtonTest : public TapTest {
     engine().scenes().Register("Scene3", 3, nullptr);
     ADS::AdsServices::edition = ad_layer_;
   }
-  void TearDown() override {
-    ADS::AdsServices::edition.reset();
-    TapTest::TearDown();
-  }
   GoToSceneButton* MakeButton(const char* name, Scenes target, float x) {
     engine::GameObject* go = MakeBox(name, {x, 0, 100, 100});
     go->AddComponent<engine::Button>();

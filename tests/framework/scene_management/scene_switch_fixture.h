@@ -51,10 +51,7 @@ class SceneSwitchTest : public ::testing::Test, public IFadeCallbackReceiver {
 
   ~SceneSwitchTest() override {
     ServiceFade::RemoveReceiver(this);
-    SceneLoaderBase::OnScreenObscured.Clear();
-    SceneLoaderBase::OnLoadProgressChange.Clear();
     engine_.reset();
-    KelvoSettings::Reset();
   }
 
   // Boots into `scene`. `settings`: fields of the ProjectSettings record, as the text of a JSON

@@ -17,13 +17,6 @@ using Call = ApplicationEventAgent::Call;
 
 class ApplicationEventAgentTest : public FrameworkTest {
  protected:
-  // The events are static: leave them empty, for runs of many tests in one process.
-  void TearDown() override {
-    ApplicationEventAgent::applicationPause.Clear();
-    ApplicationEventAgent::applicationFocus.Clear();
-    ApplicationEventAgent::applicationQuit.Clear();
-    FrameworkTest::TearDown();
-  }
   FlagCall Record(std::vector<bool>* flags) {
     return FlagCall::FromLambda([flags](bool flag) { flags->push_back(flag); });
   }

@@ -9,11 +9,7 @@
 namespace Kelvo {
 namespace {
 
-class BufferManagerTest : public ::testing::Test {
- protected:
-  // The table is process-wide: leave it as a fresh run has it.
-  void TearDown() override { BufferManager::buffer.reset(); }
-};
+class BufferManagerTest : public ::testing::Test {};
 
 TEST_F(BufferManagerTest, ValuesComeBackOnlyAsTheirOwnType) {
   EXPECT_EQ(BufferManager::GetVar<int>("level", 7), 7);  // no table yet

@@ -33,12 +33,8 @@ class LoadingFlag {
 
 class KeyListenerTest : public FrameworkTest {
  protected:
-  // The listener's state is static: leave it as a fresh run has it, for runs of many tests in one
-  // process.
   void TearDown() override {
     LoadingFlag::Set(false);
-    KeyListener::on_key_pressed.Clear();
-    KeyListener::keys_to_check = {KeyCode::Escape};
     FrameworkTest::TearDown();
   }
   KeyCall Record(std::vector<KeyCode>* keys) {

@@ -60,19 +60,6 @@ class PauseManagerTest : public FrameworkTest {
     FrameworkTest::SetUp();
     PauseManager::OnPause() += recorder_;
   }
-  // The service's state and the events are static: leave them as a fresh run has them.
-  void TearDown() override {
-    if (PauseManager::IsPaused())
-      PauseManager::SetPause(false);
-    PauseManager::OnPause().Clear();
-    using Action = engine::Callback<void()>;
-    AdsInterop::OnInterstitialShown -= Action(&PauseManager::AdShown);
-    AdsInterop::OnRewardedShown -= Action(&PauseManager::AdShown);
-    AdsInterop::OnInterstitialClosed -= Action(&PauseManager::AdClosed);
-    AdsInterop::OnRewardedClosed -= Action(&PauseManager::AdClosed);
-    ApplicationEventAgent::applicationPause.Clear();
-    FrameworkTest::TearDown();
-  }
 
   void Raise(Event e) {
     switch (e) {

@@ -49,17 +49,8 @@ class StartupHooksTest : public FrameworkTest {
     options.resources_folder = folder_.path();
   }
   void SetUp() override {
-    KelvoSettings::Reset();
     g_ran.clear();
     FrameworkTest::SetUp();
-  }
-  // Settings, the pause event and the stored tweens are static: leave them as a fresh run has
-  // them, for runs of many tests in one process.
-  void TearDown() override {
-    FrameworkTest::TearDown();
-    KelvoSettings::Reset();
-    PauseManager::OnPause().Clear();
-    TweenInit::paused_tweens.clear();
   }
 
   void RunBothStages(StartupHooks& hooks) {

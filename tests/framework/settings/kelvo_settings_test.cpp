@@ -138,11 +138,6 @@ void ExpectSameFields(const KelvoSettingsData& a, const KelvoSettingsData& b) {
 // Runs an engine on a resources folder of its own, with or without a ProjectSettings record.
 class KelvoSettingsTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    engine_.reset();
-    KelvoSettings::Reset();
-  }
-
   void WriteRecord(std::string_view text) {
     std::ofstream out(folder_ / "ProjectSettings.json", std::ios::binary | std::ios::trunc);
     out << text;

@@ -20,7 +20,6 @@ class PathInfoTest : public ::testing::Test {
     KelvoSettings::settings().global_bundle_storage_path = "https://cdn.example/store/bundles";
     KelvoSettings::settings().localized_local_storage = {Languages::German};
   }
-  void TearDown() override { KelvoSettings::Reset(); }
 };
 
 TEST_F(PathInfoTest, ConstructorsTakePrefixAndPostfixOrAPostfixAlone) {

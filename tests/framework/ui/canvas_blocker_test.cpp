@@ -18,12 +18,6 @@ class CanvasBlockerTest : public TapTest {
         CanvasBlocker::Callback::FromLambda([this](bool locked) { locks_.push_back(locked); });
     CanvasBlocker::OnClick += CanvasBlocker::ActionCallback::FromLambda([this] { ++clicks_; });
   }
-  // The events are static: they must not outlive this test's subscribers.
-  void TearDown() override {
-    CanvasBlocker::OnCanvasLocked.Clear();
-    CanvasBlocker::OnClick.Clear();
-    TapTest::TearDown();
-  }
 
   std::vector<bool> locks_;
   int clicks_ = 0;

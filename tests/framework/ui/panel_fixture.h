@@ -24,19 +24,6 @@ namespace Kelvo::UiTests {
 
 class PanelTest : public TapTest {
  protected:
-  // Static state of the panels, the pause and the keys: left as a fresh run has it, for runs of
-  // many tests in one process.
-  void TearDown() override {
-    if (PauseManager::IsPaused())
-      PauseManager::SetPause(false);
-    PauseManager::OnPause().Clear();
-    DialoguePanel::OnVisibleChanged.Clear();
-    KeyListener::on_key_pressed.Clear();
-    KeyListener::keys_to_check = {engine::KeyCode::Escape};
-    ApplicationEventAgent::applicationPause.Clear();
-    TapTest::TearDown();
-  }
-
   template <class Panel>
   Panel* MakePanel(const std::string& name = "Dialog", float anim_duration = 0.2f) {
     engine::GameObject* root = engine::GameObject::Create(name, engine::TransformKind::Rect);

@@ -16,15 +16,6 @@ using ADS::AdsInterop;
 
 class PausePanelTest : public PanelTest {
  protected:
-  void TearDown() override {
-    using Action = engine::Callback<void()>;
-    AdsInterop::OnInterstitialShown -= Action(&PauseManager::AdShown);
-    AdsInterop::OnRewardedShown -= Action(&PauseManager::AdShown);
-    AdsInterop::OnInterstitialClosed -= Action(&PauseManager::AdClosed);
-    AdsInterop::OnRewardedClosed -= Action(&PauseManager::AdClosed);
-    SceneManagement::SceneLoaderBase::offers_list.reset();
-    PanelTest::TearDown();
-  }
   // The pause service as the start-up hook leaves it, and a pause dialog past its first frame.
   PausePanel* StartPause() {
     PauseManager::Subscribe();

@@ -13,10 +13,6 @@ namespace {
 
 class QuitMenuTest : public WarningPanelTest {
  protected:
-  void TearDown() override {
-    LocalizationManager::localization_text.reset();
-    WarningPanelTest::TearDown();
-  }
   QuitMenu* MakeMenu() {
     auto* menu = engine::GameObject::Create("Menu")->AddComponent<QuitMenu>();
     Tick();

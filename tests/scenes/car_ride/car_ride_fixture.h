@@ -56,13 +56,6 @@ class CarRideTest : public ::testing::Test {
     engine_.scenes().Register("CarRideDrive", 12, content::BuildCarRideDrive);
     engine_.Boot("Test");
   }
-  ~CarRideTest() override {
-    c_MainScr::endGame = false;
-    c_MainScr::instance.reset();
-    c_global::instance.reset();
-    C_Sound::instance.reset();
-    c_timer::instance.reset();
-  }
 
   // Frames of 0.1 s: ten of them make exactly one second.
   void Tick(int frames = 1, double seconds = 0.1) {

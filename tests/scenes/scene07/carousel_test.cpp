@@ -39,11 +39,6 @@ class CarouselTest : public PointerTest {
     strip_ = strip->AddComponent<ScrollBase>();
     Tick();  // the start
   }
-  void TearDown() override {
-    Kelvo::PauseManager::Reset();
-    Scene7::instance = {};
-    PointerTest::TearDown();
-  }
 
   // Every slot's x, in slot order, rounded to a thousandth.
   std::vector<float> Xs() const {

@@ -32,11 +32,6 @@ class DressUpLevelTest : public DressUpTest {
     for (const char* effect : {"Zvyk zaleta", "вешалки", "фейерверки", "звук фотоаппарата"})
       AddClip(effect, 0.5);
   }
-  void TearDown() override {
-    Scene7::instance = {};
-    CameraController::instance = {};
-    DressUpTest::TearDown();
-  }
   void Open(int width = 1920, int height = 1080) {
     engine::Screen::SetResolution(width, height);
     engine().scenes().LoadNow("Scene7");

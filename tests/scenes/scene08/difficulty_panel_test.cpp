@@ -28,10 +28,6 @@ class DifficultyPanelTest : public StoryTest {
     }
     panel_ = root->AddComponent<Scene8_DifficultyPanel>();
   }
-  void TearDown() override {
-    Scene8_DifficultyPanel::OnDifficultySelect.Clear();
-    StoryTest::TearDown();
-  }
   void Listen() {
     Scene8_DifficultyPanel::OnDifficultySelect +=
         engine::Callback<void(bool)>::FromLambda([this](bool easy) { heard_.push_back(easy); });

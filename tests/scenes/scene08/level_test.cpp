@@ -43,10 +43,6 @@ class LevelTest : public Scene8Test {
     ASSERT_NE(level_, nullptr);
     tray_ = level_->podnos.get();
   }
-  void TearDown() override {
-    Kelvo::ADS::AdsServices::edition.reset();
-    Scene8Test::TearDown();
-  }
   // Taps the world point where `object` stands; the tap acts at the next frame.
   void TapAt(const engine::Transform& object) {
     const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(object.position());

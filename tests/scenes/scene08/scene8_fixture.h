@@ -36,20 +36,6 @@ class Scene8Test : public StoryTests::StoryTest {
     options.random_seed = 8;
     StoryTest::SetUp();
   }
-  void TearDown() override {
-    for (auto* event : {&Scene8_Podnos::OnPodnosFull, &Scene8_Podnos::OnPodnosTaskCompleted,
-                        &Scene8_Podnos::OnPodnosFoodPlaced_CorrectFood,
-                        &Scene8_Podnos::OnPodnosFoodPlaced_WrongFood}) {
-      event->Clear();
-    }
-    Scene8_DifficultyPanel::OnDifficultySelect.Clear();
-    Scene8_DifficultyPanel::instance.reset();
-    Scene8_Podnos::instance.reset();
-    Scene8::instance.reset();
-    AnimatorEventTargets::scene8PodnosMenuEnded = {};
-    AnimatorEventTargets::scene8MenuClosed = {};
-    StoryTest::TearDown();
-  }
 
   // The controller (switched off unless `running`) with eight sources, then the tray, which
   // draws its wanted foods from them.

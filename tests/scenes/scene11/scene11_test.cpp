@@ -28,10 +28,6 @@ class Scene11Test : public StoryTests::CharacterTest {
     MakeCharacter("Tamsi", {0, 0});
     mask_ = engine::GameObject::Create("MaskCamera")->AddComponent<MaskCamera>();
   }
-  void TearDown() override {
-    MaskCamera::Instance.reset();
-    CharacterTest::TearDown();
-  }
   Scene11* MakeLevel(int figures = 0) {
     engine::GameObject* object = engine::GameObject::Create("Scene11");
     object->SetActive(false);

@@ -34,13 +34,6 @@ class WipeTest : public StoryTests::StoryTest {
     StoryTest::SetUp();
     content::car_ride::MakeCamera();
   }
-  void TearDown() override {
-    InputManager::Instance.reset();
-    MaskCamera::Instance.reset();
-    Cleaning::load = false;
-    Cleaning::partForLoad = 0;
-    StoryTest::TearDown();
-  }
 
   // The game, its controller started in the next frame; a brush of w x h opaque texels.
   void MakeWipeGame(int brush_width, int brush_height) {

@@ -34,16 +34,6 @@ class IceCreamTest : public StoryTests::StoryTest {
     level_ = Scene12::instance.get();
     level_->StopAllCoroutines();
   }
-  void TearDown() override {
-    Scene12::OnDropCorrect.Clear();
-    Scene12::OnDropCorrectOnePar.Clear();
-    Scene12::OnDropWrong.Clear();
-    Scene12::OnDropWrongOnePar.Clear();
-    Scene12::OnGameFinished.Clear();
-    Scene12::instance.reset();
-    AnimatorEventTargets::scene12CloudOpened = {};
-    StoryTest::TearDown();
-  }
 
   // Taps the middle of the active object of that name (down next frame, up the one after) and
   // runs the frame it goes down in.

@@ -46,16 +46,6 @@ class LevelTest : public Kelvo::AudioTests::AudioTest {
     scenes.Register("Scene4_End", 13, content::BuildScene4End);
     scenes.Register("Scene5", 14, content::BuildScene5);
   }
-  void TearDown() override {
-    SFX::list_loops.clear();
-    SoundEffectsController::list_PlayQueue_SoundTrack.clear();
-    SoundEffectsController::soundTrackNOW.reset();
-    SoundEffectsController::isPlayingAny = false;
-    book_anim::OnAnimEndedEvent.Clear();
-    Scene5_Door::OnFinished.Clear();
-    Kelvo::LocalizationManager::storage.reset();
-    AudioTest::TearDown();
-  }
 
   // Loads the scene at once; its components wake, and start in the next frame.
   void Open(const char* scene) { engine().scenes().LoadNow(scene); }
