@@ -1,9 +1,8 @@
-// Advertising's part of the start: its start-up hooks, its scene offers, and the reset of its
-// static state for a new game in the same process.
+// Advertising's part of the start: its start-up hooks and its scene offers. (Its static state
+// is made of game statics, engine/game_static.h, which a new game puts back.)
 //
 //   Kelvo::StartupHooks hooks;
 //   Kelvo::ADS::RegisterAdsHooks(hooks);
-//   Kelvo::ADS::ResetAdsStatics();   // before a new engine's game is put together
 #pragma once
 
 #include "framework/services/awake_static.h"
@@ -11,8 +10,5 @@
 namespace Kelvo::ADS {
 
 void RegisterAdsHooks(StartupHooks& hooks);
-// Advertising's static state as a fresh run has it: no manager state, settings, providers or
-// registered provider classes.
-void ResetAdsStatics();
 
 }  // namespace Kelvo::ADS

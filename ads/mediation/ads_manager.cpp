@@ -15,14 +15,6 @@ void AdsManager::StaticAwake() {
   AdsInterop::manager = std::make_shared<AdsManager>();
 }
 
-void AdsManager::Reset() {
-  banner_manager.reset();
-  interstitial_manager.reset();
-  rewarded_manager.reset();
-  enabled = false;
-  all_providers.clear();
-}
-
 void AdsManager::InitAds(bool ads_enabled) {
   enabled = ads_enabled;
   AdsInterop::OnAdsEnabled += engine::Callback<void(bool)>(this, &AdsManager::EnableAds);
@@ -34,7 +26,8 @@ void AdsManager::InitAds(bool ads_enabled) {
 void AdsManager::EnableAds(bool flag) {
   enabled = flag;
   for (const std::shared_ptr<AdManagerBase>& manager :
-       {banner_manager, std::static_pointer_cast<AdManagerBase>(interstitial_manager)}) {
+       {std::shared_ptr<AdManagerBase>(banner_manager),
+        std::static_pointer_cast<AdManagerBase>(interstitial_manager)}) {
     if (!manager)
       continue;
     if (flag)

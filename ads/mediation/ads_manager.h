@@ -20,6 +20,7 @@
 #include "ads/mediation/ad_manager_base.h"
 #include "ads/mediation/ads_settings_data.h"
 #include "ads/mediation/provider_status.h"
+#include "engine/game_static.h"
 #include "framework/ads_interop/ads_manager.h"
 
 namespace Kelvo::ADS::Core {
@@ -57,16 +58,14 @@ class AdsManager final : public IAdsManager {
   static void LogWarning(const std::string& message);
   static void LogError(const std::string& message);
 
-  // Back to a fresh run's state.
-  static void Reset();
-
   // The manager's state is the run's, like the facade it stands behind.
-  static inline std::shared_ptr<AdManagerBase> banner_manager;  // none in this edition
-  static inline std::shared_ptr<InterstitialManager> interstitial_manager;
-  static inline std::shared_ptr<RewardedManager> rewarded_manager;
-  static inline bool enabled = false;
+  static inline engine::GameStatic<std::shared_ptr<AdManagerBase>>
+      banner_manager;  // none in this edition
+  static inline engine::GameStatic<std::shared_ptr<InterstitialManager>> interstitial_manager;
+  static inline engine::GameStatic<std::shared_ptr<RewardedManager>> rewarded_manager;
+  static inline engine::GameStatic<bool> enabled = false;
   // One slot per settings provider, in order; a slot may be empty.
-  static inline std::vector<std::shared_ptr<ProviderStatus>> all_providers;
+  static inline engine::GameStatic<std::vector<std::shared_ptr<ProviderStatus>>> all_providers;
 };
 
 }  // namespace Kelvo::ADS::Core

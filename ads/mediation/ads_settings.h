@@ -15,6 +15,7 @@
 
 #include "ads/mediation/ads_settings_data.h"
 #include "ads/mediation/provider_registry.h"
+#include "engine/game_static.h"
 #include "engine/platform.h"
 
 namespace Kelvo::ADS::Core {
@@ -45,11 +46,8 @@ class AdsSettings {
   static void FindCreateProviders(const std::vector<std::shared_ptr<MediationInfo>>& providers,
                                   std::vector<ProviderCreate>& result);
 
-  // Forgets the record (a fresh run prepares it anew).
-  static void Reset() { settings_.reset(); }
-
  private:
-  static inline std::shared_ptr<AdsSettingsData> settings_;
+  static inline engine::GameStatic<std::shared_ptr<AdsSettingsData>> settings_;
 };
 
 }  // namespace Kelvo::ADS::Core

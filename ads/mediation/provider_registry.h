@@ -15,6 +15,7 @@
 
 #include "ads/mediation/ad_provider.h"
 #include "ads/mediation/mediation_info.h"
+#include "engine/game_static.h"
 
 namespace Kelvo::ADS::Core {
 
@@ -31,11 +32,9 @@ class ProviderRegistry {
  public:
   static void Register(ProviderClass provider_class);
   static const std::vector<ProviderClass>& classes() { return classes_; }
-  // No class registered (a fresh run).
-  static void Reset() { classes_.clear(); }
 
  private:
-  static inline std::vector<ProviderClass> classes_;
+  static inline engine::GameStatic<std::vector<ProviderClass>> classes_;
 };
 
 // Entry j of `result` becomes the creator of the first class in `classes` whose network is
