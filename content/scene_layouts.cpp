@@ -1,5 +1,8 @@
 #include "content/scene_layouts.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "content/car_ride_drive_layout.h"
 #include "content/car_ride_first_page_layout.h"
 #include "content/hotel_corridor_layout.h"
@@ -21,50 +24,56 @@
 namespace content {
 namespace {
 
-// The layout of a scene of the game's list; a scene without one is an empty placeholder. Cases
-// stand in the list's order.
-engine::SceneLayout LayoutOf(Kelvo::Scenes scene) {
-  switch (scene) {
-    case Kelvo::Scenes::MainMenu:
-      return BuildMainMenu;
-    case Kelvo::Scenes::Scene1:
-      return BuildScene1;
-    case Kelvo::Scenes::Scene1_End:
-      return [](engine::Scene& built) { BuildScene1End(built); };
-    case Kelvo::Scenes::Scene2:
-      return [](engine::Scene& built) { BuildScene2(built); };
-    case Kelvo::Scenes::Scene2_End:
-      return BuildScene2End;
-    case Kelvo::Scenes::Scene3:
-      return BuildScene3;
-    case Kelvo::Scenes::Scene3Lift:
-      return BuildScene3Lift;
-    case Kelvo::Scenes::Scene4:
-      return BuildScene4;
-    case Kelvo::Scenes::Scene4_End:
-      return BuildScene4End;
-    case Kelvo::Scenes::Scene5:
-      return BuildScene5;
-    case Kelvo::Scenes::Scene6:
-      return BuildScene6;
-    case Kelvo::Scenes::Scene7:
-      return BuildScene7;
-    case Kelvo::Scenes::Scene8:
-      return BuildScene8;
-    case Kelvo::Scenes::Scene9:
-      return BuildScene9;
-    case Kelvo::Scenes::Scene10:
-      return BuildScene10;
-    case Kelvo::Scenes::Scene11:
-      return BuildScene11;
-    case Kelvo::Scenes::Scene12:
-      return BuildScene12;
-    case Kelvo::Scenes::Scene11ValleyBall:
-      return BuildScene11ValleyBall;
-    default:
-      return nullptr;
+using Kelvo::Scenes;
+using Layout = void (*)(engine::Scene&);
+
+struct Row {
+  Scenes scene;
+  // None: an empty placeholder scene, which a later stage of the game fills.
+  Layout layout;
+};
+
+// One row for every scene of the game's list from the main menu on, in the list's order; the
+// build positions follow from 3.
+constexpr Row kRows[] = {
+    {Scenes::MainMenu, BuildMainMenu},
+    {Scenes::RateMeScene, nullptr},
+    {Scenes::HomeADSBox, nullptr},
+    {Scenes::Scene1, BuildScene1},
+    {Scenes::Scene1_End, BuildScene1End},
+    {Scenes::Scene2, BuildScene2},
+    {Scenes::Scene2_End, BuildScene2End},
+    {Scenes::Scene3, BuildScene3},
+    {Scenes::Scene3Lift, BuildScene3Lift},
+    {Scenes::Scene4, BuildScene4},
+    {Scenes::Scene4_End, BuildScene4End},
+    {Scenes::Scene5, BuildScene5},
+    {Scenes::Scene6, BuildScene6},
+    {Scenes::Scene7, BuildScene7},
+    {Scenes::Scene8, BuildScene8},
+    {Scenes::Scene9, BuildScene9},
+    {Scenes::Scene10, BuildScene10},
+    {Scenes::Scene11, BuildScene11},
+    {Scenes::Scene11ValleyBall, BuildScene11ValleyBall},
+    {Scenes::Scene12, BuildScene12},
+    {Scenes::NewAdsDemo, nullptr},
+    {Scenes::NotifyTest, nullptr},
+    {Scenes::PopularTestLight, nullptr},
+};
+
+constexpr int kFirstRow = static_cast<int>(Scenes::MainMenu);
+
+constexpr bool RowsFollowTheList() {
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    if (kRows[i].scene != static_cast<Scenes>(kFirstRow + static_cast<int>(i)))
+      return false;
   }
+  return true;
 }
+
+static_assert(std::size(kRows) == static_cast<std::size_t>(Kelvo::kScenesCount - kFirstRow),
+              "every scene of the list from MainMenu on has its row, an empty one a null layout");
+static_assert(RowsFollowTheList(), "the rows stand in the scene list's order");
 
 }  // namespace
 
@@ -74,9 +83,9 @@ void RegisterSceneLayouts(engine::SceneManager& scenes) {
   scenes.Register(kCarRideFirstPage, 1, BuildCarRideFirstPage);
   scenes.Register(kCarRideDrive, 2, BuildCarRideDrive);
   int position = 3;
-  for (int i = static_cast<int>(Kelvo::Scenes::MainMenu); i < Kelvo::kScenesCount; ++i) {
-    const auto scene = static_cast<Kelvo::Scenes>(i);
-    scenes.Register(Kelvo::ToString(scene), position++, LayoutOf(scene));
+  for (const Row& row : kRows) {
+    scenes.Register(Kelvo::ToString(row.scene), position++,
+                    row.layout ? engine::SceneLayout(row.layout) : engine::SceneLayout());
   }
 }
 
