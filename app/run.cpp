@@ -114,8 +114,12 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
       engine.drawTargets().Open(last_frame);
 
     game.Boot();
-    if (script)
+    if (script) {
       failures = RunScript(*script, engine, captured, kFrameSeconds).failures;
+      // Says where the run stands, for whoever watches it from outside (a test that kills it).
+      engine::Log::Info("bomsel: the script " + options.script->string() +
+                        " has played to its end");
+    }
     // A window shows each frame for its sixtieth of a second itself.
     const bool paced = options.realtime && !window;
     if (options.seconds) {

@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/platform.h"
 #include "engine/sprite_renderer.h"
+#include "framework/services/next_frame_call.h"
 #include "story/characters/player_controller.h"
 #include "story/dressup/descendants.h"
 
@@ -147,9 +148,11 @@ std::string EntityPlayer::OutfitKey(EntityPart part) const {
 }
 
 void EntityPlayer::SaveEntity(const Entity* item) {
-  if (item)
-    engine::Preferences::Current().SetString(OutfitKey(item->currentPart),
-                                             item->gameObject().name());
+  if (!item)
+    return;
+  engine::Preferences::Current().SetString(OutfitKey(item->currentPart), item->gameObject().name());
+  // A chosen outfit is kept for the later levels: it reaches the disk at the next frame.
+  Kelvo::NextFrameCall::SavePrefs();
 }
 
 void EntityPlayer::LoadPlayerEntity(bool body, bool head, bool hands, bool legs) {

@@ -81,7 +81,8 @@ class EntityPlayer : public engine::Cloneable<EntityPlayer> {
   void PlaceCorrectEntity(Entity* item);
   void PlaceCorrectEntityWithoutSave(Entity* item);
   void PlaceCorrectEntityCLOUD(Entity* item);
-  // Writes the outfit key of the item's part: the item's object name.
+  // Writes the outfit key of the item's part (the item's object name) and queues a save for
+  // the next frame.
   void SaveEntity(const Entity* item);
   // Dresses the character from the outfit keys of the chosen parts, in the order body, head,
   // hands, legs. A part without a key is logged ("CANT LOAD ENTITY") and keeps its default

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/io/preferences.h"
+#include "framework/services/next_frame_call.h"
 
 namespace Bomsel {
 namespace {
@@ -50,12 +51,16 @@ bool LevelProgress::IsPassed(std::string_view level) {
   return Store().GetInt(PassedKey(level)) == 1;
 }
 
+// Progress is what a player earned: it reaches the disk at the next frame, so a crash or a flat
+// battery right after a photo loses nothing. The writes of one frame share one save.
 void LevelProgress::Open(std::string_view level) {
   Store().SetInt(level, 1);
+  Kelvo::NextFrameCall::SavePrefs();
 }
 
 void LevelProgress::MarkPassed(std::string_view level) {
   Store().SetInt(PassedKey(level), 1);
+  Kelvo::NextFrameCall::SavePrefs();
 }
 
 }  // namespace Bomsel

@@ -4,8 +4,8 @@
 // which each level's photo opens the next one.
 //
 // A level's map name is the scene name of its first scene ("Scene2", "Scene11ValleyBall"). A
-// missing key reads 0. The writes queue no save of their own: the framework's next queued save
-// or the save on quit stores them.
+// missing key reads 0. Each write queues a save through the framework's next-frame queue, so
+// the keys are on disk one frame later (the writes of one frame share one save).
 //
 //   Bomsel::LevelProgress::Open("Scene6");
 //   Bomsel::LevelProgress::MarkPassed("Scene5");        // "Scene5_passed" = 1
@@ -40,9 +40,9 @@ class LevelProgress {
   static std::string PassedKey(std::string_view level);
   static bool IsOpen(std::string_view level);
   static bool IsPassed(std::string_view level);
-  // Stores `level` = 1.
+  // Stores `level` = 1 and queues a save for the next frame.
   static void Open(std::string_view level);
-  // Stores `level` + "_passed" = 1.
+  // Stores `level` + "_passed" = 1 and queues a save for the next frame.
   static void MarkPassed(std::string_view level);
 };
 

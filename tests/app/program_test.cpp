@@ -12,57 +12,15 @@
 #include <vector>
 
 #include "engine/io/preferences.h"
+#include "tests/app/child_program.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exit_status = -1;  // -1 when a signal ended the program
-  int signal = 0;
-  std::string output;  // standard output and standard error together
-};
-
-// Runs bomsel with `args`, its files no larger than `file_size_limit` bytes when one is given.
-Outcome RunProgram(const std::vector<std::string>& args,
-                   std::optional<rlim_t> file_size_limit = std::nullopt) {
-  int pipe_ends[2];
-  EXPECT_EQ(::pipe(pipe_ends), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pipe_ends[1], STDOUT_FILENO);
-    ::dup2(pipe_ends[1], STDERR_FILENO);
-    ::close(pipe_ends[0]);
-    ::close(pipe_ends[1]);
-    if (file_size_limit) {
-      const rlimit limit{*file_size_limit, *file_size_limit};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    std::vector<char*> argv;
-    std::string program = BOMSEL_PROGRAM;
-    argv.push_back(program.data());
-    std::vector<std::string> words = args;
-    for (std::string& word : words)
-      argv.push_back(word.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(pipe_ends[1]);
-  Outcome outcome;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
-    outcome.output.append(buffer, static_cast<size_t>(n));
-  ::close(pipe_ends[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFEXITED(status))
-    outcome.exit_status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status))
-    outcome.signal = WTERMSIG(status);
-  return outcome;
-}
+using app::testing::Outcome;
+using app::testing::RunProgram;
 
 class ProgramTest : public testing::Test {
  protected:

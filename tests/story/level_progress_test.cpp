@@ -19,7 +19,18 @@ TEST_F(LevelProgressTest, KeysAreTheLevelNameAndItsPassedMark) {
   EXPECT_TRUE(LevelProgress::IsOpen("Scene2"));
   EXPECT_TRUE(LevelProgress::IsPassed("Scene11ValleyBall"));
   EXPECT_FALSE(LevelProgress::IsPassed("Scene2"));
-  EXPECT_EQ(prefs().save_count(), 0) << "progress queues no save of its own";
+}
+
+TEST_F(LevelProgressTest, TheWritesOfAFrameAreSavedOnceAtTheNextFrame) {
+  Tick();
+  const int before = prefs().save_count();
+  LevelProgress::Open("Scene6");
+  LevelProgress::MarkPassed("Scene5");
+  EXPECT_EQ(prefs().save_count(), before) << "not inside the write";
+  Tick();
+  EXPECT_EQ(prefs().save_count(), before + 1) << "one save for both keys";
+  Tick(3);
+  EXPECT_EQ(prefs().save_count(), before + 1);
 }
 
 TEST_F(LevelProgressTest, TheChainSkipsScenesThatAreNoMapLevelsAndClosesOnScene11) {

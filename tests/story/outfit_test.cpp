@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/input.h"
+#include "engine/io/preferences.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "tests/story/dressup_fixture.h"
@@ -82,6 +84,15 @@ TEST_F(OutfitTest, AnOutfitOutlivesARestartOfTheProgram) {
   Restart();
   Open("Street");
   EXPECT_NE(Worn(Tamsi(), "Entity_body", "Dress_yellow"), nullptr);
+}
+
+// Nothing quits: the outfit is on disk as soon as the frame after the choice has run.
+TEST_F(OutfitTest, AChosenOutfitIsOnDiskAtTheNextFrame) {
+  Open("Dressing");
+  Tamsi()->PlaceCorrectEntity(engine::GameObject::Find("Dress_yellow")->GetComponent<Entity>());
+  Tick();
+  const std::unique_ptr<engine::Preferences> on_disk = engine::Preferences::Open(folder_.path());
+  EXPECT_EQ(on_disk->GetString("tAmsiBody"), "Dress_yellow");
 }
 
 TEST_F(OutfitTest, PartsNeverSavedStayAsTheyWere) {
