@@ -3,6 +3,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "engine/component_type.h"
 #include "engine/exception.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -44,6 +45,7 @@ class Cloner {
     copy->tag = original.tag;
     copy->layer = original.layer;
     copy->active_self_ = original.active_self_;
+    GameObject::HierarchyChanged();
     CopyPlacement(original.transform(), copy->transform());
     map.Add(original, *copy);
     map.Add(original.transform(), copy->transform());
@@ -61,7 +63,11 @@ class Cloner {
       }
       map.Add(*component, *clone);
       copies.push_back(clone.get());
-      copy->Attach(std::move(clone), component->hooks_);  // the copy is of the same type
+      // A copy made as another type than its original's is asked its type the slow way.
+      const Component& made = *clone;
+      const Component& from = *component;
+      const ComponentTypeId type = typeid(made) == typeid(from) ? from.type_id_ : 0;
+      copy->Attach(std::move(clone), component->hooks_, type);
     }
     for (Transform* child : original.transform().children())
       CopyObject(child->gameObject(), &copy->transform(), map, copies);
@@ -72,8 +78,8 @@ class Cloner {
     to.localPosition = from.localPosition;
     to.localEulerAngles = from.localEulerAngles;
     to.localScale = from.localScale;
-    const auto* rect_from = dynamic_cast<const RectTransform*>(&from);
-    auto* rect_to = dynamic_cast<RectTransform*>(&to);
+    const auto* rect_from = ComponentAs<RectTransform>(&from);
+    auto* rect_to = ComponentAs<RectTransform>(&to);
     if (rect_from && rect_to) {
       rect_to->anchorMin = rect_from->anchorMin;
       rect_to->anchorMax = rect_from->anchorMax;

@@ -29,6 +29,9 @@ class NamedMethods;
 class Transform;
 struct RoutineState;
 
+// The number the engine gives a component type (engine/component_type.h); 0 is none.
+using ComponentTypeId = uint32_t;
+
 // The per-frame hooks a component type overrides; the engine calls only those.
 enum FrameHooks : uint8_t {
   kNoFrameHooks = 0,
@@ -51,6 +54,8 @@ class Component : public Object {
   void set_enabled(bool enabled);
   // Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // The id of the type this component was made as; 0 when the engine does not know it.
+  ComponentTypeId type_id() const { return type_id_; }
 
   // Starts a step routine on this component; its first step runs inside this call. The routine
   // ends when it finishes, is stopped, or this component's object is deactivated or destroyed.
@@ -115,6 +120,7 @@ class Component : public Object {
   GameObject* game_object_ = nullptr;
   RoutineState* routines_ = nullptr;  // the running routines it owns, linked
   uint64_t order_ = 0;                // creation order, the order of the per-frame calls
+  ComponentTypeId type_id_ = 0;
   FrameHooks hooks_ = kNoFrameHooks;
   bool enabled_ = true;
   bool awoken_ = false;

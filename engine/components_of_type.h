@@ -13,21 +13,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/component_type.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
 namespace engine {
-namespace detail {
-
-// Each component type's slot in a world's caches, given on first use.
-size_t NextTypeSlot();
-template <class T>
-size_t TypeSlot() {
-  static const size_t slot = NextTypeSlot();
-  return slot;
-}
-
-}  // namespace detail
 
 template <class T>
 const std::vector<T*>& ComponentsOfType() {
@@ -35,7 +25,7 @@ const std::vector<T*>& ComponentsOfType() {
     std::vector<T*> items;
   };
   World& world = World::Current();
-  std::unique_ptr<World::TypeCache>& slot = world.type_cache(detail::TypeSlot<T>());
+  std::unique_ptr<World::TypeCache>& slot = world.type_cache(TypeIdOf<T>());
   if (!slot)
     slot = std::make_unique<Cache>();
   Cache& cache = static_cast<Cache&>(*slot);
@@ -43,7 +33,7 @@ const std::vector<T*>& ComponentsOfType() {
     cache.items.clear();
     for (const auto& object : world.objects()) {
       for (const auto& component : object->components()) {
-        if (auto* t = dynamic_cast<T*>(component.get()))
+        if (T* t = ComponentAs<T>(component.get()))
           cache.items.push_back(t);
       }
     }

@@ -10,8 +10,10 @@ GameObject::GameObject(std::string name, TransformKind kind) : name_(std::move(n
   std::unique_ptr<Transform> transform;
   if (kind == TransformKind::Rect) {
     transform = std::make_unique<RectTransform>();
+    transform->type_id_ = TypeIdOf<RectTransform>();
   } else {
     transform = std::make_unique<Transform>();
+    transform->type_id_ = TypeIdOf<Transform>();
   }
   transform_ = transform.get();
   transform_->game_object_ = this;
@@ -33,13 +35,12 @@ GameObject* GameObject::Find(std::string_view name) {
   return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o;
-       o = o->transform_->parent_ ? &o->transform_->parent_->gameObject() : nullptr) {
-    if (!o->active_self_)
-      return false;
-  }
-  return true;
+bool GameObject::WorkOutActive() const {
+  const Transform* parent = transform_->parent_;
+  const bool active = active_self_ && (!parent || parent->gameObject().activeInHierarchy());
+  active_in_hierarchy_ = active;
+  active_known_at_ = hierarchy_changes_;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
@@ -47,19 +48,22 @@ void GameObject::SetActive(bool active) {
     return;
   const bool was_active = activeInHierarchy();
   active_self_ = active;
+  HierarchyChanged();
   if (was_active != activeInHierarchy()) {
     World::Current().HierarchyActivationChanged(this, !was_active);
   }
 }
 
 RectTransform* GameObject::rectTransform() const {
-  return dynamic_cast<RectTransform*>(transform_);
+  return ComponentAs<RectTransform>(transform_);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks,
+                        ComponentTypeId type) {
   Component* raw = component.get();
   raw->game_object_ = this;
   raw->hooks_ = hooks;
+  raw->type_id_ = type;
   components_.push_back(std::move(component));
   World::Current().ComponentAdded(raw);
 }

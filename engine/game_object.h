@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/component_type.h"
 #include "engine/object.h"
 #include "engine/transform.h"
 
@@ -40,7 +41,12 @@ class GameObject final : public Object {
   int layer = 0;
 
   bool activeSelf() const { return active_self_; }
-  bool activeInHierarchy() const;
+  // Kept from one question to the next until some object's switch or parent changes.
+  bool activeInHierarchy() const {
+    return active_known_at_ == hierarchy_changes_ ? active_in_hierarchy_ : WorkOutActive();
+  }
+  // Called whenever an object is switched or changes parent: every kept answer is asked anew.
+  static void HierarchyChanged() { ++hierarchy_changes_; }
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }
@@ -53,14 +59,14 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
-    Attach(std::move(component), FrameHooksOf<T>());
+    Attach(std::move(component), FrameHooksOf<T>(), TypeIdOf<T>());
     return raw;
   }
 
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()))
+      if (T* t = ComponentAs<T>(c.get()))
         return t;
     }
     return nullptr;
@@ -70,7 +76,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()))
+      if (T* t = ComponentAs<T>(c.get()))
         result.push_back(t);
     }
     return result;
@@ -112,23 +118,31 @@ class GameObject final : public Object {
   friend class SceneManager;
   friend class Cloner;
   GameObject(std::string name, TransformKind kind);
-  // `hooks`: the per-frame hooks the component's type overrides.
-  void Attach(std::unique_ptr<Component> component, FrameHooks hooks);
+  // `hooks`: the per-frame hooks the component's type overrides; `type`: the type it was made as.
+  void Attach(std::unique_ptr<Component> component, FrameHooks hooks, ComponentTypeId type);
   template <class T>
   void CollectInChildren(bool include_inactive, std::vector<T*>& found) const {
     if (!include_inactive && !activeInHierarchy())
       return;
-    for (T* t : GetComponents<T>())
-      found.push_back(t);
+    for (const auto& c : components_) {
+      if (T* t = ComponentAs<T>(c.get()))
+        found.push_back(t);
+    }
     for (Transform* child : transform_->children())
       child->gameObject().CollectInChildren(include_inactive, found);
   }
   void set_scene(Scene* scene) { scene_ = scene; }
+  bool WorkOutActive() const;
 
   std::string name_;
   bool active_self_ = true;
   bool destroy_requested_ = false;
   bool under_construction_ = false;
+  mutable bool active_in_hierarchy_ = false;
+  mutable uint64_t active_known_at_ = 0;
+  // Counts the changes of switches and parents, in every engine of the process; starts above 0,
+  // so a new object's answer is never taken as known.
+  static inline uint64_t hierarchy_changes_ = 1;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,31 @@ struct ObjectId {
   uint64_t key() const { return (uint64_t{slot} << 32) | generation; }
 };
 
+class Object;
+
+namespace detail {
+
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// Every object's slot, by ObjectId::slot (slot 0 is never handed out), and the slots free for
+// reuse. Read in place, as handles are resolved all the time: every frame, many times over.
+// Never destroyed, so an object that dies after main still finds its slot.
+struct ObjectSlots {
+  constexpr ObjectSlots() : slots(), free() {}
+  ~ObjectSlots() {}
+  union {
+    std::vector<ObjectSlot> slots;
+  };
+  union {
+    std::vector<uint32_t> free;
+  };
+};
+extern constinit ObjectSlots object_slots;
+
+}  // namespace detail
+
 // The base of game objects and components: a registered identity, nothing more.
 class Object {
  public:
@@ -28,8 +54,14 @@ class Object {
 
   ObjectId id() const { return id_; }
   // Whether the object with this id still exists.
-  static bool IsAlive(ObjectId id);
-  static Object* Resolve(ObjectId id);
+  static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
+  static Object* Resolve(ObjectId id) {
+    const std::vector<detail::ObjectSlot>& slots = detail::object_slots.slots;
+    if (id.generation == 0 || id.slot >= slots.size())
+      return nullptr;
+    const detail::ObjectSlot& s = slots[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
+  }
 
  protected:
   // A copy is a new object: it takes an identity of its own (see engine/clone.h).

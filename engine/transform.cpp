@@ -1,23 +1,26 @@
 #include "engine/transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
+#include "engine/component_type.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/world.h"
 
 namespace engine {
-namespace {
 
-Vector3 RotateZ(Vector3 v, float degrees) {
-  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(r), s = std::sin(r);
+Vector3 Transform::Rotate(Vector3 v, float degrees, Turn& kept) {
+  const uint32_t bits = std::bit_cast<uint32_t>(degrees);
+  if (bits != kept.degrees_bits) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    kept = {bits, std::cos(r), std::sin(r)};
+  }
+  const float c = kept.cos, s = kept.sin;
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-
-}  // namespace
 
 void Transform::SetSceneOfTree(Scene* scene) {
   gameObject().set_scene(scene);
@@ -65,6 +68,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     std::erase(scene->roots_, &object);
   }
   parent_ = parent;
+  GameObject::HierarchyChanged();
   if (parent_) {
     parent_->children_.push_back(this);
     SetSceneOfTree(parent_->gameObject().scene());
@@ -139,13 +143,13 @@ void Transform::SetPositionAndRotation(Vector3 world_position, Quaternion world_
 // rotated child along the parent's axes.
 Vector3 Transform::TransformPoint(Vector3 local) const {
   const Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-  const Vector3 in_parent = localPosition + RotateZ(scaled, localEulerAngles.z);
+  const Vector3 in_parent = localPosition + Rotate(scaled, localEulerAngles.z, turn_);
   return parent_ ? parent_->TransformPoint(in_parent) : in_parent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector3 in_parent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  const Vector3 d = RotateZ(in_parent - localPosition, -localEulerAngles.z);
+  const Vector3 d = Rotate(in_parent - localPosition, -localEulerAngles.z, turn_back_);
   const Vector3 s = localScale;
   return {s.x ? d.x / s.x : 0, s.y ? d.y / s.y : 0, s.z ? d.z / s.z : 0};
 }
@@ -163,7 +167,7 @@ float Transform::worldRotationZ() const {
 
 Vector2 RectTransform::size() const {
   Vector2 parent_size{1920, 1080};
-  if (auto* p = dynamic_cast<const RectTransform*>(parent()))
+  if (auto* p = ComponentAs<RectTransform>(parent()))
     parent_size = p->size();
   return {parent_size.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
           parent_size.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};

@@ -5,6 +5,7 @@
 // later ones, so the sibling order matters to the user interface.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/component.h"
@@ -56,8 +57,19 @@ class Transform : public Component {
   friend class World;
   friend class SceneManager;
   void SetSceneOfTree(Scene* scene);
+  // A turn by `degrees` about z, with its cosine and sine worked out once for that angle: most
+  // objects never turn, and placing a point up the parents asks for them at every level, for
+  // every collider and every point a frame.
+  struct Turn {
+    uint32_t degrees_bits = 0;  // the angle, bit for bit, that cos and sin belong to
+    float cos = 1;
+    float sin = 0;
+  };
+  static Vector3 Rotate(Vector3 v, float degrees, Turn& kept);
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable Turn turn_;       // for localEulerAngles.z
+  mutable Turn turn_back_;  // for -localEulerAngles.z
 };
 
 // The rectangle placement of a user-interface element inside its parent rectangle.

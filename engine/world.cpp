@@ -453,6 +453,7 @@ void World::Detach(GameObject* root) {
   if (transform.parent_) {
     std::erase(transform.parent_->children_, &transform);
     transform.parent_ = nullptr;
+    GameObject::HierarchyChanged();
   } else if (root->scene_) {
     std::erase(root->scene_->roots_, root);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera.h"
+#include "engine/component_type.h"
 #include "engine/device.h"
 #include "engine/render/screen_bounds.h"
 #include "engine/sorting_layers.h"
@@ -53,7 +54,7 @@ void CollectWorld(const Camera& camera, DrawList& list) {
     for (const auto& component : object->components()) {
       if (!component->enabled())
         continue;
-      if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+      if (const auto* sprite = ComponentAs<SpriteRenderer>(component.get())) {
         const auto rect =
             WorldRectOnScreen(camera, sprite->bounds(), object->transform().position().z);
         if (!rect || sprite->color.a <= 0)
@@ -64,7 +65,7 @@ void CollectWorld(const Camera& camera, DrawList& list) {
         box.text = sprite->sprite.empty() ? object->name() : sprite->sprite;
         items.push_back(
             {layers.IndexOf(sprite->sortingLayerName), sprite->sortingOrder, std::move(box)});
-      } else if (const auto* mesh = dynamic_cast<const TextMesh*>(component.get())) {
+      } else if (const auto* mesh = ComponentAs<TextMesh>(component.get())) {
         if (mesh->text.empty() || mesh->color.a == 0)
           continue;
         const Vector3 at = camera.WorldToScreenPoint(mesh->transform().position());
@@ -142,11 +143,11 @@ void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
   item.color = ToColor32(color);
   item.clipped = branch.clipped;
   item.clip = branch.clip;
-  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+  if (const auto* image = ComponentAs<Image>(&graphic)) {
     if (image->type == Image::Type::Filled)
       item.rect.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);
     item.text = object.name();
-  } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+  } else if (const auto* text = ComponentAs<Text>(&graphic)) {
     if (text->text.empty())
       return;
     item.kind = DrawItem::Kind::Text;

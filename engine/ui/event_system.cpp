@@ -15,7 +15,7 @@ namespace {
 template <class H>
 GameObject* FindTarget(GameObject* from) {
   for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
-    if (!HandlersOn<H>(&t->gameObject()).empty())
+    if (HasHandler<H>(&t->gameObject()))
       return &t->gameObject();
   }
   return nullptr;
@@ -32,14 +32,15 @@ bool Live(const Handle<EventSystem>& system) {
 template <class H>
 bool Send(const Handle<EventSystem>& system, GameObject* target, PointerEventData& data,
           void (H::*method)(PointerEventData&)) {
-  for (const Handle<Component>& handle : HandlersOn<H>(target)) {
+  const HandlerHandles handlers = HandlersOn<H>(target);
+  for (const Handle<Component>& handle : handlers) {
     if (!Live(system))
       return false;
     Component* component = handle.get();
     if (!component || !component->isActiveAndEnabled())
       continue;
     try {
-      (dynamic_cast<H*>(component)->*method)(data);
+      (ComponentAs<H>(component)->*method)(data);
     } catch (...) {
       LogCaughtException();
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/screen_rect.h"
 
+#include "engine/component_type.h"
 #include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
@@ -37,7 +38,7 @@ Rect ScreenRectOf(const RectTransform& rect) {
   const Canvas* canvas = rect.gameObject().GetComponent<Canvas>();
   if (canvas && canvas->renderMode != RenderMode::WorldSpace && !HasCanvasAbove(rect))
     return screen;
-  const auto* parent = dynamic_cast<const RectTransform*>(rect.parent());
+  const auto* parent = ComponentAs<RectTransform>(rect.parent());
   return PlaceIn(rect, parent ? ScreenRectOf(*parent) : screen);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/component_type.h"
 #include "engine/components_of_type.h"
 #include "engine/device.h"
 #include "engine/ui/canvas.h"
@@ -31,7 +32,7 @@ bool BranchAllows(const GameObject& object, Vector2 point) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
     const GameObject& go = t->gameObject();
     for (const auto& component : go.components()) {
-      const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+      const auto* group = ComponentAs<CanvasGroup>(component.get());
       if (Enabled(group) && !group->blocksRaycasts)
         return false;
     }
@@ -51,7 +52,7 @@ bool IsHit(const GameObject& object, const Rect& rect, Vector2 point) {
   if (!Contains(rect, point))
     return false;
   for (const auto& component : object.components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    const auto* graphic = ComponentAs<Graphic>(component.get());
     if (Enabled(graphic) && graphic->raycastTarget)
       return BranchAllows(object, point);
   }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 
 #include "engine/game_object.h"
@@ -127,6 +128,60 @@ TEST_F(ObjectTest, DeactivatingAParentDeactivatesChildrenInHierarchyOnly) {
   EXPECT_TRUE(recorder->isActiveAndEnabled());
   recorder->set_enabled(false);
   EXPECT_FALSE(recorder->isActiveAndEnabled());
+}
+
+// The answer is kept between questions: every way an ancestor's switch or the chain of parents
+// changes must show at once, at any depth.
+TEST_F(ObjectTest, ActivityInTheHierarchyFollowsSwitchesAndParentsAtOnce) {
+  GameObject* top = GameObject::Create("Top");
+  GameObject* middle = GameObject::Create("Middle");
+  GameObject* leaf = GameObject::Create("Leaf");
+  GameObject* off = GameObject::Create("Off");
+  middle->transform().SetParent(&top->transform());
+  leaf->transform().SetParent(&middle->transform());
+  off->SetActive(false);
+  ASSERT_TRUE(leaf->activeInHierarchy());
+
+  top->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy()) << "two levels up";
+  EXPECT_FALSE(middle->activeInHierarchy());
+  top->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+
+  middle->transform().SetParent(&off->transform());
+  EXPECT_FALSE(leaf->activeInHierarchy()) << "moved under a switched-off object";
+  middle->transform().SetParent(nullptr);
+  EXPECT_TRUE(leaf->activeInHierarchy()) << "a root again";
+  off->SetActive(true);
+  leaf->transform().SetParent(&off->transform());
+  off->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_TRUE(middle->activeInHierarchy()) << "its old parent line is untouched";
+
+  // A child taken out of a dying parent is a root at once.
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child");
+  child->transform().SetParent(&parent->transform());
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  child->transform().SetParent(nullptr);
+  EXPECT_TRUE(child->activeInHierarchy());
+}
+
+// A turn is worked out once for its angle and kept: changing the angle, or turning it back to the
+// first, must place points anew each time, both ways.
+TEST_F(ObjectTest, PointsFollowEachNewTurn) {
+  Transform& parent = GameObject::Create("Parent")->transform();
+  Transform& child = GameObject::Create("Child")->transform();
+  child.SetParent(&parent, false);
+  child.localPosition = {1, 0, 0};
+  const float turns[] = {90, 180, 90, -90, 0, 0.0f * -1};
+  const Vector3 expected[] = {{0, 1, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {1, 0, 0}};
+  for (size_t i = 0; i < std::size(turns); ++i) {
+    parent.localEulerAngles.z = turns[i];
+    ExpectNear(child.position(), expected[i]);
+    ExpectNear(parent.InverseTransformPoint(expected[i]), {1, 0, 0});
+  }
 }
 
 TEST_F(ObjectTest, SetParentKeepsWorldPlacementOrLocalPlacementOnRequest) {
