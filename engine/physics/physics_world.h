@@ -6,12 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/current.h"
 #include "engine/math.h"
+#include "engine/object.h"
+#include "engine/physics/box_geometry.h"
 
 namespace engine {
 
@@ -48,8 +49,28 @@ class PhysicsWorld {
   std::vector<Collider2D*> colliders_2d_;
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody2D*> bodies_2d_;
-  // The overlapping pairs at the last step, by their colliders' ids.
-  std::set<std::pair<uint64_t, uint64_t>> contacts_;
+
+  // What a step works with, kept from step to step so that a step allocates nothing once the
+  // lists have grown to the scene's colliders.
+  struct Placed {
+    size_t index;  // in colliders_, the creation order the pairs are reported in
+    physics::TurnedBox box;
+    float lo_x, hi_x, lo_y, hi_y, lo_z, hi_z;  // a little beyond the box, turned or not
+  };
+  using Key = std::pair<uint64_t, uint64_t>;
+  struct Pair {
+    size_t first, second;  // indices in colliders_, first < second
+    Key key;
+  };
+  std::vector<Placed> placed_;  // sorted by lo_x for the sweep
+  std::vector<Pair> overlapping_;
+  // The overlapping pairs at the last step and at this one, by their colliders' ids, sorted.
+  std::vector<Key> contacts_;
+  std::vector<Key> contacts_now_;
+  struct Began {
+    Handle<Collider> trigger, other;
+  };
+  std::vector<Began> began_;
 };
 
 // Whether a collider takes part in queries: enabled, on an object active in the hierarchy, on a

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
+#include "engine/physics/box_geometry.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/time.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -142,6 +147,89 @@ TEST_F(TriggerTest, ADestroyedColliderIsForgotten) {
   Destroy(coin_);
   Tick(2);
   EXPECT_THAT(Take(), ElementsAre("coin.Update", "coin.Update"));
+}
+
+// A crowd of boxes, turned, stretched and nested, some long enough to reach past many others, at
+// three depths, a third of them triggers: what each step reports is what trying every pair in
+// creation order would report, steps after moves included.
+class TriggerCrowdTest : public PhysicsTest {
+ protected:
+  // A repeatable draw in [lo, hi).
+  float Draw(float lo, float hi) {
+    seed_ = seed_ * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
+  }
+
+  void Build() {
+    for (int i = 0; i < 90; ++i) {
+      std::string name = "box";
+      name += std::to_string(i);
+      GameObject* go = GameObject::Create(name);
+      Place(go->transform());
+      if (i % 9 == 4 && !boxes_.empty())  // under an earlier, turned and scaled box
+        go->transform().SetParent(&boxes_[static_cast<size_t>(i) / 2]->transform(), false);
+      go->transform().localScale = {Draw(0.5f, 2), Draw(0.5f, 2), 1};
+      auto* box = go->AddComponent<BoxCollider>();
+      box->size = {i % 15 == 0 ? 30.0f : Draw(0.2f, 3), Draw(0.2f, 3), 1};
+      box->isTrigger = i % 3 == 0;
+      go->AddComponent<TriggerJournal>(&journal_, go->name());
+      boxes_.push_back(box);
+    }
+  }
+
+  void Place(Transform& t) {
+    t.localPosition = {Draw(-20, 20), Draw(-5, 5),
+                       static_cast<float>(static_cast<int>(Draw(0, 3)) * 2 - 2)};
+    t.localEulerAngles.z = static_cast<int>(Draw(0, 3)) == 0 ? 0.0f : Draw(-180, 180);
+  }
+
+  // What trying every pair reports for this step, given the pairs that touched at the last one.
+  std::vector<std::string> EveryPair(std::vector<std::pair<Collider*, Collider*>>& touching) {
+    const std::vector<Collider*>& all = PhysicsWorld::Current().colliders();
+    std::vector<std::pair<Collider*, Collider*>> now;
+    std::vector<std::string> reports;
+    for (size_t i = 0; i < all.size(); ++i) {
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        Collider* a = all[i];
+        Collider* b = all[j];
+        if ((!a->isTrigger && !b->isTrigger) || !InQuery(*a, -1) || !InQuery(*b, -1) ||
+            !physics::Overlap(a->WorldBox(), b->WorldBox())) {
+          continue;
+        }
+        now.emplace_back(a, b);
+        if (std::find(touching.begin(), touching.end(), now.back()) != touching.end())
+          continue;
+        Collider* trigger = a->isTrigger ? a : b;
+        Collider* other = a->isTrigger ? b : a;
+        reports.push_back(trigger->gameObject().name() + ".Enter(" + other->gameObject().name() +
+                          ")");
+        reports.push_back(other->gameObject().name() + ".Enter(" + trigger->gameObject().name() +
+                          ")");
+      }
+    }
+    touching = std::move(now);
+    return reports;
+  }
+
+  uint32_t seed_ = 7;
+  std::vector<BoxCollider*> boxes_;
+};
+
+TEST_F(TriggerCrowdTest, ReportsWhatTryingEveryPairReports) {
+  Build();
+  std::vector<std::pair<Collider*, Collider*>> touching;
+  for (int step = 0; step < 6; ++step) {
+    const std::vector<std::string> expected = EveryPair(touching);
+    Tick();
+    EXPECT_EQ(Take(), expected) << "step " << step;
+    if (step == 0) {
+      EXPECT_GT(expected.size(), 20u) << "the crowd should touch a good deal";
+    }
+    // Some move, some are switched off, one is left where it is.
+    for (size_t i = static_cast<size_t>(step) % 4; i < boxes_.size(); i += 4)
+      Place(boxes_[i]->transform());
+    boxes_[static_cast<size_t>(step) * 7]->set_enabled(step % 2 == 0);
+  }
 }
 
 }  // namespace
