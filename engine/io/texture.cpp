@@ -42,6 +42,18 @@ Texture2D::Texture2D(int width, int height, bool mip_maps) : mip_maps_(mip_maps)
   pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
+Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels) {
+  if (width < 0 || height < 0 || width > kMaxSize || height > kMaxSize ||
+      pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    Log::Error("Texture2D: " + std::to_string(pixels.size()) + " pixels do not make " +
+               std::to_string(width) + " x " + std::to_string(height) + "; the texture is empty");
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+}
+
 Color32 Texture2D::GetPixel(int x, int y) const {
   if (pixels_.empty())
     return {};
@@ -90,29 +102,6 @@ bool Texture2D::LoadImage(std::string_view bytes) {
   height_ = static_cast<int>(image.height);
   pixels_ = std::move(pixels);
   return true;
-}
-
-std::string Texture2D::EncodeToPNG() const {
-  if (pixels_.empty()) {
-    Log::Error("Texture2D: EncodeToPNG: the texture is empty");
-    return {};
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width_);
-  image.height = static_cast<png_uint_32>(height_);
-  image.format = PNG_FORMAT_RGBA;
-  // The first call only measures; the second writes into a buffer of that size.
-  png_alloc_size_t size = 0;
-  if (png_image_write_get_memory_size(image, size, 0, pixels_.data(), 0, nullptr)) {
-    std::string png(size, '\0');
-    if (png_image_write_to_memory(&image, png.data(), &size, 0, pixels_.data(), 0, nullptr)) {
-      png.resize(size);
-      return png;
-    }
-  }
-  Log::Error(std::string("Texture2D: EncodeToPNG: ") + image.message);
-  return {};
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ class Texture2D {
   Texture2D() = default;
   // A texture of transparent black pixels; sizes outside 0..kMaxSize are logged and give 0 x 0.
   Texture2D(int width, int height, bool mip_maps = false);
+  // A texture that takes `pixels`, row by row from the top; a count other than width x height, or
+  // a size out of range, is logged and gives 0 x 0.
+  Texture2D(int width, int height, std::vector<Color32> pixels);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -1,5 +1,8 @@
 #include "engine/render/surface.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/log.h"
 #include "engine/render/painter.h"
 
@@ -30,16 +33,14 @@ Texture2D Surface::Read() const {
   const Pixels& p = impl_->pixels;
   if (p.width == 0)
     return {};
-  Texture2D texture(p.width, p.height);
-  for (int y = 0; y < p.height; ++y) {
-    for (int x = 0; x < p.width; ++x) {
-      const uint32_t w = p.words[static_cast<size_t>(y) * p.width + x];
-      texture.SetPixel(x, y,
-                       {static_cast<uint8_t>(w >> 16), static_cast<uint8_t>(w >> 8),
-                        static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 24)});
-    }
+  // The painter's words are 0xAARRGGBB; a texture's pixels are bytes in R, G, B, A order.
+  std::vector<Color32> pixels(p.words.size());
+  for (size_t i = 0; i < p.words.size(); ++i) {
+    const uint32_t w = p.words[i];
+    pixels[i] = {static_cast<uint8_t>(w >> 16), static_cast<uint8_t>(w >> 8),
+                 static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 24)};
   }
-  return texture;
+  return Texture2D(p.width, p.height, std::move(pixels));
 }
 
 }  // namespace engine
