@@ -1,68 +1,170 @@
-// A whole level played headless: level 1 from its first frame (the plane's scene opened from the
-// main menu) to its photo and the main menu again, in wall time against the game time it
-// covers. The counter "times_real_time" is game seconds played per wall second (the goal is at
-// least 1,000).
+// Every level's scripted run played as a person's `bomsel --script` plays it: a process of its own
+// with the store on disk, the scripted taps and drags, and the pointer resting where the last one
+// left it; the scripts' pictures are left out. Beside each, in the same iteration, the same
+// program started, booted and quit at once (`--seconds 0`), so what the level costs is the
+// difference.
+//
+// Counters, in CPU time of the child processes (user and system):
+//   process_ms      the whole process: start, boot, play, quit
+//   boot_quit_ms    the `--seconds 0` process
+//   game_seconds    the game time the script plays
+//   times_real_time game seconds per CPU second beyond boot and quit (the goal: at least 5,000)
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
-#include "app/game.h"
-#include "engine/time.h"
-#include "framework/game/scene_loader.h"
+extern char** environ;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+namespace fs = std::filesystem;
 
-engine::EngineOptions GameOptions() {
-  engine::EngineOptions options;
-  options.resources_folder = BOMSEL_CONTENT_DIR;
-  options.random_seed = 1;
-  return options;
+const std::string kScripts = std::string(BOMSEL_CONTENT_DIR) + "/../../tests/scripts/";
+
+struct Child {
+  double cpu_seconds = 0;
+  std::string output;
+  bool ok = false;
+};
+
+// The program measured: this build's, or another build's named by BOMSEL_PROGRAM in the
+// environment (to set two builds side by side).
+std::string Program() {
+  const char* other = std::getenv("BOMSEL_PROGRAM");
+  return other && *other ? other : BOMSEL_PROGRAM;
 }
 
-bool In(Kelvo::Scenes scene) {
-  return Kelvo::SceneLoader::GetCurrentScene() == scene && !Kelvo::SceneLoader::IsLoadingLevel();
+// Runs bomsel with `args` (its log to `log`), and measures its CPU time.
+Child RunBomsel(const std::vector<std::string>& args, const fs::path& log) {
+  const std::string program = Program();
+  std::vector<std::string> all = {program, "--resources", BOMSEL_CONTENT_DIR};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all)
+    argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  Child child;
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0)
+    return child;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid)
+    return child;
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  child.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  child.output = text.str();
+  return child;
 }
 
-void RunUntil(engine::Engine& engine, Kelvo::Scenes scene) {
-  while (!In(scene))
-    engine.Tick(kFrame);
+// The virtual time of the run's last log line ("[   74.001] INFO Bomsel: quit ...").
+std::optional<double> LastLogTime(const std::string& output) {
+  const size_t quit = output.rfind("Bomsel: quit after");
+  if (quit == std::string::npos)
+    return std::nullopt;
+  const size_t open = output.rfind('[', quit);
+  if (open == std::string::npos)
+    return std::nullopt;
+  return std::stod(output.substr(open + 1));
 }
 
-void BM_LevelOneFromItsFirstFrameToItsPhoto(benchmark::State& state) {
-  double game_seconds = 0;
-  double wall_seconds = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    app::Game game(GameOptions());
-    engine::Engine& engine = game.engine();
-    game.Boot();
-    RunUntil(engine, Kelvo::Scenes::MainMenu);
-    state.ResumeTiming();
-    const auto begin = std::chrono::steady_clock::now();
-    const double start = engine::Time::time();
-    Kelvo::SceneLoader::SwitchToScene(Kelvo::Scenes::Scene1,
-                                      Kelvo::SceneManagement::TransitionMethod::Default, -1,
-                                      engine::LoadSceneMode::Single);
-    RunUntil(engine, Kelvo::Scenes::MainMenu);
-    game_seconds = engine::Time::time() - start;
-    if (engine.preferences().GetInt("Scene2", 0) != 1) {
-      state.SkipWithError("level 1 ended without its photo");
-      break;
-    }
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    wall_seconds += wall;
-    state.PauseTiming();
-    game.Quit();
-    state.ResumeTiming();
+void PlayLevel(benchmark::State& state, const std::string& script_name) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("bomsel_level_bench_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  // The script as it is, but for its pictures.
+  std::ifstream in(kScripts + script_name);
+  if (!in) {
+    state.SkipWithError(("cannot read " + script_name).c_str());
+    return;
   }
+  const fs::path script = folder / script_name;
+  {
+    std::ofstream out(script);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("screenshot", 0) != 0)
+        out << line << '\n';
+    }
+  }
+  double process = 0, boot_quit = 0, game_seconds = 0;
+  for (auto _ : state) {
+    // Each run starts from an empty store on disk, as a first start does.
+    fs::remove_all(folder / "play");
+    fs::remove_all(folder / "zero");
+    const Child play = RunBomsel(
+        {"--script", script.string(), "--data", (folder / "play").string()}, folder / "play.log");
+    const Child zero =
+        RunBomsel({"--seconds", "0", "--data", (folder / "zero").string()}, folder / "zero.log");
+    const std::optional<double> played = LastLogTime(play.output);
+    if (!play.ok || !zero.ok || !played) {
+      state.SkipWithError(
+          (script_name + ": the run failed; see " + (folder / "play.log").string()).c_str());
+      return;
+    }
+    process += play.cpu_seconds;
+    boot_quit += zero.cpu_seconds;
+    game_seconds = *played;
+  }
+  fs::remove_all(folder);
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["process_ms"] = process / runs * 1e3;
+  state.counters["boot_quit_ms"] = boot_quit / runs * 1e3;
   state.counters["game_seconds"] = game_seconds;
   state.counters["times_real_time"] =
-      wall_seconds > 0 ? game_seconds * static_cast<double>(state.iterations()) / wall_seconds : 0;
+      process > boot_quit ? game_seconds * runs / (process - boot_quit) : 0;
 }
-BENCHMARK(BM_LevelOneFromItsFirstFrameToItsPhoto)->Unit(benchmark::kMillisecond);
+
+// The levels' scripted runs, the car ride's included.
+const char* const kLevels[] = {
+    "car_ride.txt",
+    "scene1.txt",
+    "scene2.txt",
+    "level3.txt",
+    "hotel_corridor.txt",
+    "dress_up.txt",
+    "walk_levels.txt",
+    "scene8_lunch_tray.txt",
+    "scene10_diving_board.txt",
+    "scene11.txt",
+    "scene12.txt",
+    "volleyball_match.txt",
+};
+
+const int kRegistered = [] {
+  for (const char* level : kLevels) {
+    benchmark::RegisterBenchmark((std::string("BM_Level/") + level).c_str(),
+                                 [level](benchmark::State& state) { PlayLevel(state, level); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10)
+        ->UseRealTime();
+  }
+  return 0;
+}();
 
 }  // namespace
 
