@@ -3,6 +3,9 @@
 // the same surface to the same colour.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "app/game.h"
@@ -11,6 +14,7 @@
 #include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/screenshot.h"
 #include "engine/render/surface.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
@@ -95,6 +99,23 @@ void BM_DrawBusyScreen(benchmark::State& state) {
   DrawFrames(state);
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
+
+// A screenshot of the main menu as `screenshot FILE` takes one: painted on a new surface, read
+// back and written as a PNG file (the goal: under 30 ms at 1920 x 1080).
+void BM_ScreenshotOfTheMainMenu(benchmark::State& state) {
+  MainMenu menu;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("bomsel_render_bench_" + std::to_string(getpid()) + ".png");
+  for (auto _ : state) {
+    if (!engine::SaveScreenshot(file)) {
+      state.SkipWithError("the screenshot was not written");
+      break;
+    }
+  }
+  state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(file));
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_ScreenshotOfTheMainMenu)->Unit(benchmark::kMillisecond);
 
 // The floor: the same surface cleared to the menu's background, with nothing on it.
 void BM_ClearSurface(benchmark::State& state) {

@@ -16,7 +16,7 @@ namespace {
 
 // The row filter and the deflate level of every picture written.
 constexpr int kRowFilter = PNG_FILTER_SUB;
-constexpr int kDeflateLevel = 3;
+constexpr int kDeflateLevel = 1;
 
 struct Writing {
   std::string out;
