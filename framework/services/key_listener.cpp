@@ -48,6 +48,12 @@ void KeyListener::Update() {
   if (SceneManagement::SceneLoaderBase::IsLoadingLevel())
     return;
   const engine::Input& input = engine::Input::Current();
+  // A handler may change the list, so the keys are walked in a copy; made only in a frame with
+  // one of them down, so a steady frame allocates nothing here.
+  if (std::none_of(keys_to_check.begin(), keys_to_check.end(),
+                   [&](engine::KeyCode key) { return input.GetKeyDown(key); })) {
+    return;
+  }
   for (engine::KeyCode key : std::vector(keys_to_check)) {
     if (input.GetKeyDown(key))
       on_key_pressed.Invoke(key);
