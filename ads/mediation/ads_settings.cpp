@@ -47,11 +47,6 @@ std::shared_ptr<AdsSettingsData> AdsSettings::PrepareDataForPlatform(engine::Pla
   return data;
 }
 
-void AdsSettings::Load(Complete complete) {
-  if (complete)
-    complete(current());
-}
-
 void AdsSettings::FindCreateProviders(const std::vector<std::shared_ptr<MediationInfo>>& providers,
                                       std::vector<ProviderCreate>& result) {
   Core::FindCreateProviders(ProviderRegistry::classes(), providers, result);

@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/mediation/mediation_info.h"
@@ -31,6 +32,17 @@ class AdsSettingsData {
   // Takes the keys of a JSON object of this form over the record. False when `object` is not an
   // object or a key holds the wrong type (that key keeps its value; the others are read).
   bool ReadJson(const nlohmann::json& object);
+
+  // Reads a text of the remote rules over this record: form A (this record's JSON form, with
+  // providers) or form B (AdsRemoteSettings, the providers in order per ad type). True when the
+  // text was accepted; a refused text leaves the record as it was. Form A is refused when an
+  // order names no provider of the list or a flag is not 0, 1 or 2. The flags the text leaves
+  // unset (2) keep their values.
+  bool Overwrite(std::string_view json);
+  // Merges the packaged record `data` into this accepted record: providers without parameters
+  // take those of the packaged entry, the fallback provider joins every order, and an order the
+  // packaged record does not give is emptied.
+  void Overwrite(const AdsSettingsData& data);
 
   // Fills the providers and orders from the framework settings' provider parameters of
   // `platform` (the Google ad units): true when it filled them. Android and the phone's other

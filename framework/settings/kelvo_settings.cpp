@@ -220,6 +220,12 @@ std::string ReadFields(const json& record, KelvoSettingsData& data) {
   read("advanced_ads_single_ad_mode", data.advanced_ads_single_ad_mode);
   read("android_provider_settings", data.android_provider_settings);
   read("ios_provider_settings", data.ios_provider_settings);
+  read("ads_rules_key", data.ads_rules_key);
+  read("demo_kidoz_token_android", data.demo_kidoz_token_android);
+  read("demo_kidoz_token_ios", data.demo_kidoz_token_ios);
+  read("demo_applovin_sdk_key", data.demo_applovin_sdk_key);
+  read("demo_chartboost_signature_android", data.demo_chartboost_signature_android);
+  read("demo_chartboost_signature_ios", data.demo_chartboost_signature_ios);
   read("async_load", data.async_load);
   read("splash_duration", data.splash_duration);
   read("transition_duration", data.transition_duration);

@@ -72,6 +72,16 @@ class KelvoSettingsData : public DataAsset {
   bool advanced_ads_single_ad_mode = true;
   std::vector<ProviderSettings> android_provider_settings;
   std::vector<ProviderSettings> ios_provider_settings;
+  // The fixed text the ad rules server mixes into its request's hash; a shared secret, never
+  // logged.
+  std::string ads_rules_key = "kb7Qm2xRt9WvL";
+  // The ad networks' demonstration credentials, for a mediation entry whose parameters are
+  // "DEMO" in a development run; secrets, never logged.
+  std::string demo_kidoz_token_android;
+  std::string demo_kidoz_token_ios;
+  std::string demo_applovin_sdk_key;
+  std::string demo_chartboost_signature_android;
+  std::string demo_chartboost_signature_ios;
   bool async_load = true;
   float splash_duration = 2;
   float transition_duration = 0.5f;
@@ -98,7 +108,8 @@ class KelvoSettingsData : public DataAsset {
   engine::KeyCode resized_capture_hotkey = engine::KeyCode::F12;
   bool locking_capture_aspects = false;
   // The servers' https base addresses by name (framework/settings/server_hosts.h).
-  std::map<std::string, std::string, std::less<>> hosts = {{"store", "https://store.example"}};
+  std::map<std::string, std::string, std::less<>> hosts = {
+      {"store", "https://store.example"}, {"promotion", "https://promo.kelvo.example/Scr/"}};
 };
 
 class KelvoSettings {

@@ -16,39 +16,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/net/http.h"
+#include "tests/support/gate.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine::net::testing {
-
-// Holds server handlers back until the test lets them go (at the latest when it ends).
-class Gate {
- public:
-  void Open() {
-    std::lock_guard lock(mutex_);
-    open_ = true;
-    opened_.notify_all();
-  }
-  void Wait() {
-    std::unique_lock lock(mutex_);
-    opened_.wait(lock, [this] { return open_; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable opened_;
-  bool open_ = false;
-};
 
 class HttpTest : public ::testing::Test {
  protected:

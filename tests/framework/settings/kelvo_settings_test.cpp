@@ -78,6 +78,12 @@ const Field kFields[] = {
      json::array({{{"paramIndex", 2}, {"param", "app_key"}, {"value", "85460dcd"}}})},
     {FIELD(ios_provider_settings), json::array(),
      json::array({{{"paramIndex", -1}, {"param", "p"}, {"value", "v"}}})},
+    {FIELD(ads_rules_key), "kb7Qm2xRt9WvL", "another-key13"},
+    {FIELD(demo_kidoz_token_android), "", "t-android"},
+    {FIELD(demo_kidoz_token_ios), "", "t-ios"},
+    {FIELD(demo_applovin_sdk_key), "", "sdk-key"},
+    {FIELD(demo_chartboost_signature_android), "", "sig-android"},
+    {FIELD(demo_chartboost_signature_ios), "", "sig-ios"},
     {FIELD(async_load), true, false},
     {FIELD(splash_duration), 2, 4},
     {FIELD(transition_duration), 0.5, 1.25},
@@ -114,8 +120,8 @@ const Field kFields[] = {
     {FIELD(resized_capture_hotkey), "F12", "escape", "Escape"},
     {FIELD(locking_capture_aspects), false, true},
     {FIELD(hosts),
-     {{"store", "https://store.example"}},
-     {{"store", "https://127.0.0.1:8443"}, {"promotion", "https://promo.kelvo.example/Scr/"}}},
+     {{"store", "https://store.example"}, {"promotion", "https://promo.kelvo.example/Scr/"}},
+     {{"store", "https://127.0.0.1:8443"}, {"promotion", "https://127.0.0.1:8444/Scr/"}}},
 };
 
 #undef FIELD
@@ -330,6 +336,16 @@ TEST_F(KelvoSettingsTest, PackagedRecordHoldsEveryFieldWithTheProductValues) {
   engine::LogCapture log;
   Linker::ProjectSettingsContainer product;
   product.locale_text_format = TextFormat::JsonSingleRoot;
+  // The networks' demonstration credentials live in the packaged record alone.
+  for (auto [key, field] :
+       {std::pair{"demo_kidoz_token_android", &product.demo_kidoz_token_android},
+        std::pair{"demo_kidoz_token_ios", &product.demo_kidoz_token_ios},
+        std::pair{"demo_applovin_sdk_key", &product.demo_applovin_sdk_key},
+        std::pair{"demo_chartboost_signature_android", &product.demo_chartboost_signature_android},
+        std::pair{"demo_chartboost_signature_ios", &product.demo_chartboost_signature_ios}}) {
+    *field = packaged.at(key).get<std::string>();
+    EXPECT_FALSE(field->empty()) << key;
+  }
   ExpectSameFields(KelvoSettings::settings(), product);
   EXPECT_TRUE(log.Entries().empty());
 }
