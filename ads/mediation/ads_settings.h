@@ -39,7 +39,8 @@ class AdsSettings {
   static constexpr std::chrono::hours remote_fresh_for{1};
   static constexpr double remote_retry_delay = 20;
   // A request's whole time and the largest answer taken; an answer over it is a failure.
-  static inline std::chrono::milliseconds remote_request_timeout{10'000};
+  static inline engine::GameStatic<std::chrono::milliseconds> remote_request_timeout{
+      std::chrono::milliseconds(10'000)};
   static constexpr size_t remote_max_answer_bytes = size_t{1} << 20;
 
   using Complete = std::function<void(const std::shared_ptr<AdsSettingsData>&)>;

@@ -12,7 +12,6 @@
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/ads/mediation/remote/remote_rules_fixture.h"
-#include "tests/support/restore.h"
 
 namespace Kelvo::ADS::Core::testing {
 namespace {
@@ -75,7 +74,7 @@ TEST_F(RemoteRulesTest, CachedRulesAreTrustedForAnHour) {
       {61, "InMobi,KelvoTarget_Low | B  | I 0,1 | R ", 1},
   };
   for (const auto& c : cases) {
-    AdsSettings::Reset();
+    AdsSettings::Replace(AdsSettings::PrepareDataForPlatform(engine::Platform::Android));
     completions.clear();
     const size_t before = Queries().size();
     WriteCache(kRules, std::chrono::minutes(c.minutes));
@@ -120,7 +119,6 @@ TEST_F(RemoteRulesTest, WithoutAConnectionNothingIsAskedAndNothingCompletesUntil
 }
 
 TEST_F(RemoteRulesTest, AnAnswerHeldBeyondTheRequestsTimeIsAFailure) {
-  engine::testing::Restore timeout(AdsSettings::remote_request_timeout);
   AdsSettings::remote_request_timeout = std::chrono::milliseconds(300);
   Answer(200, kRules);
   HoldAnswers();
@@ -155,7 +153,7 @@ TEST_F(RemoteRulesTest, ACacheThatCannotBeUsedLeadsToARequest) {
       {"a folder", nullptr},
   };
   for (const auto& c : cases) {
-    AdsSettings::Reset();
+    AdsSettings::Replace(AdsSettings::PrepareDataForPlatform(engine::Platform::Android));
     completions.clear();
     std::filesystem::remove_all(CacheFile());
     if (c.text) {
