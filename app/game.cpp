@@ -29,11 +29,15 @@ Game::Game(engine::EngineOptions options)
 
 Game::~Game() = default;
 
-void Game::Boot() {
+void Game::Boot(std::string_view open_scene) {
   engine::Log::Info("Bomsel " + engine_->options().version + " starting on " +
                     std::string(engine::ToString(engine_->options().platform)));
+  const bool editor = engine_->options().platform == engine::Platform::Editor;
+  const std::string_view first = editor ? open_scene : std::string_view(content::kBootScene);
+  if (editor)
+    engine_->scenes().Open(first);
   const int before = hooks_.Run(Kelvo::StartupStage::BeforeFirstScene);
-  engine_->Boot(content::kBootScene);
+  engine_->Boot(first);
   const int after = hooks_.Run(Kelvo::StartupStage::AfterFirstScene);
   engine::Log::Info("Bomsel: start-up hooks run: " + std::to_string(before) +
                     " before the first scene, " + std::to_string(after) + " after it");

@@ -1,6 +1,11 @@
 // The composition root: makes the engine, registers the game's content and start-up hooks, and
 // boots the game through its two start-up stages.
 //
+// On the editor platform the game plays as an editor plays it: the scene open in the editor (the
+// boot scene unless another is asked for) is the active scene from the start, and every hook runs
+// before its objects are made, none after. Opened in the boot scene the game goes on through the
+// splash to the menu; opened in another scene it stays there.
+//
 //   app::Game game(options);
 //   game.Boot();
 //   game.engine().RunFor(5);
@@ -8,7 +13,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "content/scene_layouts.h"
 #include "engine/engine.h"
 #include "framework/services/awake_static.h"
 
@@ -19,8 +26,9 @@ class Game {
   explicit Game(engine::EngineOptions options);
   ~Game();
 
-  // Hooks before the first scene, the boot scene, then the hooks after it.
-  void Boot();
+  // Hooks before the first scene, the boot scene, then the hooks after it. `open_scene` is the
+  // scene open in the editor; other platforms always boot in the boot scene.
+  void Boot(std::string_view open_scene = content::kBootScene);
   // The quit path (when the game has not quit already), then a closing log line.
   void Quit();
 

@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/script.h"
+#include "content/scene_layouts.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
 #include "framework/settings/kelvo_settings.h"
@@ -84,13 +85,19 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
     engine::Engine& engine = game.engine();
     if (options.language)
       engine.device().system_language = *options.language;
+    // The build position asked for is where the game goes after the splash; in the editor it is
+    // the scene open there, played from its start.
+    std::string open_scene = content::kBootScene;
     if (options.scene) {
       const std::string name = engine.scenes().NameOfBuildIndex(*options.scene);
       if (name.empty()) {
         std::cerr << "no scene at build position " << *options.scene << '\n';
         return 2;
       }
-      Kelvo::KelvoSettings::settings().first_scene_name = name;
+      if (options.platform == engine::Platform::Editor)
+        open_scene = name;
+      else
+        Kelvo::KelvoSettings::settings().first_scene_name = name;
     }
     for (const auto& [name, address] : options.hosts) {
       if (!Kelvo::ServerHosts::Has(name))
@@ -113,7 +120,7 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
     if (options.screenshot)
       engine.drawTargets().Open(last_frame);
 
-    game.Boot();
+    game.Boot(open_scene);
     if (script) {
       failures = RunScript(*script, engine, captured, kFrameSeconds).failures;
       // Says where the run stands, for whoever watches it from outside (a test that kills it).

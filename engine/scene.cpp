@@ -69,14 +69,22 @@ Scene* SceneManager::LoadNow(std::string_view name, LoadSceneMode mode) {
                "' couldn't be loaded because it has not been added to the build list.");
     return nullptr;
   }
+  // The scene opened before its objects were is built in place; what was made in it meanwhile
+  // stays.
+  std::unique_ptr<Scene> scene;
   if (mode == LoadSceneMode::Single) {
+    const auto open = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& s) {
+      return !s->loaded_ && s->name_ == entry->name;
+    });
+    if (open != loaded_.end()) {
+      scene = std::move(*open);
+      loaded_.erase(open);
+    }
     while (!loaded_.empty())
       Unload(loaded_.back().get(), /*pick_next_active=*/false);
   }
-  auto scene = std::make_unique<Scene>();
-  scene->name_ = entry->name;
-  scene->build_index_ = entry->build_index;
-  scene->handle_ = next_handle_++;
+  if (!scene)
+    scene = NewScene(*entry);
   Scene* raw = scene.get();
   loaded_.push_back(std::move(scene));
 
@@ -100,9 +108,31 @@ Scene* SceneManager::LoadNow(std::string_view name, LoadSceneMode mode) {
   world_.EndConstruction();  // creation hooks run with the new scene active
 
   on_loaded_.Invoke(raw, mode);
-  if (becomes_active)
+  if (becomes_active && previous_active != raw)
     AnnounceActive(previous_active);
   return raw;
+}
+
+std::unique_ptr<Scene> SceneManager::NewScene(const Entry& entry) {
+  auto scene = std::make_unique<Scene>();
+  scene->name_ = entry.name;
+  scene->build_index_ = entry.build_index;
+  scene->handle_ = next_handle_++;
+  return scene;
+}
+
+Scene* SceneManager::Open(std::string_view name) {
+  const Entry* entry = Find(name);
+  if (!entry) {
+    Log::Error("Scene '" + std::string(name) +
+               "' couldn't be opened because it has not been added to the build list.");
+    return nullptr;
+  }
+  Scene* previous = active_;
+  loaded_.push_back(NewScene(*entry));
+  active_ = loaded_.back().get();
+  AnnounceActive(previous);
+  return active_;
 }
 
 void SceneManager::RequestLoad(std::string name, LoadSceneMode mode) {

@@ -90,6 +90,11 @@ class SceneManager {
   // mode, unloads every other open scene first. Unknown names are logged and load nothing; an
   // exception from the layout is logged and the scene keeps what was built.
   Scene* LoadNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // Makes a scene of the build list the active scene before anything of it is built, as an
+  // editor has the scene it plays open from the start: code that runs before the first scene
+  // sees that scene active (not yet loaded). A single LoadNow of the same name then builds it in
+  // place, without a second change of the active scene. Unknown names are logged; null.
+  Scene* Open(std::string_view name);
   // Asks for a load at the start of the next frame (the plain load).
   void RequestLoad(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
   // The plain load of the scene at a build position; a position without a scene is logged and
@@ -137,6 +142,7 @@ class SceneManager {
     LoadSceneMode mode;
   };
   const Entry* Find(std::string_view name) const;
+  std::unique_ptr<Scene> NewScene(const Entry& entry);
   void Unload(Scene* scene, bool pick_next_active);
   // Logs the newly active scene with its build position, then tells the listeners.
   void AnnounceActive(Scene* previous);

@@ -19,12 +19,14 @@ for preset in "${presets[@]}"; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
   # The game itself, played by the scripted runs under tests/scripts, each inside a fresh data
-  # folder, so the pictures a script takes land there.
+  # folder, so the pictures a script takes land there. A script's line "# bomsel: OPTIONS" gives
+  # its run those options (another platform, say).
   for script in tests/scripts/*.txt; do
     echo "== $preset: $script"
+    read -r -a options <<<"$(sed -n 's/^# bomsel: //p' "$script")"
     data=$(mktemp -d)
     (cd "$data" && "$root/build/$preset/bomsel" --data "$data" --script "$root/$script" \
-      --log-level warning)
+      --log-level warning "${options[@]}")
     rm -rf "$data"
   done
   # One scripted run in a window on a virtual display: it opens, plays in real time and quits

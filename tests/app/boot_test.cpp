@@ -32,7 +32,7 @@ class GameBoot : public testing::Test {
  protected:
   GameBoot() { options_.data_folder = data_.path(); }
 
-  void Start(const std::string& settings = "") {
+  void Start(const std::string& settings = "", std::string_view open_scene = "InitScene") {
     if (!settings.empty()) {
       options_.resources_folder = resources_.path();
       std::ofstream(options_.resources_folder / "ProjectSettings.json") << settings;
@@ -47,8 +47,10 @@ class GameBoot : public testing::Test {
             [this](engine::Scene*, engine::Scene* now) {
               arrivals.push_back({now->name(), game_->engine().clock().frame_count()});
             }));
-    game_->Boot();
+    game_->Boot(open_scene);
   }
+  void OnPlatform(engine::Platform platform) { options_.platform = platform; }
+  size_t HookCount() const { return game_->hooks().hooks().size(); }
   // Runs frames of 0.1 s, noting each accepted switch request with its target.
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
@@ -152,6 +154,33 @@ TEST_F(GameBoot, TheMusicStartsAfterTheFirstSceneAndPlaysOnThroughTheSwitch) {
   EXPECT_FALSE(Bomsel::SoundMusicController::currPlaying.IsPlaying());
   Run(3);
   EXPECT_TRUE(Bomsel::SoundMusicController::currPlaying.IsPlaying());
+}
+
+// The editor plays the scene it has open: that scene is active while every hook runs (all of
+// them before its objects), so the scene loader sees the boot scene and goes on to the menu.
+TEST_F(GameBoot, OnTheEditorEveryHookRunsBeforeTheOpenBootSceneAndTheMenuFollows) {
+  OnPlatform(engine::Platform::Editor);
+  Start();
+  EXPECT_TRUE(log.Contains("Bomsel: start-up hooks run: " + std::to_string(HookCount()) +
+                           " before the first scene, 0 after it"));
+  EXPECT_EQ(arrivals, (std::vector<Seen>{{"InitScene", 0}})) << "one change: opened, then built";
+  Run(3);
+  EXPECT_EQ(requests, (std::vector<Seen>{{"MainMenu", 1}}));
+  EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu);
+  EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty());
+  EXPECT_TRUE(log.Entries(engine::LogLevel::Exception).empty());
+}
+
+// Opened in another scene, the game plays that scene from its start and switches nowhere.
+TEST_F(GameBoot, OnTheEditorAnotherOpenSceneIsPlayedFromItsStart) {
+  OnPlatform(engine::Platform::Editor);
+  Start("", "Scene2");
+  Run(3);
+  EXPECT_EQ(arrivals, (std::vector<Seen>{{"Scene2", 0}}));
+  EXPECT_TRUE(requests.empty());
+  EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::Scene2);
+  EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty());
+  EXPECT_TRUE(log.Entries(engine::LogLevel::Exception).empty());
 }
 
 }  // namespace

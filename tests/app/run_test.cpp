@@ -65,6 +65,19 @@ TEST_F(RunTest, TheStartGoesToTheBuildPositionAsked) {
   EXPECT_EQ(RunGame(options_, interrupted_), 2) << "no scene there";
 }
 
+// In the editor the build position asked for is the scene open there: the game starts in it,
+// with no boot scene, no splash and no menu.
+TEST_F(RunTest, OnTheEditorTheBuildPositionAskedIsTheOpenScene) {
+  options_.platform = engine::Platform::Editor;
+  options_.scene = 21;  // Scene11ValleyBall
+  options_.script =
+      Script("expect-scene Scene11ValleyBall\nwait 3\nexpect-scene Scene11ValleyBall\n");
+  EXPECT_EQ(RunGame(options_, interrupted_), 0);
+  EXPECT_TRUE(log_.Contains("scene Scene11ValleyBall is active (build position 21)"));
+  EXPECT_FALSE(log_.Contains("scene InitScene is active"));
+  EXPECT_FALSE(log_.Contains("scene MainMenu is active"));
+}
+
 TEST_F(RunTest, TheSeedGoesToTheEnginesRandomSource) {
   options_.seed = 7;
   const engine::EngineOptions seeded = EngineOptionsOf(options_);

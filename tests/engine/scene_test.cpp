@@ -173,6 +173,46 @@ TEST_F(SceneTest, NoticesFollowLoadsActivationAndUnloads) {
                           "title.OnEnable", "loaded Menu additive", "active Level -> Menu"));
 }
 
+// An editor's open scene is active before it is built; the load then builds it in place, with
+// what was made in it meanwhile, and does not announce it a second time.
+TEST_F(SceneTest, AnOpenedSceneIsActiveBeforeItsBuildAndIsBuiltInPlace) {
+  auto* listener = GameObject::Create("Listener")->AddComponent<NoticeListener>(&journal_);
+  DontDestroyOnLoad(&listener->gameObject());
+  scenes().OnSceneLoaded({listener, &NoticeListener::Loaded});
+  scenes().OnActiveSceneChanged({listener, &NoticeListener::ActiveChanged});
+  scenes().OnSceneUnloaded({listener, &NoticeListener::Unloaded});
+
+  Scene* open = scenes().Open("Menu");
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(scenes().activeScene(), open);
+  EXPECT_FALSE(open->isLoaded());
+  EXPECT_EQ(open->buildIndex(), 1);
+  EXPECT_FALSE(scenes().SetActiveScene(open)) << "not loaded yet";
+  EXPECT_EQ(GameObject::Create("Service")->scene(), open);
+
+  EXPECT_EQ(scenes().LoadNow("Menu"), open);
+  EXPECT_TRUE(open->isLoaded());
+  EXPECT_THAT(RootNames(*open), ElementsAre("Service", "Title", "Play"));
+  EXPECT_EQ(scenes().sceneCount(), 1) << "the fixture's scene went";
+  EXPECT_THAT(journal_,
+              ElementsAre("active Test -> Menu", "unloaded Test", "building Menu", "built Menu",
+                          "title.Awake", "title.OnEnable", "loaded Menu single"));
+
+  // Another scene loaded instead drops the open one with what it holds.
+  journal_.clear();
+  scenes().Open("Menu");
+  GameObject::Create("Stray");
+  scenes().LoadNow("Level");
+  EXPECT_EQ(GameObject::Find("Stray"), nullptr);
+  EXPECT_EQ(scenes().activeScene()->name(), "Level");
+  EXPECT_EQ(scenes().sceneCount(), 1);
+
+  LogCapture capture;
+  EXPECT_EQ(scenes().Open("Credits"), nullptr);
+  EXPECT_TRUE(capture.Contains(
+      "Scene 'Credits' couldn't be opened because it has not been added to the build list."));
+}
+
 TEST_F(SceneTest, EachChangeOfTheActiveSceneIsLoggedWithItsBuildPosition) {
   LogCapture capture;
   scenes().LoadNow("Level");
