@@ -13,6 +13,7 @@
 #include "framework/services/next_frame_call.h"
 #include "story/characters/player_controller.h"
 #include "story/dressup/descendants.h"
+#include "story/toolkit/static_params.h"
 
 namespace Bomsel {
 namespace {
@@ -174,15 +175,15 @@ void EntityPlayer::LoadPart(EntityPart part) {
   if (part == EntityPart::Head)
     engine::Log::Info("name   " + name);
   const engine::ObjectTemplate* resource =
-      engine::Resources::Current().LoadTemplate(EntityResourcePath(part, name));
+      name.empty() ? nullptr
+                   : engine::Resources::Current().LoadTemplate(EntityResourcePath(part, name));
+  StartCoroutine(DropLoadedEntity(resource));
   // A key that is there but names no item (an item since removed, a value that is no name at
   // all) leaves the part in its default; the key is left for whoever wrote it.
-  if (prefs.HasKey(key) && (name.empty() || !resource)) {
-    engine::Log::Warning("CANT LOAD ENTITY: \"" + key + "\" names no " + ToString(part) +
-                         " item (\"" + name + "\"); " + gameObject().name() + " keeps its own");
-    return;
+  if (prefs.HasKey(key) && !resource) {
+    engine::Log::Warning("EntityPlayer: \"" + key + "\" names no " + ToString(part) + " item (\"" +
+                         name + "\"); " + gameObject().name() + " keeps its own");
   }
-  StartCoroutine(DropLoadedEntity(resource));
 }
 
 engine::Routine EntityPlayer::DropLoadedEntity(const engine::ObjectTemplate* resource) {
@@ -205,6 +206,14 @@ engine::Routine EntityPlayer::DropLoadedEntity(const engine::ObjectTemplate* res
   PlaceCorrectEntityCLOUD(item);
   if (auto* box = placed->GetComponent<engine::BoxCollider2D>())
     box->set_enabled(false);
+}
+
+engine::Routine EntityPlayer::DropLoadedEntityCloud(const engine::ObjectTemplate* resource) {
+  return DropLoadedEntity(resource);
+}
+
+engine::Routine EntityPlayer::PlaceEntity(engine::Handle<Entity> item, TransformRef target) {
+  return StaticParams::MoveToCorrectPlace(item ? &item->transform() : nullptr, target, 5);
 }
 
 }  // namespace Bomsel

@@ -92,6 +92,12 @@ class EntityPlayer : public engine::Cloneable<EntityPlayer> {
   // Copies the packaged item at the wearer and puts it on at once at the end of the frame; a
   // missing template is logged ("CANT LOAD ENTITY") and nothing is placed.
   engine::Routine DropLoadedEntity(const engine::ObjectTemplate* resource);
+  // The same drop under the name the thought cloud's code knows it by.
+  engine::Routine DropLoadedEntityCloud(const engine::ObjectTemplate* resource);
+  // Glides the item's plane position towards `target` by 5 x dt a frame, until within 0.005.
+  static engine::Routine PlaceEntity(engine::Handle<Entity> item, TransformRef target);
+  // Does nothing: LoadPlayerEntity has put everything on.
+  void LoadExistanceEntity() {}
   // Reads the default drawings' sorting orders and layers.
   void LoadDefEntityParams();
   // Adds `order` + `delta` to the sorting order of every sprite under the item (inactive ones

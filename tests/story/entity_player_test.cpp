@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/physics/collider2d.h"
 #include "engine/sprite_renderer.h"
 #include "tests/story/dressup_fixture.h"
 
@@ -181,6 +182,55 @@ TEST_F(EntityPlayerTest, ASecondBodyItemSavesOverTheFirstAndEachPlacingSortsAgai
 
   tamsi_->PlaceCorrectEntityWithoutSave(sweater);
   EXPECT_EQ(SpriteOf(&sweater->transform())->sortingOrder, 26) << "13, then 12 + 1 again";
+}
+
+// The cloud's drop is the reload's: a copy named like the packaged item appears at the wearer,
+// is put on at the end of the frame and can no longer be tapped; no template, no copy.
+TEST_F(EntityPlayerTest, TheCloudDropPutsAPackagedItemOnAtTheFrameEnd) {
+  Tick();
+  const engine::ObjectTemplate* hat =
+      engine::Resources::Current().LoadTemplate("Scene7/Head/Hat_red");
+  ASSERT_NE(hat, nullptr);
+  tamsi_->StartCoroutine(tamsi_->DropLoadedEntityCloud(hat));
+  engine::GameObject* copy = engine::GameObject::Find("Hat_red");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->transform().position(), tamsi_->transform().position());
+  EXPECT_EQ(Worn(tamsi_, "Entity_head", "Hat_red"), nullptr) << "not before the frame's end";
+  Tick();
+  EXPECT_EQ(Worn(tamsi_, "Entity_head", "Hat_red"), copy);
+  EXPECT_FALSE(copy->GetComponent<engine::BoxCollider2D>()->enabled());
+  EXPECT_FALSE(prefs().HasKey("tAmsiHead"));
+
+  tamsi_->StartCoroutine(tamsi_->DropLoadedEntityCloud(nullptr));
+  EXPECT_EQ(log.Count("CANT LOAD ENTITY"), 1);
+  EXPECT_EQ(Anchor(tamsi_, "Entity_head")->childCount(), 1);
+}
+
+// The glide halves the way each frame at 10 frames a second (5 x dt), in the plane, and ends
+// within 0.005 of the target; nothing else of the wearer changes, and the reload's afterword
+// changes nothing at all.
+TEST_F(EntityPlayerTest, PlaceEntityGlidesTheItemToItsTargetInThePlane) {
+  Entity* bag = MakeItem("Scene7/Hand/Bag_small", {4, 2});
+  bag->transform().set_position({4, 2, 3});
+  Tick();
+  engine::Transform* anchor = Anchor(tamsi_, "Entity_hand");
+  const engine::Vector3 target = anchor->position();
+  const engine::RoutineHandle glide =
+      tamsi_->StartCoroutine(EntityPlayer::PlaceEntity(bag, anchor));
+  const engine::Vector3 first = bag->transform().position();
+  EXPECT_NEAR(first.x, (4 + target.x) / 2, 1e-4f);
+  EXPECT_NEAR(first.y, (2 + target.y) / 2, 1e-4f);
+  EXPECT_EQ(first.z, 0);
+  Tick(20);
+  EXPECT_EQ(glide.status(), engine::RoutineStatus::Finished);
+  EXPECT_LE(Distance(bag->transform(), *anchor), 0.005f);
+  EXPECT_NE(bag->transform().parent(), anchor) << "moved, not put on";
+  EXPECT_EQ(tamsi_->paramHand.currentEntityPart.get(), nullptr);
+
+  log.Clear();
+  tamsi_->LoadExistanceEntity();
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(anchor->childCount(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,8 +109,8 @@ TEST_F(OutfitTest, PartsNeverSavedStayAsTheyWere) {
   EXPECT_TRUE(log.Entries(engine::LogLevel::Warning).empty());
 }
 
-// A stored outfit that is no outfit: the character keeps its defaults, one warning says so, and
-// nothing of the store changes.
+// A stored outfit that is no outfit: the character keeps its defaults, the reload's own line and
+// one warning after it say so, and nothing of the store changes.
 TEST_F(OutfitTest, AStoredOutfitThatNamesNoItemKeepsTheDefaults) {
   const std::function<void(engine::Preferences&)> faults[] = {
       [](engine::Preferences& p) { p.SetString("tAmsiBody", "Dress_gone"); },
@@ -131,9 +132,18 @@ TEST_F(OutfitTest, AStoredOutfitThatNamesNoItemKeepsTheDefaults) {
     EXPECT_EQ(Anchor(tamsi, "Entity_body")->childCount(), 0) << stored;
     EXPECT_TRUE(Anchor(tamsi, "a_0006")->gameObject().activeSelf());
     EXPECT_NE(Worn(tamsi, "Entity_head", "Hat_red"), nullptr) << "the head is dressed";
+    // The line every missing item gives, then what was stored.
+    const auto entries = log.Entries();
+    const auto cant = std::find_if(entries.begin(), entries.end(), [](const engine::LogEntry& e) {
+      return e.message == "CANT LOAD ENTITY";
+    });
+    ASSERT_NE(cant, entries.end()) << stored;
+    EXPECT_EQ(cant->level, engine::LogLevel::Info);
     const auto warnings = log.Entries(engine::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u) << stored;
     EXPECT_NE(warnings[0].message.find("tAmsiBody"), std::string::npos);
+    ASSERT_NE(cant + 1, entries.end());
+    EXPECT_EQ(cant[1].message, warnings[0].message) << "the detail comes second";
     EXPECT_EQ(prefs().GetString("tAmsiBody"), stored);
     EXPECT_TRUE(prefs().HasKey("tAmsiBody"));
     EXPECT_EQ(prefs().GetString("ferloBody"), "Shirt_green");
