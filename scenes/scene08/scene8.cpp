@@ -135,6 +135,11 @@ void Scene8::InstantiateTable() {
   FillTable(*table);
 }
 
+engine::Vector3 Scene8::TablePos() {
+  lastXpos += distanceX;
+  return {lastXpos, 0, 0};
+}
+
 void Scene8::FoodOnSceneAdd(Scene8_Food& food) {
   list_AllFoodOnScene.push_back(&food);
   food.isThisWantedFood = podnos && podnos->CheckAmIWantThisFood(food);

@@ -25,6 +25,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/game_static.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -78,6 +79,8 @@ class Scene8 : public engine::Component {
   int IteratorNum();
   // A new table `distanceX` right of the last, with the next three foods of the cycle.
   void InstantiateTable();
+  // The place of a next table: the last table's x moves on by `distanceX`; no table is made.
+  engine::Vector3 TablePos();
   void All_Walk();
   void All_Stop();
 

@@ -30,6 +30,8 @@ class Scene8_DifficultyPanel : public engine::Component {
   // True shows the panel at once; false hides it 0.2 s later.
   void Show(bool show);
   engine::Routine IeHide();
+  // Does nothing: each button reports its own choice.
+  void OnButtonClick() {}
 
  protected:
   void Awake() override;

@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/physics/collider2d.h"
+#include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
@@ -36,6 +37,10 @@ void SetColliderEnabled(Scene8_Food& food, bool enabled) {
     box->set_enabled(enabled);
 }
 
+engine::Routine IdleMover() {
+  co_return;
+}
+
 engine::Transform* FindTransform(const std::string& name) {
   engine::GameObject* found = Helpers::Find(name);
   return found ? &found->transform() : nullptr;
@@ -50,6 +55,7 @@ void Scene8_Podnos::Awake() {
     PodnosFoodPlace place;
     place.orderInLayer = n <= 3 ? 1 : 2;
     place.positionOnPodnos = transform().Find("FoodPos_" + std::to_string(n));
+    place.mover = IdleMover();
     list_PodnosFoodPlace.push_back(place);
   }
   anim_Food_Menu = Helpers::Find<engine::Animator>("Food_Menu_book");
@@ -82,7 +88,9 @@ void Scene8_Podnos::DrawWantedFoods() {
 }
 
 void Scene8_Podnos::Update() {
-  if (engine::Input::Current().GetKeyDown(engine::KeyCode::A))
+  // A developer's key, as the other keyboard keys of the story.
+  if (engine::Application::isDebugBuild() &&
+      engine::Input::Current().GetKeyDown(engine::KeyCode::A))
     engine::Log::Info("Message");
 }
 

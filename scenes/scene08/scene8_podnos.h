@@ -39,6 +39,8 @@ struct PodnosFoodPlace {
   // Free when empty or when its food is gone.
   engine::Handle<Scene8_Food> currentFood;
   bool isBusy = false;
+  // A movement routine made with the place and never started: each food's own routine moves it.
+  engine::Routine mover;
 };
 
 class Scene8_Podnos : public engine::Component {
@@ -92,6 +94,8 @@ class Scene8_Podnos : public engine::Component {
   void RemoveGottenFood(const Scene8_Food& food);
   // Sets the order of every sprite under `root`, inactive ones included.
   static void SetOrderInLayer(engine::Transform* root, int order);
+  // Does nothing: every movement is stopped by the one that replaces it.
+  void StopAllMovers() {}
 
   // The glide onto a place or spot, and the bounce off the tray back home.
   engine::Routine IEPlaceFood(engine::Handle<Scene8_Food> food,

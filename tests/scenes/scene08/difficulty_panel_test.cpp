@@ -67,5 +67,14 @@ TEST_F(DifficultyPanelTest, EachButtonReportsItsChoiceAgainAtEveryPress) {
   EXPECT_TRUE(Shown()) << "a press does not hide the panel";
 }
 
+// The panel's own click handler reports nothing: only the two buttons choose.
+TEST_F(DifficultyPanelTest, ThePanelsOwnClickChoosesNothing) {
+  Listen();
+  panel_->Show(true);
+  panel_->OnButtonClick();
+  EXPECT_TRUE(heard_.empty());
+  EXPECT_TRUE(Shown());
+}
+
 }  // namespace
 }  // namespace Bomsel::StoryTests

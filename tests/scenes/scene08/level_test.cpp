@@ -189,5 +189,15 @@ TEST_F(LevelTest, ANewTableComesTenUnitsAheadAndTheOldestGoesThirtyBehindOneASec
   EXPECT_EQ(level_->list_AllFoodOnScene.size(), 18u);
 }
 
+// The next table's place moves on by the spacing each time it is asked for; no table comes of it.
+TEST_F(LevelTest, TablePosMovesTheNextPlaceOnWithoutMakingATable) {
+  const size_t tables = level_->list_Tables.size();
+  const float last = level_->lastXpos;
+  EXPECT_EQ(level_->TablePos(), (engine::Vector3{last + 18.7f, 0, 0}));
+  EXPECT_FLOAT_EQ(level_->TablePos().x, last + 2 * 18.7f);
+  EXPECT_FLOAT_EQ(level_->lastXpos, last + 2 * 18.7f);
+  EXPECT_EQ(level_->list_Tables.size(), tables);
+}
+
 }  // namespace
 }  // namespace Bomsel::Scene8Tests

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "engine/input.h"
 #include "tests/scenes/scene08/scene8_fixture.h"
 
 namespace Bomsel::Scene8Tests {
@@ -205,6 +206,42 @@ TEST_F(TrayTest, TablesPutOutThreeFoodsTwiceNamedAsTheirSourcesAndOnlyWantedOnes
   Tick(7);
   EXPECT_EQ(copies[0]->animHelper->currentStateName(), "HelperNone");
 }
+
+// Each place gets a movement routine that never runs, and stopping all movers stops none: the
+// glide under way goes on to its place.
+TEST_F(TrayTest, ThePlacesMoversStayIdleAndStoppingAllMoversStopsNoGlide) {
+  for (const PodnosFoodPlace& place : tray_->list_PodnosFoodPlace) {
+    EXPECT_TRUE(place.mover);
+    EXPECT_FALSE(place.mover.done()) << "never run";
+  }
+  std::vector<Scene8_Food*> copies = MakeTable(0);
+  Tick();
+  Scene8_Food& food = *copies[0];
+  tray_->PlaceFood(food);
+  tray_->StopAllMovers();
+  EXPECT_TRUE(food.curMover.running());
+  Tick(20);
+  EXPECT_LT(DistanceTo(food, *tray_->list_PodnosFoodPlace[0].positionOnPodnos), 0.01f);
+}
+
+// The key A only writes a line, and only in a development build.
+class TrayKeyTest : public Scene8Test, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    options.development = GetParam();
+    Scene8Test::SetUp();
+    MakeTray();
+  }
+};
+
+TEST_P(TrayKeyTest, KeyAWritesItsLineOnlyInADevelopmentBuild) {
+  Tick();
+  engine::Input::Current().PressKey(engine::KeyCode::A);
+  Tick(2);
+  EXPECT_EQ(log.Count("Message"), GetParam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DevelopmentOrPlayer, TrayKeyTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace Bomsel::Scene8Tests
