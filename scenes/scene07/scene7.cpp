@@ -272,4 +272,19 @@ void Scene7::OnHelperSecondHandler() {
   StartCoroutine(StaticParams::Say(tamsiController, "kd-53", true));
 }
 
+void Scene7::RunHelperClothes(PlayerController* wearer) {
+  StopHelperClothes(wearer);
+  ieHelper = StartCoroutine(HelperClothe(wearer));
+}
+
+void Scene7::StopHelperClothes(PlayerController*) {
+  if (ieHelper)
+    StopCoroutine(ieHelper);
+}
+
+engine::Routine Scene7::HelperClothe(engine::Handle<PlayerController>) {
+  while (game)
+    co_yield engine::WaitForSeconds(1);
+}
+
 }  // namespace Bomsel

@@ -41,6 +41,8 @@ class Scene7 : public DragGame {
   engine::Handle<PlayerController> currentActivePlayer;
   // From the start of a wearer's turn until the wearer has walked away.
   bool busy = false;
+  // The level's own clothes helper (the base's helper has a handle of its own).
+  engine::RoutineHandle ieHelper;
 
   bool GroupWalkCheck() const { return family().GroupWalkCheck(); }
 
@@ -52,6 +54,13 @@ class Scene7 : public DragGame {
                                      engine::Handle<engine::Transform> _to) override;
   // Back to the piece's carousel slot ("ClothPos" of its parent).
   engine::Routine MoveBack(engine::Handle<engine::Transform> _objectToMove) override;
+
+  // The level's own clothes helper, which the turns leave to the base's helper: it only waits
+  // a second at a time while the tap game runs. Running it again starts it anew; the wearer is
+  // not used.
+  void RunHelperClothes(PlayerController* wearer);
+  void StopHelperClothes(PlayerController* wearer);
+  engine::Routine HelperClothe(engine::Handle<PlayerController> wearer);
 
  protected:
   void Awake() override;

@@ -60,6 +60,10 @@ class ScrollBase : public engine::Component {
   // The slot with the smallest (largest) x; among equal ones the earliest.
   SmoothScroll* FindLastLeftElement() const;
   SmoothScroll* FindLastRightElement() const;
+  // The same lookups under two more names, the other way round: the slot with the largest x,
+  // and the one with the smallest.
+  SmoothScroll* FindLastLeftMove() const { return FindLastRightElement(); }
+  SmoothScroll* FindLastRightMove() const { return FindLastLeftElement(); }
 
  protected:
   void Awake() override;

@@ -71,6 +71,16 @@ TEST_F(CarouselTest, TheStartLaysTheSlotsOutFromTheFirstAndTheyStayWithoutATouch
   EXPECT_EQ(Xs(), (Row{-3, -2, -1, 0, 1, 2, 3})) << "no drift outside a wearer's turn";
 }
 
+// The last moves' lookups name the rightmost and the leftmost slot, the earliest on a tie.
+TEST_F(CarouselTest, TheLastMovesAreTheFarthestSlotsTheEarliestOnATie) {
+  EXPECT_EQ(strip_->FindLastLeftMove(), slots_[6]);
+  EXPECT_EQ(strip_->FindLastRightMove(), slots_[0]);
+  slots_[4]->transform().localPosition.x = 3;
+  slots_[5]->transform().localPosition.x = -3;
+  EXPECT_EQ(strip_->FindLastLeftMove(), slots_[4]);
+  EXPECT_EQ(strip_->FindLastRightMove(), slots_[0]);
+}
+
 TEST_F(CarouselTest, ADragMovesAtMostAUnitAFrameAndWrapsTheFarSlotAroundToTheNear) {
   Down(0);
   Tick();

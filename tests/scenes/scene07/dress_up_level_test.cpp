@@ -98,6 +98,28 @@ TEST_F(DressUpLevelTest, TheGirlsWishesDressHerAndAnyOtherPieceOnlyDrawsAHint) {
   EXPECT_EQ(prefs().GetString("tAmsiHead"), head->gameObject().name());
 }
 
+// The level's own clothes helper waits out the tap game a second at a time and no more; run
+// again it starts anew, and the base's helper goes on beside it.
+TEST_F(DressUpLevelTest, TheClothesHelperWaitsOutTheTapGameAndRestartsAnew) {
+  Open();
+  ASSERT_TRUE(UntilTheGame());
+  Scene7* level = Scene7::instance.get();
+  level->RunHelperClothes(level->tamsiController.get());
+  const engine::RoutineHandle first = level->ieHelper;
+  EXPECT_TRUE(first.running());
+  level->RunHelperClothes(nullptr);
+  EXPECT_EQ(first.status(), engine::RoutineStatus::Stopped);
+  EXPECT_TRUE(level->ieHelper.running());
+  EXPECT_TRUE(static_cast<DragGame*>(level)->ieHelper.running()) << "the base's own";
+  level->game = false;
+  Tick(10);
+  EXPECT_EQ(level->ieHelper.status(), engine::RoutineStatus::Finished);
+  level->game = true;
+  level->RunHelperClothes(nullptr);
+  level->StopHelperClothes(nullptr);
+  EXPECT_EQ(level->ieHelper.status(), engine::RoutineStatus::Stopped);
+}
+
 TEST_F(DressUpLevelTest, TheGirlSpeaksTheTurnsLineAlsoInTheBoysTurn) {
   Open();
   ASSERT_TRUE(UntilTheGame());
