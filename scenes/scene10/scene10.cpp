@@ -6,6 +6,7 @@
 
 #include "engine/callback.h"
 #include "engine/game_object.h"
+#include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/lookup.h"
 #include "engine/random.h"
@@ -34,6 +35,9 @@ void Scene10::Awake() {
   tTrampPointToAnimTramp = Named("TrampPointToAnimTramp");
   trPointDive = Named("PointDive");
   trTutorialPoint = Named("TutorialPoint");
+  trSplashPoint = Named("SplashPoint");
+  tJoyBase = Named("JoyBase_");
+  tJoyPoint = Named("JoyPoint_");
   TextPoints = Helpers::Find<engine::TextMesh>("TextPoints");
   goSourceText = engine::Resources::Current().LoadTemplate("Scene10/TextPoints");
   animTramplin = Helpers::Find<engine::Animator>("Doska");
@@ -48,6 +52,7 @@ void Scene10::Start() {
     if (auto* sprite = water->GetComponent<engine::SpriteRenderer>())
       sprite->sortingOrder = water->name() == "Water 2D Material (Lower)" ? 1 : 100;
   }
+  controlIsHard = engine::Preferences::Current().GetInt("controlIsHard") == 0;
   StartCoroutine(Process());
   StaticParams::SetOrderInLayer("Bomsel_mama", 80);
   StaticParams::SetOrderInLayer("Bomsel_papa", 20);

@@ -46,6 +46,8 @@ struct TrickDescription {
   std::string trickName;
   // The value of the animator's integer "Kulbits" that starts it.
   int id = 0;
+  // Not read by the level.
+  bool isTrickUsed = false;
 };
 
 class Scene10 : public engine::Component {
@@ -64,13 +66,20 @@ class Scene10 : public engine::Component {
   float flySpeed = 5;
   float jumpKoef = 1;
   engine::Handle<engine::Transform> tTrampPointToJump, tTrampPointToAnimTramp, trPointDive,
-      trTutorialPoint;
+      trTutorialPoint, trSplashPoint;
+  // "JoyBase_" and "JoyPoint_": looked up and not used.
+  engine::Handle<engine::Transform> tJoyBase, tJoyPoint;
   engine::Handle<engine::TextMesh> TextPoints;
   const engine::ObjectTemplate* goSourceText = nullptr;
   engine::Handle<engine::Animator> animTramplin;
   engine::Handle<engine::Button> ButtonPauseTutorial;
   // The picture the play button shows once it can be pressed.
   std::string spritePlayButton = "playButton";
+  // Splash effects (scene data): index 0 for a dive without a matched swipe, then one a member.
+  std::vector<const engine::ObjectTemplate*> list_Splashes;
+  // Whether the stored "controlIsHard" is 0 (the older age), set at start; the helper trick reads
+  // the store itself.
+  bool controlIsHard = false;
 
   std::vector<TrickDescription> list_Tricks;
   engine::Handle<engine::Animator> animTaskRaw;
@@ -108,6 +117,23 @@ class Scene10 : public engine::Component {
   PlayerController* Winner() const;
   static std::string PhraseAfterFall(const PlayerController& jumper);
   static std::string GetPhraseWinnerName(const PlayerController& winner);
+
+  // Swim, shout and splash steps that the turns do not use (a turn swims and shouts its own
+  // way):
+  // Swims the holder to the object named `target` at 5 units a second in the plane, until within
+  // 0.005, then the member's "Kulbits" becomes 4 or 5 at random.
+  engine::Routine SwimAway(engine::Handle<PlayerController> member,
+                           engine::Handle<engine::GameObject> holder, std::string target);
+  // Waits frame by frame while the member walks.
+  static engine::Routine RunShout(engine::Handle<PlayerController> member);
+  // A splash at "SplashPoint", gone 5 s later: the plain one (0) for a dive without a matched
+  // swipe, else the member's own (the girl 2, the boy 1, Mama 3, Papa 4; none for others).
+  engine::GameObject* DropSplash(const PlayerController& member, bool isSwipeDone);
+  // The end of the run-up's shout: nothing to do.
+  void ShoutEnd(PlayerController&) {}
+  // A random trick of the list; null for an empty list.
+  const TrickDescription* GetRandomTrick() const;
+  static float RadToDegree(float r) { return r * 180 / 3.1415927f; }
 
  protected:
   void Awake() override;

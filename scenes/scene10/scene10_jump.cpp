@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kSwimSpeed = 5;
 constexpr float kSwimArrived = 0.15f;
+// How near the spot the swim that is not the turn's own ends.
+constexpr float kSwimAway = 0.005f;
 
 float FrameTime() {
   return static_cast<float>(engine::Time::deltaTime());
@@ -232,6 +234,58 @@ engine::Routine Scene10::Tramplin(engine::Handle<PlayerController> jumper) {
   engine::Log::Info("11");
   co_yield engine::WaitForSeconds(0.1);
   engine::Log::Info("22");
+  if (jumper)
+    ShoutEnd(*jumper);
+}
+
+engine::Routine Scene10::SwimAway(engine::Handle<PlayerController> member,
+                                  engine::Handle<engine::GameObject> holder, std::string target) {
+  const engine::Handle<engine::GameObject> spot = Helpers::Find(target);
+  while (holder && spot &&
+         PlaneDistance(holder->transform().position(), spot->transform().position()) > kSwimAway) {
+    const engine::Vector3 at = holder->transform().position();
+    const engine::Vector3 goal = spot->transform().position();
+    holder->transform().set_position(
+        engine::MoveTowards({at.x, at.y, 0}, {goal.x, goal.y, 0}, kSwimSpeed * FrameTime()));
+    co_yield nullptr;
+  }
+  if (member && holder && spot)
+    SetInteger(*member, "Kulbits", engine::Random::Range(4, 6));
+}
+
+engine::Routine Scene10::RunShout(engine::Handle<PlayerController> member) {
+  while (member && member->WalkCheck())
+    co_yield nullptr;
+}
+
+engine::GameObject* Scene10::DropSplash(const PlayerController& member, bool isSwipeDone) {
+  int index = 0;
+  if (isSwipeDone) {
+    switch (member.playerType) {
+      case PlayerType::tAmsi:
+        index = 2;
+        break;
+      case PlayerType::ferlo:
+        index = 1;
+        break;
+      case PlayerType::mama:
+        index = 3;
+        break;
+      case PlayerType::pApa:
+        index = 4;
+        break;
+      default:
+        return nullptr;
+    }
+  }
+  if (index >= static_cast<int>(list_Splashes.size()) || !list_Splashes[index] || !trSplashPoint) {
+    engine::Log::Warning("Scene10: no splash " + std::to_string(index) + " to drop at SplashPoint");
+    return nullptr;
+  }
+  engine::GameObject* splash =
+      engine::Instantiate(*list_Splashes[index], trSplashPoint->position(), {});
+  engine::Destroy(splash, 5);
+  return splash;
 }
 
 void Scene10::Shout(PlayerController& jumper) {

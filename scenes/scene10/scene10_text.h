@@ -9,7 +9,9 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
 
@@ -24,6 +26,12 @@ class Scene10_Text : public engine::Component {
   // Shows the points as a whole number (the fraction cut off), goes under `parent` keeping its
   // place in the world, and flies to `to`.
   void SetPoints(float points, engine::Transform* parent, engine::Transform* to);
+  // A fade the flight does not use (it shrinks the number instead): a second after it starts,
+  // the number fades out. The target is not used.
+  engine::Routine Mover(engine::Handle<engine::Transform> target);
+  // Fades every sprite and text under `go` from the first one's opacity towards
+  // `_colorTarget_a` (0 or 1) by at most 1 a second, their colours otherwise kept.
+  static engine::Routine LerpColor(engine::Handle<engine::GameObject> go, int _colorTarget_a);
 
  protected:
   void Awake() override;

@@ -201,4 +201,10 @@ engine::Routine Scene10::PushText(float points) {
     flying->SetPoints(points, &transform(), TextPoints ? &TextPoints->transform() : nullptr);
 }
 
+const TrickDescription* Scene10::GetRandomTrick() const {
+  if (list_Tricks.empty())
+    return nullptr;
+  return &list_Tricks[engine::Random::Range(0, static_cast<int>(list_Tricks.size()))];
+}
+
 }  // namespace Bomsel
