@@ -42,7 +42,7 @@ inline engine::EngineOptions CourtOptions() {
 
 class CourtTest : public ::testing::Test {
  protected:
-  CourtTest() : engine_(CourtOptions()) {
+  explicit CourtTest(engine::EngineOptions options = CourtOptions()) : engine_(options) {
     engine_.scenes().Register("Test", 0, nullptr);
     engine_.Boot("Test");
     engine::World::Current().BeginConstruction();

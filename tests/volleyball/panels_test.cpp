@@ -1,8 +1,12 @@
 // The match's panels: the pause panel holds the flight and shows the score, its opener stays off
 // until it has hidden; the exit question follows the language and locks the menu's buttons; the
-// win text fades out.
+// win text fades out; the menu's easy start and its links.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/device.h"
 #include "engine/physics/collider2d.h"
 #include "engine/text_mesh.h"
 #include "tests/volleyball/court_fixture.h"
@@ -79,6 +83,38 @@ TEST_F(PanelsTest, TheWinTextShowsTheScoreThenFadesAndGoesOff) {
   EXPECT_LT(win->Text->color.a, 255);
   Tick(10);
   EXPECT_FALSE(win->Text->enabled());
+}
+
+// The easy start sets the easy match's flags and nothing more: no camera glide, no curtain, no
+// serve. The links go out through the framework's link service, each into the log; the rate and
+// exit handlers open nothing.
+TEST_F(PanelsTest, TheEasyStartOnlySetsFlagsAndTheLinksOpenTheirPages) {
+  auto* menu = engine::GameObject::Create("Menu")->AddComponent<MenuController>();
+  const engine::Vector3 eye = engine::Camera::main()->transform().position();
+  const engine::Vector3 ball = ball_->transform().position();
+  menu->PlayButton_Click2();
+  EXPECT_TRUE(MenuController::isEasy);
+  EXPECT_TRUE(MenuController::IsGame);
+  EXPECT_EQ(GameController::_state, GameState::Game);
+  EXPECT_EQ(DolphinsFamilyMember::Probability, 1);
+  Tick(30);
+  EXPECT_EQ(engine::Camera::main()->transform().position(), eye);
+  EXPECT_EQ(ball_->transform().position(), ball) << "no serve";
+
+  menu->RateButton_Click();
+  menu->f_Exit();
+  EXPECT_TRUE(engine::DeviceState::Current().opened_urls.empty());
+  menu->SiteButton_Click();
+  menu->f_Site();
+  menu->URL = "https://kelvo.example/beach";
+  menu->f_Site();
+  menu->f_Rate();
+  EXPECT_EQ(engine::DeviceState::Current().opened_urls,
+            (std::vector<std::string>{"market://search?q=pub:Kelvo+Games", "https://kelvo.example/",
+                                      "https://kelvo.example/beach",
+                                      "market://details?id=vuz.KelvoStudio.Quenzel"}));
+  EXPECT_TRUE(log_.Contains("OpenURL: market://details?id=vuz.KelvoStudio.Quenzel"));
+  EXPECT_TRUE(log_.Contains("OpenURL: https://kelvo.example/beach"));
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
 // The beach props: the crab's walk and cheers, the boat's crossings, the cloud curtain, the
-// countdown and its pause, and the waves.
+// countdown and its pause, the waves, the sound calls' language suffix and the position helper.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "engine/device.h"
+#include "engine/io/preferences.h"
 #include "engine/text_mesh.h"
+#include "framework/localization/language.h"
 #include "tests/volleyball/court_fixture.h"
 #include "volleyball/props/c_boat.h"
 #include "volleyball/props/c_cloud_effect.h"
 #include "volleyball/props/c_krab.h"
+#include "volleyball/props/c_sound_controller.h"
 #include "volleyball/props/c_text_effect.h"
 #include "volleyball/props/c_wave_activator.h"
+#include "volleyball/props/pos_helper.h"
 
 namespace volleyball::tests {
 namespace {
@@ -119,6 +127,49 @@ TEST_F(PropsTest, WavesAppearOneAfterAnother) {
   Tick(13);  // at most 0.3 s each
   for (const auto& wave : waves->_waves)
     EXPECT_TRUE(wave->activeSelf());
+}
+
+// The language suffix comes from the device the first time and is kept under "Lang" with
+// "FirstStart"; later starts read it back, whatever the device says. The play calls play nothing.
+TEST_F(PropsTest, TheSoundSuffixIsTheDevicesOnceAndStoredForLaterStarts) {
+  using Kelvo::Languages::Language;
+  engine::DeviceState::Current().system_language = "Russian";
+  C_SoundController::f_Init();
+  EXPECT_EQ(C_SoundController::_lang, "ru");
+  EXPECT_EQ(engine::Preferences::Current().GetInt("FirstStart"), 1);
+  EXPECT_EQ(engine::Preferences::Current().GetString("Lang"), "ru");
+  EXPECT_EQ(C_SoundController::f_ConvertStringToEnum(), Language::Russian);
+  engine::DeviceState::Current().system_language = "German";
+  EXPECT_EQ(C_SoundController::f_LangSufix(), "de");
+  C_SoundController::f_Init();
+  EXPECT_EQ(C_SoundController::_lang, "ru") << "stored from the first start";
+
+  const std::pair<Language, const char*> suffixes[] = {
+      {Language::French, "fr"},    {Language::German, "de"},  {Language::Portuguese, "pt"},
+      {Language::Russian, "ru"},   {Language::Spanish, "sp"}, {Language::English, "en"},
+      {Language::Ukrainian, "en"}, {Language::None, "en"}};
+  for (const auto& [language, suffix] : suffixes) {
+    EXPECT_EQ(C_SoundController::f_ConvertEnumToString(language), suffix);
+    C_SoundController::_lang = suffix;
+    const Language back = C_SoundController::f_ConvertStringToEnum();
+    EXPECT_EQ(back, std::string(suffix) == "en" ? Language::English : language) << suffix;
+  }
+  C_SoundController::_lang = "xx";
+  EXPECT_EQ(C_SoundController::f_ConvertStringToEnum(), Language::English);
+
+  C_SoundController::f_PlaySound("menu2");
+  C_SoundController::f_PlaySoundLang("menu2");
+  EXPECT_EQ(engine_.audio().clipHistory().TimesBegun("menu2"), 0);
+}
+
+TEST_F(PropsTest, ThePositionHelperPlacesItsObjectAndItsLaterCallDoesNothing) {
+  auto* helper = engine::GameObject::Create("Helper")->AddComponent<PosHelper>();
+  helper->SetInPos({2, 1, 0.5f}, 0.5f);
+  EXPECT_EQ(helper->transform().position(), (engine::Vector3{2, 1, 0.5f}));
+  Tick(6);
+  EXPECT_EQ(helper->transform().position(), (engine::Vector3{2, 1, 0.5f}));
+  EXPECT_TRUE(helper->gameObject().activeSelf());
+  EXPECT_FALSE(helper->CloseTo({2, 1, 0.5f}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "tests/volleyball/court_fixture.h"
+#include "volleyball/match/scene_valley_controller.h"
+#include "volleyball/shell/border.h"
 #include "volleyball/shell/feature.h"
 #include "volleyball/shell/localization.h"
 #include "volleyball/ui/volley_ball_score_controller.h"
@@ -108,6 +110,60 @@ TEST_F(ShellTest, ScoreBallsLightPerPointAndStopAtTheFifth) {
   for (const auto& ball : balls->list_BomselBalls)
     EXPECT_FLOAT_EQ(ball->color.a, 1);
 }
+
+// Pinned to a screen edge when made, on the court's camera (ortho size 5 at 16:9): the left edge
+// at x -80/9, the bottom at y -5; an object off the screen keeps its distance from its Delta.
+TEST_F(ShellTest, ABorderPinsItsObjectToTheEdgeItsSideNames) {
+  struct Case {
+    Border::BorderSide side;
+    engine::Vector3 pinned;
+  };
+  const float left = -80.0f / 9;
+  const Case cases[] = {
+      {Border::BorderSide::Left, {left, 2, 3}},
+      {Border::BorderSide::Right, {-left, 2, 3}},
+      {Border::BorderSide::Center, {left, -5, 3}},
+      {Border::BorderSide::Top, {1, 5, 3}},
+      {Border::BorderSide::LeftOffScene, {left - 1.5f, 2, 3}},
+      {Border::BorderSide::RightOffScene, {1.5f - left, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    engine::World::Current().BeginConstruction();
+    engine::GameObject* corner = engine::GameObject::Create("Corner");
+    corner->transform().set_position({1, 2, 3});
+    engine::GameObject* delta = engine::GameObject::Create("Delta");
+    delta->transform().set_position({-0.5f, 7, 0});
+    auto* border = corner->AddComponent<Border>();
+    border->Side = c.side;
+    border->Delta = delta;
+    engine::World::Current().EndConstruction();
+    const engine::Vector3 at = corner->transform().position();
+    EXPECT_NEAR(at.x, c.pinned.x, 1e-4) << static_cast<int>(c.side);
+    EXPECT_NEAR(at.y, c.pinned.y, 1e-4) << static_cast<int>(c.side);
+    EXPECT_EQ(at.z, 3) << static_cast<int>(c.side);
+  }
+}
+
+// The family's point by the keyboard's F is a developer's key: only a development build has it.
+class FamilyPointKeyTest : public CourtTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  FamilyPointKeyTest() : CourtTest(Options(GetParam())) {}
+  static engine::EngineOptions Options(bool development) {
+    engine::EngineOptions options = CourtOptions();
+    options.development = development;
+    return options;
+  }
+};
+
+TEST_P(FamilyPointKeyTest, KeyFGivesTheFamilyAPointOnlyInADevelopmentBuild) {
+  engine::GameObject::Create("Menu")->AddComponent<SceneValleyController>();
+  Tick();
+  engine::Input::Current().PressKey(engine::KeyCode::F);
+  Tick(2);
+  EXPECT_EQ(match_->Score->FirstPlayer(), GetParam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DevelopmentOrPlayer, FamilyPointKeyTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace volleyball::tests

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/platform.h"
 #include "story/toolkit/static_params.h"
 #include "volleyball/match/volleyball_controller.h"
 #include "volleyball/ui/menu_controller.h"
@@ -17,7 +18,9 @@ void SceneValleyController::Start() {
 
 void SceneValleyController::Update() {
   VolleyballController* match = VolleyballController::Instance.get();
-  if (match && engine::Input::Current().GetKeyDown(engine::KeyCode::F))
+  // A developer's key: the family's point, as the other keyboard keys of the story.
+  if (match && engine::Application::isDebugBuild() &&
+      engine::Input::Current().GetKeyDown(engine::KeyCode::F))
     ++match->Score->_firstPlayer;
   if (gameoverReached || !match)
     return;

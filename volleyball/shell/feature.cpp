@@ -13,7 +13,7 @@
 namespace volleyball {
 namespace {
 
-engine::Routine DelayedCall(double end, engine::Callback<void()> action) {
+engine::Routine DelayedCall(double end, Feature::Action action) {
   while (end > engine::Time::time())
     co_yield nullptr;
   try {
@@ -34,8 +34,12 @@ Feature::AA& Feature::Host() {
   return *host_;
 }
 
-void Feature::Invoke(float time, engine::Callback<void()> action) {
+void Feature::Invoke(float time, Action action) {
   Host().StartCoroutine(DelayedCall(engine::Time::time() + time, std::move(action)));
+}
+
+void Feature::StopAllInvokes() {
+  Host().StopCoroutine("_Invoke");
 }
 
 }  // namespace volleyball

@@ -1,19 +1,27 @@
-// The match's small static helpers: calls delayed by game time, and a random pick from a list.
+// The match's small static helpers: calls delayed by game time, a random pick from a list and a
+// shuffle, small movements run frame by frame, and walks over an object's tree.
 //
-// Delayed calls run as step routines on a host object "Feature" that outlives scene loads (made
-// at the first call of a run's engine). A delay of 0 runs the call at once, inside Invoke; a
-// call's exception is logged and the routine ends.
+// Delayed calls and movements run as step routines on a host object "Feature" that outlives
+// scene loads (made at the first call of a run's engine). A delay of 0 runs the call at once,
+// inside Invoke; a call's exception is logged and the routine ends. A movement ends when its
+// object is gone; its closing action runs only when given and the object is still there.
 //
 //   Feature::Invoke(1, engine::Callback<void()>::Bind(this, [this] { Idle(); }));
 //   DolphinsFamilyMember* dolphin = Feature::Some(dolphins);   // from the engine's random source
+//   Feature::LerpTo(&boat->transform(), {8, 3, 0}, 2, 0.01f, {});
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/callback.h"
 #include "engine/component.h"
 #include "engine/game_static.h"
+#include "engine/math.h"
+#include "engine/object.h"
 #include "engine/random.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
 
 namespace volleyball {
 
@@ -24,8 +32,13 @@ class Feature {
   // The host's behaviour, on which the delayed calls run.
   class AA : public engine::Component {};
 
+  using TransformRef = engine::Handle<engine::Transform>;
+  using Action = engine::Callback<void()>;
+
   // Runs `action` once `time` seconds of game time have passed.
-  static void Invoke(float time, engine::Callback<void()> action);
+  static void Invoke(float time, Action action);
+  // Stops the host's routines started under the name "_Invoke": none, as Invoke names none.
+  static void StopAllInvokes();
 
   // A random element; a default (empty) value for an empty list.
   template <class T>
@@ -33,6 +46,44 @@ class Feature {
     if (list.empty())
       return T{};
     return list[engine::Random::Range(0, static_cast<int>(list.size()))];
+  }
+
+  // Shuffles the list in place (Fisher-Yates, from the engine's random source).
+  template <class T>
+  static void Shuffle(std::vector<T>& list) {
+    for (int n = static_cast<int>(list.size()); n > 1; --n) {
+      const int k = engine::Random::Range(0, n);
+      std::swap(list[k], list[n - 1]);
+    }
+  }
+
+  // Moves the world position towards `position` by at most speed x dt a frame until it is
+  // there, then runs `action`.
+  static engine::RoutineHandle MoveTowardsTo(TransformRef transform, engine::Vector3 position,
+                                             float speed, Action action);
+  // The same with the local position.
+  static engine::RoutineHandle LocalyMoveTowardsTo(TransformRef transform, engine::Vector3 position,
+                                                   float speed, Action action);
+  // Eases the world position towards `position` by speed x dt of the way a frame until the
+  // squared distance is at most `delta`, then runs `action`.
+  static engine::RoutineHandle LerpTo(TransformRef transform, engine::Vector3 position, float speed,
+                                      float delta, Action action);
+  // Turns the local rotation towards the Euler angles `angle` by at most speed x dt degrees a
+  // frame, until within 0.0001 degrees.
+  static engine::RoutineHandle Normolize(TransformRef transform, engine::Vector3 angle,
+                                         float speed);
+  // Turns the object in the plane to face `position` with its left side (its look rotation's
+  // turn about z alone), mirrored in x when `position` lies to its right.
+  static void LookAt2D(engine::Transform& transform, engine::Vector3 position);
+  // Gives the sprite of the object and of every descendant the colour.
+  static void RecursiveColorSet(engine::Transform& objTransform, engine::Color color);
+  // Runs `action` on the object, then on each child in order, depth first.
+  template <class Visit>
+  static void RecursivelyAction(engine::Transform& transform, Visit&& action) {
+    action(transform);
+    const std::vector<engine::Transform*> children = transform.children();
+    for (engine::Transform* child : children)
+      RecursivelyAction(*child, action);
   }
 
  private:

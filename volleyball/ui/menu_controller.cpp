@@ -9,6 +9,7 @@
 #include "volleyball/match/dolphins_family_member.h"
 #include "volleyball/match/volleyball_controller.h"
 #include "volleyball/props/c_cloud_effect.h"
+#include "volleyball/props/c_sound_controller.h"
 #include "volleyball/props/c_text_effect.h"
 #include "volleyball/shell/button.h"
 #include "volleyball/ui/exit_panel.h"
@@ -52,6 +53,7 @@ void MenuController::OnDestroy() {
 }
 
 void MenuController::PlayButton_Click5() {
+  C_SoundController::f_PlaySound("menu2");
   isEasy = false;
   _state = GameState::Game;
   IsGame = true;
@@ -68,6 +70,26 @@ void MenuController::PlayButton_Click5() {
         if (VolleyballController::isFirstStart && _clouds)
           _clouds->f_Start();
       }));
+}
+
+void MenuController::PlayButton_Click2() {
+  C_SoundController::f_PlaySound("menu2");
+  isEasy = true;
+  _state = GameState::Game;
+  IsGame = true;
+  DolphinsFamilyMember::Probability = 1;
+}
+
+void MenuController::SiteButton_Click() {
+  Kelvo::OpenURL::Open(kPublisherPage);
+}
+
+void MenuController::f_Site() {
+  Kelvo::OpenURL::Open(URL);
+}
+
+void MenuController::f_Rate() {
+  Kelvo::OpenURL::Open(kRatePage);
 }
 
 void MenuController::ExitButton_Click() {

@@ -1,17 +1,22 @@
-// The match's start-up controller: the play handler that starts a match, and the exit question.
+// The match's start-up controller: the play handlers, the links to the maker's store page, its
+// web site and this game's rating page, and the exit question.
 //
 // A normal start glides the camera down to (0, -0.4) in half a second; the cloud curtain then
 // opens, its end starts a countdown of three phrases, and the countdown's end makes the first
-// serve.
+// serve. The easy start only sets the easy match's flags: it moves no camera and opens no
+// curtain, so no serve follows.
 //
 //   menu->PlayButton_Click5();   // what the scene controller does as the scene opens
+//   rate->OnClick += engine::Callback<void()>(menu, &MenuController::f_Rate);
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/game_static.h"
 #include "engine/object.h"
+#include "framework/game/open_url.h"
 #include "volleyball/shell/game_controller.h"
 
 namespace volleyball {
@@ -36,11 +41,25 @@ class MenuController : public GameController {
   static inline engine::GameStatic<bool> isEasy = false;
   static inline engine::GameStatic<engine::Handle<MenuController>> Instance;
 
+  // The maker's store page, by publisher.
+  static constexpr const char* kPublisherPage = "market://search?q=pub:Kelvo+Games";
+  // This game's store page, where it is rated.
+  static constexpr const char* kRatePage = "market://details?id=vuz.KelvoStudio.Quenzel";
+
   engine::Handle<MenuInterface> Interface;
   engine::Handle<C_CloudEffect> _clouds;
   engine::Handle<C_TextEffect> _text;
+  // The maker's web site, opened by f_Site (a scene setting).
+  std::string URL = Kelvo::OpenURL::kMakersSite;
 
   void PlayButton_Click5();
+  // The easy match's flags: the dolphins catch less (isEasy) and the match counts as on.
+  void PlayButton_Click2();
+  void RateButton_Click() {}
+  void f_Exit() {}
+  void SiteButton_Click();
+  void f_Site();
+  void f_Rate();
   void ExitButton_Click();
   // Switches the 2D colliders of the menu's buttons on or off.
   void EnabledButtons(bool enable);
