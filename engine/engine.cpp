@@ -87,7 +87,9 @@ void Engine::Tick(double delta_seconds) {
   animators_.Step();
   world_.RunLateUpdates();
   world_.RunStarts();
+  gui_.RunDrawers();
   draw_targets_.DrawAll();
+  gui_.EndFrame();
   routines_.ResumeEndOfFrame();
   world_.FlushDestroyed();
   routines_.Compact();

@@ -29,7 +29,8 @@
 //  13. LateUpdate
 //  14. Start of components enabled during this frame (copies made in Update among them), so
 //      they have started when the end-of-frame waits resume
-//  15. drawing: every open draw target draws the frame (none headless, engine/draw_targets.h)
+//  15. drawing: the immediate-mode drawers (engine/gui.h), then every open draw target draws the
+//      frame (none headless, engine/draw_targets.h); the immediate-mode elements are forgotten
 //  16. end-of-frame waits
 //  17. deferred destruction
 // FixedUpdate, Update and LateUpdate reach components in creation order, and only components
@@ -58,6 +59,7 @@
 #include "engine/device.h"
 #include "engine/draw_targets.h"
 #include "engine/fixed_step.h"
+#include "engine/gui.h"
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
@@ -154,6 +156,7 @@ class Engine {
   FixedSteps& fixedSteps() { return fixed_steps_; }
   SortingLayers& sortingLayers() { return sorting_layers_; }
   DrawTargets& drawTargets() { return draw_targets_; }
+  Gui& gui() { return gui_; }
   const EngineOptions& options() const { return options_; }
   bool inFrame() const { return in_frame_; }
 
@@ -183,6 +186,7 @@ class Engine {
   AnimatorControllers animator_controllers_;
   SortingLayers sorting_layers_;
   DrawTargets draw_targets_;
+  Gui gui_;
   bool paused_ = false;
   bool in_frame_ = false;
 
@@ -209,6 +213,7 @@ class Engine {
   Current<QualityLevels>::Scope quality_installed_{quality_};
   Current<FixedSteps>::Scope fixed_steps_installed_{fixed_steps_};
   Current<SortingLayers>::Scope sorting_layers_installed_{sorting_layers_};
+  Current<Gui>::Scope gui_installed_{gui_};
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/component_type.h"
 #include "engine/device.h"
+#include "engine/gui.h"
 #include "engine/render/screen_bounds.h"
 #include "engine/sorting_layers.h"
 #include "engine/sprite_renderer.h"
@@ -217,6 +218,36 @@ Color32 ToColor32(Color color) {
   return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Immediate-mode elements, over everything
+
+void CollectGui(DrawList& list) {
+  for (const GuiElement& element : Gui::Current().elements()) {
+    const Rect& r = element.rect;
+    const Rect on_screen = {r.x, static_cast<float>(list.height) - r.y - r.height, r.width,
+                            r.height};
+    DrawItem box;
+    box.rect = on_screen;
+    box.color = ToColor32(element.color);
+    list.items.push_back(box);
+    // A caption that reads on its box: dark on a light tint, light on a dark one.
+    const Color& c = element.color;
+    const bool light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.5f;
+    DrawItem caption;
+    caption.kind = DrawItem::Kind::Text;
+    caption.rect = on_screen;
+    caption.color = light ? Color32{20, 20, 20, 255} : Color32{245, 245, 245, 255};
+    caption.text = element.text;
+    caption.font_size = 16;
+    caption.best_fit = true;
+    list.items.push_back(caption);
+  }
+}
+
+}  // namespace
+
 DrawList CollectDrawList() {
   DrawList list;
   list.width = Screen::width();
@@ -227,6 +258,7 @@ DrawList CollectDrawList() {
     CollectWorld(*camera, list);
   }
   CollectCanvases(list);
+  CollectGui(list);
   return list;
 }
 

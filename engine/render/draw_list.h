@@ -9,7 +9,8 @@
 // box of its colour (a filled image as much of it as is filled) with its object's name, a text
 // is its text in its rectangle; canvas groups fade their branches, a mask clips its branch to
 // its rectangle. World-space canvases are not drawn. Without a main camera the world is not
-// drawn and the background is black.
+// drawn and the background is black. Last come the frame's immediate-mode boxes and buttons
+// (engine/gui.h), each a box of its colour under its caption.
 //
 //   engine::DrawList frame = engine::CollectDrawList();
 //   surface.Paint(frame);

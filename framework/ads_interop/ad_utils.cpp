@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device.h"
+#include "engine/gui.h"
 
 namespace Kelvo::ADS {
 namespace {
@@ -119,6 +120,24 @@ engine::Rect AdUtils::GetBannerRect(const std::optional<AdSize>& banner_size, Ad
   }
   const engine::Vector2 corner = GetBannerTopLeftCorner(banner_pos, size_px);
   return {corner.x, corner.y, size_px.x, size_px.y};
+}
+
+engine::Rect AdUtils::GetBannerRect(const std::optional<AdSize>& banner_size, AdPosition banner_pos,
+                                    float aspect, engine::Color color) {
+  if (color == engine::Color{0, 0, 0, 0})
+    color = engine::Color::White();
+  color.a = 0.5f;
+  engine::Gui::Current().color = color;
+  return GetBannerRect(banner_size, banner_pos, aspect);
+}
+
+void AdUtils::DrawBannerRectGUI(const std::optional<AdSize>& banner_size, AdPosition banner_pos,
+                                float aspect, engine::Color color, const std::string& label) {
+  const AdSize size = banner_size.value_or(AdSize::Standard_banner_320x50);
+  const engine::Rect place = GetBannerRect(size, banner_pos, aspect, color);
+  engine::Gui::Current().Button(place, label + size.ToString() +
+                                           "\nDebug content overlap at\n800x480 and 2960x1440 "
+                                           "resolutions");
 }
 
 }  // namespace Kelvo::ADS

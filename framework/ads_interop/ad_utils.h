@@ -6,9 +6,11 @@
 //
 //   engine::Vector2 px = AdUtils::GetAdSizeForCurrentScreen(AdSize::Standard_banner_320x50);
 //   engine::Rect place = AdUtils::GetBannerRect(std::nullopt, AdPosition::Bottom_Centered, 0);
+//   AdUtils::DrawBannerRectGUI(std::nullopt, AdPosition::Top_Centered, 0, {1, 0, 0, 1}, "Mock ");
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -51,6 +53,14 @@ class AdUtils {
   // otherwise by the reference nearest `aspect` (empty without one).
   static engine::Rect GetBannerRect(const std::optional<AdSize>& banner_size, AdPosition banner_pos,
                                     float aspect);
+  // The same, after making the debug drawing colour `color` at half opacity ((0, 0, 0, 0) is
+  // white).
+  static engine::Rect GetBannerRect(const std::optional<AdSize>& banner_size, AdPosition banner_pos,
+                                    float aspect, engine::Color color);
+  // A debugging aid: a button over where the banner would lie, captioned with `label`, the size
+  // and the screens to check it on; no size is the standard 320 x 50 banner.
+  static void DrawBannerRectGUI(const std::optional<AdSize>& banner_size, AdPosition banner_pos,
+                                float aspect, engine::Color color, const std::string& label);
 };
 
 }  // namespace Kelvo::ADS

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/gui.h"
 #include "tests/framework/services/framework_fixture.h"
 #include "tests/support/restore.h"
 
@@ -130,6 +131,42 @@ TEST_F(AdUtilsTest, BannerRectangleOnTheCurrentScreen) {
   AdUtils::banner_aspects().clear();
   EXPECT_EQ(AdUtils::GetBannerRect(std::nullopt, AdPosition::Bottom_Left, 2.0f),
             (engine::Rect{0, 1080, 0, 0}));
+}
+
+// The rectangle with a colour also sets the debug drawing colour: that colour at half opacity,
+// white for a colour of nothing at all.
+TEST_F(AdUtilsTest, TheColouredRectangleSetsTheDebugColourAtHalfOpacity) {
+  SetScreen(1920, 1080);
+  engine::Gui& gui = engine::Gui::Current();
+  EXPECT_EQ(AdUtils::GetBannerRect(AdSize::Standard_banner_320x50, AdPosition::Top_Left, 0,
+                                   {0.2f, 0.4f, 0.6f, 1}),
+            AdUtils::GetBannerRect(AdSize::Standard_banner_320x50, AdPosition::Top_Left, 0));
+  EXPECT_EQ(gui.color, (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
+  AdUtils::GetBannerRect(std::nullopt, AdPosition::Top_Left, 0, {0, 0, 0, 0});
+  EXPECT_EQ(gui.color, (engine::Color{1, 1, 1, 0.5f}));
+}
+
+// The debugging aid: one button over the banner's rectangle in its colour, captioned with the
+// label, the size and the screens to check; no size is the standard banner.
+TEST_F(AdUtilsTest, TheBannerDebugOverlayIsAButtonOverTheBannersRectangle) {
+  SetScreen(1920, 1080);
+  AdUtils::DrawBannerRectGUI(std::nullopt, AdPosition::Bottom_Centered, 0, {1, 0, 0, 1},
+                             "Dummy BANNER_AD ");
+  AdUtils::DrawBannerRectGUI(AdSize::IAB_medium_rectangle_300x250, AdPosition::Top_Right, 2.0f,
+                             {0, 0, 0, 0}, "");
+  const std::vector<engine::GuiElement>& drawn = engine::Gui::Current().elements();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].kind, engine::GuiElement::Kind::Button);
+  EXPECT_EQ(drawn[0].rect,
+            AdUtils::GetBannerRect(AdSize::Standard_banner_320x50, AdPosition::Bottom_Centered, 0));
+  EXPECT_EQ(drawn[0].color, (engine::Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(drawn[0].text,
+            "Dummy BANNER_AD (320 : 50)\nDebug content overlap at\n800x480 and 2960x1440 "
+            "resolutions");
+  EXPECT_EQ(drawn[1].rect, AdUtils::GetBannerRect(AdSize::IAB_medium_rectangle_300x250,
+                                                  AdPosition::Top_Right, 2.0f));
+  EXPECT_EQ(drawn[1].color, (engine::Color{1, 1, 1, 0.5f}));
+  EXPECT_EQ(drawn[1].text.rfind("(300 : 250)\n", 0), 0u);
 }
 
 }  // namespace
