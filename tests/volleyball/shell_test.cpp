@@ -9,6 +9,7 @@
 #include "volleyball/shell/border.h"
 #include "volleyball/shell/feature.h"
 #include "volleyball/shell/localization.h"
+#include "volleyball/shell/lottery.h"
 #include "volleyball/ui/volley_ball_score_controller.h"
 
 namespace volleyball::tests {
@@ -142,6 +143,15 @@ TEST_F(ShellTest, ABorderPinsItsObjectToTheEdgeItsSideNames) {
     EXPECT_NEAR(at.y, c.pinned.y, 1e-4) << static_cast<int>(c.side);
     EXPECT_EQ(at.z, 3) << static_cast<int>(c.side);
   }
+}
+
+// The lottery's help has no routine to play, and its interface holds nothing to show.
+TEST_F(ShellTest, TheLotterysHelpHasNoRoutineToPlay) {
+  engine::GameObject* object = engine::GameObject::Create("Lottery");
+  auto* help = object->AddComponent<G0Lottery::Help>();
+  object->AddComponent<G0Lottery::Interface>();
+  EXPECT_FALSE(help->_PlayHelp());
+  EXPECT_EQ(object->transform().childCount(), 0);
 }
 
 // The family's point by the keyboard's F is a developer's key: only a development build has it.
