@@ -20,6 +20,7 @@
 #include "engine/render/screen_bounds.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/screen_rect.h"
+#include "engine/utf8.h"
 
 namespace app {
 namespace {
@@ -33,7 +34,8 @@ std::vector<std::string> Split(const std::string& text) {
 }
 
 engine::Error SyntaxError(int line, const std::string& what) {
-  return {engine::ErrorCode::InvalidArgument, "script line " + std::to_string(line) + ": " + what};
+  return {engine::ErrorCode::InvalidArgument,
+          "script line " + std::to_string(line) + ": " + Shown(what)};
 }
 
 // How many words each verb takes: minimum and maximum.
@@ -280,17 +282,37 @@ std::string PlayPointer(engine::Engine& engine, const ScriptCommand& c, double f
 
 }  // namespace
 
+std::string Shown(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  shown.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = engine::Utf8SequenceLength(text, at);
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (length == 3 && text.substr(at, 3) == "\xEF\xBB\xBF") {
+      shown += "\\ufeff";
+    } else if (byte == 0) {
+      shown += "\\0";
+    } else if (length == 0 || byte < 0x20 || byte == 0x7F) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+      at += 1;
+      continue;
+    } else {
+      shown += text.substr(at, length);
+    }
+    at += length == 0 ? 1 : length;
+  }
+  return shown;
+}
+
 engine::Result<Script> ParseScript(const std::string& text) {
   Script script;
   std::istringstream in(text);
   int number = 0;
-  // The open repeat blocks: how many times, and where their commands begin.
-  struct Block {
-    int line;
-    int times;
-    size_t first;
-  };
-  std::vector<Block> blocks;
+  // The open repeat blocks, by the index of their repeat command.
+  std::vector<size_t> blocks;
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos)
@@ -298,23 +320,30 @@ engine::Result<Script> ParseScript(const std::string& text) {
     std::vector<std::string> words = Split(line);
     if (words.empty())
       continue;
+    // A block stays as its two commands and is played as a loop, so nested blocks cost no more
+    // memory than their lines.
     if (words[0] == "repeat") {
       const std::optional<int> times =
           words.size() == 2 ? engine::ParseInt(words[1]) : std::nullopt;
       if (!times || *times < 1)
         return SyntaxError(number, "repeat takes a whole number of times, 1 or more");
-      blocks.push_back({number, *times, script.commands.size()});
+      blocks.push_back(script.commands.size());
+      ScriptCommand& repeat = script.commands.emplace_back();
+      repeat.line = number;
+      repeat.verb = "repeat";
+      repeat.times = *times;
       continue;
     }
     if (words[0] == "end") {
       if (blocks.empty() || words.size() != 1)
         return SyntaxError(number, "'end' without its 'repeat'");
-      const Block block = blocks.back();
+      const size_t start = blocks.back();
       blocks.pop_back();
-      const std::vector<ScriptCommand> body(script.commands.begin() + block.first,
-                                            script.commands.end());
-      for (int i = 1; i < block.times; ++i)
-        script.commands.insert(script.commands.end(), body.begin(), body.end());
+      script.commands[start].partner = script.commands.size();
+      ScriptCommand& end = script.commands.emplace_back();
+      end.line = number;
+      end.verb = "end";
+      end.partner = start;
       continue;
     }
     ScriptCommand c;
@@ -331,13 +360,14 @@ engine::Result<Script> ParseScript(const std::string& text) {
     script.commands.push_back(std::move(c));
   }
   if (!blocks.empty())
-    return SyntaxError(blocks.back().line, "'repeat' without its 'end'");
+    return SyntaxError(script.commands[blocks.back()].line, "'repeat' without its 'end'");
   return script;
 }
 
 engine::Result<Script> LoadScript(const std::filesystem::path& file) {
   auto cannot = [&](const std::string& why) {
-    return engine::Error{engine::ErrorCode::NotFound, "cannot read " + file.string() + ": " + why};
+    return engine::Error{engine::ErrorCode::NotFound,
+                         "cannot read " + Shown(file.string()) + ": " + why};
   };
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec))
@@ -345,13 +375,18 @@ engine::Result<Script> LoadScript(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in)
     return cannot(std::generic_category().message(errno));
-  std::ostringstream text;
-  // Copying nothing sets the failbit of `text`; a file that is empty is still a script.
-  if (in.peek() != std::ifstream::traits_type::eof())
-    text << in.rdbuf();
-  if (in.bad() || !text)
+  // Read one byte past the limit, so a longer file (or an endless one such as /dev/zero) is
+  // refused without reading the rest.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad())
     return cannot("the read failed");
-  return ParseScript(text.str());
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    return cannot("it is larger than " + std::to_string(kMaxScriptBytes) +
+                  " bytes, the most a script may hold");
+  }
+  return ParseScript(text);
 }
 
 ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engine::LogCapture& log,
@@ -359,13 +394,21 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
   ScriptOutcome outcome;
   auto fail = [&](const ScriptCommand& c, const std::string& what) {
     ++outcome.failures;
-    outcome.messages.push_back("script line " + std::to_string(c.line) + ": " + what);
+    outcome.messages.push_back("script line " + std::to_string(c.line) + ": " + Shown(what));
     engine::Log::Error(outcome.messages.back());
   };
-  for (const ScriptCommand& c : script.commands) {
-    if (engine.hasQuit())
-      break;
-    if (c.verb == "wait") {
+  // How many more times each open block plays, innermost last.
+  std::vector<int> remaining;
+  for (size_t i = 0; i < script.commands.size() && !engine.hasQuit(); ++i) {
+    const ScriptCommand& c = script.commands[i];
+    if (c.verb == "repeat") {
+      remaining.push_back(c.times);
+    } else if (c.verb == "end") {
+      if (--remaining.back() > 0)
+        i = c.partner;  // the block's first command is next
+      else
+        remaining.pop_back();
+    } else if (c.verb == "wait") {
       engine.RunFor(c.seconds, frame_seconds);
     } else if (c.verb == "frames") {
       for (int i = 0; i < c.frames && !engine.hasQuit(); ++i) {

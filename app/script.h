@@ -28,7 +28,11 @@
 //                                   repeat from run to run
 //   screenshot menu.png             write the frame as it stands as a PNG picture
 //   quit                            the application quits
-//   repeat 40 ... end               the commands between, 40 times over (blocks may nest)
+//   repeat 40 ... end               the commands between, 40 times over (blocks may nest; they
+//                                   are played as loops, so nesting costs no memory)
+//
+// A script file holds at most kMaxScriptBytes; bytes that cannot be shown (a NUL, a byte-order
+// mark, a control character, a byte that is not UTF-8) appear in error messages as escapes.
 #pragma once
 
 #include <cstdint>
@@ -60,15 +64,25 @@ struct ScriptCommand {
   float time_scale = 0;                            // expect-time-scale
   int build_position = 0;                          // scene
   uint32_t seed = 0;                               // seed
+  int times = 0;                                   // repeat: how many times its block plays
+  size_t partner = 0;  // repeat: the index of its end; end: the index of its repeat
 };
 
 struct Script {
   std::vector<ScriptCommand> commands;
 };
 
+// The largest script file read; a larger one is refused before it is parsed.
+inline constexpr size_t kMaxScriptBytes = size_t{1} << 20;
+
 // Reads and checks a script; a syntax error names its line.
 engine::Result<Script> ParseScript(const std::string& text);
+// Reads and checks a script file; a folder, an unreadable file or one over kMaxScriptBytes is an
+// error naming the file.
 engine::Result<Script> LoadScript(const std::filesystem::path& file);
+// `text` as an error message shows it: UTF-8 as it is, other bytes as escapes ("\0" for NUL,
+// "\ufeff" for a byte-order mark, "\xNN" for the rest).
+std::string Shown(std::string_view text);
 
 struct ScriptOutcome {
   int failures = 0;

@@ -1,4 +1,5 @@
-// The script parser: every number a command holds is in the range its player accepts.
+// The script parser: every number a command holds is in the range its player accepts, and every
+// repeat block is closed by its end, so the player's loops stay inside the script.
 #include <cmath>
 
 #include "app/script.h"
@@ -11,8 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(script.error().message.rfind("script line ", 0) == 0);
     return 0;
   }
-  for (const app::ScriptCommand& c : script->commands) {
+  const auto& commands = script->commands;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const app::ScriptCommand& c = commands[i];
     FUZZ_CHECK(c.line >= 1);
+    if (c.verb == "repeat") {
+      FUZZ_CHECK(c.times >= 1 && c.partner > i && c.partner < commands.size());
+      FUZZ_CHECK(commands[c.partner].verb == "end" && commands[c.partner].partner == i);
+    }
     FUZZ_CHECK(c.seconds >= 0 && engine::IsCountableSeconds(c.seconds));
     FUZZ_CHECK(c.frames >= 0);
     if (c.point)

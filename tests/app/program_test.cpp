@@ -78,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--script", "FOLDER/none.txt"},
                     "",
                     "cannot read FOLDER/none.txt: No such file or directory"},
+        // Read whole, an endless file took gigabytes before it failed.
+        RefusedCase{"ScriptIsEndless",
+                    {"--script", "/dev/zero"},
+                    "",
+                    "cannot read /dev/zero: it is larger than 1048576 bytes"},
         RefusedCase{"FramesPastAnInt",
                     {"--script", "SCRIPT"},
                     "frames 3000000000\n",

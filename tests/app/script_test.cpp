@@ -160,16 +160,16 @@ class ScriptRun : public testing::Test {
   app::Game game_;
 };
 
-TEST(ScriptRepeat, ABlockPlaysItsCommandsThatManyTimesInOrder) {
-  auto script =
-      app::ParseScript("frames 1\nrepeat 2\nwait 1\nrepeat 2\nframes 2\nend\nend\nquit\n");
+TEST(ScriptRepeat, BlocksStayAsWrittenHoweverManyTimesTheyPlay) {
+  // Expanded while read, this asked for ten billion commands.
+  auto script = app::ParseScript("repeat 100000\nrepeat 100000\nframes 1\nend\nend\n");
   ASSERT_TRUE(script.ok()) << script.error().message;
   std::vector<std::string> verbs;
   for (const app::ScriptCommand& c : script->commands)
     verbs.push_back(c.verb);
-  EXPECT_EQ(verbs, (std::vector<std::string>{"frames", "wait", "frames", "frames", "wait", "frames",
-                                             "frames", "quit"}));
-  EXPECT_EQ(script->commands[2].line, 5);  // a repeated command keeps its line
+  EXPECT_EQ(verbs, (std::vector<std::string>{"repeat", "repeat", "frames", "end", "end"}));
+  EXPECT_EQ(script->commands[0].partner, 4u);
+  EXPECT_EQ(script->commands[3].partner, 1u);
 }
 
 TEST(ScriptFile, AFolderOrAMissingFileIsAnError) {
@@ -182,6 +182,48 @@ TEST(ScriptFile, AFolderOrAMissingFileIsAnError) {
   ASSERT_FALSE(script.ok());
   EXPECT_EQ(script.error().message, "cannot read " + (folder / "no-such-script.txt").string() +
                                         ": No such file or directory");
+}
+
+TEST(ScriptFile, AFileOverTheLimitIsRefusedUnread) {
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "long.txt";
+  std::string text(app::kMaxScriptBytes, ' ');
+  text.replace(0, 9, "frames 1\n");
+  engine::testing::WriteFile(file, text);
+  EXPECT_TRUE(app::LoadScript(file).ok()) << "the limit itself is allowed";
+  engine::testing::WriteFile(file, text + " ");
+  auto script = app::LoadScript(file);
+  ASSERT_FALSE(script.ok());
+  EXPECT_EQ(script.error().message, "cannot read " + file.string() +
+                                        ": it is larger than 1048576 bytes, the most a script "
+                                        "may hold");
+  std::filesystem::remove(file);
+}
+
+// Bytes an error message cannot show as they are become escapes; text in other scripts stays.
+TEST(ScriptSyntaxShown, NulsByteOrderMarksAndStrayBytesAreEscaped) {
+  const struct {
+    std::string text, error;
+  } cases[] = {
+      {"\xEF\xBB\xBFwait 1\n", "line 1: unknown command '\\ufeffwait'"},
+      {std::string("fr\0ames 1\n", 10), "line 1: unknown command 'fr\\0ames'"},
+      {"key \x01\n", "line 1: unknown key '\\x01'"},
+      {"tap \xFF\xFE 1\n", "line 1: '\\xff\\xfe' is not a number"},
+      {"wait полминуты\n", "line 1: wait time 'полминуты' is not a number"},
+  };
+  for (const auto& c : cases) {
+    auto script = app::ParseScript(c.text);
+    ASSERT_FALSE(script.ok()) << c.error;
+    EXPECT_NE(script.error().message.find(c.error), std::string::npos) << script.error().message;
+  }
+}
+
+TEST_F(ScriptRun, BlocksPlayTheirCommandsThatManyTimesInOrder) {
+  EXPECT_EQ(Run("frames 1\nrepeat 2\nwait 1\nrepeat 3\nframes 2\nend\nend\nframes 1\n").failures,
+            0);
+  EXPECT_EQ(game_.engine().clock().frame_count(), 1 + 2 * (10 + 3 * 2) + 1);
+  // A quit inside blocks that would play ten billion times ends the script at once.
+  EXPECT_EQ(Run("repeat 100000\nrepeat 100000\nquit\nend\nend\n").failures, 0);
+  EXPECT_TRUE(game_.engine().hasQuit());
 }
 
 TEST_F(ScriptRun, WaitsInVirtualTime) {
