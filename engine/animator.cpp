@@ -59,10 +59,12 @@ Animator::Animator(const Animator& other)
 
 void Animator::SetController(std::string_view name) {
   SetController(AnimatorControllers::Current().Get(name));
+  controller_name_ = name;
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  controller_name_.clear();
   Restart();
 }
 
@@ -88,8 +90,7 @@ void Animator::Enter(Layer& layer, int state) {
 
 void Animator::Play(std::string_view state, int layer) {
   if (!controller_) {
-    LogOnce("Animator on '" + name() + "' has no controller to play \"" + std::string(state) +
-            "\"");
+    LogNoController();
     return;
   }
   if (layer < 0 || layer >= layerCount()) {
@@ -112,8 +113,7 @@ bool Animator::HasState(std::string_view state, int layer) const {
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type, const char* what) const {
   if (!controller_) {
-    LogOnce("Animator on '" + this->name() + "' has no controller for parameter \"" +
-            std::string(name) + "\"");
+    LogNoController();
     return -1;
   }
   const int index = controller_->FindParameter(name);
@@ -412,6 +412,12 @@ bool Animator::isInTransition(int layer) const {
 void Animator::LogOnce(const std::string& message) const {
   if (logged_.insert(message).second)
     Log::Error(message);
+}
+
+void Animator::LogNoController() const {
+  const std::string asked = controller_name_.empty() ? "" : " (" + controller_name_ + ")";
+  LogOnce("Animator on '" + name() + "' has no controller" + asked +
+          "; what it is asked to play or set is ignored");
 }
 
 }  // namespace engine

@@ -137,8 +137,12 @@ class Animator : public Cloneable<Animator> {
   static int64_t LengthUs(const AnimatorController& controller, const AnimatorState& state);
   // Logs `message` unless this animator logged it before.
   void LogOnce(const std::string& message) const;
+  // Says once for this animator that it has no controller, whatever it is asked: a controller
+  // that could not be read has said why once already, so its users add one line each at most.
+  void LogNoController() const;
 
   std::shared_ptr<const AnimatorController> controller_;
+  std::string controller_name_;  // the name it was asked for, when it was asked by name
   std::vector<double> values_;
   std::vector<Layer> layers_;
   // Counts every Play, restart and controller change, so a step notices one made by an event.

@@ -38,10 +38,14 @@ Engine::Engine(EngineOptions options)
   http_.set_timing(options_.network_timing);
   http_.TrustCertificateFile(options_.trusted_certificate_file);
   animator_controllers_.set_source([this](std::string_view name) -> Result<AnimatorController> {
-    auto record = resources_.LoadRecord("Animators/" + std::string(name));
+    const std::string path = "Animators/" + std::string(name);
+    auto record = resources_.LoadRecord(path);
     if (!record)
       return record.error();
-    return ReadAnimatorController(*record);
+    Result<AnimatorController> read = ReadAnimatorController(*record);
+    if (!read)
+      return Error{read.error().code, "record " + path + ": " + read.error().message};
+    return read;
   });
   Log::SetTimeSource([this] { return ToSeconds(clock_.unscaled_time_us()); });
 }

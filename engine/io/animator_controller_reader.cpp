@@ -1,5 +1,6 @@
 #include "engine/io/animator_controller_reader.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -31,7 +32,33 @@ std::string Text(const json& object, const char* key, const std::string& path,
   return field->get<std::string>();
 }
 
-double Number(const json& object, const char* key, const std::string& path, double fallback) {
+// The range a number field may hold. The bounds keep the animator's microsecond clocks (a time
+// times a speed, an exit time times a length) far inside 64 bits, and every value fits a float.
+struct Range {
+  double lowest;
+  double highest;
+};
+constexpr Range kSeconds{0, 3600};  // clip lengths, event times, transition durations
+constexpr Range kSpeed{-100, 100};  // a state's speed, a factor on the animator's clock
+constexpr Range kPasses{0, 1000};   // exit times, in passes of the state's clip
+constexpr Range kValue{-1e9, 1e9};  // parameter defaults, thresholds, event arguments
+
+std::string NumberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+double Bounded(double value, Range range, const std::string& path) {
+  if (!(value >= range.lowest && value <= range.highest)) {
+    Fail(path, "is " + NumberText(value) + ", out of range " + NumberText(range.lowest) + " to " +
+                   NumberText(range.highest));
+  }
+  return value;
+}
+
+double Number(const json& object, const char* key, const std::string& path, double fallback,
+              Range range) {
   const json* field = Field(object, key);
   if (!field)
     return fallback;
@@ -39,7 +66,7 @@ double Number(const json& object, const char* key, const std::string& path, doub
     return field->get<bool>() ? 1 : 0;
   if (!field->is_number())
     Fail(path + "." + key, "is not a number");
-  return field->get<double>();
+  return Bounded(field->get<double>(), range, path + "." + key);
 }
 
 bool Flag(const json& object, const char* key, const std::string& path) {
@@ -97,9 +124,9 @@ MessageArgument Argument(const json& event, const std::string& path) {
   if (!field)
     return {};
   if (field->is_number_integer())
-    return field->get<int>();
+    return static_cast<int>(Bounded(field->get<double>(), kValue, path + ".argument"));
   if (field->is_number())
-    return field->get<float>();
+    return static_cast<float>(Bounded(field->get<double>(), kValue, path + ".argument"));
   if (field->is_string())
     return field->get<std::string>();
   Fail(path + ".argument", "is not a number or a text");
@@ -124,14 +151,14 @@ std::vector<AnimatorTransition> Transitions(const json& owner, const char* key,
     AnimatorTransition t;
     t.to = Text(value, "to", path);
     if (Field(value, "exitTime"))
-      t.exit_time = Number(value, "exitTime", path, 0);
-    t.duration = Number(value, "duration", path, 0);
+      t.exit_time = Number(value, "exitTime", path, 0, kPasses);
+    t.duration = Number(value, "duration", path, 0, kSeconds);
     t.can_transition_to_self = Flag(value, "canTransitionToSelf", path);
     EachObject(value, "conditions", path, [&](const json& item, const std::string& cpath) {
       AnimatorCondition condition;
       condition.parameter = Text(item, "parameter", cpath);
       condition.mode = ConditionMode(Text(item, "mode", cpath, "if"), cpath + ".mode");
-      condition.threshold = Number(item, "threshold", cpath, 0);
+      condition.threshold = Number(item, "threshold", cpath, 0, kValue);
       t.conditions.push_back(std::move(condition));
     });
     transitions.push_back(std::move(t));
@@ -147,7 +174,7 @@ AnimatorController Read(const json& record) {
     AnimatorParameter parameter;
     parameter.name = Text(value, "name", path);
     parameter.type = ParameterType(Text(value, "type", path, "bool"), path + ".type");
-    parameter.default_value = Number(value, "default", path, 0);
+    parameter.default_value = Number(value, "default", path, 0, kValue);
     controller.parameters.push_back(std::move(parameter));
   });
 
@@ -158,11 +185,11 @@ AnimatorController Read(const json& record) {
       ExpectObject(value, path);
       AnimationClip clip;
       clip.name = name;
-      clip.length = Number(value, "length", path, 0);
+      clip.length = Number(value, "length", path, 0, kSeconds);
       clip.loop = Flag(value, "loop", path);
       EachObject(value, "events", path, [&](const json& event, const std::string& epath) {
-        clip.events.push_back({Number(event, "time", epath, 0), Text(event, "function", epath),
-                               Argument(event, epath)});
+        clip.events.push_back({Number(event, "time", epath, 0, kSeconds),
+                               Text(event, "function", epath), Argument(event, epath)});
       });
       controller.clips.push_back(std::move(clip));
     }
@@ -176,7 +203,7 @@ AnimatorController Read(const json& record) {
       AnimatorState state;
       state.name = Text(item, "name", spath);
       state.clip = Text(item, "clip", spath);
-      state.speed = Number(item, "speed", spath, 1);
+      state.speed = Number(item, "speed", spath, 1, kSpeed);
       state.transitions = Transitions(item, "transitions", spath);
       layer.states.push_back(std::move(state));
     });

@@ -22,8 +22,10 @@
 //
 // Condition modes: "if" (the default), "ifNot", "greater", "less", "equals", "notEqual", with a
 // "threshold" for the last four. An event's "argument" is a whole number, a number with a
-// decimal point or a text. A field of the wrong kind refuses the whole record, with its place
-// in the error; keys the reader does not know are ignored.
+// decimal point or a text. A field of the wrong kind, or a number out of its field's range,
+// refuses the whole record, with its place in the error; keys the reader does not know are
+// ignored. The ranges: lengths, event times and durations 0 to 3600 seconds, speeds -100 to 100,
+// exit times 0 to 1000 passes, defaults, thresholds and arguments -1e9 to 1e9.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

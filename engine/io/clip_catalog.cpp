@@ -11,6 +11,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr double kMaxClipSeconds = 86400;
+
 struct ClipSettings {
   std::optional<double> length;
   int frequency = 44100;
@@ -19,9 +21,10 @@ struct ClipSettings {
 
 // Takes the settings `object` carries over those given; the reason when one is unusable.
 std::optional<std::string> ReadSettings(const json& object, ClipSettings& settings) {
+  // A recording of a day at a million hertz still counts its samples far inside 64 bits.
   if (auto it = object.find("length"); it != object.end()) {
-    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0)
-      return "\"length\" is not a number of seconds";
+    if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= kMaxClipSeconds))
+      return "\"length\" is not a number of seconds from 0 to 86400";
     settings.length = it->get<double>();
   }
   if (auto it = object.find("frequency"); it != object.end()) {

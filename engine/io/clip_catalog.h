@@ -7,8 +7,10 @@
 //   {"groups": [{"folder": "Sounds/NonLanguage", "length": 0.5, "frequency": 44100,
 //                "clips": ["Zvyk zaleta", {"name": "music1", "length": 60}]}]}
 //
-// A clip's path is its folder, "/" and its name ("Sounds/NonLanguage/music1"). Entries that make
-// no clip are logged and left out; a repeated path keeps its first entry.
+// A clip's path is its folder, "/" and its name ("Sounds/NonLanguage/music1"). A length is 0 to
+// 86400 seconds, a frequency 1 to 1000000 hertz, a channel count 1 to 64. Entries that make no
+// clip (a value out of its range among them) are logged with the list and the field and left
+// out; a repeated path keeps its first entry.
 #pragma once
 
 #include <memory>

@@ -85,9 +85,17 @@ bool Texture2D::LoadImage(std::string_view bytes) {
     Log::Warning(std::string("Texture2D: LoadImage: corrupt PNG: ") + image.message);
     return false;
   }
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSize || image.height > kMaxSize) {
-    Log::Warning("Texture2D: LoadImage: PNG size " + std::to_string(image.width) + " x " +
-                 std::to_string(image.height) + " is out of range");
+  if (image.width == 0 || image.height == 0) {
+    Log::Warning("Texture2D: LoadImage: corrupt PNG: it has no pixels");
+    png_image_free(&image);
+    return false;
+  }
+  if (image.width > kMaxSize || image.height > kMaxSize ||
+      int64_t{image.width} * image.height > kMaxPixels) {
+    Log::Error("Texture2D: LoadImage: a PNG of " + std::to_string(image.width) + " x " +
+               std::to_string(image.height) + " pixels is too large (at most " +
+               std::to_string(kMaxSize) + " on a side and " + std::to_string(kMaxPixels) +
+               " pixels)");
     png_image_free(&image);
     return false;
   }

@@ -26,6 +26,9 @@ class Texture2D {
  public:
   // Larger images are refused: a forged header must not make the loader claim gigabytes.
   static constexpr int kMaxSize = 16384;
+  // The most pixels LoadImage accepts (64 MiB of RGBA), whatever the sides: a PNG header alone
+  // sets the size, and the pixels are allocated before any image data is read.
+  static constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
 
   // An empty texture (0 x 0), as a download target before LoadImage.
   Texture2D() = default;
@@ -49,8 +52,9 @@ class Texture2D {
   const std::vector<Color32>& pixels() const { return pixels_; }
 
   // Replaces size and pixels with the PNG image in `bytes` (any PNG colour type and depth,
-  // converted to RGBA). False, with a warning logged and the texture unchanged, for bytes that
-  // are not a valid PNG, truncated or corrupt ones included.
+  // converted to RGBA). False, with one line logged and the texture unchanged, for bytes that
+  // are not a valid PNG, truncated or corrupt ones included (a warning), or for a picture wider
+  // or higher than kMaxSize or of more than kMaxPixels (an error, before anything is allocated).
   bool LoadImage(std::string_view bytes);
   // The pixels as an RGBA PNG file; empty, with an error logged, for an empty texture.
   std::string EncodeToPNG() const;

@@ -13,7 +13,9 @@
 #include "engine/time.h"
 #include "tests/support/animator_controllers.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/packaged_resources.h"
+#include "tests/support/temporary_folder.h"
 
 namespace engine::testing {
 namespace {
@@ -481,7 +483,7 @@ TEST_F(AnimatorTest, ControllerIsCheckedWhenItLoadsEachProblemOneLine) {
   EXPECT_TRUE(journal_.empty());
 }
 
-TEST_F(AnimatorTest, MissingControllerIsLoggedOnceAndLeavesTheAnimatorEmpty) {
+TEST_F(AnimatorTest, MissingControllerIsLoggedOnceAndEachUserOnceAndLeavesTheAnimatorEmpty) {
   LogCapture log;
   auto* first = GameObject::Create("A")->AddComponent<Animator>();
   auto* second = GameObject::Create("B")->AddComponent<Animator>();
@@ -490,9 +492,17 @@ TEST_F(AnimatorTest, MissingControllerIsLoggedOnceAndLeavesTheAnimatorEmpty) {
   EXPECT_EQ(log.Count("Animator controller 'NoSuchController': no resource at"), 1);
   EXPECT_EQ(first->controller(), nullptr);
   EXPECT_EQ(first->currentStateName(), "");
+  // Each user of the controller says so once, whatever it is asked.
   first->Play("Idle");
+  first->Play("Walk");
+  first->SetBool("Open", true);
+  first->GetFloat("Speed");
+  second->SetTrigger("Hit");
   Tick();
-  EXPECT_TRUE(log.Contains("Animator on 'A' has no controller to play \"Idle\""));
+  EXPECT_EQ(log.Count("Animator on 'A' has no controller (NoSuchController); what it is asked to "
+                      "play or set is ignored"),
+            1);
+  EXPECT_EQ(log.Count("Animator on 'B'"), 1);
 
   // A packaged one is read once and shared.
   first->SetController("WarningPanel");
@@ -501,7 +511,32 @@ TEST_F(AnimatorTest, MissingControllerIsLoggedOnceAndLeavesTheAnimatorEmpty) {
   EXPECT_EQ(first->controller(), second->controller());
 }
 
-TEST(AnimatorControllerReader, FieldOfTheWrongKindRefusesTheRecordWithItsPlace) {
+// A damaged record among the packaged ones: one line names its file and field, then one line
+// for each object that uses it, however much the game asks of them.
+TEST(AnimatorControllerFile, ADamagedRecordIsOneLineAndEachUserOneMore) {
+  TemporaryFolder resources("animators");
+  WriteFile(resources / "Animators" / "Broken.json",
+            R"({"layers": [{"states": [{"name": "Idle", "speed": 1e15}]}]})");
+  EngineOptions options;
+  options.resources_folder = resources.path();
+  Engine engine(options);
+  LogCapture log;
+  for (const char* name : {"Tamsi", "Ferlo", "Mama"}) {
+    auto* animator = GameObject::Create(name)->AddComponent<Animator>();
+    animator->SetController("Broken");
+    animator->Play("Idle");
+    animator->SetBool("Walk", true);
+    animator->SetTrigger("Jump");
+  }
+  for (int i = 0; i < 10; ++i)
+    engine.Tick(1.0 / 60);
+  EXPECT_EQ(log.Count("Animator controller 'Broken': record Animators/Broken: "
+                      "layers[0].states[0].speed is 1e+15, out of range -100 to 100"),
+            1);
+  EXPECT_EQ(log.Entries().size(), 4u);
+}
+
+TEST(AnimatorControllerReader, AFieldOfTheWrongKindOrOutOfRangeRefusesTheRecordWithItsPlace) {
   struct Case {
     const char* record;
     const char* error;
@@ -520,6 +555,28 @@ TEST(AnimatorControllerReader, FieldOfTheWrongKindRefusesTheRecordWithItsPlace) 
        "ifNot, greater, less, equals, notEqual"},
       {R"({"clips": {"a": {"length": 1, "events": [{"function": "f", "argument": [1]}]}}})",
        "clips.a.events[0].argument is not a number or a text"},
+      // Numbers that would overflow the animator's clocks or fit no parameter.
+      {R"({"layers": [{"states": [{"name": "A"}, {"name": "B", "speed": 1e15}]}]})",
+       "layers[0].states[1].speed is 1e+15, out of range -100 to 100"},
+      {R"({"clips": {"a": {"length": 1e15}}})", "clips.a.length is 1e+15, out of range 0 to 3600"},
+      {R"({"clips": {"a": {"length": -1}}})", "clips.a.length is -1, out of range 0 to 3600"},
+      {R"({"clips": {"a": {"length": 1, "events": [{"time": 1e300, "function": "f"}]}}})",
+       "clips.a.events[0].time is 1e+300, out of range 0 to 3600"},
+      {R"({"clips": {"a": {"length": 1, "events": [{"function": "f", "argument": 1e40}]}}})",
+       "clips.a.events[0].argument is 1e+40, out of range -1e+09 to 1e+09"},
+      {R"({"clips": {"a": {"length": 1, "events": [{"function": "f", "argument": 4294967296}]}}})",
+       "clips.a.events[0].argument is 4.29497e+09, out of range -1e+09 to 1e+09"},
+      {R"({"parameters": [{"name": "N", "type": "int", "default": 3e9}]})",
+       "parameters[0].default is 3e+09, out of range -1e+09 to 1e+09"},
+      {R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "exitTime": 1e18,
+           "duration": -2}]}]}]})",
+       "layers[0].states[0].transitions[0].exitTime is 1e+18, out of range 0 to 1000"},
+      {R"({"layers": [{"anyState": [{"to": "A", "duration": 1e7}]}]})",
+       "layers[0].anyState[0].duration is 1e+07, out of range 0 to 3600"},
+      {R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions":
+           [{"parameter": "x", "mode": "greater", "threshold": -1e20}]}]}]}]})",
+       "layers[0].states[0].transitions[0].conditions[0].threshold is -1e+20, out of range -1e+09 "
+       "to 1e+09"},
   };
   for (const Case& c : cases) {
     Result<AnimatorController> read = ReadAnimatorController(nlohmann::json::parse(c.record));

@@ -103,6 +103,8 @@ TEST_F(ClipListTest, EntriesThatMakeNoClipAreLoggedAndLeftOut) {
     {"folder": "S", "length": 1, "clips": [
       "good",
       {"name": "negative", "length": -1},
+      {"name": "a day too long", "length": 86401},
+      {"name": "endless", "length": 1e15},
       {"name": "text length", "length": "2"},
       {"name": "no frequency", "frequency": 0},
       {"name": "half hertz", "frequency": 0.5},
@@ -124,17 +126,20 @@ TEST_F(ClipListTest, EntriesThatMakeNoClipAreLoggedAndLeftOut) {
   EXPECT_THAT(resources.LoadAllClips("Bad"), IsEmpty());
 
   for (const char* message : {
-           "clip S/negative is left out: \"length\" is not a number of seconds",
-           "clip S/text length is left out: \"length\" is not a number of seconds",
+           "clip S/negative is left out: \"length\" is not a number of seconds from 0 to 86400",
+           "clip S/a day too long is left out: \"length\" is not a number of seconds from 0 to "
+           "86400",
+           "clip S/endless is left out: \"length\" is not a number of seconds from 0 to 86400",
+           "clip S/text length is left out: \"length\" is not a number of seconds from 0 to 86400",
            "clip S/no frequency is left out: \"frequency\" is not a whole number of hertz",
            "clip S/half hertz is left out: \"frequency\" is not a whole number of hertz",
            "clip S/channels is left out: \"channels\" is not a channel count",
            "clip S/in/sub is left out: its name is empty or holds a \"/\"",
-           "clip S/#7 is left out: its name is empty or holds a \"/\"",
-           "clip S/#8 is left out: it is neither a name nor an object with a \"name\"",
-           "clip S/#9 is left out: it is neither a name nor an object with a \"name\"",
+           "clip S/#9 is left out: its name is empty or holds a \"/\"",
+           "clip S/#10 is left out: it is neither a name nor an object with a \"name\"",
+           "clip S/#11 is left out: it is neither a name nor an object with a \"name\"",
            "clip Unset/no length is left out: no \"length\" is given for it or its group",
-           "group Bad is left out: \"length\" is not a number of seconds",
+           "group Bad is left out: \"length\" is not a number of seconds from 0 to 86400",
            "group 3 needs a \"folder\" text and a \"clips\" array; it is left out",
            "group 4 needs a \"folder\" text and a \"clips\" array; it is left out",
            "group 5 needs a \"folder\" text and a \"clips\" array; it is left out",
@@ -142,7 +147,7 @@ TEST_F(ClipListTest, EntriesThatMakeNoClipAreLoggedAndLeftOut) {
     EXPECT_EQ(capture_.Count(std::string("Resources: clip list Sounds/clips.json: ") + message), 1)
         << message;
   }
-  EXPECT_EQ(capture_.Entries(LogLevel::Error).size(), 14u);
+  EXPECT_EQ(capture_.Entries(LogLevel::Error).size(), 16u);
   EXPECT_TRUE(capture_.Contains(
       "Resources: clip list Sounds/clips.json repeats S/good; the first entry stays"));
 }

@@ -1,0 +1,43 @@
+// The animator controller reader: a record it accepts is checked and played for a few frames,
+// its triggers set, so a number that would overflow the animator's clocks or run its event loop
+// away is found by the sanitizers (or the fuzzer's time limit).
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/animator.h"
+#include "engine/animator_controller.h"
+#include "engine/game_object.h"
+#include "engine/io/animator_controller_reader.h"
+#include "fuzz/fuzz_engine.h"
+#include "fuzz/fuzz_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  engine::Engine& engine = fuzz::Engine();
+  const nlohmann::json record =
+      nlohmann::json::parse(data, data + size, /*callback=*/nullptr, /*allow_exceptions=*/false);
+  if (record.is_discarded())
+    return 0;
+  engine::Result<engine::AnimatorController> read = engine::ReadAnimatorController(record);
+  if (!read) {
+    FUZZ_CHECK(!read.error().message.empty());
+    return 0;
+  }
+  read->name = "Fuzzed";
+  const std::shared_ptr<const engine::AnimatorController> controller =
+      engine::LinkController(std::move(*read));
+  if (!controller)
+    return 0;
+  engine::GameObject* object = engine::GameObject::Create("Animated");
+  auto* animator = object->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  for (int frame = 0; frame < 4; ++frame) {
+    for (const engine::AnimatorParameter& parameter : controller->parameters) {
+      if (parameter.type == engine::AnimatorParameterType::Trigger)
+        animator->SetTrigger(parameter.name);
+    }
+    // A long frame as well as short ones: the clocks must hold for both.
+    engine.Tick(frame == 2 ? 30.0 : 1.0 / 60);
+  }
+  engine::DestroyImmediate(object);
+  return 0;
+}
