@@ -113,7 +113,7 @@ void Engine::SetApplicationPaused(bool paused) {
   world_.BroadcastApplicationPause(paused);
   if (paused) {
     if (auto status = preferences_->Save(); !status) {
-      Log::Error("Preferences: save on pause failed: " + status.error().message);
+      Log::Error(status.error().message + " (saving on pause)");
     }
   }
 }
@@ -132,7 +132,7 @@ void Engine::Quit() {
   application_.has_quit = true;
   world_.BroadcastApplicationQuit();
   if (auto status = preferences_->Save(); !status) {
-    Log::Error("Preferences: save on quit failed: " + status.error().message);
+    Log::Error(status.error().message + " (saving on quit)");
   }
   world_.Clear();
   routines_.Compact();

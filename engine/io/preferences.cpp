@@ -1,6 +1,8 @@
 #include "engine/io/preferences.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,34 @@ std::string Describe(sqlite3* db, int rc) {
       text += " (" + detail + ")";
   }
   return text;
+}
+
+// Why a save failed, in the words of the limit that stopped it when there is one: SQLite reports
+// a full disk or a file past the process's size limit as a plain I/O error, and the errno it
+// keeps is not reliably the write's, so the limits are looked at directly.
+std::string WhySaveFailed(sqlite3* db, int rc, const fs::path& file) {
+  constexpr uintmax_t kRoom = 64 * 1024;  // what a save may add: a few pages and the log's frames
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_IOERR || primary == SQLITE_FULL) {
+    struct statvfs disk {};
+    if (primary == SQLITE_FULL || (::statvfs(file.parent_path().c_str(), &disk) == 0 &&
+                                   uintmax_t{disk.f_bavail} * disk.f_frsize < kRoom)) {
+      return "the disk is full";
+    }
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+      uintmax_t largest = 0;
+      for (const char* suffix : {"", "-wal", "-journal"}) {
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(file.string() + suffix, ec);
+        if (!ec)
+          largest = std::max(largest, size);
+      }
+      if (largest + kRoom > limit.rlim_cur)
+        return "the file would grow past the file-size limit of this process";
+    }
+  }
+  return Describe(db, rc);
 }
 
 // The first line of an integrity report that is not a "*** in database main ***" heading.
@@ -462,7 +492,8 @@ Status Preferences::Save() {
 
   sqlite3* db = db_->handle;
   auto fail = [&](int rc) -> Status {
-    std::string message = "Preferences: cannot save to " + file_.string() + ": " + Describe(db, rc);
+    std::string message =
+        "Preferences: cannot save to " + file_.string() + ": " + WhySaveFailed(db, rc, file_);
     if (sqlite3_get_autocommit(db) == 0)
       sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return Error{IsCorruptCode(rc) ? ErrorCode::Corrupt : ErrorCode::IoError, message};

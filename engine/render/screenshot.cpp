@@ -1,10 +1,40 @@
 #include "engine/render/screenshot.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <system_error>
 
 #include "engine/render/surface.h"
 
 namespace engine {
+namespace {
+
+// Writes beside the file and renames it into place, so a write that fails (a full disk, a size
+// limit) leaves neither an empty picture nor a cut one, and an older picture stays whole.
+Status WritePicture(const std::string& png, const std::filesystem::path& file) {
+  const std::filesystem::path part = file.string() + ".part";
+  auto cannot = [&](int error) {
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    return Error{ErrorCode::IoError, "screenshot: cannot write " + file.string() + ": " +
+                                         std::generic_category().message(error)};
+  };
+  std::FILE* out = std::fopen(part.c_str(), "wb");
+  if (!out)
+    return cannot(errno);
+  const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  const int write_error = errno;
+  if (std::fclose(out) != 0 || !written)
+    return cannot(written ? errno : write_error);
+  std::error_code ec;
+  std::filesystem::rename(part, file, ec);
+  if (ec)
+    return cannot(ec.value());
+  return {};
+}
+
+}  // namespace
 
 Status SaveScreenshot(const DrawList& frame, const std::filesystem::path& file) {
   Surface surface;
@@ -12,12 +42,7 @@ Status SaveScreenshot(const DrawList& frame, const std::filesystem::path& file) 
   const std::string png = surface.Read().EncodeToPNG();
   if (png.empty())
     return Error{ErrorCode::InvalidArgument, "screenshot: there is no picture to write"};
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  out.close();
-  if (!out)
-    return Error{ErrorCode::IoError, "screenshot: cannot write " + file.string()};
-  return {};
+  return WritePicture(png, file);
 }
 
 Status SaveScreenshot(const std::filesystem::path& file) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/device.h"
@@ -63,6 +65,17 @@ struct Window::Impl {
 std::unique_ptr<Window> Window::Open(WindowOptions options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("Window: no display to open a window on: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a window nobody can see is
+  // refused, unless SDL_VIDEODRIVER asked for such a driver by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Log::Error(
+        "Window: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY "
+        "names one); run without --window, or under a virtual display such as xvfb-run");
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();

@@ -31,7 +31,8 @@ struct WindowOptions {
 
 class Window : public DrawTarget {
  public:
-  // A new window; null, with the reason logged, when no display can show one.
+  // A new window; null, with the reason logged, when no display can show one (SDL's drivers
+  // that show nothing count as no display, unless SDL_VIDEODRIVER names them).
   static std::unique_ptr<Window> Open(WindowOptions options = {});
   ~Window() override;
 

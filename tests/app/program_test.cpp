@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,6 +125,22 @@ TEST_F(ProgramTest, UnusableOptionsAndFoldersAreOneLineEachAndTheRunGoesOn) {
       << outcome.output;
 }
 
+// A window nobody can see is refused, not opened off-screen without a word.
+TEST_F(ProgramTest, AWindowWithoutADisplayIsExitStatusTwo) {
+  std::map<std::string, std::string> kept;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    if (const char* value = std::getenv(name))
+      kept[name] = value;
+    ::unsetenv(name);
+  }
+  const Outcome outcome = RunProgram(With({"--window", "--seconds", "1"}));
+  for (const auto& [name, value] : kept)
+    ::setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_EQ(outcome.exit_status, 2) << outcome.output;
+  EXPECT_NE(outcome.output.find("Window: no display to open a window on"), std::string::npos)
+      << outcome.output;
+}
+
 // Opens the store once as the game does and keeps a save in its write-ahead log, as a run that
 // died right after saving leaves it: the next save appends to that log.
 void LeaveASaveInTheLog(const fs::path& data, size_t bytes) {
@@ -149,10 +167,30 @@ TEST_F(ProgramTest, AWritePastTheFileSizeLimitIsASaveErrorAndTheRunGoesOn) {
       kLimit);
   EXPECT_EQ(outcome.signal, 0) << outcome.output;
   EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
-  EXPECT_NE(outcome.output.find("Preferences: cannot save to " +
-                                (folder_ / "data" / "prefs.sqlite").string() + ": "),
-            std::string::npos)
+  // Said as the limit it is, once for the pause and once for the quit.
+  const std::string said = "Preferences: cannot save to " +
+                           (folder_ / "data" / "prefs.sqlite").string() +
+                           ": the file would grow past the file-size limit of this process";
+  EXPECT_NE(outcome.output.find(said + " (saving on pause)"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find(said + " (saving on quit)"), std::string::npos) << outcome.output;
+  EXPECT_EQ(outcome.output.find("SQL logic error"), std::string::npos) << outcome.output;
+}
+
+// A picture that cannot be written whole says why and leaves no file behind. The menu's picture
+// is larger than the limit; the store is not.
+TEST_F(ProgramTest, AScreenshotPastTheFileSizeLimitSaysSoAndLeavesNoFile) {
+  const fs::path picture = folder_ / "last.png";
+  const Outcome outcome =
+      RunProgram(With({"--seconds", "3", "--screenshot", picture.string(), "--log-level", "error"}),
+                 32 * 1024);
+  EXPECT_EQ(outcome.signal, 0) << outcome.output;
+  EXPECT_EQ(outcome.exit_status, 1) << outcome.output;
+  EXPECT_NE(
+      outcome.output.find("screenshot: cannot write " + picture.string() + ": File too large"),
+      std::string::npos)
       << outcome.output;
+  EXPECT_FALSE(fs::exists(picture));
+  EXPECT_FALSE(fs::exists(picture.string() + ".part"));
 }
 
 // The menu's sound switch, as a player leaves it, holds after the program is started again.

@@ -50,7 +50,8 @@ TEST_F(RunTest, TheLastFrameOfTheRunIsWrittenAsAPicture) {
 
   options_.screenshot = "/nonexistent/last.png";
   EXPECT_EQ(RunGame(options_, interrupted_), 1) << "a picture that cannot be written fails";
-  EXPECT_TRUE(log_.Contains("screenshot: cannot write /nonexistent/last.png"));
+  EXPECT_TRUE(
+      log_.Contains("screenshot: cannot write /nonexistent/last.png: No such file or directory"));
 }
 
 TEST_F(RunTest, TheStartGoesToTheBuildPositionAsked) {

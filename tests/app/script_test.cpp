@@ -454,9 +454,10 @@ TEST_F(ScriptRun, ScreenshotWritesThePictureOfTheFrame) {
   EXPECT_TRUE(picture.LoadImage(engine::testing::ReadFile(file)));
   EXPECT_EQ(picture.width(), 1920);
   EXPECT_EQ(picture.height(), 1080);
-  EXPECT_THAT(
-      outcome.messages,
-      testing::ElementsAre("script line 3: screenshot: cannot write /nonexistent/menu.png"));
+  EXPECT_THAT(outcome.messages,
+              testing::ElementsAre(
+                  "script line 3: screenshot: cannot write /nonexistent/menu.png: No such file or "
+                  "directory"));
 }
 
 TEST_F(ScriptTapRun, TapsReachASpriteWhereTheMainCameraShowsIt) {

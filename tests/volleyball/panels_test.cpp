@@ -43,6 +43,28 @@ TEST_F(PanelsTest, ThePausePanelHoldsTheFlightUntilItHasHidden) {
   EXPECT_FALSE(engine::Approximately(ball_->Position(), held));
 }
 
+// The match's end switches the open pause panel off, then asks it to hide a second later.
+TEST_F(PanelsTest, AnOpenPausePanelSwitchedOffHidesAtOnceWithoutARoutine) {
+  PausePanel* panel = refs_->pausePanel.get();
+  auto* opener = engine::GameObject::Create("PauseButton")->AddComponent<engine::BoxCollider2D>();
+  MenuController::IsGame = true;
+  panel->ShowPanel(opener);
+  Tick(40);
+  ASSERT_TRUE(panel->CanHide) << "open";
+  engine::LogCapture log;
+  panel->gameObject().SetActive(false);
+  Tick(60);
+  panel->HidePanel();
+  EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
+  EXPECT_TRUE(opener->enabled());
+  EXPECT_TRUE(engine::Approximately(panel->transform().position(), panel->StartPos));
+  EXPECT_FALSE(panel->CanHide);
+  // It opens again as before.
+  panel->ShowPanel(opener);
+  Tick(40);
+  EXPECT_TRUE(panel->CanHide);
+}
+
 TEST_F(PanelsTest, TheExitQuestionFollowsTheLanguageAndLocksTheMenuButtons) {
   engine::World::Current().BeginConstruction();
   engine::GameObject* question = engine::GameObject::Create("ExitPanel");

@@ -41,8 +41,17 @@ void Panel::ShowPanel() {
 }
 
 void Panel::HidePanel() {
-  if (CanHide)
-    StartCoroutine(_HidePanel());
+  if (!CanHide)
+    return;
+  // An open panel switched off from outside (the match's end switches off the pause panel a
+  // second before it asks it to hide) is already out of sight: it rests at once and tells its
+  // hide, so its opener, the ball and the countdown go on as after a slide.
+  if (!gameObject().activeInHierarchy()) {
+    transform().set_position(StartPos);
+    OnHide.Invoke();
+    return;
+  }
+  StartCoroutine(_HidePanel());
 }
 
 engine::Routine Panel::_ShowPanel() {

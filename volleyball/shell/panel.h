@@ -3,7 +3,8 @@
 // A show slides it (active) towards (0, 0, 0) while a match is on, else towards (0, 8, 0), and
 // raises OnOpen once it is there; a hide slides it back to where it rested at its creation,
 // deactivates it and raises OnHide. A hide asked for while it still slides in is dropped; a show
-// asked for while it slides out turns it back.
+// asked for while it slides out turns it back; an open panel that was switched off from outside
+// hides at once.
 //
 //   panel->OnHide += engine::Callback<void()>::Bind(this, [this] { GameEnable(true); });
 //   panel->ShowPanel();

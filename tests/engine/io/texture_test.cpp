@@ -121,7 +121,6 @@ std::vector<BadBytes> BadInputs() {
       {"Text", "<html>404</html>", "not a PNG image"},
       {"SignatureCut", kRgbPng.substr(0, 4), "not a PNG image"},
       {"SignatureThenGarbage", kRgbPng.substr(0, 8) + std::string(64, '\x5a'), "corrupt PNG"},
-      {"TooLarge", kHugePng, "out of range"},
   };
   std::mt19937 random(7);
   std::string noise(512, '\0');

@@ -51,7 +51,8 @@ TEST_F(ScreenshotTest, AnUnwritablePlaceIsAnError) {
   const Status status = SaveScreenshot("/nonexistent-folder/menu.png");
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().code, ErrorCode::IoError);
-  EXPECT_EQ(status.error().message, "screenshot: cannot write /nonexistent-folder/menu.png");
+  EXPECT_EQ(status.error().message,
+            "screenshot: cannot write /nonexistent-folder/menu.png: No such file or directory");
 
   LogCapture capture;
   EXPECT_FALSE(SaveScreenshot(FrameRecorder().lastFrame(), file_).ok()) << "no frame yet";
