@@ -46,6 +46,12 @@ class InvalidOperationException : public Exception {
   using Exception::Exception;
 };
 
+// An argument that cannot be used as it is (a text that does not read as the record asked for).
+class ArgumentException : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // The short type name of an exception object, without namespaces ("NullReferenceException",
 // "runtime_error").
 std::string ShortTypeName(const std::exception& e);

@@ -221,11 +221,9 @@ std::string ReadFields(const json& record, KelvoSettingsData& data) {
   read("android_provider_settings", data.android_provider_settings);
   read("ios_provider_settings", data.ios_provider_settings);
   read("ads_rules_key", data.ads_rules_key);
-  read("demo_kidoz_token_android", data.demo_kidoz_token_android);
-  read("demo_kidoz_token_ios", data.demo_kidoz_token_ios);
+  read("demo_kidoz_token", data.demo_kidoz_token);
   read("demo_applovin_sdk_key", data.demo_applovin_sdk_key);
-  read("demo_chartboost_signature_android", data.demo_chartboost_signature_android);
-  read("demo_chartboost_signature_ios", data.demo_chartboost_signature_ios);
+  read("demo_chartboost_signature", data.demo_chartboost_signature);
   read("async_load", data.async_load);
   read("splash_duration", data.splash_duration);
   read("transition_duration", data.transition_duration);

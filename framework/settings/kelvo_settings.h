@@ -77,11 +77,9 @@ class KelvoSettingsData : public DataAsset {
   std::string ads_rules_key = "kb7Qm2xRt9WvL";
   // The ad networks' demonstration credentials, for a mediation entry whose parameters are
   // "DEMO" in a development run; secrets, never logged.
-  std::string demo_kidoz_token_android;
-  std::string demo_kidoz_token_ios;
+  std::string demo_kidoz_token;
   std::string demo_applovin_sdk_key;
-  std::string demo_chartboost_signature_android;
-  std::string demo_chartboost_signature_ios;
+  std::string demo_chartboost_signature;
   bool async_load = true;
   float splash_duration = 2;
   float transition_duration = 0.5f;

@@ -79,11 +79,9 @@ const Field kFields[] = {
     {FIELD(ios_provider_settings), json::array(),
      json::array({{{"paramIndex", -1}, {"param", "p"}, {"value", "v"}}})},
     {FIELD(ads_rules_key), "kb7Qm2xRt9WvL", "another-key13"},
-    {FIELD(demo_kidoz_token_android), "", "t-android"},
-    {FIELD(demo_kidoz_token_ios), "", "t-ios"},
+    {FIELD(demo_kidoz_token), "", "t-android"},
     {FIELD(demo_applovin_sdk_key), "", "sdk-key"},
-    {FIELD(demo_chartboost_signature_android), "", "sig-android"},
-    {FIELD(demo_chartboost_signature_ios), "", "sig-ios"},
+    {FIELD(demo_chartboost_signature), "", "sig-android"},
     {FIELD(async_load), true, false},
     {FIELD(splash_duration), 2, 4},
     {FIELD(transition_duration), 0.5, 1.25},
@@ -338,11 +336,9 @@ TEST_F(KelvoSettingsTest, PackagedRecordHoldsEveryFieldWithTheProductValues) {
   product.locale_text_format = TextFormat::JsonSingleRoot;
   // The networks' demonstration credentials live in the packaged record alone.
   for (auto [key, field] :
-       {std::pair{"demo_kidoz_token_android", &product.demo_kidoz_token_android},
-        std::pair{"demo_kidoz_token_ios", &product.demo_kidoz_token_ios},
+       {std::pair{"demo_kidoz_token", &product.demo_kidoz_token},
         std::pair{"demo_applovin_sdk_key", &product.demo_applovin_sdk_key},
-        std::pair{"demo_chartboost_signature_android", &product.demo_chartboost_signature_android},
-        std::pair{"demo_chartboost_signature_ios", &product.demo_chartboost_signature_ios}}) {
+        std::pair{"demo_chartboost_signature", &product.demo_chartboost_signature}}) {
     *field = packaged.at(key).get<std::string>();
     EXPECT_FALSE(field->empty()) << key;
   }
