@@ -62,6 +62,31 @@ class SdkEvent {
   std::vector<std::pair<Id, Handler>> handlers_;
 };
 
+// A question the SDK asks its client (should this ad be shown now?): one answer at a time, set
+// and cleared from any thread; without one the SDK takes `fallback`.
+template <class... Args>
+class SdkQuery {
+ public:
+  using Answer = std::function<bool(Args...)>;
+
+  void Set(Answer answer) {
+    std::lock_guard lock(mutex_);
+    answer_ = std::move(answer);
+  }
+  bool Ask(bool fallback, Args... args) const {
+    Answer answer;
+    {
+      std::lock_guard lock(mutex_);
+      answer = answer_;
+    }
+    return answer ? answer(args...) : fallback;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  Answer answer_;
+};
+
 // The handlers one object added to SDK events. The events' owners must outlive RemoveAll (hold
 // the ad object in a member declared before the subscriptions).
 class SdkSubscriptions {
