@@ -170,7 +170,12 @@ void ProviderStatus::InitCancelByTime() {
   state = AdStatus::Timeout;
   error_message = "canceld by time out";
   AdsManager::LogError("Initialization\t" + GetName() + error_message);
+  const std::vector<AdManagerBase*> waiting = call_on_init;
   CallManagersOnInit();
+  // A network that answers after the time-out (one that takes its whole 5 seconds) is still
+  // used: the managers told now hear its late report too, and bind their listeners then.
+  for (AdManagerBase* manager : waiting)
+    SubscribeOnInit(manager);
 }
 
 void ProviderStatus::CallManagersOnInit() {

@@ -3,7 +3,8 @@
 //
 // The provider starts once (Init); it reports through OnInitialized, at once or later and from
 // any thread, and is cancelled after 5 seconds of real time without a report. The managers that
-// subscribed hear the end of the start on the main thread, in the order they subscribed.
+// subscribed hear the end of the start on the main thread, in the order they subscribed; after a
+// time-out they hear a late report as well.
 //
 //   auto status = std::make_shared<ProviderStatus>(provider, entry);
 //   status->SubscribeOnInit(manager.get());
@@ -58,7 +59,8 @@ class ProviderStatus : public IAdProviderListener,
   void Log(const std::string& message) override;
   void LogError(const std::string& message) override;
 
-  // The start's time-out: while still starting, Timeout and the managers are told at once.
+  // The start's time-out: while still starting, Timeout and the managers are told at once; they
+  // are told again when a late report comes.
   void InitCancelByTime();
   // Tells the subscribed managers, in order, then forgets them.
   void CallManagersOnInit();

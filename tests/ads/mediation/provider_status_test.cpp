@@ -1,5 +1,5 @@
-// A provider as the core sees it: its start with the 5-second time-out, the managers told once,
-// banner requests and the last shown ad.
+// A provider as the core sees it: its start with the 5-second time-out, the managers told of a
+// late report too, banner requests and the last shown ad.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -51,23 +51,27 @@ TEST_F(ProviderStatusTest, AStartReportedInsideInitNeedsNoTimeOut) {
   EXPECT_THAT(provider->journal, ElementsAre("ProcessParams DEMO"));
 }
 
-TEST_F(ProviderStatusTest, ALateReportAfterTheTimeOutSetsTheStateButTellsTheManagersOnce) {
-  auto provider = std::make_shared<FakeProvider>(FakeProvider::Serves{.interstitial = true});
-  const auto status = StatusOf(provider);
-  const auto manager = ManagerOver({status});
-  status->Init();
-  EXPECT_EQ(status->state, AdStatus::Loading);
-  Tick(49);
-  EXPECT_EQ(status->state, AdStatus::Loading);
-  Tick(2);
-  EXPECT_EQ(status->state, AdStatus::Timeout);
-  EXPECT_EQ(status->error_message, "canceld by time out");
-  EXPECT_EQ(manager->status[0]->status(), AdStatus::Pending);  // a timed-out provider binds nothing
-  provider->Report(true, "");
-  EXPECT_EQ(status->state, AdStatus::Idle);
-  Tick(2);
-  EXPECT_EQ(manager->status[0]->status(), AdStatus::Pending);
-  EXPECT_EQ(provider->inter, nullptr);
+TEST_F(ProviderStatusTest, ALateReportAfterTheTimeOutStillBindsTheListeners) {
+  for (const bool success : {true, false}) {
+    auto provider = std::make_shared<FakeProvider>(FakeProvider::Serves{.interstitial = true});
+    const auto status = StatusOf(provider);
+    const auto manager = ManagerOver({status});
+    status->Init();
+    EXPECT_EQ(status->state, AdStatus::Loading);
+    Tick(49);
+    EXPECT_EQ(status->state, AdStatus::Loading);
+    Tick(2);
+    EXPECT_EQ(status->state, AdStatus::Timeout);
+    EXPECT_EQ(status->error_message, "canceld by time out");
+    EXPECT_EQ(manager->status[0]->status(),
+              AdStatus::Pending);  // a timed-out provider binds nothing
+    provider->Report(success, success ? "" : "no account");
+    EXPECT_EQ(status->state, success ? AdStatus::Idle : AdStatus::InitFailed);
+    Tick(2);
+    EXPECT_EQ(manager->status[0]->status(), success ? AdStatus::Idle : AdStatus::InitFailed);
+    EXPECT_EQ(provider->inter != nullptr, success);
+    EXPECT_TRUE(status->call_on_init.empty());
+  }
 }
 
 TEST_F(ProviderStatusTest, AFailedOrThrowingStartMarksTheListenersInitFailed) {
