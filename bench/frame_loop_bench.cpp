@@ -91,6 +91,28 @@ void BM_RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume)->Arg(1000)->Arg(10000);
 
+engine::Routine OneFrame() {
+  co_yield nullptr;
+}
+
+// A routine started, run to its end in the next frame and let go, over and over: allocations per
+// start. The coroutine's own frame is one; its state and shared core come back from earlier starts.
+void BM_RoutineStart(benchmark::State& state) {
+  Booted booted;
+  auto* runner = engine::GameObject::Create("Runner")->AddComponent<Idle>();
+  for (int i = 0; i < 100; ++i) {
+    runner->StartCoroutine(OneFrame());
+    booted.engine.Tick(1.0 / 60);
+  }
+  const int64_t before = bench::Allocations();
+  for (auto _ : state) {
+    runner->StartCoroutine(OneFrame());
+    booted.engine.Tick(1.0 / 60);
+  }
+  bench::ReportAllocations(state, before, "allocations_per_start");
+}
+BENCHMARK(BM_RoutineStart);
+
 // The floor for a resume: the least coroutine there is, suspended at each yield.
 struct Bare {
   struct promise_type {

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -134,6 +135,41 @@ class Routine {
 };
 
 namespace detail {
+// Hands out blocks of one size and keeps each freed block for the next: a routine's shared core,
+// its state and its first stack entry are made at every start, and once a few routines have
+// ended they no longer reach the heap. The
+// kept blocks are linked through a plain pointer, so they outlive every routine, even one that
+// ends after main. Routines live on the game's thread only.
+template <class T>
+struct RecycledAllocator {
+  using value_type = T;
+  RecycledAllocator() = default;
+  template <class U>
+  RecycledAllocator(const RecycledAllocator<U>&) {}
+  T* allocate(size_t n) {
+    static_assert(sizeof(T) >= sizeof(void*));
+    if (n == 1 && Kept()) {
+      void* block = Kept();
+      Kept() = *static_cast<void**>(block);
+      return static_cast<T*>(block);
+    }
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* block, size_t n) {
+    if (n != 1) {
+      std::allocator<T>().deallocate(block, n);
+      return;
+    }
+    *reinterpret_cast<void**>(block) = Kept();
+    Kept() = block;
+  }
+  static void*& Kept() {
+    static void* first = nullptr;
+    return first;
+  }
+  friend bool operator==(const RecycledAllocator&, const RecycledAllocator&) { return true; }
+};
+
 // Owns the coroutine frame; the frame's promise holds what was yielded.
 struct RoutineCore {
   explicit RoutineCore(std::coroutine_handle<Routine::promise_type> h) : handle(h) {}
@@ -150,7 +186,8 @@ struct Routine::promise_type {
   std::exception_ptr error;
 
   Routine get_return_object() {
-    return Routine(std::make_shared<detail::RoutineCore>(
+    return Routine(std::allocate_shared<detail::RoutineCore>(
+        detail::RecycledAllocator<detail::RoutineCore>(),
         std::coroutine_handle<promise_type>::from_promise(*this)));
   }
   std::suspend_always initial_suspend() noexcept { return {}; }

@@ -45,7 +45,9 @@ bool PolledWaitIsOver(const Instruction& instruction) {
 // --- Starting and stopping ---------------------------------------------------------------------
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
-  auto state = std::make_shared<RoutineState>();
+  // From kept blocks, as the routine's core and its first stack entry: a start makes no
+  // allocation of its own beyond the coroutine's frame.
+  auto state = std::allocate_shared<RoutineState>(detail::RecycledAllocator<RoutineState>());
   state->owner = owner;
   if (!routine) {
     state->status = RoutineStatus::Finished;

@@ -39,7 +39,8 @@ struct RoutineState {
   uint64_t order = 0;                                // start order
   int64_t wait_frame = 0;                            // frame in which the current wait began
 
-  std::vector<Routine> stack;  // the routine, then the nested routines it is running
+  // The routine, then the nested routines it is running.
+  std::vector<Routine, detail::RecycledAllocator<Routine>> stack;
   Handle<Component> owner;
   // The scheduler's own reference, dropped once the routine has ended and left its list.
   std::shared_ptr<RoutineState> self;
