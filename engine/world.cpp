@@ -96,7 +96,15 @@ void World::Disable(Component* component) {
 }
 
 void World::HierarchyActivationChanged(GameObject* root, bool active) {
-  std::vector<GameObject*> tree;
+  if (activation_scratch_.size() <= activation_depth_)
+    activation_scratch_.push_back(std::make_unique<ActivationScratch>());
+  ActivationScratch& scratch = *activation_scratch_[activation_depth_];
+  struct Nested {
+    size_t& depth;
+    ~Nested() { --depth; }
+  } nested{++activation_depth_};
+  std::vector<GameObject*>& tree = scratch.tree;
+  tree.clear();
   CollectTree(root, tree);
   for (GameObject* object : tree) {
     // Only objects whose own state lets the change through are affected.
@@ -107,7 +115,8 @@ void World::HierarchyActivationChanged(GameObject* root, bool active) {
       // it would on any hidden object.
       if (!active) {
         // Copy: the routines' frames end here, and their destructors may add components.
-        std::vector<Component*> components;
+        std::vector<Component*>& components = scratch.components;
+        components.clear();
         for (const auto& c : object->components())
           components.push_back(c.get());
         for (Component* c : components)
@@ -116,7 +125,8 @@ void World::HierarchyActivationChanged(GameObject* root, bool active) {
       continue;
     }
     // Copy: hooks may add components.
-    std::vector<Component*> components;
+    std::vector<Component*>& components = scratch.components;
+    components.clear();
     for (const auto& c : object->components())
       components.push_back(c.get());
     for (Component* c : components) {

@@ -169,6 +169,14 @@ class World {
     std::vector<Handle<GameObject>> objects;
   };
   std::vector<BuildScope> scopes_;
+  // What a change of activation walks, one pair of lists per depth of nesting (a hook may switch
+  // another object), kept for their room so that switching an object allocates nothing.
+  struct ActivationScratch {
+    std::vector<GameObject*> tree;
+    std::vector<Component*> components;
+  };
+  std::vector<std::unique_ptr<ActivationScratch>> activation_scratch_;
+  size_t activation_depth_ = 0;
 };
 
 }  // namespace engine
