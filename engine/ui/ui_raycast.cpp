@@ -59,19 +59,15 @@ bool IsHit(const GameObject& object, const Rect& rect, Vector2 point) {
   return false;
 }
 
-bool SortsOnItsOwn(const GameObject& object, const std::vector<Canvas*>& canvases) {
-  for (const Canvas* canvas : canvases) {
-    if (&canvas->gameObject() == &object)
-      return object.GetComponent<Canvas>()->overrideSorting;
-  }
-  return false;
+bool SortsOnItsOwn(const GameObject& object) {
+  const Canvas* canvas = object.GetComponent<Canvas>();
+  return canvas && canvas->overrideSorting;
 }
 
 // What a walk down one canvas's tree carries along.
 struct Walk {
   Vector2 point;
   Rect screen;
-  const std::vector<Canvas*>& canvases;
   GameObject* topmost = nullptr;
 };
 
@@ -82,7 +78,7 @@ struct Walk {
 void FindTopmost(GameObject& object, bool is_root, const Rect& outer, Walk& walk) {
   if (is_root ? !object.activeInHierarchy() : !object.activeSelf())
     return;
-  if (!is_root && SortsOnItsOwn(object, walk.canvases))
+  if (!is_root && SortsOnItsOwn(object))
     return;
   const RectTransform* rect = object.rectTransform();
   // An element without a rectangle measures its children against the screen.
@@ -109,7 +105,7 @@ GameObject* RaycastUI(Vector2 screen_point) {
     if (!TakesTaps(*canvas) || (best && canvas->sortingOrder < best_order) ||
         canvas->gameObject().GetComponent<Canvas>() != canvas)
       continue;
-    Walk walk{screen_point, screen, canvases};
+    Walk walk{screen_point, screen};
     FindTopmost(canvas->gameObject(), true, screen, walk);
     if (walk.topmost) {
       best = walk.topmost;
