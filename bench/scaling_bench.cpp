@@ -1,0 +1,80 @@
+// A level's objects made 1, 10 and 100 times over: the car ride's drive, its scene's objects copied
+// side by side, each copy 100 units further along x so that copies never meet, and a steady frame
+// of the drive timed with its allocations. The goal is a frame that grows with the objects: ten
+// copies at most 12 times one, and no allocation in a steady frame at any size. With the pointer
+// resting on the screen, or without one (the goal: a frame with it at most 1.2 times one without).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "app/game.h"
+#include "bench/support/allocation_counter.h"
+#include "engine/clone.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "framework/game/scene_loader.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kDrive = 2;  // the drive's build position
+
+engine::EngineOptions Options() {
+  engine::EngineOptions options;
+  options.resources_folder = BOMSEL_CONTENT_DIR;
+  options.random_seed = 1;
+  return options;
+}
+
+void BM_DriveFrame(benchmark::State& state) {
+  const int copies = static_cast<int>(state.range(0));
+  const bool pointer = state.range(1) != 0;
+  // Copies of components that cannot be copied are logged; the frame is what is measured.
+  engine::LogCapture log;
+  app::Game game(Options());
+  engine::Engine& engine = game.engine();
+  game.Boot();
+  while (Kelvo::SceneLoader::GetCurrentScene() != Kelvo::Scenes::MainMenu ||
+         Kelvo::SceneLoader::IsLoadingLevel()) {
+    engine.Tick(kFrame);
+  }
+  engine.scenes().LoadNow(engine.scenes().NameOfBuildIndex(kDrive));
+  engine.RunFor(2, kFrame);
+  const std::vector<engine::GameObject*> originals = engine.scenes().activeScene()->roots();
+  for (int k = 1; k < copies; ++k) {
+    for (const engine::GameObject* root : originals) {
+      engine::GameObject* copy = engine::Instantiate(*root);
+      copy->transform().localPosition.x += 100.0f * static_cast<float>(k);
+    }
+  }
+  if (pointer)
+    engine.input().PointerMove(engine::Input::kMousePointer, {960, 700});
+  // Past the copies' Start and the first steps of the drive.
+  engine.RunFor(1, kFrame);
+  const size_t objects = engine.world().objects().size();
+  const int64_t before = bench::Allocations();
+  for (auto _ : state)
+    engine.Tick(kFrame);
+  bench::ReportAllocations(state, before, "allocations_per_frame");
+  state.counters["objects"] = static_cast<double>(objects);
+  if (engine.scenes().activeScene()->name() != "CarRideDrive")
+    state.SkipWithError("the drive ended while it was timed");
+  game.Quit();
+}
+BENCHMARK(BM_DriveFrame)
+    ->ArgNames({"copies", "pointer"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({10, 1})
+    ->Args({100, 1})
+    ->Iterations(600)  // ten seconds of the drive, well before its end
+    ->Repetitions(3)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
