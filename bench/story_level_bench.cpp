@@ -1,10 +1,14 @@
 // Whole levels played headless in virtual time, as their scripted runs play them: the hotel
 // corridor and the third level, from the map's tap to the photo and back to the menu, a fresh
-// game each time; the runs' screenshots are left out. The counter game_seconds_per_second is the
-// game time played per second of wall time (the goal: at least 1,000). The floor is the same
-// game booted and left standing on the main menu for as long as the corridor's run.
+// game each time with the store on disk; the runs' screenshots are left out. The counter
+// game_seconds_per_second is the game time played per second of wall time (the goal: at least
+// 1,000). The floor is the same game booted and left standing on the main menu for as long as the
+// corridor's run.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "app/game.h"
@@ -18,9 +22,15 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 const std::string kScripts = std::string(BOMSEL_CONTENT_DIR) + "/../../tests/scripts/";
 
+// The store on disk, in a folder of this run's own, as a player's game keeps it.
 engine::EngineOptions Options() {
+  static const std::filesystem::path data =
+      std::filesystem::temp_directory_path() /
+      ("bomsel_story_level_bench_" + std::to_string(getpid()));
+  std::filesystem::remove_all(data);
   engine::EngineOptions options;
   options.resources_folder = BOMSEL_CONTENT_DIR;
+  options.data_folder = data;
   return options;
 }
 

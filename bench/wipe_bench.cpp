@@ -1,9 +1,10 @@
 // One wipe stroke of the sand-castle level: 60 brush stamps across the 150 x 60 mask, each read
-// back and counted as the game does every painted frame, against the floor of clearing the same
-// buffer with memset 60 times.
+// back and counted as the game does every painted frame, against the floor of the same work done
+// by hand on plain buffers: each stamp's pixels set, the mask copied into a new buffer as the
+// read-back makes one, and its painted pixels counted.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -58,18 +59,32 @@ void BM_WipeStrokeWithReadBack(benchmark::State& state) {
 }
 BENCHMARK(BM_WipeStrokeWithReadBack)->Unit(benchmark::kMicrosecond);
 
-void BM_MemsetOfTheSameBuffer(benchmark::State& state) {
-  std::vector<engine::Color32> buffer(150 * 60);
+void BM_HandWrittenStampCopyAndCount(benchmark::State& state) {
+  constexpr int kWidth = 150, kHeight = 60;
+  std::vector<engine::Color32> mask(kWidth * kHeight);
+  int painted = 0;
   for (auto _ : state) {
     for (int i = 0; i < kStamps; ++i) {
-      // Color32 is four plain bytes; the baseline fills them raw.
-      std::memset(static_cast<void*>(buffer.data()), i, buffer.size() * sizeof(engine::Color32));
-      benchmark::ClobberMemory();
+      // The brush's 16 mask pixels, 4 x 4 around the stamp's place.
+      const int cx = static_cast<int>(2.5f * static_cast<float>(i));
+      for (int y = 28; y < 32; ++y) {
+        for (int x = cx - 2; x < cx + 2; ++x) {
+          if (x >= 0 && x < kWidth)
+            mask[static_cast<size_t>(y * kWidth + x)] = {255, 255, 255, 255};
+        }
+      }
+      std::vector<engine::Color32> copy(mask.size());
+      std::copy(mask.begin(), mask.end(), copy.begin());
+      painted = 0;
+      for (const engine::Color32& pixel : copy)
+        painted += pixel.a != 0;
+      benchmark::DoNotOptimize(painted);
     }
   }
+  state.counters["revealed"] = static_cast<double>(painted) / (kWidth * kHeight);
   state.SetItemsProcessed(state.iterations() * kStamps);
 }
-BENCHMARK(BM_MemsetOfTheSameBuffer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandWrittenStampCopyAndCount)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
