@@ -24,6 +24,8 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 }
 
 int64_t Scaled(int64_t us, double factor) {
+  if (factor == 1)  // most animators and states run at their own pace: no rounding to do
+    return us;
   return factor > 0 ? std::llround(static_cast<double>(us) * factor) : 0;
 }
 
@@ -197,8 +199,9 @@ void Animator::OnEnable() {
 void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us) {
   if (!controller_)
     return;
-  // Kept while events run: one of them may give the animator another controller.
-  const std::shared_ptr<const AnimatorController> controller = controller_;
+  // Events may give the animator another controller: FireEvents keeps this one alive while they
+  // run, and the step ends as soon as one of them changed the animator.
+  const AnimatorController* const controller = controller_.get();
   const int64_t delta =
       Scaled(updateMode == AnimatorUpdateMode::UnscaledTime ? real_delta_us : game_delta_us, speed);
   events_this_step_ = 0;
@@ -245,6 +248,8 @@ bool Animator::Advance(const AnimatorController& controller, int layer_index, bo
 bool Animator::FireEvents(const AnimationClip& clip, int64_t from_us, int64_t to_us) {
   if (clip.events.empty() || to_us <= from_us)
     return true;
+  // The clip is the controller's: kept while the events run, as one of them may replace it.
+  const std::shared_ptr<const AnimatorController> kept = controller_;
   const Handle<Animator> self = this;
   const uint64_t generation = generation_;
   // False when the event changed the animator, or the animator is gone.
