@@ -22,7 +22,15 @@ Collider2D::~Collider2D() {
 }
 
 bool BoxCollider2D::OverlapPoint(Vector2 point) const {
-  return Raycast(point, {}, 0).has_value();
+  // A ray of no length, as Raycast would cast it, with the point placed in the box's space once:
+  // a resting pointer asks every collider each frame.
+  const Vector3 scale = transform().lossyScale();
+  if (scale.x == 0 || scale.y == 0)
+    return false;
+  const Vector3 from = transform().InverseTransformPoint({point.x, point.y, 0});
+  const Vector3 half{std::abs(size.x) / 2, std::abs(size.y) / 2, 0};
+  const Vector3 middle{offset.x, offset.y, 0};
+  return physics::EnterBox(from, {}, middle - half, middle + half, 0, 2).has_value();
 }
 
 std::optional<float> BoxCollider2D::Raycast(Vector2 origin, Vector2 direction,
