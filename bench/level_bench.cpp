@@ -4,7 +4,8 @@
 // program started, booted and quit at once (`--seconds 0`), so what the level costs is the
 // difference.
 //
-// Counters, in CPU time of the child processes (user and system):
+// Counters, in CPU time of the child processes (user and system), each the least of the
+// iterations: on a machine shared with other work a run is only ever slowed, never sped up.
 //   process_ms      the whole process: start, boot, play, quit
 //   boot_quit_ms    the `--seconds 0` process
 //   game_seconds    the game time the script plays
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,7 +113,7 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
         out << line << '\n';
     }
   }
-  double process = 0, boot_quit = 0, game_seconds = 0;
+  double process = 1e9, boot_quit = 1e9, game_seconds = 0;
   for (auto _ : state) {
     // Each run starts from an empty store on disk, as a first start does.
     fs::remove_all(folder / "play");
@@ -126,17 +128,16 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
           (script_name + ": the run failed; see " + (folder / "play.log").string()).c_str());
       return;
     }
-    process += play.cpu_seconds;
-    boot_quit += zero.cpu_seconds;
+    process = std::min(process, play.cpu_seconds);
+    boot_quit = std::min(boot_quit, zero.cpu_seconds);
     game_seconds = *played;
   }
   fs::remove_all(folder);
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["process_ms"] = process / runs * 1e3;
-  state.counters["boot_quit_ms"] = boot_quit / runs * 1e3;
+  state.counters["process_ms"] = process * 1e3;
+  state.counters["boot_quit_ms"] = boot_quit * 1e3;
   state.counters["game_seconds"] = game_seconds;
   state.counters["times_real_time"] =
-      process > boot_quit ? game_seconds * runs / (process - boot_quit) : 0;
+      process > boot_quit ? game_seconds / (process - boot_quit) : 0;
 }
 
 // The levels' scripted runs, the car ride's included.
@@ -160,7 +161,7 @@ const int kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("BM_Level/") + level).c_str(),
                                  [level](benchmark::State& state) { PlayLevel(state, level); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(10)
+        ->Iterations(15)
         ->UseRealTime();
   }
   return 0;
