@@ -5,18 +5,44 @@
 #include "content/scene_layouts.h"
 #include "content/service_templates.h"
 #include "content/story_templates.h"
+#include "engagement/engagement_hooks.h"
+#include "engagement/engagement_statics.h"
+#include "engine/device/analytics_service.h"
+#include "engine/device/package_manager.h"
+#include "engine/device/simulated_notification_plugin.h"
 #include "engine/game_static.h"
 #include "engine/log.h"
 #include "framework/game/sleepless_scene_offer.h"
 #include "story/story_hooks.h"
 
 namespace app {
+namespace {
+
+// The phone's facilities that the game calls. No analytics service is reachable from this
+// machine, so its events go to the log; with `--platform android` the simulated phone adds its
+// package manager and the maker's notification plug-in, which keeps what it was handed in the
+// data folder.
+void InstallDeviceStandIns(engine::Engine& engine) {
+  engine::DeviceState& device = engine.device();
+  device.analytics = std::make_shared<engine::LoggingAnalyticsService>();
+  if (engine.options().platform != engine::Platform::Android)
+    return;
+  device.package_manager = std::make_shared<engine::SimulatedPackageManager>();
+  const std::filesystem::path& data = engine.options().data_folder;
+  device.java_classes["rez.orerazadurir.notification.Notification"] =
+      std::make_shared<engine::SimulatedNotificationPlugin>(
+          data.empty() ? data : data / "NotificationPlugin" / "saved_notifications.txt");
+}
+
+}  // namespace
 
 Game::Game(engine::EngineOptions options)
     : engine_(std::make_unique<engine::Engine>(std::move(options))) {
   // A game made after another in the same process starts as a fresh run: nothing of the last
   // one's static state (a switch under way, muted groups, instances, subscribers) is left.
   engine::ResetGameStatics();
+  Kelvo::ResetEngagementStatics();
+  InstallDeviceStandIns(*engine_);
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());
   content::RegisterStoryTemplates(engine_->resources());
@@ -25,6 +51,7 @@ Game::Game(engine::EngineOptions options)
   Kelvo::RegisterFrameworkHooks(hooks_);
   Bomsel::RegisterStoryHooks(hooks_);
   Kelvo::ADS::RegisterAdsHooks(hooks_);
+  Kelvo::RegisterEngagementHooks(hooks_);
 }
 
 Game::~Game() = default;

@@ -1,5 +1,7 @@
 #include "engine/device.h"
 
+#include "engine/time.h"
+
 namespace engine {
 
 int Screen::width() {
@@ -20,6 +22,14 @@ int Screen::sleepTimeout() {
 }
 void Screen::setSleepTimeout(int timeout) {
   DeviceState::Current().sleep_timeout = timeout;
+}
+
+std::chrono::system_clock::time_point DeviceClock::Now() {
+  const auto& start = DeviceState::Current().clock_start;
+  if (!start)
+    return std::chrono::system_clock::now();
+  const std::chrono::microseconds since_start(Clock::Current().unscaled_time_us());
+  return *start + std::chrono::duration_cast<std::chrono::system_clock::duration>(since_start);
 }
 
 }  // namespace engine

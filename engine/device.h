@@ -1,19 +1,30 @@
 // The phone around the game: screen size and density, the screen-sleep timeout, network
-// reachability, opened links and the system language.
+// reachability, opened links, the system language, the date and time, and the phone's
+// facilities the game calls (engine/device/: installed apps, Java classes, analytics).
 //
 // Headless, these are plain values that tests and bomsel set; the game reads them through
-// Screen:: and Application::.
+// Screen::, Application:: and DeviceClock::. A facility left null is one the phone does not
+// offer, as on a computer.
 //
 //   engine::DeviceState::Current().reachability = engine::NetworkReachability::NotReachable;
 //   if (engine::Application::internetReachability() == ...) ...
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/current.h"
 
 namespace engine {
+
+class AnalyticsService;
+class JavaClass;
+class PackageManager;
 
 enum class NetworkReachability {
   NotReachable,
@@ -41,6 +52,21 @@ struct DeviceState {
   // The device's language as an English language name ("English", "Russian", ...).
   std::string system_language = "English";
   int vibrations = 0;  // Handheld::Vibrate calls; nothing vibrates on this machine.
+  // The date and time when the engine started; unset follows the machine's clock. Once set, the
+  // date runs on with the engine's real (unscaled) time, so runs in virtual time see the same
+  // dates every time.
+  std::optional<std::chrono::system_clock::time_point> clock_start;
+
+  std::shared_ptr<PackageManager> package_manager;
+  // Java classes by full name ("rez.orerazadurir.notification.Notification").
+  std::map<std::string, std::shared_ptr<JavaClass>, std::less<>> java_classes;
+  std::shared_ptr<AnalyticsService> analytics;
+};
+
+// The device's date and time.
+struct DeviceClock {
+  // Now: the machine's clock, or DeviceState::clock_start plus the real time since start-up.
+  static std::chrono::system_clock::time_point Now();
 };
 
 struct Screen {

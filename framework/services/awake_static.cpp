@@ -2,7 +2,6 @@
 
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "framework/analytics/analytics_manager.h"
 #include "framework/localization/init_localization.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/services/check_version_module.h"
@@ -50,19 +49,7 @@ int StartupHooks::Run(StartupStage stage) {
   return ran;
 }
 
-namespace {
-
-// Starts the analytics hub before the first scene, where its senders' subscriptions start it on a
-// device, so "StartApplication" and every "LogScreen" reach it from the boot on.
-void StartAnalyticsHub() {
-  AwakeStatic::Done(typeid(AnalyticsManager));
-  AnalyticsManager::OnLogEvent();
-}
-
-}  // namespace
-
 void RegisterFrameworkHooks(StartupHooks& hooks) {
-  hooks.Add("AnalyticsManager.Start", AwakeStaticAttribute{true}, &StartAnalyticsHub);
   hooks.Add("TweenInit.InitDefault", AwakeStaticAttribute{false}, &TweenInit::InitDefault);
   hooks.Add("InitLocalization.Init", AwakeStaticAttribute{false}, &InitLocalization::Init);
   hooks.Add("SceneLoaderBase.StaticAwake", AwakeStaticAttribute{false},

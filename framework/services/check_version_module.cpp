@@ -1,12 +1,9 @@
 #include "framework/services/check_version_module.h"
 
-#include <memory>
-#include <optional>
-
-#include "engine/current.h"
 #include "engine/io/preferences.h"
 #include "engine/log.h"
 #include "engine/net/http.h"
+#include "engine/net/web_request.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/services/awake_static.h"
 #include "framework/services/const_settings.h"
@@ -17,33 +14,6 @@
 #include "framework/ui/update_notice.h"
 
 namespace Kelvo {
-namespace {
-
-// Cancels the page request when the lookup ends before its answer came, so no answer arrives
-// for a routine that is gone.
-class PendingRequest {
- public:
-  explicit PendingRequest(engine::net::HttpHandle handle) : handle_(handle) {}
-  ~PendingRequest() {
-    if (engine::Current<engine::net::HttpClient>::Exists())
-      engine::net::HttpClient::Current().Cancel(handle_);
-  }
-  PendingRequest(const PendingRequest&) = delete;
-  PendingRequest& operator=(const PendingRequest&) = delete;
-
- private:
-  engine::net::HttpHandle handle_;
-};
-
-std::string ErrorText(const engine::net::HttpResponse& answer) {
-  if (answer.error != engine::net::HttpError::None) {
-    return answer.error_message.empty() ? std::string(engine::net::ToString(answer.error))
-                                        : answer.error_message;
-  }
-  return "HTTP " + std::to_string(answer.status);
-}
-
-}  // namespace
 
 void CheckVersionModule::StaticAwake() {
   AwakeStatic::Done(typeid(CheckVersionModule));
@@ -79,23 +49,19 @@ void CheckVersionModule::ShowCheckResult() {
 }
 
 engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
-  auto answer = std::make_shared<std::optional<engine::net::HttpResponse>>();
-  engine::net::HttpRequest request;
-  request.url = ServerHosts::Address("store") +
-                "/store/apps/details?id=" + ConstSettings::GetApplicationAlias() + "&hl=en";
-  const PendingRequest pending(engine::net::HttpClient::Current().Send(
-      std::move(request),
-      engine::net::HttpCallback::FromLambda(
-          [answer](const engine::net::HttpResponse& response) { *answer = response; })));
-  while (!answer->has_value())
+  engine::net::HttpRequest page;
+  page.url = ServerHosts::Address("store") +
+             "/store/apps/details?id=" + ConstSettings::GetApplicationAlias() + "&hl=en";
+  // Cancelled when the lookup ends before its answer came.
+  const engine::net::WebRequest request(std::move(page));
+  while (!request.done())
     co_yield nullptr;
 
-  const engine::net::HttpResponse& response = **answer;
-  if (!response.ok()) {
-    engine::Log::Error("Check version on market fail! Error:" + ErrorText(response));
+  if (!request.response().ok()) {
+    engine::Log::Error("Check version on market fail! Error:" + request.ErrorText());
   } else {
     Utils::SetCurrentTimeToPref(dataLastCheckVersionPref);
-    co_yield ReadVersionFromPage(response.body);
+    co_yield ReadVersionFromPage(request.response().body);
   }
   ShowCheckResult();
 }

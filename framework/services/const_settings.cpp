@@ -6,41 +6,23 @@
 
 #include "engine/exception.h"
 #include "engine/log.h"
+#include "engine/net/url_escape.h"
 #include "engine/platform.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo {
 namespace {
 
-bool IsUnreserved(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
-}
-
-// RFC 3986: every byte but the unreserved characters as "%XX".
-std::string PercentEncode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  encoded.reserve(text.size());
-  for (char c : text) {
-    if (IsUnreserved(c)) {
-      encoded += c;
-    } else {
-      const auto byte = static_cast<unsigned char>(c);
-      encoded += '%';
-      encoded += kHex[byte >> 4];
-      encoded += kHex[byte & 0x0F];
-    }
-  }
-  return encoded;
-}
+using engine::net::PercentEncode;
 
 // Names that are safe as a file name on every platform and cannot leave the cache folder.
 bool IsPlainPackageName(std::string_view name) {
   if (name.empty() || name.front() == '.')
     return false;
   for (char c : name) {
-    if (!IsUnreserved(c) || c == '~')
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_';
+    if (!plain)
       return false;
   }
   return true;

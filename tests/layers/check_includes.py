@@ -47,6 +47,7 @@ USES["app"] = ENGINE_LAYERS | set(USES) - {"app"}
 # core, except the instance itself.
 ENGINE_FOLDERS = {
     "audio": "engine core",
+    "device": "engine core",
     "physics": "engine core",
     "ui": "engine ui",
     "io": "engine io",

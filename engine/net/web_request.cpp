@@ -1,0 +1,32 @@
+#include "engine/net/web_request.h"
+
+#include "engine/current.h"
+
+namespace engine::net {
+
+WebRequest::WebRequest(HttpRequest request)
+    : answer_(std::make_shared<std::optional<HttpResponse>>()) {
+  handle_ = HttpClient::Current().Send(
+      std::move(request),
+      HttpCallback::FromLambda(
+          [answer = answer_](const HttpResponse& response) { *answer = response; }));
+}
+
+WebRequest::~WebRequest() {
+  if (!done() && Current<HttpClient>::Exists())
+    HttpClient::Current().Cancel(handle_);
+}
+
+std::string WebRequest::ErrorText() const {
+  if (!done())
+    return {};
+  const HttpResponse& answer = response();
+  if (answer.error != HttpError::None)
+    return answer.error_message.empty() ? std::string(ToString(answer.error))
+                                        : answer.error_message;
+  if (!answer.ok())
+    return "HTTP " + std::to_string(answer.status);
+  return {};
+}
+
+}  // namespace engine::net

@@ -1,0 +1,103 @@
+// An engagement test whose servers are one loopback HTTPS server with a run-time certificate
+// that the engine's client trusts. Answers are set per path; every request is recorded as its
+// target (path and query, as sent).
+//
+// The server answers on its own thread, so waiting for answers ticks the engine against a
+// budget, idling a millisecond between ticks, instead of a fixed number of frames.
+//
+//   Serve("/Scr/getpromosetjson.php", R"({"promo_set":[]})");
+//   Start();  ...;  ASSERT_TRUE(TickUntil([&] { return Requests().size() == 1; }));
+#pragma once
+
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tests/engagement/engagement_fixture.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/test_certificate.h"
+
+namespace Kelvo::EngagementTests {
+
+struct Answer {
+  int status = 200;
+  std::string body;
+  std::string type = "application/octet-stream";
+};
+
+class ServedTest : public EngagementTest {
+ protected:
+  ServedTest() {
+    std::filesystem::create_directories(data_ / "certificate");
+    certificate_ = engine::net::testing::TestCertificate::Write(data_ / "certificate", "server");
+    server_ = std::make_unique<engine::net::testing::LoopbackServer>(certificate_);
+    server_->routes().Get(".*",
+                          [this](const httplib::Request& request, httplib::Response& response) {
+                            std::lock_guard lock(mutex_);
+                            requests_.push_back(request.target);
+                            const auto found = answers_.find(request.path);
+                            if (found == answers_.end()) {
+                              response.status = 404;
+                              return;
+                            }
+                            response.status = found->second.status;
+                            response.set_content(found->second.body, found->second.type.c_str());
+                          });
+  }
+  ~ServedTest() override { curl_multi_cleanup(idle_); }
+
+  void SetUp() override { ASSERT_TRUE(server_->Start()); }
+  void TearDown() override {
+    EngagementTest::TearDown();  // the client closes its connections before the server stops
+    server_.reset();
+  }
+
+  // Makes and boots the engine; its client trusts the server's certificate.
+  void Start() {
+    EngagementTest::Start();
+    engine().http().TrustCertificateFile(certificate_.cert);
+  }
+
+  void Serve(const std::string& path, Answer answer) {
+    std::lock_guard lock(mutex_);
+    answers_[path] = std::move(answer);
+  }
+  void Serve(const std::string& path, std::string body) { Serve(path, Answer{200, body}); }
+  // The targets of the requests received so far, in order.
+  std::vector<std::string> Requests() {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+  // "127.0.0.1:<port>", the server's host as an address names it.
+  std::string Host() const { return "127.0.0.1:" + std::to_string(server_->port()); }
+  std::string Url(const std::string& path) const { return server_->Url(path); }
+
+  // Ticks frames of 1/60 s until `done` holds or the budget (3000 ticks, a few seconds) runs out.
+  bool TickUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
+      Tick(1, 1.0 / 60);
+      curl_multi_poll(idle_, nullptr, 0, 1, nullptr);
+    }
+    return done();
+  }
+  // Ticks until no request is in flight.
+  bool TickUntilAnswered() {
+    return TickUntil([this] { return engine().http().pending() == 0; });
+  }
+
+ private:
+  engine::net::testing::TestCertificate certificate_;
+  std::unique_ptr<engine::net::testing::LoopbackServer> server_;
+  std::mutex mutex_;
+  std::map<std::string, Answer> answers_;
+  std::vector<std::string> requests_;
+  CURLM* idle_ = curl_multi_init();
+};
+
+}  // namespace Kelvo::EngagementTests
