@@ -250,6 +250,8 @@ std::string ReadFields(const json& record, KelvoSettingsData& data) {
   read("resized_capture_hotkey", data.resized_capture_hotkey);
   read("locking_capture_aspects", data.locking_capture_aspects);
   read("hosts", data.hosts);
+  read("promo_key", data.promo_key);
+  read("hidden_information_pass", data.hidden_information_pass);
   return read.wrong();
 }
 

@@ -108,6 +108,11 @@ class KelvoSettingsData : public DataAsset {
   // The servers' https base addresses by name (framework/settings/server_hosts.h).
   std::map<std::string, std::string, std::less<>> hosts = {
       {"store", "https://store.example"}, {"promotion", "https://promo.kelvo.example/Scr/"}};
+  // The fixed text mixed into the promotion request's hash; the promotion server knows it too.
+  // A shared secret: never logged.
+  std::string promo_key = "bomselkey";
+  // The access code of the hidden developer window. Never logged.
+  std::string hidden_information_pass = "9358";
 };
 
 class KelvoSettings {

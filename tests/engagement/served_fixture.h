@@ -11,6 +11,7 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,6 +30,10 @@ struct Answer {
   int status = 200;
   std::string body;
   std::string type = "application/octet-stream";
+  // Holds the answer back until the test ends (a server that hangs).
+  bool hang = false;
+  // Sends the headers and the first half of the body, then closes the connection.
+  bool cut = false;
 };
 
 class ServedTest : public EngagementTest {
@@ -39,15 +44,7 @@ class ServedTest : public EngagementTest {
     server_ = std::make_unique<engine::net::testing::LoopbackServer>(certificate_);
     server_->routes().Get(".*",
                           [this](const httplib::Request& request, httplib::Response& response) {
-                            std::lock_guard lock(mutex_);
-                            requests_.push_back(request.target);
-                            const auto found = answers_.find(request.path);
-                            if (found == answers_.end()) {
-                              response.status = 404;
-                              return;
-                            }
-                            response.status = found->second.status;
-                            response.set_content(found->second.body, found->second.type.c_str());
+                            Respond(request, response);
                           });
   }
   ~ServedTest() override { curl_multi_cleanup(idle_); }
@@ -55,7 +52,44 @@ class ServedTest : public EngagementTest {
   void SetUp() override { ASSERT_TRUE(server_->Start()); }
   void TearDown() override {
     EngagementTest::TearDown();  // the client closes its connections before the server stops
+    {
+      std::lock_guard lock(mutex_);
+      released = true;
+    }
+    released_.notify_all();
     server_.reset();
+  }
+
+  // The server's side of one request, on its own thread.
+  void Respond(const httplib::Request& request, httplib::Response& response) {
+    Answer answer;
+    {
+      std::lock_guard lock(mutex_);
+      requests_.push_back(request.target);
+      const auto found = answers_.find(request.path);
+      if (found == answers_.end()) {
+        response.status = 404;
+        return;
+      }
+      answer = found->second;
+    }
+    if (answer.hang) {
+      std::unique_lock lock(mutex_);
+      released_.wait(lock, [this] { return released; });
+    }
+    response.status = answer.status;
+    if (answer.cut) {
+      const std::string half = answer.body.substr(0, answer.body.size() / 2);
+      response.set_content_provider(answer.body.size(), answer.type.c_str(),
+                                    [half](size_t offset, size_t, httplib::DataSink& sink) {
+                                      if (offset == 0)
+                                        sink.write(half.data(), half.size());
+                                      // False ends the connection before the rest.
+                                      return offset == 0;
+                                    });
+      return;
+    }
+    response.set_content(answer.body, answer.type.c_str());
   }
 
   // Makes and boots the engine; its client trusts the server's certificate.
@@ -95,6 +129,8 @@ class ServedTest : public EngagementTest {
   engine::net::testing::TestCertificate certificate_;
   std::unique_ptr<engine::net::testing::LoopbackServer> server_;
   std::mutex mutex_;
+  std::condition_variable released_;
+  bool released = false;
   std::map<std::string, Answer> answers_;
   std::vector<std::string> requests_;
   CURLM* idle_ = curl_multi_init();

@@ -120,6 +120,8 @@ const Field kFields[] = {
     {FIELD(hosts),
      {{"store", "https://store.example"}, {"promotion", "https://promo.kelvo.example/Scr/"}},
      {{"store", "https://127.0.0.1:8443"}, {"promotion", "https://127.0.0.1:8444/Scr/"}}},
+    {FIELD(promo_key), "bomselkey", "otherword"},
+    {FIELD(hidden_information_pass), "9358", "1234"},
 };
 
 #undef FIELD
