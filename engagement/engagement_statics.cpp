@@ -9,7 +9,6 @@ namespace Kelvo {
 
 void ResetEngagementStatics() {
   using AnalyticsLog::GoogleAnalytics;
-  GoogleAnalytics::collection_host = "collect.kelvo.example";
   GoogleAnalytics::AppVersion.clear();
   GoogleAnalytics::clientID.clear();
   GoogleAnalytics::urlPrefix.clear();
@@ -20,7 +19,6 @@ void ResetEngagementStatics() {
   PromoModule::OnPackageReceived.Clear();
   PromoModule::OnAccAliasReceived.Clear();
   PromoModule::debug = false;
-  PromoModule::host = "https://promo.kelvo.example/Scr/";
   PromoModule::request_timeout = std::chrono::milliseconds(10'000);
   PromoModule::downloads_in_progress = false;
   PromoModule::blocking_access = false;

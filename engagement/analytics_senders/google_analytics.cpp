@@ -15,6 +15,7 @@
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/settings/server_hosts.h"
 
 namespace Kelvo::AnalyticsLog {
 namespace {
@@ -53,7 +54,7 @@ void GoogleAnalytics::StaticAwake() {
   clientID = FormEscape(Utils::GetUID());
   AppVersion = FormEscape(GetPlatform() + alias + "_" + version);
   const std::string escaped_alias = FormEscape(alias);
-  urlPrefix = "https://" + collection_host +
+  urlPrefix = ServerHosts::Address("analytics") +
               "/collect?v=1&ul=" + FormEscape(Lowercase(engine::Application::systemLanguage()));
   urlClienInfo = "&sr=" + std::to_string(engine::Screen::width()) + "x" +
                  std::to_string(engine::Screen::height()) + "&an=" + escaped_alias +

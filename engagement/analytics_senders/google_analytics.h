@@ -4,7 +4,8 @@
 // Screen changes ("LogScreen") become screen views, the application's start and close and every
 // other event with fields become events; an event without fields sends nothing. Each hit is one
 // step routine on the framework's persistent runner: a failed hit is logged and dropped, never
-// retried, queued or stored. Hits carry the installation id, so they go over HTTPS, with every
+// retried, queued or stored. Hits carry the installation id, so they go over HTTPS to the
+// settings' host "analytics" (at "/collect"), with every
 // value form-escaped. Nothing a hit does can fail the code that logged the event.
 //
 //   GoogleAnalytics::StaticAwake();   // the start-up hook, before the first scene
@@ -43,9 +44,6 @@ class GoogleAnalytics {
   static void LogError(std::string_view description, bool isFatal);
   // Sends one hit and logs its failure.
   static engine::Routine Process(std::string url);
-
-  // The collection endpoint's host (and port); hits go to "https://<host>/collect".
-  static inline std::string collection_host = "collect.kelvo.example";
 
   static inline std::string AppVersion;
   static inline std::string clientID;

@@ -28,6 +28,7 @@
 #include "framework/services/stored_time.h"
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/settings/server_hosts.h"
 #include "framework/ui/weighted_random.h"
 
 namespace PromoPlugin {
@@ -183,7 +184,8 @@ engine::Routine PromoModule::ReceivePromoSet(std::string b, int p) {
   const std::string locale = Kelvo::Languages::ToString(Kelvo::Languages::GetLanguage());
   const std::string hash =
       Utils::Md5Sum(bundle + platform + locale + Kelvo::KelvoSettings::settings().promo_key);
-  const std::string url = host + "getpromosetjson.php?bundle=" + engine::net::FormEscape(bundle) +
+  const std::string url = Kelvo::ServerHosts::Address("promotion") +
+                          "getpromosetjson.php?bundle=" + engine::net::FormEscape(bundle) +
                           "&platform=" + engine::net::FormEscape(platform) + "&locale=" + locale +
                           "&hash=" + hash;
   Debug("PromoModule: ReceivePromoSet " + url);

@@ -1,6 +1,7 @@
 // The list of the maker's other apps that the promotion strip advertises.
 //
-// Once a day at most the module asks the maker's promotion server for the list over HTTPS, keeps
+// Once a day at most the module asks the maker's promotion server (the settings' host
+// "promotion", ending in "Scr/") for the list over HTTPS, keeps
 // the answer in "<data>/KelvoPromo/promo_data.json", drops the running app and apps already
 // installed, draws a weighted order (heavier apps tend to come first), downloads each app's icon
 // once into the same folder and announces every app whose icon is at hand (OnPackageReceived).
@@ -89,8 +90,6 @@ class PromoModule {
       engine::EventOptions{.log_prefix = "PromoModule"}};
   // Gates the module's diagnostic lines; nothing in the program sets it.
   static inline bool debug = false;
-  // The promotion server's base address, ending in "Scr/".
-  static inline std::string host = "https://promo.kelvo.example/Scr/";
   // How long one request may take, in real time.
   static inline std::chrono::milliseconds request_timeout{10'000};
 

@@ -107,7 +107,9 @@ class KelvoSettingsData : public DataAsset {
   bool locking_capture_aspects = false;
   // The servers' https base addresses by name (framework/settings/server_hosts.h).
   std::map<std::string, std::string, std::less<>> hosts = {
-      {"store", "https://store.example"}, {"promotion", "https://promo.kelvo.example/Scr/"}};
+      {"store", "https://store.example"},
+      {"promotion", "https://promo.kelvo.example/Scr/"},
+      {"analytics", ""}};
   // The fixed text mixed into the promotion request's hash; the promotion server knows it too.
   // A shared secret: never logged.
   std::string promo_key = "bomselkey";

@@ -2,14 +2,12 @@
 // that the engine's client trusts. Answers are set per path; every request is recorded as its
 // target (path and query, as sent).
 //
-// The server answers on its own thread, so waiting for answers ticks the engine against a
-// budget, idling a millisecond between ticks, instead of a fixed number of frames.
+// The engine runs in virtual time, so a request sent in one frame is answered in the next (the
+// frame loop waits for it, at most for the request's own timeout): runs repeat exactly.
 //
 //   Serve("/Scr/getpromosetjson.php", R"({"promo_set":[]})");
 //   Start();  ...;  ASSERT_TRUE(TickUntil([&] { return Requests().size() == 1; }));
 #pragma once
-
-#include <curl/curl.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -47,8 +45,6 @@ class ServedTest : public EngagementTest {
                             Respond(request, response);
                           });
   }
-  ~ServedTest() override { curl_multi_cleanup(idle_); }
-
   void SetUp() override { ASSERT_TRUE(server_->Start()); }
   void TearDown() override {
     EngagementTest::TearDown();  // the client closes its connections before the server stops
@@ -112,12 +108,10 @@ class ServedTest : public EngagementTest {
   std::string Host() const { return "127.0.0.1:" + std::to_string(server_->port()); }
   std::string Url(const std::string& path) const { return server_->Url(path); }
 
-  // Ticks frames of 1/60 s until `done` holds or the budget (3000 ticks, a few seconds) runs out.
+  // Ticks frames of 1/60 s until `done` holds, at most 3000 of them (50 s of game time).
   bool TickUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
+    for (int i = 0; i < 3000 && !done(); ++i)
       Tick(1, 1.0 / 60);
-      curl_multi_poll(idle_, nullptr, 0, 1, nullptr);
-    }
     return done();
   }
   // Ticks until no request is in flight.
@@ -133,7 +127,6 @@ class ServedTest : public EngagementTest {
   bool released = false;
   std::map<std::string, Answer> answers_;
   std::vector<std::string> requests_;
-  CURLM* idle_ = curl_multi_init();
 };
 
 }  // namespace Kelvo::EngagementTests

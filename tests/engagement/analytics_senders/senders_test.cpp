@@ -11,6 +11,7 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/settings/server_hosts.h"
 #include "tests/engagement/served_fixture.h"
 
 namespace Kelvo::EngagementTests {
@@ -26,7 +27,7 @@ class SendersTest : public ServedTest {
   // "StartApplication" go out, so each case sees only its own hits.
   void Boot() {
     Start();
-    GoogleAnalytics::collection_host = Host();
+    ServerHosts::Override("analytics", Url(""));
     StartupHooks hooks;
     RegisterEngagementHooks(hooks);
     hooks.Run(StartupStage::BeforeFirstScene);
@@ -163,7 +164,7 @@ TEST_F(SendersOffThePhoneTest, TheHubRaisesNothingSoNothingIsSent) {
 TEST_F(SendersTest, WithStartUpHooksSwitchedOffNoSenderSubscribes) {
   Start();
   KelvoSettings::settings().static_awake_initialization = false;
-  GoogleAnalytics::collection_host = Host();
+  ServerHosts::Override("analytics", Url(""));
   StartupHooks hooks;
   RegisterEngagementHooks(hooks);
   hooks.Run(StartupStage::BeforeFirstScene);

@@ -100,6 +100,7 @@ TEST_F(NotificationsTest, ADelayCountsFromTheDevicesClockAndNoTargetTimeIsRefuse
 }
 
 struct BrokenPlugin {
+  friend void PrintTo(const BrokenPlugin& c, std::ostream* os) { *os << c.name; }
   const char* name;
   bool missing;
 };
@@ -149,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, OffThePhoneTest,
                          ::testing::Values(engine::Platform::Desktop, engine::Platform::Editor));
 
 struct TargetCase {
+  friend void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   sys_time<seconds> now;  // universal time
   int64_t minutes;
@@ -187,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LanguageCase {
+  friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   Languages::Language current;
   std::vector<Languages::Language> entries;

@@ -59,6 +59,7 @@ TEST_F(PromoTest, AFirstStartClearsTheOldCacheAsksAtOnceAndKeepsTheAnswer) {
 }
 
 struct DueCase {
+  friend void PrintTo(const DueCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   std::string stored;  // "LastPromoUpd"; "absent" for none
   bool asks;
@@ -73,7 +74,7 @@ TEST_P(DueTest, TheStoredNextUpdateTimeDecides) {
   if (GetParam().stored != "absent")
     Prefs().SetString("LastPromoUpd", GetParam().stored);
   engine().device().clock_start = kNow;
-  PromoModule::host = Url("/Scr/");
+  ServerHosts::Override("promotion", Url("/Scr/"));
   PromoModule::StaticAwake();
   Tick(1, 1.0 / 60);
   ASSERT_TRUE(TickUntilAnswered());
@@ -95,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   Answer answer;
 };
@@ -182,10 +184,13 @@ TEST_F(PromoTest, OnlyIconsThatArePicturesAtLeastAHundredWideAreShown) {
   Tick(5);
   EXPECT_THAT(Shown(), ElementsAre("com.kelvo.wide"));
   EXPECT_FALSE(fs::exists(PromoFolder() / "com.kelvo.narrow.png"));
-  // A failed icon is not tried again in the run.
+  // A failed icon is not tried again in the run; a kept one is fetched with every new order.
   PromoModule::InitPromoSet(PromoModule::promo_set);
+  ASSERT_TRUE(TickUntilAnswered());
   Tick(5);
-  EXPECT_EQ(Requests().size(), 6u);
+  std::vector<std::string> again = Requests();
+  again.erase(again.begin(), again.begin() + 6);
+  EXPECT_THAT(again, ElementsAre("/icons/com.kelvo.wide.png"));
 }
 
 TEST_F(PromoTest, AnAppWhoseBundleIsNoPlainNameKeepsItsIconInMemoryOnly) {

@@ -14,6 +14,7 @@
 
 #include "engagement/promo/promo_module.h"
 #include "engine/io/texture.h"
+#include "framework/settings/server_hosts.h"
 #include "tests/engagement/served_fixture.h"
 #include "tests/support/fixed_zone.h"
 
@@ -66,7 +67,7 @@ class PromoTest : public ServedTest {
   void Boot() {
     Start();
     engine().device().clock_start = kNow;
-    PromoPlugin::PromoModule::host = Url("/Scr/");
+    ServerHosts::Override("promotion", Url("/Scr/"));
     PromoPlugin::PromoModule::StaticAwake();
     Tick(1, 1.0 / 60);
   }

@@ -41,6 +41,7 @@ const std::vector<PromoItem> kMixed = {Item("com.kelvo.bomsel"),    Item("com.ke
                                        Item("com.kelvo.cars", 2.5), Item("com.kelvo.negative", -1)};
 
 struct FilterCase {
+  friend void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
   const char* name;
   engine::Platform platform;
   bool package_manager;
