@@ -51,6 +51,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& Arity() {
       {"expect-pref", {3, 3}},
       {"set-pref", {3, 3}},
       {"expect-log", {1, 1000}},
+      {"expect-log-count", {2, 1000}},
       {"quit", {0, 0}},
       {"tap", {1, 2}},
       {"drag", {3, 5}},
@@ -159,6 +160,17 @@ engine::Status Read(ScriptCommand& c) {
           c.line, "frames takes a whole number from 0 to 2147483647, not '" + c.args[0] + "'");
     }
     c.frames = *frames;
+    return {};
+  }
+  if (c.verb == "expect-log-count") {
+    const std::optional<int> count = engine::ParseInt(c.args[0]);
+    if (!count || *count < 0) {
+      return SyntaxError(
+          c.line,
+          "expect-log-count takes a whole number from 0 to 2147483647, not '" + c.args[0] + "'");
+    }
+    c.frames = *count;
+    c.rest = c.rest.substr(c.rest.find_first_not_of(" \t", c.args[0].size()));
     return {};
   }
   if (c.verb == "wait-scene") {
@@ -447,6 +459,11 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
     } else if (c.verb == "expect-log") {
       if (!log.Contains(c.rest))
         fail(c, "no log line contains \"" + c.rest + "\"");
+    } else if (c.verb == "expect-log-count") {
+      if (const int count = log.Count(c.rest); count != c.frames) {
+        fail(c, std::to_string(count) + " log line(s) contain \"" + c.rest + "\", expected " +
+                    std::to_string(c.frames));
+      }
     } else if (IsShownCheck(c.verb)) {
       if (std::string what = CheckShown(c, engine); !what.empty())
         fail(c, what);

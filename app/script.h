@@ -21,6 +21,7 @@
 //   set-pref int|float|string KEY VALUE   write a preference now, as the game would (progress
 //                                   keys before the menu starts, say)
 //   expect-log TEXT                 some log line so far contains TEXT
+//   expect-log-count 1 TEXT         exactly that many log lines so far contain TEXT
 //   expect-active, expect-text, expect-time-scale, expect-played, expect-playing, expect-state,
 //   expect-sprite                   what is shown and heard (app/script_checks.h)
 //   scene 4                         open the scene at build position 4 now (a single load)
@@ -57,7 +58,7 @@ struct ScriptCommand {
 
   // The command's numbers as the parser read them, in the types the player uses.
   double seconds = 0;                    // wait; wait-scene's limit; a drag's length
-  int frames = 0;                        // frames
+  int frames = 0;                        // frames; expect-log-count's number
   std::optional<engine::Vector2> point;  // where a tap or drag starts, when not on an object
   engine::Vector2 to;                    // where a drag ends
   std::variant<std::string, int, float> expected;  // expect-pref's and set-pref's value

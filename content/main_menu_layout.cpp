@@ -5,6 +5,8 @@
 
 #include "content/car_ride_parts.h"
 #include "content/main_menu_widgets.h"
+#include "content/promo_strip.h"
+#include "engagement/notifications/notification_builder.h"
 #include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -141,6 +143,19 @@ engine::GameObject* MakePanel(engine::GameObject& canvas, std::string name) {
   return panel;
 }
 
+// Tomorrow's reminder at 18:00, repeated daily by the phone and scheduled once per installation.
+void MakeDailyNotification() {
+  auto* builder =
+      Place("NotificationBuilder", {0, 0, 0})->AddComponent<Kelvo::NotificationBuilder>();
+  builder->prefsIndicatorName = "DailyNotificationScheduled";
+  builder->info.targetTime = 18 * 60;
+  builder->info.repeatRate = 24 * 60 * 60 * 1000;
+  builder->info.channelName = "Bomsel";
+  builder->localizedText = {
+      {Kelvo::Languages::English, "Bomsel", "The family is waiting for you: come and play!"},
+      {Kelvo::Languages::Russian, "Бомсель", "Семья ждёт тебя: приходи играть!"}};
+}
+
 }  // namespace
 
 void BuildMainMenu(engine::Scene&) {
@@ -208,9 +223,11 @@ void BuildMainMenu(engine::Scene&) {
   engine::Button* age4 = MakeAgeButton(*canvas, "ButtonAge4", 620, "4+", age4_animator);
   engine::GameObject* lang_panel = MakeLanguagePanel(*canvas);
   engine::GameObject* settings = MakeSettingsHolder(*canvas);
-  // The promotion box's place; the promotion itself comes with the promotion module.
+  // The promotion box with the strip of the maker's other apps.
   engine::GameObject* promo = MakePanel(*canvas, "PromoUIBoxAnimated_Right");
+  MakePromoStrip(*promo);
   MakeQuitMenu();
+  MakeDailyNotification();
 
   auto* menu = camera_object->AddComponent<Bomsel::MainMenuController>();
   menu->myLoadingObj = loading;

@@ -3,6 +3,7 @@
 #include "engagement/analytics_senders/analytics_engine_log.h"
 #include "engagement/analytics_senders/analytics_firebase.h"
 #include "engagement/analytics_senders/google_analytics.h"
+#include "engagement/promo/promo_module.h"
 
 namespace Kelvo {
 
@@ -16,6 +17,8 @@ void RegisterEngagementHooks(StartupHooks& hooks) {
             &GoogleAnalytics::StaticAwake);
   hooks.Add("AnalyticsFirebase.Subscribe", AwakeStaticAttribute{false},
             &AnalyticsFirebase::Subscribe);
+  hooks.Add("PromoModule.StaticAwake", AwakeStaticAttribute{false},
+            &PromoPlugin::PromoModule::StaticAwake);
 }
 
 }  // namespace Kelvo

@@ -148,6 +148,7 @@ void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
     if (image->type == Image::Type::Filled)
       item.rect.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);
     item.text = object.name();
+    item.picture = image->picture;
   } else if (const auto* text = ComponentAs<Text>(&graphic)) {
     if (text->text.empty())
       return;

@@ -7,15 +7,17 @@
 // in screen space, over the world, from the lowest sorting order up (equal orders in creation
 // order): in each, parents under children and earlier siblings under later ones. An image is a
 // box of its colour (a filled image as much of it as is filled) with its object's name, a text
-// is its text in its rectangle; canvas groups fade their branches, a mask clips its branch to
-// its rectangle. World-space canvases are not drawn. Without a main camera the world is not
-// drawn and the background is black. Last come the frame's immediate-mode boxes and buttons
-// (engine/gui.h), each a box of its colour under its caption.
+// is its text in its rectangle (an image with a run-time picture is that picture); canvas groups
+// fade their branches, a mask clips its branch to its rectangle. World-space canvases are not
+// drawn. Without a main camera the world is not drawn and the background is black. Last come the
+// frame's immediate-mode boxes and buttons (engine/gui.h), each a box of its colour under its
+// caption.
 //
 //   engine::DrawList frame = engine::CollectDrawList();
 //   surface.Paint(frame);
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ struct DrawItem {
   // Where a mask above lets the item show.
   bool clipped = false;
   Rect clip;
+  // A box's run-time picture, drawn scaled over it (with the colour's opacity), without a label.
+  std::shared_ptr<const Picture> picture;
 };
 
 struct DrawList {

@@ -107,7 +107,9 @@ void Painter::Paint(const DrawList& list, Pixels& out) {
     clip_ = {0, 0, out.width, out.height};
     if (item.clipped)
       clip_ = Clipped(ToArea(item.clip));
-    if (item.kind == DrawItem::Kind::Box) {
+    if (item.kind == DrawItem::Kind::Box && item.picture) {
+      Draw(*item.picture, ToArea(item.rect), item.color.a);
+    } else if (item.kind == DrawItem::Kind::Box) {
       Fill(Clipped(ToArea(item.rect)), item.color);
       WriteLabel(item);
     } else {
@@ -146,6 +148,27 @@ void Painter::Fill(Area a, Color32 color) {
     }
     for (int x = a.left; x < a.right; ++x)
       row[x] = Blend(word, row[x], alpha);
+  }
+}
+
+void Painter::Draw(const Picture& picture, Area to, uint8_t opacity) {
+  const int w = to.right - to.left, h = to.bottom - to.top;
+  if (w <= 0 || h <= 0 || picture.width <= 0 || picture.height <= 0 || opacity == 0 ||
+      picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) {
+    return;
+  }
+  const Area a = Clipped(to);
+  const auto width = static_cast<size_t>(out_->width);
+  for (int y = a.top; y < a.bottom; ++y) {
+    // The nearest source pixel to each target pixel's middle.
+    const int sy = static_cast<int>((static_cast<int64_t>(y - to.top) * picture.height) / h);
+    const Color32* source = picture.pixels.data() + static_cast<size_t>(sy) * picture.width;
+    uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
+    for (int x = a.left; x < a.right; ++x) {
+      const Color32 c = source[(static_cast<int64_t>(x - to.left) * picture.width) / w];
+      if (const uint32_t alpha = Weight(c.a * opacity / 255))
+        row[x] = Blend(Word(c), row[x], alpha);
+    }
   }
 }
 

@@ -56,6 +56,8 @@ class Painter {
   Area ToArea(Rect r) const;
   Area Clipped(Area a) const;
   void Fill(Area a, Color32 color);
+  // Draws `picture` scaled over `to` (nearest pixels), at `opacity` of its own alpha.
+  void Draw(const Picture& picture, Area to, uint8_t opacity);
   void Stamp(const RenderedText& text, int left, int top, Color32 color);
   void WriteLabel(const DrawItem& box);
   void DrawText(const DrawItem& item);

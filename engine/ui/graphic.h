@@ -15,6 +15,7 @@
 #include "engine/component.h"
 #include "engine/font.h"
 #include "engine/math.h"
+#include "engine/picture.h"
 
 namespace engine {
 
@@ -43,6 +44,9 @@ class Image : public Cloneable<Image, Graphic> {
 
   // The sprite's resource name; empty draws a plain rectangle in `color`.
   std::string sprite;
+  // A picture made at run time, drawn over the rectangle in place of its colour (which still
+  // sets its opacity); none for a packaged sprite.
+  std::shared_ptr<const Picture> picture;
   Type type = Type::Simple;
   // The share of a Filled image that is drawn, from 0 to 1.
   float fillAmount = 1;

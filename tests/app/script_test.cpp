@@ -53,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"WaitsFramesKeysQuit",
                    "wait 1.5\nframes 3 # trailing comment\nkey Escape\nquit\n", nullptr},
         SyntaxCase{"ExpectLogTakesTheRest", "expect-log some words here\n", nullptr},
+        SyntaxCase{"ExpectLogCountTakesANumberAndTheRest", "expect-log-count 0 some words\n",
+                   nullptr},
+        SyntaxCase{"ExpectLogCountNotANumber", "expect-log-count once said\n",
+                   "line 1: expect-log-count takes a whole number"},
+        SyntaxCase{"ExpectLogCountWithoutText", "expect-log-count 2\n",
+                   "wrong number of arguments for 'expect-log-count'"},
         SyntaxCase{"WaitNotANumber", "wait soon\n", "line 1: wait time 'soon' is not a number"},
         SyntaxCase{"UnknownCommand", "frames 1\njump 3\n", "line 2: unknown command 'jump'"},
         SyntaxCase{"UnknownKey", "key Hyper\n", "unknown key 'Hyper'"},
@@ -248,14 +254,22 @@ TEST_F(ScriptRun, ExpectationsPassAndFailWithTheirLine) {
           "wait-scene MainMenu 0.5\n"
           "expect-pref float volume 0.5\n"
           "expect-pref int controlIsHard 2\n"
-          "expect-pref float volume 0.25\n");
-  ASSERT_EQ(outcome.failures, 6);
+          "expect-pref float volume 0.25\n"
+          "expect-log-count 1 hello from   the test\n"
+          "expect-log-count 1 hello from the test\n"
+          "expect-log-count 0 quite unsaid\n"
+          "expect-log-count 2 hello from the test\n");
+  ASSERT_EQ(outcome.failures, 8);
   EXPECT_EQ(outcome.messages[0], "script line 5: active scene is InitScene, expected MainMenu");
   EXPECT_EQ(outcome.messages[1], "script line 6: preference Missing is not set");
   EXPECT_EQ(outcome.messages[2], "script line 7: no log line contains \"never said\"");
   EXPECT_EQ(outcome.messages[3], "script line 8: scene MainMenu did not become active");
   EXPECT_EQ(outcome.messages[4], "script line 10: preference controlIsHard is 1, expected 2");
   EXPECT_EQ(outcome.messages[5], "script line 11: preference volume is 0.500000, expected 0.25");
+  EXPECT_EQ(outcome.messages[6],
+            "script line 12: 0 log line(s) contain \"hello from   the test\", expected 1");
+  EXPECT_EQ(outcome.messages[7],
+            "script line 15: 1 log line(s) contain \"hello from the test\", expected 2");
 }
 
 TEST_F(ScriptRun, SetPrefWritesEachTypeAsTheGameWould) {

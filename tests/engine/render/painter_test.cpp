@@ -121,6 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
       return "Case" + std::to_string(info.index);
     });
 
+TEST_F(RenderTest, AnImageWithARunTimePictureShowsItScaledAtItsOpacityWithoutALabel) {
+  // Two by two: red, green over blue, a clear pixel.
+  auto picture = std::make_shared<Picture>(
+      Picture{2, 2, {kRed, kGreen, Color32{0, 0, 255, 255}, Color32{0, 0, 0, 0}}});
+  GameObject* icon = MakeBox(MakeCanvas("Icons"), "IconWithAVeryLongName", {100, 100, 200, 200});
+  auto* image = icon->GetComponent<Image>();
+  image->color = Color::White();
+  image->picture = picture;
+  Paint();
+  // Rows count from the bottom: the picture's top row is the rectangle's upper half.
+  EXPECT_EQ(PixelAt(110, 290), kRed);
+  EXPECT_EQ(PixelAt(290, 290), kGreen);
+  EXPECT_EQ(PixelAt(110, 110), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(PixelAt(290, 110), kSky) << "the clear pixel shows what lies under it";
+
+  image->color.a = 0.5f;
+  Paint();
+  const Color32 half = PixelAt(110, 290);
+  EXPECT_NEAR(half.r, (255 + 51) / 2, 2);
+  EXPECT_NEAR(half.b, 153 / 2, 2);
+}
+
 TEST_F(RenderTest, WithoutTheFontBoxesAreStillDrawn) {
   LogCapture capture;
   Surface surface("/nonexistent/font.ttf");

@@ -1,0 +1,136 @@
+#include "engagement/promo/movable_object.h"
+
+#include <cmath>
+
+#include "engine/clone.h"
+#include "engine/game_object.h"
+#include "engine/quaternion.h"
+#include "engine/ui/screen_rect.h"
+
+namespace PromoPlugin {
+
+RectGeometry GeometryOf(const engine::RectTransform& rect) {
+  return {engine::ScreenRectOf(rect), rect.pivot};
+}
+
+void MovableObject::PlaceAt(engine::RectTransform& rect, engine::Vector2 position) {
+  const engine::Vector2 now = GeometryOf(rect).position();
+  rect.anchoredPosition.x += position.x - now.x;
+  rect.anchoredPosition.y += position.y - now.y;
+}
+
+engine::Vector2 MovableObject::RightPosition() const {
+  const RectGeometry cell = GeometryOf(*obj), area = GeometryOf(*mask);
+  return {area.right() - cell.ToRight(), cell.position().y};
+}
+engine::Vector2 MovableObject::LeftPosition() const {
+  const RectGeometry cell = GeometryOf(*obj), area = GeometryOf(*mask);
+  return {area.left() + cell.ToLeft(), cell.position().y};
+}
+engine::Vector2 MovableObject::TopPosition() const {
+  const RectGeometry cell = GeometryOf(*obj), area = GeometryOf(*mask);
+  return {cell.position().x, area.top() - cell.ToTop()};
+}
+engine::Vector2 MovableObject::BottomPosition() const {
+  const RectGeometry cell = GeometryOf(*obj), area = GeometryOf(*mask);
+  return {cell.position().x, area.bottom() + cell.ToBottom()};
+}
+engine::Vector2 MovableObject::Step() const {
+  const RectGeometry cell = GeometryOf(*obj);
+  return direction == Directions::Horizontal ? engine::Vector2{cell.width(), 0}
+                                             : engine::Vector2{0, cell.height()};
+}
+
+void MovableObject::Start() {
+  if (!obj || !mask)
+    return;
+  const bool horizontal = direction == Directions::Horizontal;
+  PlaceAt(*obj, horizontal ? RightPosition() : TopPosition());
+  items_to_move = {obj};
+  ItemRepositioned(0);
+
+  const RectGeometry cell = GeometryOf(*obj), area = GeometryOf(*mask);
+  const engine::Vector2 step =
+      horizontal ? engine::Vector2{-cell.width(), 0} : engine::Vector2{0, -cell.height()};
+  const float d = std::abs(horizontal ? step.x : step.y);
+  const float length = horizontal ? area.width() : area.height();
+  // A cell of no size would never fill the mask: one copy.
+  int count = d > 0 ? static_cast<int>(std::ceil((length - 0.5f * d) / d)) : 1;
+  if (count < 1)
+    count = 1;
+  engine::Transform* parent = obj->parent();
+  for (int i = 1; i <= count; ++i) {
+    engine::GameObject* copy = engine::Instantiate(obj->gameObject(), parent);
+    engine::RectTransform* rect = copy->rectTransform();
+    rect->anchoredPosition = {obj->anchoredPosition.x + i * step.x,
+                              obj->anchoredPosition.y + i * step.y};
+    rect->sizeDelta = obj->sizeDelta;
+    items_to_move.push_back(rect);
+    ItemRepositioned(static_cast<int>(items_to_move.size()) - 1);
+  }
+}
+
+void MovableObject::Update() {
+  Move(speed * acceleration);
+}
+
+void MovableObject::Move(float distance) {
+  if (distance == 0 || items_to_move.empty())
+    return;
+  const bool horizontal = direction == Directions::Horizontal;
+  const engine::Vector2 delta =
+      horizontal ? engine::Vector2{distance, 0} : engine::Vector2{0, distance};
+  const float sign = distance > 0 ? 1.0f : -1.0f;
+  const auto cells = static_cast<float>(items_to_move.size());
+  for (size_t i = 0; i < items_to_move.size(); ++i) {
+    engine::RectTransform* cell = items_to_move[i].get();
+    if (!cell)
+      continue;
+    cell->anchoredPosition.x += delta.x;
+    cell->anchoredPosition.y += delta.y;
+    if (!mask || !obj)
+      continue;
+    const RectGeometry at = GeometryOf(*cell), area = GeometryOf(*mask);
+    bool out = false;
+    if (horizontal)
+      out = sign > 0 ? at.left() > area.right() : at.right() < area.left();
+    else
+      out = sign > 0 ? at.bottom() > area.top() : at.top() < area.bottom();
+    if (!out)
+      continue;
+    // One row length back against the motion.
+    const RectGeometry size = GeometryOf(*obj);
+    if (horizontal)
+      cell->anchoredPosition.x -= sign * size.width() * cells;
+    else
+      cell->anchoredPosition.y -= sign * size.height() * cells;
+    ItemRepositioned(static_cast<int>(i));
+  }
+}
+
+void MovableObject::ItemRepositioned(int /*index*/) {}
+
+void RotatableObject::Awake() {
+  rect = gameObject().rectTransform();
+  if (!rect) {
+    set_enabled(false);
+    return;
+  }
+  SetSpeed(speed);
+}
+
+void RotatableObject::SetSpeed(float s) {
+  speed = acceleration * s;
+  rotate_per_frame = {0, 0, speed};
+}
+
+void RotatableObject::Update() {
+  if (speed == 0)
+    return;
+  engine::Transform& t = transform();
+  t.localEulerAngles =
+      (engine::Quaternion::Euler(t.localEulerAngles) * engine::Quaternion::Euler(rotate_per_frame))
+          .eulerAngles();
+}
+
+}  // namespace PromoPlugin

@@ -1,0 +1,107 @@
+// What makes the animated promotion strip move: a row of copies of one cell sliding along one
+// axis of a mask area, a copy that leaves the mask coming back at the far end so the row never
+// ends; and the speed the strip hands every mover.
+//
+// The mover copies its cell at start until the row fills the mask (one copy more than fits),
+// moves the row by `speed` times `acceleration` each frame, and moves a cell that is wholly out
+// of the mask back by the length of the row, calling ItemRepositioned with its index.
+// Coordinates are the user interface's (screen pixels; rectangles carry no scale here).
+//
+//   auto* mover = strip->AddComponent<Kelvo::Linker::MovableObject>();
+//   mover->direction = PromoPlugin::Directions::Vertical;
+//   mover->obj = cell;   mover->mask = area;
+//   mover->SetSpeed(2.5f);   // pixels a frame, upwards
+#pragma once
+
+#include <vector>
+
+#include "engine/cloneable.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/transform.h"
+
+namespace PromoPlugin {
+
+enum class Directions { Horizontal = 0, Vertical = 1 };
+
+class IMovable {
+ public:
+  virtual ~IMovable() = default;
+  virtual void SetSpeed(float speed) = 0;
+};
+
+// The edges of a rectangle as laid out on the screen, and the distances from its pivot to them.
+struct RectGeometry {
+  engine::Rect rect;
+  engine::Vector2 pivot;
+
+  float width() const { return rect.width; }
+  float height() const { return rect.height; }
+  float left() const { return rect.x; }
+  float right() const { return rect.x + rect.width; }
+  float bottom() const { return rect.y; }
+  float top() const { return rect.y + rect.height; }
+  float ToLeft() const { return rect.width * pivot.x; }
+  float ToRight() const { return rect.width - rect.width * pivot.x; }
+  float ToBottom() const { return rect.height * pivot.y; }
+  float ToTop() const { return rect.height - rect.height * pivot.y; }
+  // The pivot's place.
+  engine::Vector2 position() const { return {left() + ToLeft(), bottom() + ToBottom()}; }
+};
+
+RectGeometry GeometryOf(const engine::RectTransform& rect);
+
+class MovableObject : public engine::Component, public IMovable {
+ public:
+  // The indices of a rectangle's corners, as the engine lists them.
+  static constexpr int bottom_left_corner = 0;
+  static constexpr int top_left_corner = 1;
+  static constexpr int top_right_corner = 2;
+  static constexpr int bottom_right_corner = 3;
+
+  void SetSpeed(float s) override { speed = s; }
+  // Moves the row by `distance` along the direction and wraps the cells that left the mask.
+  void Move(float distance);
+
+  // The place of `obj` flush with each edge of the mask, and the step from one cell to the next.
+  engine::Vector2 RightPosition() const;
+  engine::Vector2 LeftPosition() const;
+  engine::Vector2 TopPosition() const;
+  engine::Vector2 BottomPosition() const;
+  engine::Vector2 Step() const;
+
+  Directions direction = Directions::Horizontal;
+  engine::Handle<engine::RectTransform> obj;
+  engine::Handle<engine::RectTransform> mask;
+  std::vector<engine::Handle<engine::RectTransform>> items_to_move;
+  float speed = 0;
+  float acceleration = 1;
+
+ protected:
+  void Start() override;
+  void Update() override;
+  virtual void ItemRepositioned(int index);
+
+ private:
+  // Moves `rect` so its pivot lies at `position`.
+  static void PlaceAt(engine::RectTransform& rect, engine::Vector2 position);
+};
+
+// Spins a decoration about the screen's axis at a rate tied to the strip's speed.
+class RotatableObject : public engine::Component, public IMovable {
+ public:
+  void SetSpeed(float s) override;
+
+  engine::Handle<engine::RectTransform> rect;
+  // Degrees a frame; the scene may set the first value.
+  float speed = 0;
+  float acceleration = 1;
+  engine::Vector3 rotate_per_frame;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+};
+
+}  // namespace PromoPlugin

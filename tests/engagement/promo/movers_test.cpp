@@ -1,0 +1,167 @@
+// The strip's movers: how many copies of a cell fill a mask, when and how far a cell wraps, and
+// the spinner's turn, on small rectangles of a canvas.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engagement/promo/movable_object.h"
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_rect.h"
+#include "engine/world.h"
+#include "tests/engagement/engagement_fixture.h"
+
+namespace Kelvo::EngagementTests {
+namespace {
+
+using PromoPlugin::Directions;
+using PromoPlugin::MovableObject;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Notes every cell that is made or wraps.
+class RecordingMover : public MovableObject {
+ public:
+  std::vector<int> repositioned;
+
+ protected:
+  void ItemRepositioned(int index) override { repositioned.push_back(index); }
+};
+
+engine::RectTransform* Rect(engine::GameObject& parent, const char* name, engine::Rect r) {
+  engine::GameObject* go = engine::GameObject::Create(name, engine::TransformKind::Rect);
+  go->transform().SetParent(&parent.transform(), false);
+  engine::RectTransform* rect = go->rectTransform();
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->pivot = {0.5f, 0.5f};
+  rect->anchoredPosition = {r.x + r.width / 2, r.y + r.height / 2};
+  rect->sizeDelta = {r.width, r.height};
+  return rect;
+}
+
+class MoverTest : public EngagementTest {
+ protected:
+  // A mask of `mask` pixels with a cell of `cell` pixels in it, and a mover of both; its start
+  // (the copies) runs on the next frame.
+  RecordingMover* Make(Directions direction, engine::Vector2 mask, engine::Vector2 cell) {
+    Start();
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas", engine::TransformKind::Rect);
+    canvas->AddComponent<engine::Canvas>();
+    mask_ = Rect(*canvas, "Mask", {100, 100, mask.x, mask.y});
+    cell_ = Rect(mask_->gameObject(), "Cell", {0, 0, cell.x, cell.y});
+    auto* mover = canvas->AddComponent<RecordingMover>();
+    mover->direction = direction;
+    mover->obj = cell_;
+    mover->mask = mask_;
+    Tick(1, 1.0 / 60);
+    return mover;
+  }
+  static engine::Rect At(const engine::RectTransform* rect) { return engine::ScreenRectOf(*rect); }
+
+  engine::RectTransform* mask_ = nullptr;
+  engine::RectTransform* cell_ = nullptr;
+};
+
+TEST_F(MoverTest, CopiesFillTheMaskFromItsRightEdgeAndAWrappingCellJumpsBackARowLength) {
+  RecordingMover* mover = Make(Directions::Horizontal, {500, 80}, {200, 80});
+  // ceil((500 - 100) / 200) = 2 copies: three cells, the first flush with the mask's right edge.
+  ASSERT_EQ(mover->items_to_move.size(), 3u);
+  EXPECT_THAT(mover->repositioned, ElementsAre(0, 1, 2));
+  EXPECT_EQ(At(mover->items_to_move[0].get()).x, 400);
+  EXPECT_EQ(At(mover->items_to_move[1].get()).x, 200);
+  EXPECT_EQ(At(mover->items_to_move[2].get()).x, 0);
+  EXPECT_EQ(mover->items_to_move[1]->gameObject().name(), "Cell(Clone)");
+
+  // Moving right: the first cell is still partly in view at 599 and leaves at 601.
+  mover->repositioned.clear();
+  mover->SetSpeed(99);
+  Tick(1, 1.0 / 60);
+  mover->SetSpeed(100);
+  Tick(1, 1.0 / 60);
+  EXPECT_THAT(mover->repositioned, IsEmpty());
+  EXPECT_EQ(At(mover->items_to_move[0].get()).x, 599);
+  mover->SetSpeed(2);
+  Tick(1, 1.0 / 60);
+  EXPECT_THAT(mover->repositioned, ElementsAre(0));
+  EXPECT_EQ(At(mover->items_to_move[0].get()).x, 601 - 600);
+}
+
+TEST_F(MoverTest, MovingTheOtherWayWrapsAtTheOtherEdgeAndVerticalRowsRunDownFromTheTop) {
+  RecordingMover* row = Make(Directions::Horizontal, {500, 80}, {200, 80});
+  row->repositioned.clear();
+  row->acceleration = 2;
+  row->SetSpeed(-50.5f);  // 101 pixels a frame to the left
+  Tick(1, 1.0 / 60);
+  EXPECT_THAT(row->repositioned, ElementsAre(2));
+  EXPECT_EQ(At(row->items_to_move[2].get()).x, -101 + 600);
+
+  TearDown();
+  RecordingMover* column = Make(Directions::Vertical, {80, 300}, {80, 100});
+  // ceil((300 - 50) / 100) = 3 copies, from the mask's top down.
+  ASSERT_EQ(column->items_to_move.size(), 4u);
+  EXPECT_EQ(At(column->items_to_move[0].get()).y, 300);
+  EXPECT_EQ(At(column->items_to_move[3].get()).y, 0);
+  column->repositioned.clear();
+  column->SetSpeed(101);
+  Tick(1, 1.0 / 60);
+  EXPECT_THAT(column->repositioned, ElementsAre(0));
+  EXPECT_EQ(At(column->items_to_move[0].get()).y, 401 - 400);
+}
+
+struct CopiesCase {
+  friend void PrintTo(const CopiesCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  engine::Vector2 mask;
+  engine::Vector2 cell;
+  size_t cells;
+};
+
+class CopiesTest : public MoverTest, public ::testing::WithParamInterface<CopiesCase> {};
+
+TEST_P(CopiesTest, FillTheMask) {
+  RecordingMover* mover = Make(Directions::Horizontal, GetParam().mask, GetParam().cell);
+  EXPECT_EQ(mover->items_to_move.size(), GetParam().cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CopiesTest,
+    ::testing::Values(CopiesCase{"CellAsLongAsTheMask", {300, 80}, {300, 80}, 2},
+                      CopiesCase{"CellLongerThanTheMask", {300, 80}, {900, 80}, 2},
+                      CopiesCase{"CellOfNoSize", {300, 80}, {0, 80}, 2},
+                      CopiesCase{"ManySmallCells", {1000, 80}, {100, 80}, 11}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MoverTest, AtSpeedZeroNothingMovesOrWraps) {
+  RecordingMover* mover = Make(Directions::Horizontal, {500, 80}, {200, 80});
+  mover->repositioned.clear();
+  const engine::Rect before = At(mover->items_to_move[0].get());
+  Tick(100, 1.0 / 60);
+  EXPECT_EQ(At(mover->items_to_move[0].get()).x, before.x);
+  EXPECT_THAT(mover->repositioned, IsEmpty());
+}
+
+TEST_F(MoverTest, TheSpinnerTurnsByItsSpeedTimesItsAccelerationAFrame) {
+  Start();
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas", engine::TransformKind::Rect);
+  engine::World::Current().BeginConstruction();
+  auto* star = Rect(*canvas, "Star", {0, 0, 50, 50})
+                   ->gameObject()
+                   .AddComponent<PromoPlugin::RotatableObject>();
+  star->speed = 2;
+  star->acceleration = 1.5f;
+  engine::World::Current().EndConstruction();
+  Tick(10, 1.0 / 60);
+  EXPECT_NEAR(star->transform().localEulerAngles.z, 30, 1e-3);
+  star->SetSpeed(0);
+  Tick(10, 1.0 / 60);
+  EXPECT_NEAR(star->transform().localEulerAngles.z, 30, 1e-3);
+
+  // Without a rectangle there is nothing to turn: the spinner switches itself off.
+  auto* loose = engine::GameObject::Create("Loose")->AddComponent<PromoPlugin::RotatableObject>();
+  EXPECT_FALSE(loose->enabled());
+}
+
+}  // namespace
+}  // namespace Kelvo::EngagementTests
