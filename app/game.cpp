@@ -6,7 +6,6 @@
 #include "content/service_templates.h"
 #include "content/story_templates.h"
 #include "engagement/engagement_hooks.h"
-#include "engagement/engagement_statics.h"
 #include "engine/device/analytics_service.h"
 #include "engine/device/package_manager.h"
 #include "engine/device/simulated_notification_plugin.h"
@@ -41,7 +40,6 @@ Game::Game(engine::EngineOptions options)
   // A game made after another in the same process starts as a fresh run: nothing of the last
   // one's static state (a switch under way, muted groups, instances, subscribers) is left.
   engine::ResetGameStatics();
-  Kelvo::ResetEngagementStatics();
   InstallDeviceStandIns(*engine_);
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());

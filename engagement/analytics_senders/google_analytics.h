@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_static.h"
 #include "engine/routine.h"
 #include "framework/analytics/analytics_fields.h"
 
@@ -45,10 +46,10 @@ class GoogleAnalytics {
   // Sends one hit and logs its failure.
   static engine::Routine Process(std::string url);
 
-  static inline std::string AppVersion;
-  static inline std::string clientID;
-  static inline std::string urlPrefix;
-  static inline std::string urlClienInfo;
+  static inline engine::GameStatic<std::string> AppVersion;
+  static inline engine::GameStatic<std::string> clientID;
+  static inline engine::GameStatic<std::string> urlPrefix;
+  static inline engine::GameStatic<std::string> urlClienInfo;
 };
 
 }  // namespace Kelvo::AnalyticsLog

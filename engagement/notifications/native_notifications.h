@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/device/java_class.h"
+#include "engine/game_static.h"
 
 namespace Kelvo {
 
@@ -66,7 +67,7 @@ class NativeNotifications {
                                       const std::vector<engine::JavaValue>& args);
 
   // The bridge is usable; cleared for the run by a missing class or a failed call.
-  static inline bool valid_class = true;
+  static inline engine::GameStatic<bool> valid_class{true};
 
  private:
   static bool Call(std::string_view nameMethod, const std::vector<engine::JavaValue>& args,

@@ -24,6 +24,7 @@
 
 #include "engagement/promo/promo_data.h"
 #include "engine/event.h"
+#include "engine/game_static.h"
 #include "engine/routine.h"
 
 namespace PromoPlugin {
@@ -84,21 +85,21 @@ class PromoModule {
   // Logs the JSON text of a list of three empty apps and the publisher "pub_acc".
   static void test();
 
-  static inline engine::Event<void(const PackageData&)> OnPackageReceived{
+  static inline engine::GameStatic<engine::Event<void(const PackageData&)>> OnPackageReceived{
       engine::EventOptions{.log_prefix = "PromoModule"}};
-  static inline engine::Event<void(const std::string&)> OnAccAliasReceived{
+  static inline engine::GameStatic<engine::Event<void(const std::string&)>> OnAccAliasReceived{
       engine::EventOptions{.log_prefix = "PromoModule"}};
   // Gates the module's diagnostic lines; nothing in the program sets it.
-  static inline bool debug = false;
+  static inline engine::GameStatic<bool> debug{false};
   // How long one request may take, in real time.
-  static inline std::chrono::milliseconds request_timeout{10'000};
+  static inline engine::GameStatic<std::chrono::milliseconds> request_timeout{10'000};
 
-  static inline bool downloads_in_progress = false;
-  static inline bool blocking_access = false;
-  static inline std::string publisher;
-  static inline std::set<std::string> enqueued_budnles;
-  static inline std::vector<PromoItem> promo_set;
-  static inline std::map<std::string, Icon> icons_cache;
+  static inline engine::GameStatic<bool> downloads_in_progress{false};
+  static inline engine::GameStatic<bool> blocking_access{false};
+  static inline engine::GameStatic<std::string> publisher;
+  static inline engine::GameStatic<std::set<std::string>> enqueued_budnles;
+  static inline engine::GameStatic<std::vector<PromoItem>> promo_set;
+  static inline engine::GameStatic<std::map<std::string, Icon>> icons_cache;
 };
 
 }  // namespace PromoPlugin

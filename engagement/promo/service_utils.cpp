@@ -51,7 +51,8 @@ std::vector<PromoItem> FilterInstalled(std::span<const PromoItem> input) {
 }  // namespace
 
 int ServiceUtils::GetPlatform() {
-  return platform_override >= 0 ? platform_override : ANDROID_PLATFORM;
+  const int override_to = platform_override;
+  return override_to >= 0 ? override_to : ANDROID_PLATFORM;
 }
 
 void ServiceUtils::OverridePlatform(int target) {

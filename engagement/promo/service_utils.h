@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engagement/promo/promo_data.h"
+#include "engine/game_static.h"
 
 namespace PromoPlugin {
 
@@ -30,7 +31,7 @@ class ServiceUtils {
   static std::vector<PromoItem> FilterPromoSets(std::span<const PromoItem> input);
 
   // -1: no override.
-  static inline int platform_override = -1;
+  static inline engine::GameStatic<int> platform_override{-1};
 };
 
 }  // namespace PromoPlugin
