@@ -10,6 +10,7 @@
 #include "content/living_room_layout.h"
 #include "content/main_menu_layout.h"
 #include "content/picture_book_layout.h"
+#include "content/rate_me_scene_layout.h"
 #include "content/scene10_layout.h"
 #include "content/scene11_layout.h"
 #include "content/scene12_layout.h"
@@ -37,7 +38,7 @@ struct Row {
 // build positions follow from 3.
 constexpr Row kRows[] = {
     {Scenes::MainMenu, BuildMainMenu},
-    {Scenes::RateMeScene, nullptr},
+    {Scenes::RateMeScene, BuildRateMeScene},
     {Scenes::HomeADSBox, nullptr},
     {Scenes::Scene1, BuildScene1},
     {Scenes::Scene1_End, BuildScene1End},

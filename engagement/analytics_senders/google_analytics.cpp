@@ -54,8 +54,14 @@ void GoogleAnalytics::StaticAwake() {
   clientID = FormEscape(Utils::GetUID());
   AppVersion = FormEscape(GetPlatform() + alias + "_" + version);
   const std::string escaped_alias = FormEscape(alias);
-  urlPrefix = ServerHosts::Address("analytics") +
-              "/collect?v=1&ul=" + FormEscape(Lowercase(engine::Application::systemLanguage()));
+  const std::string host = ServerHosts::Address("analytics");
+  urlPrefix.clear();
+  if (host.empty()) {
+    engine::Log::Info("GoogleAnalytics: no collection host is set; no hits are sent");
+  } else {
+    urlPrefix =
+        host + "/collect?v=1&ul=" + FormEscape(Lowercase(engine::Application::systemLanguage()));
+  }
   urlClienInfo = "&sr=" + std::to_string(engine::Screen::width()) + "x" +
                  std::to_string(engine::Screen::height()) + "&an=" + escaped_alias +
                  "&tid=" + FormEscape(id) + "&aid=" + escaped_alias + "&cid=" + clientID +
@@ -100,24 +106,25 @@ void GoogleAnalytics::Log(const std::string& event, const std::optional<Analytic
 }
 
 void GoogleAnalytics::LogScreen(std::string_view title) {
-  CoroutineHandler::Start(Process(urlPrefix + "&t=appview" + urlClienInfo +
-                                  "&cd=" + FormEscape(AppVersion + "_" + std::string(title)) +
-                                  std::string(urlEndInfo)));
+  Send("&t=appview" + urlClienInfo + "&cd=" + FormEscape(AppVersion + "_" + std::string(title)));
 }
 
 void GoogleAnalytics::LogEvent(std::string_view titleCat, std::string_view titleAction,
                                std::string_view titleLabel, int value) {
   const std::string label = titleLabel == "CLIENT_ID" ? clientID : FormEscape(titleLabel);
-  CoroutineHandler::Start(Process(urlPrefix + "&t=event" + urlClienInfo +
-                                  "&ec=" + FormEscape(titleCat) + "&ea=" + FormEscape(titleAction) +
-                                  "&ev=" + std::to_string(value) + "&el=" + label +
-                                  std::string(urlEndInfo)));
+  Send("&t=event" + urlClienInfo + "&ec=" + FormEscape(titleCat) +
+       "&ea=" + FormEscape(titleAction) + "&ev=" + std::to_string(value) + "&el=" + label);
 }
 
 void GoogleAnalytics::LogError(std::string_view description, bool isFatal) {
-  CoroutineHandler::Start(Process(urlPrefix + "&t=exception" + urlClienInfo +
-                                  "&exd=" + FormEscape(description) +
-                                  "&exf=" + (isFatal ? "1" : "0") + std::string(urlEndInfo)));
+  Send("&t=exception" + urlClienInfo + "&exd=" + FormEscape(description) +
+       "&exf=" + (isFatal ? "1" : "0"));
+}
+
+void GoogleAnalytics::Send(const std::string& hit) {
+  if (urlPrefix.empty())
+    return;
+  CoroutineHandler::Start(Process(urlPrefix + hit + std::string(urlEndInfo)));
 }
 
 engine::Routine GoogleAnalytics::Process(std::string url) {

@@ -5,7 +5,7 @@
 // other event with fields become events; an event without fields sends nothing. Each hit is one
 // step routine on the framework's persistent runner: a failed hit is logged and dropped, never
 // retried, queued or stored. Hits carry the installation id, so they go over HTTPS to the
-// settings' host "analytics" (at "/collect"), with every
+// settings' host "analytics" (at "/collect"; none is sent while it is empty), with every
 // value form-escaped. Nothing a hit does can fail the code that logged the event.
 //
 //   GoogleAnalytics::StaticAwake();   // the start-up hook, before the first scene
@@ -45,6 +45,9 @@ class GoogleAnalytics {
   static void LogError(std::string_view description, bool isFatal);
   // Sends one hit and logs its failure.
   static engine::Routine Process(std::string url);
+
+  // The hit `urlPrefix` + `hit` + urlEndInfo; nothing without a collection host.
+  static void Send(const std::string& hit);
 
   static inline engine::GameStatic<std::string> AppVersion;
   static inline engine::GameStatic<std::string> clientID;

@@ -179,13 +179,17 @@ void PromoModule::SetPublisher(const std::string& value) {
 }
 
 engine::Routine PromoModule::ReceivePromoSet(std::string b, int p) {
+  const std::string server = Kelvo::ServerHosts::Address("promotion");
+  if (server.empty()) {
+    engine::Log::Info("PromoModule: no promotion server is set; the cached list stays");
+    co_return;
+  }
   const std::string bundle = b.empty() ? Kelvo::ConstSettings::GetApplicationAlias() : b;
   const std::string platform = std::to_string(p >= 0 ? p : ServiceUtils::GetPlatform());
   const std::string locale = Kelvo::Languages::ToString(Kelvo::Languages::GetLanguage());
   const std::string hash =
       Utils::Md5Sum(bundle + platform + locale + Kelvo::KelvoSettings::settings().promo_key);
-  const std::string url = Kelvo::ServerHosts::Address("promotion") +
-                          "getpromosetjson.php?bundle=" + engine::net::FormEscape(bundle) +
+  const std::string url = server + "getpromosetjson.php?bundle=" + engine::net::FormEscape(bundle) +
                           "&platform=" + engine::net::FormEscape(platform) + "&locale=" + locale +
                           "&hash=" + hash;
   Debug("PromoModule: ReceivePromoSet " + url);

@@ -146,12 +146,15 @@ bool Read(const json& value, ProviderSettings& out) {
          ReadMember(value, "param", out.param) && ReadMember(value, "value", out.value);
 }
 
-// Named server addresses, each an https address.
+// Named server addresses, each an https address, or empty for a server not set.
 bool Read(const json& value, std::map<std::string, std::string, std::less<>>& out) {
   if (!value.is_object())
     return false;
   for (const auto& [name, address] : value.items()) {
-    if (!address.is_string() || !engine::net::IsHttpsAddress(address.get_ref<const std::string&>()))
+    if (!address.is_string())
+      return false;
+    const std::string& text = address.get_ref<const std::string&>();
+    if (!text.empty() && !engine::net::IsHttpsAddress(text))
       return false;
     out[name] = address.get<std::string>();
   }

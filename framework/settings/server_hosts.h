@@ -17,7 +17,8 @@ namespace Kelvo {
 
 class ServerHosts {
  public:
-  // The address of the host called `name`; empty, with one error line, when none is known.
+  // The address of the host called `name`; empty, with one error line, when none is known, and
+  // empty without a line when the settings leave it unset ("").
   static std::string Address(std::string_view name);
   // Whether the settings (or an override) name a host called `name`.
   static bool Has(std::string_view name);

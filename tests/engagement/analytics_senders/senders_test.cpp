@@ -146,6 +146,19 @@ TEST_F(SendersTest, AnOtherEventWithoutFieldsIsAnEngineEventAndNoHit) {
   EXPECT_THAT(analytics->events, ElementsAre("LevelComplete"));
 }
 
+TEST_F(SendersTest, WithoutACollectionHostSetNoHitIsSent) {
+  Start();
+  StartupHooks hooks;
+  RegisterEngagementHooks(hooks);
+  hooks.Run(StartupStage::BeforeFirstScene);
+  AnalyticsManager::Log("Promo", "MoreGames", "pub");
+  Tick(3);
+  EXPECT_THAT(Requests(), IsEmpty());
+  EXPECT_TRUE(log.Contains("GoogleAnalytics: no collection host is set; no hits are sent"));
+  EXPECT_THAT(analytics->events, ElementsAre("Promo MoreGames=pub", "StartApplication"));
+  EXPECT_THAT(Messages(engine::LogLevel::Error), IsEmpty());
+}
+
 class SendersOffThePhoneTest : public SendersTest {
  protected:
   SendersOffThePhoneTest() { options.platform = engine::Platform::Desktop; }
