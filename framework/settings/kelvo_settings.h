@@ -105,9 +105,9 @@ class KelvoSettingsData : public DataAsset {
   bool static_awake_initialization = true;
   engine::KeyCode resized_capture_hotkey = engine::KeyCode::F12;
   bool locking_capture_aspects = false;
-  // The servers' https base addresses by name (framework/settings/server_hosts.h). The
-  // promotion server ("promotion", ending in "Scr/") and the measurement endpoint ("analytics")
-  // are set for a release; left empty, nothing is asked of them.
+  // The servers' https base addresses by name (framework/settings/server_hosts.h): the store
+  // page, the promotion server (ending in "Scr/") and the measurement endpoint, which a release
+  // sets; a host left empty is asked nothing.
   std::map<std::string, std::string, std::less<>> hosts = {
       {"store", "https://store.example"},
       {"promotion", "https://promo.kelvo.example/Scr/"},

@@ -1,7 +1,7 @@
 // A test of the engagement modules: the game "com.kelvo.bomsel" version "1.2.3" on a phone
 // (Android unless the fixture says otherwise), with the packaged resources, a data folder of its
 // own, fakes of the phone's facilities and a capture of the log. The engine boots into the empty
-// scene "Test"; "MainMenu" and "Other" are empty scenes to switch to.
+// scene "Test"; "MainMenu" and "Other" are empty scenes to switch to. No promotion server is set.
 //
 //   class SenderTest : public Kelvo::EngagementTests::EngagementTest {};
 //   TEST_F(SenderTest, ...) { Start(); ...; EXPECT_THAT(analytics->events, ...); }
@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "framework/settings/server_hosts.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/packaged_resources.h"
 #include "tests/support/temporary_folder.h"
@@ -40,6 +41,8 @@ class EngagementTest : public ::testing::Test {
     engine_->device().analytics = analytics;
     engine_->device().package_manager = packages;
     engine_->Boot("Test");
+    // No test asks a server of the shipped settings: the served tests name their own.
+    Kelvo::ServerHosts::Override("promotion", "");
     log.Clear();
   }
   void TearDown() override { engine_.reset(); }

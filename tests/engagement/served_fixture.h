@@ -92,6 +92,7 @@ class ServedTest : public EngagementTest {
   void Start() {
     EngagementTest::Start();
     engine().http().TrustCertificateFile(certificate_.cert);
+    ServerHosts::Override("promotion", Url("/Scr/"));
   }
 
   void Serve(const std::string& path, Answer answer) {

@@ -35,12 +35,15 @@ class SendersTest : public ServedTest {
     Tick();
     ASSERT_TRUE(TickUntilAnswered());
     start_hits_ = Requests();
+    std::erase_if(start_hits_,
+                  [](const std::string& target) { return !target.starts_with("/collect"); });
     start_events_ = analytics->events;
     analytics->events.clear();
   }
-  // The hits received since Boot.
+  // The hits received since Boot (the promotion module's requests are not hits).
   std::vector<std::string> Hits() {
     std::vector<std::string> all = Requests();
+    std::erase_if(all, [](const std::string& target) { return !target.starts_with("/collect"); });
     all.erase(all.begin(), all.begin() + static_cast<long>(start_hits_.size()));
     return all;
   }

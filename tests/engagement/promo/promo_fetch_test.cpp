@@ -244,14 +244,24 @@ TEST_F(PromoTest, TheHashKeyIsNeverLoggedEvenWithTheDiagnostics) {
 namespace Kelvo::EngagementTests {
 namespace {
 
+TEST_F(PromoTest, OffThePhoneAndTheEditorNothingIsAsked) {
+  options.platform = engine::Platform::Desktop;
+  Serve(kList, List({App{"com.kelvo.cars"}}));
+  Boot();
+  Tick(3, 1.0 / 60);
+  EXPECT_EQ(ListRequests(), 0);
+}
+
 TEST_F(PromoTest, WithoutAPromotionServerSetNothingIsAskedAndTheCacheIsShown) {
   engine::testing::WriteFile(CacheFile(), List({App{"com.kelvo.cars"}}));
   engine::testing::WriteFile(PromoFolder() / "com.kelvo.cars.png", Png(128, 128));
   Start();
   engine().device().clock_start = kNow;
+  ServerHosts::Override("promotion", "");
   PromoPlugin::PromoModule::StaticAwake();
   Tick(3, 1.0 / 60);
   EXPECT_EQ(ListRequests(), 0);
+  EXPECT_EQ(engine().http().pending(), 0u);
   EXPECT_TRUE(log.Contains("PromoModule: no promotion server is set; the cached list stays"));
   EXPECT_THAT(Shown(), ::testing::ElementsAre("com.kelvo.cars"));
   EXPECT_THAT(Messages(engine::LogLevel::Error), ::testing::IsEmpty());

@@ -106,11 +106,17 @@ TEST_F(OrderTest, TheOrderHoldsEveryAppOnceAndPutsHeavierAppsFirstMoreOften) {
   EXPECT_GT(first["com.kelvo.light"], 5);
 }
 
-TEST_F(OrderTest, OneAppIsFirstAndAppsOfWeightZeroInTheEditorAreAllDrawn) {
+TEST_F(OrderTest, OneAppIsFirst) {
   Start();
   EXPECT_THAT(Draw({Item("com.kelvo.only", 4)}), ElementsAre("com.kelvo.only"));
-  options.platform = engine::Platform::Editor;
-  TearDown();
+}
+
+class EditorOrderTest : public OrderTest {
+ protected:
+  EditorOrderTest() { options.platform = engine::Platform::Editor; }
+};
+
+TEST_F(EditorOrderTest, AppsOfWeightZeroThatTheEditorKeepsAreAllDrawnAfterTheOthers) {
   Start();
   const std::vector<PromoItem> zeros = {Item("com.kelvo.a", 0), Item("com.kelvo.b", 0),
                                         Item("com.kelvo.c", 2)};

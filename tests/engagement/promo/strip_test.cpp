@@ -81,14 +81,12 @@ struct CopiesCase {
 class StripCopiesTest : public StripTest, public ::testing::WithParamInterface<CopiesCase> {};
 
 TEST_P(StripCopiesTest, HeavierAppsStandInTheOrderMoreOften) {
-  Start();
   std::vector<std::string> bundles;
   for (size_t i = 0; i < GetParam().weights.size(); ++i) {
     bundles.push_back("com.kelvo.app" + std::to_string(i));
     PromoModule::promo_set.push_back(StripApp(bundles.back(), GetParam().weights[i]));
     Icon(bundles.back());
   }
-  TearDown();
   Build();
   Tick();
   std::map<std::string, int> entries = Entries();
@@ -248,7 +246,8 @@ class CellTapTest : public StripTest {
     AnalyticsLog::AnalyticsEngineLog::Subscrbe();
   }
   PromoPlugin::PromoButton* Cell(const std::string& alias) {
-    Build();
+    if (!strip_object_)
+      Build();
     engine::GameObject* go = engine::GameObject::Create("Cell", engine::TransformKind::Rect);
     auto* cell = go->AddComponent<PromoPlugin::PromoButton>();
     cell->Init(PromoPlugin::PackageData("com.kelvo.cars", alias, 1, "Cars", nullptr), 0);
@@ -266,11 +265,8 @@ TEST_F(CellTapTest, ACellOpensItsStorePageWithTheStripsTagsAndReportsPromo) {
 }
 
 TEST_F(CellTapTest, AnAliasThatIsNoStoreIdentifierOrNoneOpensNothing) {
-  for (const char* alias : {"com.kelvo.cars&referrer=evil", "../x", "com..cars", "1app", ""}) {
+  for (const char* alias : {"com.kelvo.cars&referrer=evil", "../x", "com..cars", "1app", ""})
     Cell(alias)->Action();
-    TearDown();
-  }
-  Start();
   EXPECT_THAT(Opened(), IsEmpty());
   EXPECT_THAT(analytics->events, IsEmpty());
 }
