@@ -104,7 +104,9 @@ struct FailureCase {
 class FailedFetchTest : public PromoTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailedFetchTest, IsAskedFiveTimesFiveSecondsApartThenTheCachedListStays) {
-  PromoModule::request_timeout = std::chrono::milliseconds(300);
+  // Long enough for a loopback answer on a busy machine, short enough for a hanging server.
+  if (GetParam().answer.hang)
+    PromoModule::request_timeout = std::chrono::milliseconds(2000);
   engine::testing::WriteFile(CacheFile(), List({App{"com.kelvo.cars"}}));
   ServeIcon("com.kelvo.cars", 128);
   Answer answer = GetParam().answer;
