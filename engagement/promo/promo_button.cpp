@@ -8,6 +8,7 @@
 #include "engine/platform.h"
 #include "engine/ui/selectable.h"
 #include "framework/analytics/analytics_manager.h"
+#include "framework/game/open_url.h"
 #include "framework/services/const_settings.h"
 
 namespace PromoPlugin {
@@ -34,8 +35,9 @@ bool IsPackageIdentifier(std::string_view alias) {
 }
 
 void OpenLink(const std::string& link) {
-  engine::Log::Info("PromoModule: open " + link);
-  engine::Application::OpenURL(link);
+  if (PromoModule::debug)
+    engine::Log::Info("PromoModule: " + link);
+  Kelvo::OpenURL::Open(link);
 }
 
 // Binds the click of the button on `component`'s object to `action`.

@@ -6,6 +6,7 @@
 #include "engine/platform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "framework/game/open_url.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ void RateMePanel::Confirm() {
     // Written without a save of its own, as the game's own keys are.
     engine::Preferences::Current().SetInt("RateMeShown", 1);
     const std::string link = "market://details?id=" + engine::Application::identifier();
-    engine::Log::Info("RateMePanel: open " + link);
-    engine::Application::OpenURL(link);
+    Kelvo::OpenURL::Open(link);
   }
   gameObject().SetActive(false);
 }
