@@ -19,6 +19,7 @@
 #include "engine/number_parse.h"
 #include "engine/render/screen_bounds.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/utf8.h"
 
@@ -54,6 +55,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& Arity() {
       {"expect-log-count", {2, 1000}},
       {"quit", {0, 0}},
       {"tap", {1, 2}},
+      {"type", {2, 1000}},
       {"drag", {3, 5}},
       {"expect-active", {1, 1}},
       {"expect-text", {2, 1000}},
@@ -160,6 +162,10 @@ engine::Status Read(ScriptCommand& c) {
           c.line, "frames takes a whole number from 0 to 2147483647, not '" + c.args[0] + "'");
     }
     c.frames = *frames;
+    return {};
+  }
+  if (c.verb == "type") {
+    c.rest = c.rest.substr(c.rest.find_first_not_of(" \t", c.args[0].size()));
     return {};
   }
   if (c.verb == "expect-log-count") {
@@ -431,6 +437,14 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
     } else if (c.verb == "tap" || c.verb == "drag") {
       if (std::string what = PlayPointer(engine, c, frame_seconds); !what.empty())
         fail(c, what);
+    } else if (c.verb == "type") {
+      engine::GameObject* object = engine::GameObject::Find(c.args[0]);
+      engine::InputField* field =
+          object ? object->GetComponentInChildren<engine::InputField>() : nullptr;
+      if (!field)
+        fail(c, "no active " + c.args[0] + " with an input field");
+      else
+        field->Enter(c.rest);
     } else if (c.verb == "pause") {
       engine.SetApplicationPaused(true);
     } else if (c.verb == "resume") {

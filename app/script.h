@@ -11,6 +11,8 @@
 //                                   (down next frame, up the frame after): of its rectangle, or
 //                                   of its sprite or 2D box collider as the main camera shows it
 //   tap 960 540                     tap a screen point (pixels from the lower-left corner)
+//   type Code 9358                  type the text into the input field on (or under) the active
+//                                   object Code and end the edit
 //   drag Knob 800 300 [0.5]         press the middle of Knob, move to the point over 0.5 s (the
 //                                   default), one step a frame, and lift; runs those frames
 //   drag 100 100 800 300 [0.5]      the same from a screen point

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "engine/camera.h"
 #include "engine/component_type.h"
@@ -127,6 +130,29 @@ Rect Intersection(Rect a, Rect b) {
   return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+// The text without its rich-text tags (<b>, <i>, <color=...>, <size=...> and their ends), which
+// this renderer does not draw.
+std::string WithoutTags(std::string_view text) {
+  static constexpr std::string_view kTags[] = {"b>", "/b>", "i>", "/i>", "color=", "/color>",
+                                               "size=", "/size>"};
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
+    if (close != std::string_view::npos) {
+      const std::string_view inside = text.substr(i + 1, close - i);
+      const bool tag = std::any_of(std::begin(kTags), std::end(kTags),
+                                   [inside](std::string_view t) { return inside.starts_with(t); });
+      if (tag) {
+        i = close;
+        continue;
+      }
+    }
+    plain += text[i];
+  }
+  return plain;
+}
+
 struct Branch {
   float alpha = 1;
   bool clipped = false;
@@ -153,7 +179,7 @@ void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
     if (text->text.empty())
       return;
     item.kind = DrawItem::Kind::Text;
-    item.text = text->text;
+    item.text = text->supportRichText ? WithoutTags(text->text) : text->text;
     item.font_size = text->fontSize;
     item.best_fit = text->resizeTextForBestFit;
     item.alignment = text->alignment;

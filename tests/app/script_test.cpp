@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/ui/input_field.h"
 #include "engine/io/texture.h"
 #include "engine/physics/collider2d.h"
 #include "engine/random.h"
@@ -59,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1: expect-log-count takes a whole number"},
         SyntaxCase{"ExpectLogCountWithoutText", "expect-log-count 2\n",
                    "wrong number of arguments for 'expect-log-count'"},
+        SyntaxCase{"TypeWithoutText", "type Code\n", "wrong number of arguments for 'type'"},
         SyntaxCase{"WaitNotANumber", "wait soon\n", "line 1: wait time 'soon' is not a number"},
         SyntaxCase{"UnknownCommand", "frames 1\njump 3\n", "line 2: unknown command 'jump'"},
         SyntaxCase{"UnknownKey", "key Hyper\n", "unknown key 'Hyper'"},
@@ -270,6 +272,16 @@ TEST_F(ScriptRun, ExpectationsPassAndFailWithTheirLine) {
             "script line 12: 0 log line(s) contain \"hello from   the test\", expected 1");
   EXPECT_EQ(outcome.messages[7],
             "script line 15: 1 log line(s) contain \"hello from the test\", expected 2");
+}
+
+TEST_F(ScriptRun, TypeEntersTheTextIntoTheNamedFieldAndAMissingFieldFails) {
+  engine::GameObject* form = engine::GameObject::Create("Form", engine::TransformKind::Rect);
+  auto* field = form->AddComponent<engine::InputField>();
+  field->contentType = engine::InputField::ContentType::Pin;
+  const app::ScriptOutcome outcome = Run("type Form 93 58\ntype Nothing 1\n");
+  EXPECT_EQ(field->text, "9358");
+  ASSERT_EQ(outcome.failures, 1);
+  EXPECT_EQ(outcome.messages[0], "script line 2: no active Nothing with an input field");
 }
 
 TEST_F(ScriptRun, SetPrefWritesEachTypeAsTheGameWould) {

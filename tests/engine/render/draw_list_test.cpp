@@ -134,5 +134,16 @@ TEST_F(RenderTest, AFilledImageShowsTheShareThatIsFilled) {
   EXPECT_EQ(CollectDrawList().items[0].rect.width, 100);
 }
 
+TEST_F(RenderTest, RichTextIsDrawnWithoutItsTagsAndPlainTextAsItIs) {
+  GameObject* canvas = MakeCanvas("Info");
+  Text* rich = MakeText(canvas, "Rich", {0, 0, 800, 100},
+                        "Game v: <b>1.2</b> <color=#ff0000ff>AdMob</color>:Loading <3", 30);
+  Text* plain = MakeText(canvas, "Plain", {0, 200, 800, 100}, "<b>kept</b>", 30);
+  plain->supportRichText = false;
+  static_cast<void>(rich);
+  EXPECT_THAT(Texts(CollectDrawList()),
+              ::testing::IsSupersetOf({"Game v: 1.2 AdMob:Loading <3", "<b>kept</b>"}));
+}
+
 }  // namespace
 }  // namespace engine::testing
