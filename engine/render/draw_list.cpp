@@ -133,8 +133,8 @@ Rect Intersection(Rect a, Rect b) {
 // The text without its rich-text tags (<b>, <i>, <color=...>, <size=...> and their ends), which
 // this renderer does not draw.
 std::string WithoutTags(std::string_view text) {
-  static constexpr std::string_view kTags[] = {"b>", "/b>", "i>", "/i>", "color=", "/color>",
-                                               "size=", "/size>"};
+  static constexpr std::string_view kTags[] = {"b>",     "/b>",     "i>",    "/i>",
+                                               "color=", "/color>", "size=", "/size>"};
   std::string plain;
   plain.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {

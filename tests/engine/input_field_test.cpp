@@ -22,8 +22,8 @@ class InputFieldTest : public UiInputTest {
     GameObject* box = MakeBox(MakeCanvas("Form"), "Code", {100, 100, 300, 80});
     field_ = box->AddComponent<InputField>();
     field_->textComponent = MakeRect(box, "Shown", {0, 0, 300, 80})->AddComponent<Text>();
-    field_->onEndEdit.AddListener(
-        Callback<void(std::string)>::FromLambda([this](std::string text) { ended_.push_back(text); }));
+    field_->onEndEdit.AddListener(Callback<void(std::string)>::FromLambda(
+        [this](std::string text) { ended_.push_back(text); }));
   }
 
   InputField* field_ = nullptr;
