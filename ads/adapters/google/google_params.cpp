@@ -46,11 +46,12 @@ GoogleAdRequest GoogleAdsRequest::Build(
   if (ad_content_settings->tagged_for_children)
     request.tag_for_child_directed_treatment = true;
   if (ad_content_settings->content_rating != Core::ContentRating::None)
-    request.extras["max_ad_content_rating"] = RatingName(ad_content_settings->content_rating);
+    request.extras.emplace("max_ad_content_rating",
+                           RatingName(ad_content_settings->content_rating));
   if (ad_content_settings->is_designed_for_families)
-    request.extras["is_designed_for_families"] = "true";
+    request.extras.emplace("is_designed_for_families", "true");
   if (!consent)
-    request.extras["npa"] = "1";
+    request.extras.emplace("npa", "1");
   return request;
 }
 
