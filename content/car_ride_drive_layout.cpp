@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "content/car_ride_parts.h"
-#include "content/story_scene_parts.h"
+#include "content/kit/characters.h"
+#include "content/kit/overlays.h"
+#include "content/kit/ui.h"
+#include "content/kit/world.h"
 #include "engine/io/resources.h"
 #include "engine/scene.h"
 #include "engine/ui/graphic.h"
@@ -35,11 +38,7 @@
 namespace content {
 namespace {
 
-using car_ride::AnimatorOf;
-using car_ride::Collider;
 using car_ride::Effect;
-using car_ride::Place;
-using car_ride::Sprite;
 using Lane = Bomsel::c_Second::me_positionPlayer;
 
 constexpr float kFamilyX = 4;
@@ -70,35 +69,48 @@ Bomsel::c_Second::Points& PointsOf(Bomsel::c_Second& second, Lane lane) {
 // ---- The road
 
 void BuildRoad(Bomsel::c_Second& second) {
-  Sprite(*Place("sky", {0, 3.7f, 9}), {0.45f, 0.7f, 0.9f, 1}, {17.8f, 2.6f}, -10, "Background");
-  Sprite(*Place("road", {0, 0, 9}), {0.38f, 0.38f, 0.4f, 1}, {17.8f, 4.6f}, -9, "Background");
-  Sprite(*Place("verge", {0, -3.6f, 9}), {0.35f, 0.6f, 0.3f, 1}, {17.8f, 2.8f}, -10, "Background");
+  kit::Sprite(*kit::Place("sky", {0, 3.7f, 9}), {.color = {0.45f, 0.7f, 0.9f, 1},
+                                                 .size = {17.8f, 2.6f},
+                                                 .order = -10,
+                                                 .layer = "Background"});
+  kit::Sprite(*kit::Place("road", {0, 0, 9}), {.color = {0.38f, 0.38f, 0.4f, 1},
+                                               .size = {17.8f, 4.6f},
+                                               .order = -9,
+                                               .layer = "Background"});
+  kit::Sprite(*kit::Place("verge", {0, -3.6f, 9}), {.color = {0.35f, 0.6f, 0.3f, 1},
+                                                    .size = {17.8f, 2.8f},
+                                                    .order = -10,
+                                                    .layer = "Background"});
   constexpr float kPointX[] = {-14, -1, 14, 1};
   for (const LaneData& lane : kLanes) {
-    Sprite(*Place(std::string(lane.name) + "_line", {0, lane.y - 0.65f, 8.5f}),
-           {0.9f, 0.9f, 0.9f, 1}, {17.8f, 0.05f}, -8, "Background");
+    kit::Sprite(*kit::Place(std::string(lane.name) + "_line", {0, lane.y - 0.65f, 8.5f}),
+                {.color = {0.9f, 0.9f, 0.9f, 1},
+                 .size = {17.8f, 0.05f},
+                 .order = -8,
+                 .layer = "Background"});
     PointsOf(second, lane.lane).clear();
     for (int i = 0; i < 4; ++i) {
-      engine::GameObject* point =
-          Place(std::string(lane.name) + "_" + std::to_string(i), {kPointX[i], lane.y, lane.z});
+      engine::GameObject* point = kit::Point(std::string(lane.name) + "_" + std::to_string(i),
+                                             {kPointX[i], lane.y, lane.z});
       PointsOf(second, lane.lane).push_back(&point->transform());
     }
     // The lane's two occupancy triggers, touched by the top of a car and by no coin.
     for (const auto& [suffix, x] : {std::pair{"_center", -6.0f}, std::pair{"_B", 8.0f}}) {
       engine::GameObject* trigger =
-          Place(std::string(lane.name) + suffix, {x, lane.y + 0.45f, lane.z});
-      Collider(*trigger, {0.2f, 0.1f, 0.5f}, true);
+          kit::Point(std::string(lane.name) + suffix, {x, lane.y + 0.45f, lane.z});
+      kit::Collider(*trigger, {.size = {0.2f, 0.1f, 0.5f}, .trigger = true});
       auto* street = trigger->AddComponent<Bomsel::c_street>();
       street->poin = trigger;
       street->scnd_scr = &second;
     }
     // Where the coin row leaves the road.
-    Collider(*Place(std::string(lane.name) + "_start", {-10, lane.y, lane.z}), {0.2f, 0.6f, 0.5f});
+    kit::Collider(*kit::Place(std::string(lane.name) + "_start", {-10, lane.y, lane.z}),
+                  {.size = {0.2f, 0.6f, 0.5f}});
   }
-  second.pos_top = Place("pos_top", {kFamilyX, 1.3f, 2});
-  second.pos_center = Place("pos_center", {kFamilyX, 0, 0});
-  second.pos_down = Place("pos_down", {kFamilyX, -1.3f, -2});
-  second.pos_idle = Place("pos_idle", kIdle);
+  second.pos_top = kit::Place("pos_top", {kFamilyX, 1.3f, 2});
+  second.pos_center = kit::Place("pos_center", {kFamilyX, 0, 0});
+  second.pos_down = kit::Place("pos_down", {kFamilyX, -1.3f, -2});
+  second.pos_idle = kit::Place("pos_idle", kIdle);
 }
 
 // ---- The cars
@@ -117,15 +129,15 @@ constexpr CarKind kKinds[] = {{"bus", {0.95f, 0.6f, 0.1f, 1}, "horn bus"},
 constexpr int kCarsOfKind[] = {3, 2, 3, 2, 3};
 
 engine::GameObject* BuildFamilyCar(Bomsel::c_Second& second, Bomsel::c_paenl& panel) {
-  engine::GameObject* car = Place("car", {kFamilyX, 0, 0});
-  Sprite(*car, {0.2f, 0.35f, 0.85f, 1}, {2.4f, 1.1f}, 5);
-  Collider(*car, {2.4f, 1.1f, kCarDepth});
-  AnimatorOf(*car, "CarRide/FamilyCar");
+  engine::GameObject* car = kit::Place("car", {kFamilyX, 0, 0});
+  kit::Sprite(*car, {.color = {0.2f, 0.35f, 0.85f, 1}, .size = {2.4f, 1.1f}, .order = 5});
+  kit::Collider(*car, {.size = {2.4f, 1.1f, kCarDepth}});
+  kit::AnimatorOf(*car, "CarRide/FamilyCar");
   auto* parts = car->AddComponent<Bomsel::c_car>();
   const auto part = [&](const char* name, engine::Vector3 offset, engine::Vector2 size,
                         engine::Color color, bool shown) {
-    engine::GameObject* object = Place(name, {kFamilyX + offset.x, offset.y, offset.z}, car);
-    Sprite(*object, color, size, 6);
+    engine::GameObject* object = kit::Place(name, {kFamilyX + offset.x, offset.y, offset.z}, car);
+    kit::Sprite(*object, {.color = color, .size = size, .order = 6});
     object->SetActive(shown);
     return object;
   };
@@ -148,32 +160,31 @@ engine::GameObject* BuildFamilyCar(Bomsel::c_Second& second, Bomsel::c_paenl& pa
 
 // The family seated in the car, their heads over its roof, and the controller of their poses.
 void SeatFamily(engine::GameObject& car) {
-  const story::FamilyLook* looks[] = {&story::kPapa, &story::kMama, &story::kFerlo, &story::kTamsi};
+  const kit::FamilyLooks& looks = kit::kStoryLooks;
   float x = kFamilyX - 0.75f;
-  for (const story::FamilyLook* look : looks) {
-    story::FamilyLook seated = *look;
+  for (kit::MemberLook seated : {looks.papa, looks.mama, looks.boy, looks.girl}) {
     seated.size = seated.size * 0.45f;
-    story::FamilyMember(seated, {x, 0, 0}, &car, 4);
+    kit::FamilyMember({.look = seated, .feet = {x, 0, 0}, .order = 4, .parent = &car});
     x += 0.5f;
   }
-  Place("FamilyPoses", {0, 0, 0})->AddComponent<Bomsel::Scene1_CarGameController>();
+  kit::Point("FamilyPoses", {0, 0, 0})->AddComponent<Bomsel::Scene1_CarGameController>();
 }
 
 void BuildMissionCars(Bomsel::c_Second& second) {
-  engine::GameObject* horns = Place("TrafficHorns", {0, 0, 0});
+  engine::GameObject* horns = kit::Place("TrafficHorns", {0, 0, 0});
   std::array<engine::AudioSource*, 5> horn{};
   for (size_t k = 0; k < horn.size(); ++k)
     horn[k] = Effect(*horns, kKinds[k].horn);
   for (size_t k = 0; k < std::size(kKinds); ++k) {
     for (int n = 1; n <= kCarsOfKind[k]; ++n) {
-      engine::GameObject* car = Place(kKinds[k].tag + std::to_string(n), kIdle);
+      engine::GameObject* car = kit::Place(kKinds[k].tag + std::to_string(n), kIdle);
       car->tag = kKinds[k].tag;
-      Sprite(*car, kKinds[k].color, {2.2f, 1}, 4);
-      Collider(*car, {2.2f, 1, kCarDepth});
+      kit::Sprite(*car, {.color = kKinds[k].color, .size = {2.2f, 1}, .order = 4});
+      kit::Collider(*car, {.size = {2.2f, 1, kCarDepth}});
       // The body carries the car's animator and its sounds; it comes first of the children, so
       // it is the car's child animator.
-      engine::GameObject* body = Place("body", kIdle, car);
-      AnimatorOf(*body, "CarRide/MissionCar");
+      engine::GameObject* body = kit::Place("body", kIdle, car);
+      kit::AnimatorOf(*body, "CarRide/MissionCar");
       auto* signal = body->AddComponent<Bomsel::c_carSignal>();
       signal->audBusFafa = horn[0];
       signal->audMailFafa = horn[1];
@@ -184,22 +195,23 @@ void BuildMissionCars(Bomsel::c_Second& second) {
       signal->ob_car = car;
       signal->scnd_scr = &second;
 
-      engine::GameObject* smoke = Place("smoke", {kIdle.x + 1.4f, kIdle.y + 0.2f, kIdle.z}, car);
-      Sprite(*smoke, {0.6f, 0.6f, 0.6f, 0.8f}, {1, 0.8f}, 7);
-      AnimatorOf(*smoke, "CarRide/Smoke");
+      engine::GameObject* smoke =
+          kit::Place("smoke", {kIdle.x + 1.4f, kIdle.y + 0.2f, kIdle.z}, car);
+      kit::Sprite(*smoke, {.color = {0.6f, 0.6f, 0.6f, 0.8f}, .size = {1, 0.8f}, .order = 7});
+      kit::AnimatorOf(*smoke, "CarRide/Smoke");
       smoke->SetActive(false);
       auto* smoking = car->AddComponent<Bomsel::c_smokeForCar>();
       smoking->ob_car = car;
       smoking->ob_smoke = smoke;
       smoking->scnd_scr = &second;
 
-      engine::GameObject* row = Place("Stars", {kIdle.x, kIdle.y + 0.9f, kIdle.z}, car);
+      engine::GameObject* row = kit::Place("Stars", {kIdle.x, kIdle.y + 0.9f, kIdle.z}, car);
       auto* stars = car->AddComponent<Bomsel::c_stars>();
       engine::GameObject* star[3];
       for (int i = 0; i < 3; ++i) {
-        star[i] =
-            Place("star" + std::to_string(i + 1), {kIdle.x - 1 + i, kIdle.y + 0.9f, kIdle.z}, row);
-        Sprite(*star[i], kStar, {0.4f, 0.4f}, 9);
+        star[i] = kit::Point("star" + std::to_string(i + 1),
+                             {kIdle.x - 1 + i, kIdle.y + 0.9f, kIdle.z}, row);
+        kit::Sprite(*star[i], {.color = kStar, .size = {0.4f, 0.4f}, .order = 9});
       }
       stars->star1 = star[0];
       stars->star2 = star[1];
@@ -214,23 +226,23 @@ void BuildMissionCars(Bomsel::c_Second& second) {
 // ---- The coins
 
 void BuildCoins(Bomsel::c_Second& second) {
-  engine::GameObject* coin = Place("coin", {-50, 20, 0});
-  Sprite(*coin, kStar, {0.5f, 0.5f}, 8)->sprite = "coin";
-  Collider(*coin, {0.5f, 0.5f, 0.5f}, true);
-  engine::GameObject* picture = Place("coinPicture", {-50, 20, 0}, coin);
-  AnimatorOf(*picture, "CarRide/Coin");
+  engine::GameObject* coin = kit::Place("coin", {-50, 20, 0});
+  kit::Sprite(*coin, {.color = kStar, .size = {0.5f, 0.5f}, .order = 8, .picture = "coin"});
+  kit::Collider(*coin, {.size = {0.5f, 0.5f, 0.5f}, .trigger = true});
+  engine::GameObject* picture = kit::Place("coinPicture", {-50, 20, 0}, coin);
+  kit::AnimatorOf(*picture, "CarRide/Coin");
   auto* pickup = coin->AddComponent<Bomsel::c_coinsDell>();
   pickup->star = coin;
   pickup->star1 = picture;
   pickup->audStar = Effect(*coin, "coin");
 
-  engine::GameObject* coins = Place("Coins", {0, 0, 0});
+  engine::GameObject* coins = kit::Place("Coins", {0, 0, 0});
   // Its clip asks for a coin row every 4 s.
-  AnimatorOf(*coins, "CarRide/CoinTimer");
+  kit::AnimatorOf(*coins, "CarRide/CoinTimer");
   auto* rows = coins->AddComponent<Bomsel::c_bonusCoins>();
   rows->coins = coin;
   rows->second_scr = &second;
-  rows->cointsParent = Place("CoinRow", {-50, 0, 0});
+  rows->cointsParent = kit::Place("CoinRow", {-50, 0, 0});
 }
 
 // ---- The instruments
@@ -241,43 +253,54 @@ Bomsel::DigitSprites ScoreDigits() {
 
 engine::SpriteRenderer* Digit(const char* name, engine::Vector3 at, engine::GameObject* parent) {
   engine::SpriteRenderer* digit =
-      Sprite(*Place(name, at, parent), {1, 1, 1, 1}, {0.5f, 0.7f}, 40, "up4");
+      kit::Sprite(*kit::Place(name, at, parent),
+                  {.color = {1, 1, 1, 1}, .size = {0.5f, 0.7f}, .order = 40, .layer = "up4"});
   digit->set_enabled(false);
   return digit;
 }
 
 void BuildInstruments(Bomsel::c_Second& second) {
-  engine::GameObject* clock = Place("Clock", {0, 4.2f, 0});
-  Sprite(*clock, {0.95f, 0.95f, 0.9f, 1}, {1.4f, 1.4f}, 30, "up4");
-  engine::GameObject* hand = Place("strelka", {0, 4.45f, 0}, clock);
-  Sprite(*hand, {0.1f, 0.1f, 0.1f, 1}, {0.1f, 0.6f}, 31, "up4");
+  engine::GameObject* clock = kit::Place("Clock", {0, 4.2f, 0});
+  kit::Sprite(
+      *clock,
+      {.color = {0.95f, 0.95f, 0.9f, 1}, .size = {1.4f, 1.4f}, .order = 30, .layer = "up4"});
+  engine::GameObject* hand = kit::Place("strelka", {0, 4.45f, 0}, clock);
+  kit::Sprite(*hand,
+              {.color = {0.1f, 0.1f, 0.1f, 1}, .size = {0.1f, 0.6f}, .order = 31, .layer = "up4"});
   auto* timer = clock->AddComponent<Bomsel::c_timer>();
   timer->strelka = &hand->transform();
-  timer->startPosStrelka = &Place("strelkaStart", {0, 4.2f, 0}, clock)->transform();
+  timer->startPosStrelka = &kit::Place("strelkaStart", {0, 4.2f, 0}, clock)->transform();
   timer->sec_scr = &second;
 
-  engine::GameObject* panel = Place("ScorePanel", {-6.5f, 4.2f, 0});
-  Sprite(*panel, {0.1f, 0.2f, 0.4f, 0.8f}, {3.6f, 1.2f}, 30, "up4");
+  engine::GameObject* panel = kit::Place("ScorePanel", {-6.5f, 4.2f, 0});
+  kit::Sprite(
+      *panel,
+      {.color = {0.1f, 0.2f, 0.4f, 0.8f}, .size = {3.6f, 1.2f}, .order = 30, .layer = "up4"});
   auto* score = panel->AddComponent<Bomsel::resulOfTheGame>();
-  engine::GameObject* star = Place("scoreStar", {-7.8f, 4.2f, 0}, panel);
-  Sprite(*star, kStar, {0.6f, 0.6f}, 41, "up4");
-  score->anim_star = AnimatorOf(*star, "CarRide/ScoreStar");
+  engine::GameObject* star = kit::Place("scoreStar", {-7.8f, 4.2f, 0}, panel);
+  kit::Sprite(*star, {.color = kStar, .size = {0.6f, 0.6f}, .order = 41, .layer = "up4"});
+  score->anim_star = kit::AnimatorOf(*star, "CarRide/ScoreStar");
   score->result_1 = Digit("score_tens", {-7.2f, 4.2f, 0}, panel);
   score->result = Digit("score_units", {-6.6f, 4.2f, 0}, panel);
-  Sprite(*Place("coinIcon", {-5.9f, 4.2f, 0}, panel), kStar, {0.4f, 0.4f}, 41, "up4");
+  kit::Sprite(*kit::Place("coinIcon", {-5.9f, 4.2f, 0}, panel),
+              {.color = kStar, .size = {0.4f, 0.4f}, .order = 41, .layer = "up4"});
   score->resultCoins1 = Digit("coins_tens", {-5.4f, 4.2f, 0}, panel);
   score->resultCoins = Digit("coins_units", {-4.8f, 4.2f, 0}, panel);
   score->digits = ScoreDigits();
   score->aud_str = Effect(*panel, "score");
   score->mainPanel = panel;
 
-  engine::GameObject* wheel = Place("ruder", {3.4f, -3.6f, 0});
-  Sprite(*wheel, {0.15f, 0.15f, 0.15f, 1}, {1.4f, 1.4f}, 30, "up4");
-  second.animRuder = AnimatorOf(*wheel, "CarRide/Wheel");
+  engine::GameObject* wheel = kit::Place("ruder", {3.4f, -3.6f, 0});
+  kit::Sprite(
+      *wheel,
+      {.color = {0.15f, 0.15f, 0.15f, 1}, .size = {1.4f, 1.4f}, .order = 30, .layer = "up4"});
+  second.animRuder = kit::AnimatorOf(*wheel, "CarRide/Wheel");
 
-  engine::GameObject* rain = Place("rain", {0, 0, -1});
-  Sprite(*rain, {0.25f, 0.4f, 0.85f, 0.45f}, {17.8f, 10}, 50, "up3");
-  AnimatorOf(*rain, "CarRide/Rain");
+  engine::GameObject* rain = kit::Place("rain", {0, 0, -1});
+  kit::Sprite(
+      *rain,
+      {.color = {0.25f, 0.4f, 0.85f, 0.45f}, .size = {17.8f, 10}, .order = 50, .layer = "up3"});
+  kit::AnimatorOf(*rain, "CarRide/Rain");
   rain->SetActive(false);
   second.ob_rain = rain;
 }
@@ -293,12 +316,13 @@ engine::AudioSource* Voice(engine::GameObject& object, int line) {
 }
 
 void BuildControls(Bomsel::c_Second& second, Bomsel::c_paenl& panel) {
-  engine::GameObject* menu = Place("menu", {7.9f, 4.4f, 0});
+  engine::GameObject* menu = kit::Place("menu", {7.9f, 4.4f, 0});
   menu->tag = "buttonMenu";
-  Sprite(*menu, {0.9f, 0.9f, 0.9f, 1}, {1.4f, 0.8f}, 30, "up4");
-  Collider(*menu, {1.4f, 0.8f, 1});
+  kit::Sprite(*menu,
+              {.color = {0.9f, 0.9f, 0.9f, 1}, .size = {1.4f, 0.8f}, .order = 30, .layer = "up4"});
+  kit::Collider(*menu, {.size = {1.4f, 0.8f, 1}});
 
-  engine::GameObject* canvas = car_ride::MakeCanvas("Canvas");
+  engine::GameObject* canvas = kit::MakeCanvas("Canvas");
   const struct {
     const char* button;
     const char* colour;
@@ -325,18 +349,33 @@ void BuildControls(Bomsel::c_Second& second, Bomsel::c_paenl& panel) {
     *faces[i][0] = {colour + "On", dashboard[i].on};
     *faces[i][1] = {colour + "Off", dashboard[i].off};
     const float x = -7.4f + 1.5f * static_cast<float>(i);
-    engine::GameObject* lamp = Place(colour + "Button", {x, -3.5f, 0});
-    Bomsel::ShowSprite(Sprite(*lamp, dashboard[i].off, {1.2f, 0.5f}, 30, "up4"), *faces[i][1]);
+    engine::GameObject* lamp = kit::Place(colour + "Button", {x, -3.5f, 0});
+    Bomsel::ShowSprite(
+        kit::Sprite(*lamp,
+                    {.color = dashboard[i].off, .size = {1.2f, 0.5f}, .order = 30, .layer = "up4"}),
+        *faces[i][1]);
     *lamps[i] = lamp;
     // The button under its lamp: 108 pixels a unit from the screen's middle.
-    car_ride::MakeButton(*canvas, dashboard[i].button, {0, 0}, {960 + x * 108, 60}, {150, 80},
-                         dashboard[i].on, dashboard[i].label);
+    kit::MakeButton(*canvas, dashboard[i].button,
+                    {.anchor = {0, 0},
+                     .position = {960 + x * 108, 60},
+                     .size = {150, 80},
+                     .color = dashboard[i].on,
+                     .label = dashboard[i].label});
   }
 
-  car_ride::MakeButton(*canvas, "ButtonLeftSideRul", {1, 0}, {-120, 250}, {180, 110},
-                       {0.9f, 0.9f, 0.9f, 1}, "up");
-  car_ride::MakeButton(*canvas, "ButtonRightSideRul", {1, 0}, {-120, 110}, {180, 110},
-                       {0.9f, 0.9f, 0.9f, 1}, "down");
+  kit::MakeButton(*canvas, "ButtonLeftSideRul",
+                  {.anchor = {1, 0},
+                   .position = {-120, 250},
+                   .size = {180, 110},
+                   .color = {0.9f, 0.9f, 0.9f, 1},
+                   .label = "up"});
+  kit::MakeButton(*canvas, "ButtonRightSideRul",
+                  {.anchor = {1, 0},
+                   .position = {-120, 110},
+                   .size = {180, 110},
+                   .color = {0.9f, 0.9f, 0.9f, 1},
+                   .label = "down"});
   engine::GameObject* taps = engine::GameObject::Create("TextTest2", engine::TransformKind::Rect);
   taps->transform().SetParent(&canvas->transform(), false);
   engine::RectTransform& rect = *taps->rectTransform();
@@ -347,7 +386,7 @@ void BuildControls(Bomsel::c_Second& second, Bomsel::c_paenl& panel) {
   text->color = engine::Color::White();
   text->fontSize = 20;
 
-  engine::GameObject* sounds = Place("DriveSounds", {0, 0, 0});
+  engine::GameObject* sounds = kit::Place("DriveSounds", {0, 0, 0});
   second.aud_rain = Effect(*sounds, "rain", true);
   second.aud_starDell = Effect(*sounds, "star lost");
   second.aud_mis1 = Voice(*sounds, 12);
@@ -366,32 +405,36 @@ void BuildControls(Bomsel::c_Second& second, Bomsel::c_paenl& panel) {
 // ---- The result screen
 
 void BuildResultScreen() {
-  engine::GameObject* screen = Place("ResultScreen", {0, 0, 0});
+  engine::GameObject* screen = kit::Place("ResultScreen", {0, 0, 0});
   screen->AddComponent<Bomsel::c_allive>();
-  engine::GameObject* panel = Place("ResultPanel", {0, 0, -4}, screen);
-  Sprite(*panel, {0.1f, 0.15f, 0.35f, 0.95f}, {9, 6}, 60, "up5");
+  engine::GameObject* panel = kit::Place("ResultPanel", {0, 0, -4}, screen);
+  kit::Sprite(*panel,
+              {.color = {0.1f, 0.15f, 0.35f, 0.95f}, .size = {9, 6}, .order = 60, .layer = "up5"});
   // The view of the result when it stands over a scene without a camera of its own.
-  car_ride::MakeCamera("ResultCamera")->transform().SetParent(&panel->transform());
+  kit::MakeCamera({.name = "ResultCamera", .parent = panel});
   auto* final_result = screen->AddComponent<Bomsel::resultFinal>();
   const auto digit = [&](const char* name, float x, float y) {
     engine::SpriteRenderer* shown =
-        Sprite(*Place(name, {x, y, -4}, panel), {1, 1, 1, 1}, {0.8f, 1.1f}, 61, "up5");
+        kit::Sprite(*kit::Place(name, {x, y, -4}, panel),
+                    {.color = {1, 1, 1, 1}, .size = {0.8f, 1.1f}, .order = 61, .layer = "up5"});
     shown->set_enabled(false);
     return shown;
   };
-  Sprite(*Place("resultStar", {-2.6f, 1.2f, -4}, panel), kStar, {0.9f, 0.9f}, 61, "up5");
+  kit::Sprite(*kit::Place("resultStar", {-2.6f, 1.2f, -4}, panel),
+              {.color = kStar, .size = {0.9f, 0.9f}, .order = 61, .layer = "up5"});
   final_result->result_1 = digit("result_tens", -1.4f, 1.2f);
   final_result->result = digit("result_units", -0.5f, 1.2f);
-  Sprite(*Place("resultCoin", {0.8f, 1.2f, -4}, panel), kStar, {0.6f, 0.6f}, 61, "up5");
+  kit::Sprite(*kit::Place("resultCoin", {0.8f, 1.2f, -4}, panel),
+              {.color = kStar, .size = {0.6f, 0.6f}, .order = 61, .layer = "up5"});
   final_result->resultCoins1 = digit("resultCoins_tens", 1.8f, 1.2f);
   final_result->resultCoins = digit("resultCoins_units", 2.7f, 1.2f);
   final_result->digits = ScoreDigits();
   for (const auto& [name, x, color] :
        {std::tuple{"yes", -2.0f, engine::Color{0.2f, 0.8f, 0.3f, 1}},
         std::tuple{"no", 2.0f, engine::Color{0.85f, 0.25f, 0.2f, 1}}}) {
-    engine::GameObject* answer = Place(name, {x, -1.5f, -4}, panel);
-    Sprite(*answer, color, {2.4f, 1.2f}, 62, "up5");
-    Collider(*answer, {2.4f, 1.2f, 1});
+    engine::GameObject* answer = kit::Place(name, {x, -1.5f, -4}, panel);
+    kit::Sprite(*answer, {.color = color, .size = {2.4f, 1.2f}, .order = 62, .layer = "up5"});
+    kit::Collider(*answer, {.size = {2.4f, 1.2f, 1}});
   }
   screen->AddComponent<Bomsel::ResultScreenShow>()->panel = panel;
   panel->SetActive(false);
@@ -421,15 +464,15 @@ void BuildCarRideDrive(engine::Scene&) {
   }
   ReplaceEarlierDrive();
   car_ride::EnsureGlobal();
-  car_ride::MakeCamera();
-  engine::GameObject* ride = Place("RideState", {0, 0, 0});
+  kit::MakeCamera();
+  engine::GameObject* ride = kit::Place("RideState", {0, 0, 0});
   ride->AddComponent<Bomsel::c_MainScr>();
   ride->AddComponent<Bomsel::c_allive>();
   car_ride::MakeVoiceManager();
 
-  auto* second = Place("Drive", {0, 0, 0})->AddComponent<Bomsel::c_Second>();
-  auto* game = Place("Scheduler", {0, 0, 0})->AddComponent<Bomsel::c_game>();
-  auto* panel = Place("Dashboard", {0, 0, 0})->AddComponent<Bomsel::c_paenl>();
+  auto* second = kit::Place("Drive", {0, 0, 0})->AddComponent<Bomsel::c_Second>();
+  auto* game = kit::Place("Scheduler", {0, 0, 0})->AddComponent<Bomsel::c_game>();
+  auto* panel = kit::Place("Dashboard", {0, 0, 0})->AddComponent<Bomsel::c_paenl>();
   second->panel_scr = panel;
   second->game_scr = game;
   game->second_scr = second;
@@ -442,7 +485,7 @@ void BuildCarRideDrive(engine::Scene&) {
   BuildInstruments(*second);
   BuildControls(*second, *panel);
   BuildResultScreen();
-  story::MakeFadeCover();
+  kit::MakeFadeCover();
 }
 
 }  // namespace content

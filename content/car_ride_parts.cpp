@@ -3,12 +3,10 @@
 #include <set>
 #include <utility>
 
-#include "engine/animator_controllers.h"
-#include "engine/camera.h"
+#include "content/kit/checks.h"
+#include "content/kit/world.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "scenes/car_ride/c_global.h"
 #include "scenes/car_ride/ride_language.h"
 
@@ -76,21 +74,11 @@ bool CheckData(std::string_view scene, const std::vector<std::string>& controlle
     if (missing.empty() && !effects.count(effect))
       missing = "the clip " + std::string(kEffects) + effect;
   }
-  for (const std::string& controller : controllers) {
-    if (missing.empty() && !engine::AnimatorControllers::Current().Get(controller))
-      missing = "the animator controller " + controller;
+  if (!missing.empty()) {
+    engine::Log::Error(std::string(scene) + ": not built, " + missing + " is missing");
+    return false;
   }
-  if (missing.empty())
-    return true;
-  engine::Log::Error(std::string(scene) + ": not built, " + missing + " is missing");
-  return false;
-}
-
-engine::BoxCollider* Collider(engine::GameObject& object, engine::Vector3 size, bool trigger) {
-  auto* collider = object.AddComponent<engine::BoxCollider>();
-  collider->size = size;
-  collider->isTrigger = trigger;
-  return collider;
+  return kit::CheckControllers(scene, controllers);
 }
 
 engine::AudioSource* Effect(engine::GameObject& object, std::string_view clip, bool loop) {
@@ -101,22 +89,11 @@ engine::AudioSource* Effect(engine::GameObject& object, std::string_view clip, b
   return source;
 }
 
-engine::GameObject* MakeCamera(std::string name) {
-  engine::GameObject* object = Place(std::move(name), {0, 0, -10});
-  object->tag = "MainCamera";
-  auto* camera = object->AddComponent<engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;
-  camera->clearFlags = engine::CameraClearFlags::SolidColor;
-  camera->backgroundColor = {0.45f, 0.7f, 0.9f, 1};
-  return object;
-}
-
 Bomsel::C_Sound* MakeVoiceManager() {
-  engine::GameObject* manager = Place("VoiceManager", {0, 0, 0});
+  engine::GameObject* manager = kit::Place("VoiceManager", {0, 0, 0});
   auto* sound = manager->AddComponent<Bomsel::C_Sound>();
   const auto source = [&](const char* name) {
-    return Place(name, {0, 0, 0}, manager)->AddComponent<engine::AudioSource>();
+    return kit::Place(name, {0, 0, 0}, manager)->AddComponent<engine::AudioSource>();
   };
   sound->mh_audioAction = source("VoiceAction");
   sound->mh_audioAction2 = source("VoiceAction2");
@@ -128,8 +105,8 @@ Bomsel::C_Sound* MakeVoiceManager() {
   sound->m_vikl = {"soundOff", {0.5f, 0.5f, 0.5f, 1}};
   for (Bomsel::C_Enums::me_Local language : Bomsel::kRideLanguages) {
     const std::string folder = VoiceFolder(language);
-    auto* set =
-        Place("Lang_" + LanguageName(language), {0, 0, 0}, manager)->AddComponent<Bomsel::C_Lang>();
+    auto* set = kit::Point("Lang_" + LanguageName(language), {0, 0, 0}, manager)
+                    ->AddComponent<Bomsel::C_Lang>();
     set->m_lang = language;
     for (int i = 0; i < kTeacherLines; ++i)
       set->ml_actionMadamVimsy.push_back(Clip(folder + "teacher-" + std::to_string(i)));
@@ -143,50 +120,9 @@ Bomsel::C_Sound* MakeVoiceManager() {
 void EnsureGlobal() {
   if (Bomsel::c_global::instance)
     return;
-  engine::GameObject* global = Place("Global", {0, 0, 0});
+  engine::GameObject* global = kit::Place("Global", {0, 0, 0});
   global->AddComponent<Bomsel::c_global>();
   engine::DontDestroyOnLoad(global);
-}
-
-engine::GameObject* MakeCanvas(std::string name) {
-  engine::GameObject* canvas =
-      engine::GameObject::Create(std::move(name), engine::TransformKind::Rect);
-  engine::RectTransform& rect = *canvas->rectTransform();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  canvas->AddComponent<engine::Canvas>()->sortingLayerName = "UI";
-  canvas->AddComponent<engine::CanvasScaler>();
-  canvas->AddComponent<engine::GraphicRaycaster>();
-  return canvas;
-}
-
-engine::Button* MakeButton(engine::GameObject& canvas, std::string name, engine::Vector2 anchor,
-                           engine::Vector2 position, engine::Vector2 size, engine::Color color,
-                           std::string label) {
-  engine::GameObject* object =
-      engine::GameObject::Create(std::move(name), engine::TransformKind::Rect);
-  object->transform().SetParent(&canvas.transform(), false);
-  engine::RectTransform& rect = *object->rectTransform();
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  auto* face = object->AddComponent<engine::Image>();
-  face->color = color;
-  auto* button = object->AddComponent<engine::Button>();
-  button->targetGraphic = face;
-  engine::GameObject* text = engine::GameObject::Create("Text", engine::TransformKind::Rect);
-  text->transform().SetParent(&object->transform(), false);
-  engine::RectTransform& text_rect = *text->rectTransform();
-  text_rect.anchorMin = {0, 0};
-  text_rect.anchorMax = {1, 1};
-  text_rect.sizeDelta = {0, 0};
-  auto* caption = text->AddComponent<engine::Text>();
-  caption->text = std::move(label);
-  caption->color = engine::Color::Black();
-  caption->alignment = engine::TextAnchor::MiddleCenter;
-  caption->fontSize = 28;
-  return button;
 }
 
 }  // namespace content::car_ride

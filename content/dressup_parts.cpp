@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/car_ride_parts.h"
+#include "content/kit/world.h"
 #include "engine/animator.h"
 #include "engine/physics/collider2d.h"
 #include "engine/sprite_renderer.h"
@@ -14,7 +14,6 @@ namespace content {
 namespace {
 
 using Bomsel::EntityPart;
-using car_ride::Sprite;
 
 // Tamsi and Mama share two items of each wished part, Ferlo and Papa two others, so every
 // wearer finds a wish whatever the random order.
@@ -122,13 +121,6 @@ engine::Vector3 At(engine::Vector2 place) {
   return {place.x, place.y, 0};
 }
 
-engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vector3 at) {
-  engine::GameObject* child = engine::GameObject::Create(std::move(name));
-  child->transform().SetParent(&parent.transform(), false);
-  child->transform().localPosition = at;
-  return child;
-}
-
 void BuildItem(engine::GameObject& root, const DressUpItem& item) {
   auto* entity = root.AddComponent<Bomsel::Entity>();
   entity->currentPart = item.part;
@@ -142,19 +134,20 @@ void BuildItem(engine::GameObject& root, const DressUpItem& item) {
   const engine::Vector2 anchor = AnchorOf(item.part);
   entity->delta_Tamsi_BodyClothPos = entity->delta_Ferlo_BodyClothPos = anchor;
   entity->delta_Mama_BodyClothPos = entity->delta_PApa_BodyClothPos = anchor;
-  Sprite(root, item.color, item.size, 0);
-  root.AddComponent<engine::BoxCollider2D>()->size = item.size;
+  kit::Sprite(root, {.color = item.color, .size = item.size});
+  kit::TapBox(root, item.size);
 
-  engine::GameObject* bloom = Child(root, "EntityBloom", {});
-  Sprite(*bloom, {1, 1, 0.6f, 0.5f}, item.size * 1.2f, -1);
-  bloom->AddComponent<engine::Animator>()->SetController("EntityBloom");
+  engine::GameObject* bloom = kit::Child(root, "EntityBloom", {});
+  kit::Sprite(*bloom, {.color = {1, 1, 0.6f, 0.5f}, .size = item.size * 1.2f, .order = -1});
+  kit::AnimatorOf(*bloom, "EntityBloom");
 
   if (item.part == EntityPart::Leg) {
     for (const char* leg : {"Leg_r", "Leg_l"}) {
       const float side = std::string_view(leg) == "Leg_r" ? 0.3f : -0.3f;
-      engine::GameObject* piece = Child(root, leg, {side, 0, 0});
-      Sprite(*piece, item.color, item.size, 0);
-      Sprite(*Child(*piece, "qq", {0, 0.4f, 0}), item.color, {item.size.x, 0.2f}, 1);
+      engine::GameObject* piece = kit::Child(root, leg, {side, 0, 0});
+      kit::Sprite(*piece, {.color = item.color, .size = item.size});
+      kit::Sprite(*kit::Child(*piece, "qq", {0, 0.4f, 0}),
+                  {.color = item.color, .size = {item.size.x, 0.2f}, .order = 1});
     }
   }
 }
@@ -173,36 +166,42 @@ void RegisterDressUpTemplates(engine::Resources& resources) {
   }
 }
 
-Bomsel::EntityPlayer* DressWearer(engine::GameObject& character) {
+Bomsel::EntityPlayer* DressWearer(engine::GameObject& character, engine::GameObject& drawn_on) {
   constexpr engine::Color kSkin = {0.96f, 0.8f, 0.65f, 1};
   constexpr engine::Color kDefault = {0.55f, 0.55f, 0.6f, 1};
-  Child(character, "Entity_head", At(kHeadAnchor));
-  Sprite(*Child(character, "head_sprite", At(kHeadAnchor)), kSkin, {0.9f, 0.9f}, 16);
-  Child(character, "Entity_body", At(kBodyAnchor));
-  Sprite(*Child(character, "a_0006", At(kBodyAnchor)), kDefault, {1.2f, 1.4f}, 12);
-  engine::GameObject* naked = Child(character, "BodyNaked", At(kBodyAnchor));
-  Sprite(*naked, kSkin, {1.1f, 1.3f}, 11);
+  kit::Child(drawn_on, "Entity_head", At(kHeadAnchor));
+  kit::Sprite(*kit::Child(drawn_on, "head_sprite", At(kHeadAnchor)),
+              {.color = kSkin, .size = {0.9f, 0.9f}, .order = 16});
+  kit::Child(drawn_on, "Entity_body", At(kBodyAnchor));
+  kit::Sprite(*kit::Child(drawn_on, "a_0006", At(kBodyAnchor)),
+              {.color = kDefault, .size = {1.2f, 1.4f}, .order = 12});
+  engine::GameObject* naked = kit::Child(drawn_on, "BodyNaked", At(kBodyAnchor));
+  kit::Sprite(*naked, {.color = kSkin, .size = {1.1f, 1.3f}, .order = 11});
   naked->SetActive(false);
-  Child(character, "Entity_leg1", At(kRightLegAnchor));
-  Child(character, "Entity_leg2", At(kLeftLegAnchor));
-  Sprite(*Child(character, "a_0001", At(kRightLegAnchor)), kDefault, {0.35f, 1}, 10);
-  Sprite(*Child(character, "a_0003", At(kLeftLegAnchor)), kDefault, {0.35f, 1}, 10);
-  Child(character, "Entity_hand", At(kHandAnchor));
-  Sprite(*Child(character, "a_0013", At(kHandAnchor)), kSkin, {0.3f, 0.3f}, 14);
+  kit::Child(drawn_on, "Entity_leg1", At(kRightLegAnchor));
+  kit::Child(drawn_on, "Entity_leg2", At(kLeftLegAnchor));
+  kit::Sprite(*kit::Child(drawn_on, "a_0001", At(kRightLegAnchor)),
+              {.color = kDefault, .size = {0.35f, 1}, .order = 10});
+  kit::Sprite(*kit::Child(drawn_on, "a_0003", At(kLeftLegAnchor)),
+              {.color = kDefault, .size = {0.35f, 1}, .order = 10});
+  kit::Child(drawn_on, "Entity_hand", At(kHandAnchor));
+  kit::Sprite(*kit::Child(drawn_on, "a_0013", At(kHandAnchor)),
+              {.color = kSkin, .size = {0.3f, 0.3f}, .order = 14});
   return character.AddComponent<Bomsel::EntityPlayer>();
 }
 
 engine::GameObject* MakeThoughtCloud(engine::Vector3 position) {
   engine::GameObject* cloud = engine::GameObject::Create("cloud1_ctrlr_");
   cloud->transform().localPosition = position;
-  cloud->AddComponent<engine::Animator>()->SetController("ThoughtCloud");
+  kit::AnimatorOf(*cloud, "ThoughtCloud");
   cloud->AddComponent<Bomsel::OnAnimatorEvents>();
-  Sprite(*Child(*cloud, "cloud_base", {}), {1, 1, 1, 0.9f}, {4, 3}, 0, "up1");
-  Child(*cloud, "CloudEntityPos", {0, -0.3f, 0});
-  Child(*cloud, "CloudHead", {-1, 0.7f, 0});
-  Child(*cloud, "CloudBody", {1, 0.7f, 0});
-  Child(*cloud, "CloudLeg", {-1, -0.7f, 0});
-  Child(*cloud, "CloudHand", {1, -0.7f, 0});
+  kit::Sprite(*kit::Child(*cloud, "cloud_base", {}),
+              {.color = {1, 1, 1, 0.9f}, .size = {4, 3}, .layer = "up1"});
+  kit::Child(*cloud, "CloudEntityPos", {0, -0.3f, 0});
+  kit::Child(*cloud, "CloudHead", {-1, 0.7f, 0});
+  kit::Child(*cloud, "CloudBody", {1, 0.7f, 0});
+  kit::Child(*cloud, "CloudLeg", {-1, -0.7f, 0});
+  kit::Child(*cloud, "CloudHand", {1, -0.7f, 0});
   cloud->SetActive(false);
   return cloud;
 }

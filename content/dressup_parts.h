@@ -7,7 +7,7 @@
 // "Leg_l" each with its patch "qq". The dressing room puts copies on its shelf; the later scenes
 // copy the one an outfit key names onto the wearer.
 //
-//   content::DressWearer(*tamsi);   // anchors, default drawings, the EntityPlayer
+//   content::DressWearer(*tamsi, *tamsi);   // anchors, default drawings, the EntityPlayer
 //   engine::GameObject* cloud = content::MakeThoughtCloud({3, 3, 0});
 //   engine::GameObject* hat = engine::Instantiate(
 //       *engine::Resources::Current().LoadTemplate("Scene7/Head/Hat_red"), {4, -2, 0});
@@ -39,10 +39,11 @@ std::span<const DressUpItem> DressUpItems();
 // Registers one template per item under "Scene7/<part>/<name>".
 void RegisterDressUpTemplates(engine::Resources& resources);
 
-// Gives a character (which has its PlayerController) the anchors and default drawings the
-// wearer looks for, and the wearer itself. The default drawings sit on the character's sorting
-// layer "Default" at orders 10 (legs), 12 (body), 14 (hands) and 16 (head).
-Bomsel::EntityPlayer* DressWearer(engine::GameObject& character);
+// Gives a character (which has its PlayerController) the wearer, and the anchors and default
+// drawings the wearer looks for, hung on `drawn_on` (the character itself or a child of it, such
+// as its body) at their offsets from it. The default drawings sit on the sorting layer "Default"
+// at orders 10 (legs), 12 (body), 14 (hands) and 16 (head).
+Bomsel::EntityPlayer* DressWearer(engine::GameObject& character, engine::GameObject& drawn_on);
 
 // The thought cloud "cloud1_ctrlr_" (animator "ThoughtCloud" and the animation-event relay), at
 // `position`, hidden: its pieces "cloud_base", "CloudEntityPos" and one place for each part

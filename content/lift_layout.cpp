@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "content/story_scene_parts.h"
-#include "content/story_stage.h"
+#include "content/kit/characters.h"
+#include "content/kit/checks.h"
+#include "content/kit/overlays.h"
+#include "content/kit/world.h"
 #include "scenes/lift/scene3_lift_game.h"
 #include "scenes/lift/scene3_lift_on_buttons.h"
 #include "story/sorting/layer_worker.h"
@@ -12,8 +14,6 @@ namespace content {
 namespace {
 
 using Bomsel::PlayerType;
-using stage::Place;
-using stage::Sprite;
 
 constexpr const char* kScene = "Scene3Lift";
 constexpr int kFloors = 12;
@@ -38,9 +38,9 @@ bool CheckLiftRides(const std::vector<Bomsel::Scene3_LiftGame::Ride>& rides) {
     const std::string target =
         "the target floor " + std::to_string(ride.floor) + " of " + ride.speaker;
     // A target at or below the lift's floor would never be reached: the lift only climbs.
-    if (!stage::Require(ride.floor > floor, kScene,
-                        target + " is not above floor " + std::to_string(floor)) ||
-        !stage::Require(ride.floor <= kFloors, kScene, target + " has no button on the panel")) {
+    if (!kit::Require(ride.floor > floor, kScene,
+                      target + " is not above floor " + std::to_string(floor)) ||
+        !kit::Require(ride.floor <= kFloors, kScene, target + " has no button on the panel")) {
       return false;
     }
     floor = ride.floor;
@@ -57,27 +57,30 @@ engine::Vector2 ButtonAt(int floor) {
 }
 
 void MakePanel(engine::GameObject& doors) {
-  engine::GameObject* panel = Place("ButtonsPanel", {kPanel.x, kPanel.y, 0});
+  engine::GameObject* panel = kit::Place("ButtonsPanel", {kPanel.x, kPanel.y, 0});
   // The plate lies under the buttons, the digits (one order above the plate's) on them.
-  Sprite(*Place("LiftGame_1", {kPanel.x, kPanel.y, 0}, panel), {0.3f, 0.3f, 0.35f, 1}, {1.5f, 3.0f},
-         30, "back1");
-  Place("PanelLookAtPoint", {kPanel.x, kPanel.y, 0}, panel);
+  kit::Sprite(
+      *kit::Place("LiftGame_1", {kPanel.x, kPanel.y, 0}, panel),
+      {.color = {0.3f, 0.3f, 0.35f, 1}, .size = {1.5f, 3.0f}, .order = 30, .layer = "back1"});
+  kit::Point("PanelLookAtPoint", {kPanel.x, kPanel.y, 0}, panel);
   for (int floor = 1; floor <= kFloors; ++floor) {
     const engine::Vector2 at = ButtonAt(floor);
     engine::GameObject* object =
-        Place("LiftButton_" + std::to_string(floor), {at.x, at.y, 0}, panel);
-    Sprite(*object, {0.85f, 0.8f, 0.5f, 1}, kButton, 0);
-    stage::Box(*object, kButton);
-    stage::AnimatorOf(*object, "LiftButton");
+        kit::Point("LiftButton_" + std::to_string(floor), {at.x, at.y, 0}, panel);
+    kit::Sprite(*object, {.color = {0.85f, 0.8f, 0.5f, 1}, .size = kButton});
+    kit::TapBox(*object, kButton);
+    kit::AnimatorOf(*object, "LiftButton");
     auto* button = object->AddComponent<Bomsel::Scene3_Lift_OnButtons>();
     button->number = floor;
     button->phrase = PhraseOf(floor);
-    stage::Text(*Place("Digit_" + std::to_string(floor), {at.x, at.y, 0}, object),
-                std::to_string(floor), 0.25f, 0);
+    kit::Text(*kit::Place("Digit_" + std::to_string(floor), {at.x, at.y, 0}, object),
+              {.text = std::to_string(floor), .height = 0.25f});
     if (!button->phrase.empty()) {
       engine::GameObject* decoration =
-          Place("DoorDecoration_" + std::to_string(floor), {0, 1.2f, 0}, &doors);
-      Sprite(*decoration, {0.3f + 0.05f * floor, 0.7f, 1.0f - 0.05f * floor, 1}, {1.2f, 0.6f}, -2);
+          kit::Point("DoorDecoration_" + std::to_string(floor), {0, 1.2f, 0}, &doors);
+      kit::Sprite(*decoration, {.color = {0.3f + 0.05f * floor, 0.7f, 1.0f - 0.05f * floor, 1},
+                                .size = {1.2f, 0.6f},
+                                .order = -2});
       decoration->SetActive(false);
       button->goDoorDecoration = decoration;
     }
@@ -114,15 +117,19 @@ void MakePassengers() {
       {"Ferlo", {-0.1f, -4.4f}, {0.7f, 1.4f}, {0.4f, 0.75f, 0.4f, 1}, PlayerType::ferlo},
   };
   for (const Passenger& p : passengers) {
-    Bomsel::PlayerController* figure =
-        stage::Character({p.name, p.feet, p.size, p.color, p.type, "up1"});
+    Bomsel::PlayerController* figure = kit::Character({.name = p.name,
+                                                       .feet = {p.feet.x, p.feet.y, 0},
+                                                       .size = p.size,
+                                                       .color = p.color,
+                                                       .type = p.type,
+                                                       .layer = "up1"});
     figure->gameObject().AddComponent<Bomsel::LayerWorker>();
   }
 }
 
 // The rides' lines and sounds: the porter's, the passengers' floors, Tamsi's answers, the lift's.
 std::vector<std::string> Clips() {
-  std::vector<std::string> clips = stage::Keys("kd-", 38, 51);
+  std::vector<std::string> clips = kit::Keys("kd-", 38, 51);
   for (const Bomsel::Scene3_LiftGame::Ride& ride : Bomsel::Scene3_LiftGame::Rides())
     clips.push_back(PhraseOf(ride.floor));
   for (const char* clip : {"m-8", "kd-117", "m-11", "lift_move", "lift_open", "lift_Close",
@@ -134,32 +141,42 @@ std::vector<std::string> Clips() {
 }  // namespace
 
 void BuildScene3Lift(engine::Scene&) {
-  if (!story::CheckControllers("Scene3Lift",
-                               {"Character", "Lift", "LiftCamera", "LiftButton", "Foto"}) ||
-      !story::CheckClips("Scene3Lift", Clips())) {
+  if (!kit::CheckControllers("Scene3Lift",
+                             {"Character", "Lift", "LiftCamera", "LiftButton", "Foto"}) ||
+      !kit::CheckClips("Scene3Lift", Clips())) {
     return;
   }
   if (!CheckLiftRides(Bomsel::Scene3_LiftGame::Rides()))
     return;
-  engine::GameObject* camera = story::MakeCamera();
-  stage::AnimatorOf(*camera, "LiftCamera");
-  Sprite(*Place("Cabin", {0, 0, 5}), {0.78f, 0.74f, 0.66f, 1}, {17.8f, 10}, -20, "Background");
-  Sprite(*Place("Hall", {0, 0.1f, 4}), {0.55f, 0.7f, 0.6f, 1}, {4.4f, 5.4f}, -10, "Background");
-  engine::GameObject* doors = Place("Lift", {0, 0.1f, 0});
-  Sprite(*doors, {0.6f, 0.62f, 0.7f, 1}, {4.4f, 5.4f}, -5, "back1");
-  stage::AnimatorOf(*doors, "Lift");
-  engine::GameObject* display = Place("FloorNumber", {0, 3.5f, 0});
-  Sprite(*Place("FloorDisplay", {0, 3.5f, 0}), {0.1f, 0.1f, 0.1f, 1}, {1.2f, 0.8f}, 0, "back1");
-  stage::Text(*display, "1", 0.6f, 1, "back1")->color = {255, 90, 60, 255};
+  engine::GameObject* camera = kit::MakeCamera({.story_controller = true});
+  kit::AnimatorOf(*camera, "LiftCamera");
+  kit::Sprite(*kit::Place("Cabin", {0, 0, 5}), {.color = {0.78f, 0.74f, 0.66f, 1},
+                                                .size = {17.8f, 10},
+                                                .order = -20,
+                                                .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("Hall", {0, 0.1f, 4}),
+      {.color = {0.55f, 0.7f, 0.6f, 1}, .size = {4.4f, 5.4f}, .order = -10, .layer = "Background"});
+  engine::GameObject* doors = kit::Place("Lift", {0, 0.1f, 0});
+  kit::Sprite(
+      *doors,
+      {.color = {0.6f, 0.62f, 0.7f, 1}, .size = {4.4f, 5.4f}, .order = -5, .layer = "back1"});
+  kit::AnimatorOf(*doors, "Lift");
+  engine::GameObject* display = kit::Place("FloorNumber", {0, 3.5f, 0});
+  kit::Sprite(*kit::Place("FloorDisplay", {0, 3.5f, 0}),
+              {.color = {0.1f, 0.1f, 0.1f, 1}, .size = {1.2f, 0.8f}, .layer = "back1"});
+  kit::Text(
+      *display,
+      {.text = "1", .height = 0.6f, .color = {255, 90, 60, 255}, .order = 1, .layer = "back1"});
   MakePanel(*doors);
-  story::WayPoint("PointLiftOut", {0, -2.4f});
-  story::WayPoint("PointLiftOut (1)", {0, -1.6f});
-  story::WayPoint("PointLiftOut (2)", {-11, -1.6f});
+  kit::Point("PointLiftOut", {0, -2.4f});
+  kit::Point("PointLiftOut (1)", {0, -1.6f});
+  kit::Point("PointLiftOut (2)", {-11, -1.6f});
   MakePassengers();
   camera->AddComponent<Bomsel::Scene3_LiftGame>();
   // The lift opens as the last scene faded out: its script fades nothing in.
-  story::MakeInGameOverlay();
-  story::MakeFotoOverlay();
+  kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
+  kit::MakePhotoOverlay();
 }
 
 }  // namespace content

@@ -7,7 +7,7 @@
 //                            store) and the music switch "MusicToggle", which hides itself
 //   "QuitMenu"               the quit question on Escape (the phone's back key)
 //
-//   engine::GameObject* canvas = car_ride::MakeCanvas("MenuCanvas");
+//   engine::GameObject* canvas = kit::MakeCanvas("MenuCanvas");
 //   engine::GameObject* languages = MakeLanguagePanel(*canvas);
 #pragma once
 

@@ -1,10 +1,13 @@
 #include "content/picture_book_layout.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "content/story_scene_parts.h"
-#include "content/story_stage.h"
+#include "content/kit/characters.h"
+#include "content/kit/checks.h"
+#include "content/kit/overlays.h"
+#include "content/kit/world.h"
 #include "scenes/scene04/book_anim.h"
 #include "scenes/scene04/scene4.h"
 #include "story/drag/drag_game_child.h"
@@ -12,9 +15,6 @@
 
 namespace content {
 namespace {
-
-using stage::Place;
-using stage::Sprite;
 
 constexpr int kPieces = 6;
 constexpr engine::Vector2 kCell = {1.6f, 1.8f};
@@ -34,20 +34,24 @@ engine::Vector2 PieceAt(int puzzle, int n) {
 
 engine::GameObject* MakePuzzle(int puzzle, engine::Color tint) {
   const std::string id = std::to_string(puzzle);
-  engine::GameObject* root = Place("Puzzle" + id, {0, 0, 0});
+  engine::GameObject* root = kit::Place("Puzzle" + id, {0, 0, 0});
   for (int n = 1; n <= kPieces; ++n) {
     const std::string name = id + "_" + std::to_string(n);
     const float shade = 0.55f + 0.07f * static_cast<float>(n);
     const engine::Vector2 slot_at = SlotAt(n);
-    engine::GameObject* slot = Place("Slot" + name, {slot_at.x, slot_at.y, 0}, root);
-    Sprite(*slot, {0.9f, 0.88f, 0.8f, 1}, kCell, 5, "up1");
-    stage::Box(*slot, kCell);
+    engine::GameObject* slot = kit::Place("Slot" + name, {slot_at.x, slot_at.y, 0}, root);
+    kit::Sprite(*slot,
+                {.color = {0.9f, 0.88f, 0.8f, 1}, .size = kCell, .order = 5, .layer = "up1"});
+    kit::TapBox(*slot, kCell);
     slot->AddComponent<Bomsel::DragGame_Parent>()->number = n;
 
     const engine::Vector2 piece_at = PieceAt(puzzle, n);
-    engine::GameObject* piece = Place("Piece" + name, {piece_at.x, piece_at.y, 0}, root);
-    Sprite(*piece, {tint.r * shade, tint.g * shade, tint.b * shade, 1}, kCell, 10, "up1");
-    stage::Box(*piece, kCell);
+    engine::GameObject* piece = kit::Place("Piece" + name, {piece_at.x, piece_at.y, 0}, root);
+    kit::Sprite(*piece, {.color = {tint.r * shade, tint.g * shade, tint.b * shade, 1},
+                         .size = kCell,
+                         .order = 10,
+                         .layer = "up1"});
+    kit::TapBox(*piece, kCell);
     piece->AddComponent<Bomsel::DragGame_Child>()->number = n;
   }
   root->SetActive(false);
@@ -56,7 +60,7 @@ engine::GameObject* MakePuzzle(int puzzle, engine::Color tint) {
 
 // The lines and effects the book's script, praise, hints and page turns play.
 std::vector<std::string> Clips() {
-  std::vector<std::string> clips = stage::Keys("kd-", 10, 21);
+  std::vector<std::string> clips = kit::Keys("kd-", 10, 21);
   for (const char* clip :
        {"kd-41", "kd-42", "kd-43", "открывает книги, дает деньги", "Zvyk zaleta"})
     clips.push_back(clip);
@@ -66,39 +70,39 @@ std::vector<std::string> Clips() {
 }  // namespace
 
 void BuildScene4(engine::Scene&) {
-  if (!story::CheckControllers("Scene4", {"Character", "Book"}) ||
-      !story::CheckClips("Scene4", Clips())) {
+  if (!kit::CheckControllers("Scene4", {"Character", "Book"}) ||
+      !kit::CheckClips("Scene4", Clips())) {
     return;
   }
-  story::MakeCamera();
-  Sprite(*Place("Room", {0, 0, 5}), {0.93f, 0.86f, 0.7f, 1}, {17.8f, 10}, -20, "Background");
-  engine::GameObject* book = Place("Book", {0, 0.2f, 2});
-  Sprite(*book, {0.98f, 0.96f, 0.9f, 1}, {14.5f, 6.6f}, 0);
-  Sprite(*Place("BookSpine", {0, 0.2f, 2}, book), {0.6f, 0.35f, 0.25f, 1}, {0.2f, 6.6f}, 1);
+  kit::MakeCamera({.story_controller = true});
+  kit::Sprite(
+      *kit::Place("Room", {0, 0, 5}),
+      {.color = {0.93f, 0.86f, 0.7f, 1}, .size = {17.8f, 10}, .order = -20, .layer = "Background"});
+  engine::GameObject* book = kit::Place("Book", {0, 0.2f, 2});
+  kit::Sprite(*book, {.color = {0.98f, 0.96f, 0.9f, 1}, .size = {14.5f, 6.6f}});
+  kit::Sprite(*kit::Place("BookSpine", {0, 0.2f, 2}, book),
+              {.color = {0.6f, 0.35f, 0.25f, 1}, .size = {0.2f, 6.6f}, .order = 1});
   // The picture that the opening clip shows on the cover page.
-  engine::GameObject* pages = Place("BookPages", {0, 3.9f, 2}, book);
-  Sprite(*pages, {0.4f, 0.6f, 0.85f, 1}, {6, 0.6f}, 2);
+  engine::GameObject* pages = kit::Place("BookPages", {0, 3.9f, 2}, book);
+  kit::Sprite(*pages, {.color = {0.4f, 0.6f, 0.85f, 1}, .size = {6, 0.6f}, .order = 2});
   pages->SetActive(false);
-  stage::AnimatorOf(*book, "Book");
+  kit::AnimatorOf(*book, "Book");
   book->AddComponent<Bomsel::book_anim>()->one = pages;
 
   MakePuzzle(1, {1.0f, 0.6f, 0.3f, 1});
   MakePuzzle(2, {0.4f, 0.7f, 1.0f, 1});
 
-  stage::Character({"Tamsi",
-                    {-7.6f, -4.6f},
-                    {0.7f, 1.4f},
-                    {0.95f, 0.7f, 0.3f, 1},
-                    Bomsel::PlayerType::tAmsi,
-                    "up2"});
-  stage::Character({"Ferlo",
-                    {7.6f, -4.6f},
-                    {0.7f, 1.4f},
-                    {0.4f, 0.75f, 0.4f, 1},
-                    Bomsel::PlayerType::ferlo,
-                    "up2"});
-  Place("Scene4", {0, 0, 0})->AddComponent<Bomsel::Scene4>();
-  story::MakeInGameOverlay();
+  for (const auto& [look, x] :
+       {std::pair{kit::kRoomLooks.girl, -7.6f}, std::pair{kit::kRoomLooks.boy, 7.6f}}) {
+    kit::Character({.name = look.name,
+                    .feet = {x, -4.6f, 0},
+                    .size = look.size,
+                    .color = look.color,
+                    .type = look.type,
+                    .layer = "up2"});
+  }
+  kit::Point("Scene4", {0, 0, 0})->AddComponent<Bomsel::Scene4>();
+  kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/promo_strip.h"
 
+#include "content/kit/ui.h"
 #include "engagement/promo/promo_linker.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -19,12 +20,6 @@ constexpr engine::Rect kStrip = {-150, -40, 240, 680};
 constexpr float kScrollSpeed = 80;
 constexpr float kIcon = 200;
 
-engine::Image* Face(engine::GameObject& object, engine::Color color) {
-  auto* image = object.AddComponent<engine::Image>();
-  image->color = color;
-  return image;
-}
-
 }  // namespace
 
 engine::GameObject* MakePromoStrip(engine::GameObject& box) {
@@ -38,7 +33,7 @@ engine::GameObject* MakePromoStrip(engine::GameObject& box) {
   engine::RectTransform* mask_rect = nullptr;
   engine::GameObject* mask =
       CanvasConstructor::AddObject("PromoMask", strip_rect, mask_rect, {0, 0, 1, 1}, {0, 0, 0, 0});
-  Face(*mask, kStripBack);
+  kit::Face(*mask, {.color = kStripBack});
   mask->AddComponent<engine::Mask>();
 
   // A cell: a square icon with its name under it, in the middle of a column the mover stretches.
@@ -48,7 +43,7 @@ engine::GameObject* MakePromoStrip(engine::GameObject& box) {
   engine::RectTransform* icon_rect = nullptr;
   engine::GameObject* icon = CanvasConstructor::AddObject(
       "PromoIcon", cell_rect, icon_rect, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 20, kIcon, kIcon});
-  engine::Image* icon_face = Face(*icon, engine::Color::White());
+  engine::Image* icon_face = kit::Face(*icon, {.color = engine::Color::White()});
   icon->AddComponent<engine::Button>()->targetGraphic = icon_face;
   auto* cell = icon->AddComponent<Kelvo::Linker::PromoButton>();
   cell->img = icon_face;
@@ -66,13 +61,13 @@ engine::GameObject* MakePromoStrip(engine::GameObject& box) {
   engine::RectTransform* star_rect = nullptr;
   engine::GameObject* star = CanvasConstructor::AddObject("PromoStar", strip_rect, star_rect,
                                                           {0.5f, 1, 0.5f, 1}, {0, 50, 70, 70});
-  Face(*star, {1, 0.85f, 0.2f, 1})->raycastTarget = false;
+  kit::Face(*star, {.color = {1, 0.85f, 0.2f, 1}, .taps = false});
   star->AddComponent<PromoPlugin::Linker::RotatableObject>()->speed = 1;
 
   engine::RectTransform* more_rect = nullptr;
   engine::GameObject* more = CanvasConstructor::AddObject("MoreGames", strip_rect, more_rect,
                                                           {0.5f, 0, 0.5f, 0}, {0, -70, 240, 90});
-  engine::Image* more_face = Face(*more, {0.95f, 0.55f, 0.2f, 1});
+  engine::Image* more_face = kit::Face(*more, {.color = {0.95f, 0.55f, 0.2f, 1}});
   more->AddComponent<engine::Button>()->targetGraphic = more_face;
   more->AddComponent<PromoPlugin::Linker::OpenPublishserAccount>();
   engine::Text* more_label = CanvasConstructor::AddText(more_rect, {0, 0, 1, 1}, {0, 0, 0, 0});

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "content/car_ride_parts.h"
+#include "content/kit/ui.h"
+#include "content/kit/world.h"
 #include "engagement/rateme/rate_me_panel.h"
 #include "engine/camera.h"
 #include "engine/ui/graphic.h"
@@ -18,19 +19,13 @@ constexpr engine::Vector4 kMiddle = {0.5f, 0.5f, 0.5f, 0.5f};
 constexpr float kStar = 140;
 constexpr float kStarGap = 30;
 
-engine::Image* Face(engine::GameObject& object, engine::Color color) {
-  auto* image = object.AddComponent<engine::Image>();
-  image->color = color;
-  return image;
-}
-
 // A button of the panel with its face and a caption.
 engine::GameObject* PanelButton(engine::RectTransform* panel, const char* name, engine::Vector2 at,
                                 engine::Color color, const char* caption) {
   engine::RectTransform* rect = nullptr;
   engine::GameObject* button =
       CanvasConstructor::AddObject(name, panel, rect, {0.5f, 0, 0.5f, 0}, {at.x, at.y, 300, 110});
-  button->AddComponent<engine::Button>()->targetGraphic = Face(*button, color);
+  button->AddComponent<engine::Button>()->targetGraphic = kit::Face(*button, {.color = color});
   engine::Text* text = CanvasConstructor::AddText(rect, {0, 0, 1, 1}, {0, 0, 0, 0});
   text->text = caption;
   text->fontSize = 48;
@@ -41,14 +36,13 @@ engine::GameObject* PanelButton(engine::RectTransform* panel, const char* name, 
 }  // namespace
 
 void BuildRateMeScene(engine::Scene&) {
-  engine::GameObject* camera = car_ride::MakeCamera();
-  camera->GetComponent<engine::Camera>()->backgroundColor = {0.55f, 0.75f, 0.95f, 1};
-  engine::GameObject* canvas = car_ride::MakeCanvas("RateMeCanvas");
+  kit::MakeCamera({.background = {0.55f, 0.75f, 0.95f, 1}});
+  engine::GameObject* canvas = kit::MakeCanvas("RateMeCanvas");
 
   engine::RectTransform* panel_rect = nullptr;
   engine::GameObject* panel = CanvasConstructor::AddObject("RateMePanel", &canvas->transform(),
                                                            panel_rect, kMiddle, {0, 0, 1100, 620});
-  Face(*panel, {0.98f, 0.95f, 0.86f, 1});
+  kit::Face(*panel, {.color = {0.98f, 0.95f, 0.86f, 1}});
   auto* rate = panel->AddComponent<RateMePanel>();
   rate->imageStarTrue = "star_on";
   rate->imageStarFalse = "star_off";
@@ -67,7 +61,8 @@ void BuildRateMeScene(engine::Scene&) {
     engine::GameObject* star =
         CanvasConstructor::AddObject("star" + std::to_string(k), table, rect, {0, 0.5f, 0, 0.5f},
                                      {kStar / 2 + (k - 1) * (kStar + kStarGap), 0, kStar, kStar});
-    star->AddComponent<engine::Button>()->targetGraphic = Face(*star, {1, 0.8f, 0.15f, 1});
+    star->AddComponent<engine::Button>()->targetGraphic =
+        kit::Face(*star, {.color = {1, 0.8f, 0.15f, 1}});
   }
 
   PanelButton(panel_rect, "false", {-200, 100}, {0.7f, 0.7f, 0.72f, 1}, "Later");

@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "content/car_ride_parts.h"
 #include "content/dressup_parts.h"
-#include "content/story_level_parts.h"
+#include "content/kit/characters.h"
+#include "content/kit/checks.h"
+#include "content/kit/overlays.h"
+#include "content/kit/ui.h"
+#include "content/kit/world.h"
 #include "engine/camera.h"
 #include "engine/io/render_texture.h"
 #include "engine/io/texture.h"
@@ -17,10 +20,6 @@
 
 namespace content {
 namespace {
-
-using car_ride::Collider;
-using car_ride::Place;
-using car_ride::Sprite;
 
 constexpr int kFigures = 4;
 // The dust covers the castle's place: 5 x 2 units, as wide for its height as the mask.
@@ -44,7 +43,7 @@ std::shared_ptr<engine::Texture2D> DiscBrush() {
 }
 
 engine::ParticleSystem* Effect(std::string name, engine::Vector3 at, bool loop) {
-  engine::GameObject* object = Place(std::move(name), at);
+  engine::GameObject* object = kit::Place(std::move(name), at);
   auto* system = object->AddComponent<engine::ParticleSystem>();
   system->loop = loop;
   system->playOnAwake = loop;
@@ -53,25 +52,28 @@ engine::ParticleSystem* Effect(std::string name, engine::Vector3 at, bool loop) 
 }
 
 void MakeBeach() {
-  Sprite(*Place("sky", {0, 2.5f, 5}), {0.55f, 0.8f, 0.95f, 1}, {17.8f, 5}, -20, "Background");
-  Sprite(*Place("sea", {0, 0.5f, 5}), {0.2f, 0.5f, 0.8f, 1}, {17.8f, 1.5f}, -19, "Background");
-  Sprite(*Place("sand", {0, -2.6f, 5}), {0.93f, 0.82f, 0.55f, 1}, {17.8f, 5}, -18, "Background");
+  kit::Sprite(
+      *kit::Place("sky", {0, 2.5f, 5}),
+      {.color = {0.55f, 0.8f, 0.95f, 1}, .size = {17.8f, 5}, .order = -20, .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("sea", {0, 0.5f, 5}),
+      {.color = {0.2f, 0.5f, 0.8f, 1}, .size = {17.8f, 1.5f}, .order = -19, .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("sand", {0, -2.6f, 5}),
+      {.color = {0.93f, 0.82f, 0.55f, 1}, .size = {17.8f, 5}, .order = -18, .layer = "Background"});
 }
 
 void MakeFamily() {
-  using Bomsel::PlayerType;
-  story_level::MakeCharacter("Bomsel_papa", PlayerType::pApa, {-7.2f, -4, 0}, {0.3f, 0.4f, 0.7f, 1},
-                             {0.9f, 2.2f});
-  story_level::MakeCharacter("Bomsel_mama", PlayerType::mama, {-6.1f, -4, 0},
-                             {0.85f, 0.4f, 0.5f, 1}, {0.8f, 2});
-  story_level::MakeCharacter("Tamsi", PlayerType::tAmsi, {-5, -4, 0}, {0.95f, 0.7f, 0.3f, 1},
-                             {0.7f, 1.3f});
-  // Ferlo wears what the dressing room gave him.
-  DressWearer(story_level::MakeCharacter("Ferlo", PlayerType::ferlo, {-3.6f, -4, 0},
-                                         {0.4f, 0.75f, 0.4f, 1}, {0.7f, 1.3f})
-                  ->gameObject());
-  story_level::Point("SpadePosDef", {-3.6f, -4, 0});
-  story_level::Point("SpadePos", {-2.9f, -3.2f, 0});
+  const Bomsel::Family family = kit::MakeFamily({.looks = kit::kBeachLooks,
+                                                 .papa = {-7.2f, -4, 0},
+                                                 .mama = {-6.1f, -4, 0},
+                                                 .girl = {-5, -4, 0},
+                                                 .boy = {-3.6f, -4, 0},
+                                                 .order = 5});
+  // Ferlo wears what the dressing room gave him, drawn from his feet.
+  DressWearer(family.ferlo->gameObject(), family.ferlo->gameObject());
+  kit::Point("SpadePosDef", {-3.6f, -4, 0});
+  kit::Point("SpadePos", {-2.9f, -3.2f, 0});
 }
 
 // The four hidden figures and "fig4", all on the castle's place, hidden until shown.
@@ -86,13 +88,13 @@ std::vector<engine::Handle<engine::GameObject>> MakeFigures() {
                          {"figure_fish", {0.7f, 0.55f, 0.3f, 1}, {2.6f, 1.2f}}};
   std::vector<engine::Handle<engine::GameObject>> made;
   for (const auto& figure : figures) {
-    engine::GameObject* object = Place(figure.name, kCastle);
-    Sprite(*object, figure.color, figure.size, 2);
+    engine::GameObject* object = kit::Place(figure.name, kCastle);
+    kit::Sprite(*object, {.color = figure.color, .size = figure.size, .order = 2});
     object->SetActive(false);
     made.emplace_back(object);
   }
-  engine::GameObject* castle = Place("fig4", kCastle);
-  Sprite(*castle, {0.9f, 0.75f, 0.5f, 1}, {3.6f, 2.4f}, 2);
+  engine::GameObject* castle = kit::Place("fig4", kCastle);
+  kit::Sprite(*castle, {.color = {0.9f, 0.75f, 0.5f, 1}, .size = {3.6f, 2.4f}, .order = 2});
   castle->SetActive(false);
   return made;
 }
@@ -101,40 +103,42 @@ std::vector<engine::Handle<engine::GameObject>> MakeFigures() {
 // dispatcher, and the interface with the exit button; the controller and the interface wake
 // with the first reveal.
 void MakeWipeGame() {
-  Place("InputManager", {0, 0, 0})->AddComponent<Bomsel::InputManager>();
+  kit::Point("InputManager", {0, 0, 0})->AddComponent<Bomsel::InputManager>();
 
-  engine::GameObject* controller = Place("CleaningController", {0, 0, 0});
+  engine::GameObject* controller = kit::Place("CleaningController", {0, 0, 0});
   controller->AddComponent<Bomsel::Cleaning>();
-  engine::GameObject* dust = Place("dust", kCastle, controller);
-  Sprite(*dust, engine::Color::White(), kDustSize, 4)->sprite = "dust";
+  engine::GameObject* dust = kit::Place("dust", kCastle, controller);
+  kit::Sprite(*dust,
+              {.color = engine::Color::White(), .size = kDustSize, .order = 4, .picture = "dust"});
   // The press's ray from the camera meets the dust, so a press on it rubs.
-  Collider(*dust, {kDustSize.x, kDustSize.y, 0.2f});
-  engine::GameObject* camera = Place("MaskCamera", {0, 0, -10}, controller);
+  kit::Collider(*dust, {.size = {kDustSize.x, kDustSize.y, 0.2f}});
+  engine::GameObject* camera = kit::Place("MaskCamera", {0, 0, -10}, controller);
   auto* mask = camera->AddComponent<Bomsel::MaskCamera>();
   mask->dust = dust;
   mask->eraser_material = {DiscBrush(), {engine::BlendMode::Alpha}};
   controller->SetActive(false);
 
-  engine::GameObject* interface = Place("Interface", {0, 0, 0});
-  engine::GameObject* exit = Place("buttonExit", {-8, 4.2f, -1}, interface);
+  engine::GameObject* interface = kit::Place("Interface", {0, 0, 0});
+  engine::GameObject* exit = kit::Place("buttonExit", {-8, 4.2f, -1}, interface);
   exit->tag = Bomsel::InputManager::kExitTag;
-  Sprite(*exit, {0.85f, 0.3f, 0.3f, 1}, {1, 0.8f}, 50, "UI");
-  Collider(*exit, {1, 0.8f, 0.2f});
+  kit::Sprite(*exit,
+              {.color = {0.85f, 0.3f, 0.3f, 1}, .size = {1, 0.8f}, .order = 50, .layer = "UI"});
+  kit::Collider(*exit, {.size = {1, 0.8f, 0.2f}});
   interface->SetActive(false);
 }
 
 }  // namespace
 
 void BuildScene11(engine::Scene&) {
-  if (!story_level::CheckControllers("Scene11", {"Character", "Foto"}))
+  if (!kit::CheckControllers("Scene11", {"Character", "Foto"}))
     return;
-  car_ride::MakeCamera()->GetComponent<engine::Camera>()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
+  kit::MakeCamera({.background = {0.55f, 0.8f, 0.95f, 1}});
   MakeBeach();
   MakeFamily();
   const std::vector<engine::Handle<engine::GameObject>> figures = MakeFigures();
 
-  engine::GameObject* hills = Place("Hills", kCastle);
-  Sprite(*hills, {0.88f, 0.74f, 0.45f, 1}, {5.6f, 2.6f}, 6);
+  engine::GameObject* hills = kit::Place("Hills", kCastle);
+  kit::Sprite(*hills, {.color = {0.88f, 0.74f, 0.45f, 1}, .size = {5.6f, 2.6f}, .order = 6});
   hills->SetActive(false);
   for (const char* name : {"Splash2", "psSmoke"}) {
     Effect(name, {kCastle.x - 1.5f, kCastle.y - 1, 0}, false)->gameObject().SetActive(false);
@@ -142,8 +146,9 @@ void BuildScene11(engine::Scene&) {
   Effect("Splash_Drag", {0, 0, 0}, true);
 
   MakeWipeGame();
-  story_level::MakeFadeAndPhoto();
-  Place("Scene11", {0, 0, 0})->AddComponent<Bomsel::Scene11>()->masFigures = figures;
+  kit::MakeFadeCover();
+  kit::MakePhotoOverlay();
+  kit::Place("Scene11", {0, 0, 0})->AddComponent<Bomsel::Scene11>()->masFigures = figures;
 }
 
 }  // namespace content

@@ -1,12 +1,14 @@
 #include "content/scene12_layout.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "content/car_ride_parts.h"
 #include "content/dressup_parts.h"
-#include "content/story_level_parts.h"
-#include "content/story_scene_parts.h"
+#include "content/kit/characters.h"
+#include "content/kit/checks.h"
+#include "content/kit/overlays.h"
+#include "content/kit/world.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -24,8 +26,6 @@ namespace {
 
 using Bomsel::IngredientBaseType;
 using Bomsel::IngredientType;
-using car_ride::Place;
-using car_ride::Sprite;
 
 constexpr int kTypes = 16;
 constexpr float kCounterTop = -1.5f;
@@ -85,8 +85,8 @@ void AddAnchors(engine::GameObject& cone) {
                  {"FineryPos_lemon", IngredientType::finery_Lime, -0.2f}};
   const engine::Vector3 top = cone.transform().position() + engine::Vector3{0, 0.9f, 0};
   for (const auto& a : anchors) {
-    engine::GameObject* anchor = Place(a.anchor, top + engine::Vector3{a.x, 0, 0}, &cone);
-    Place("FineryPos_" + Bomsel::ToString(a.finery), anchor->transform().position(), anchor);
+    engine::GameObject* anchor = kit::Place(a.anchor, top + engine::Vector3{a.x, 0, 0}, &cone);
+    kit::Point("FineryPos_" + Bomsel::ToString(a.finery), anchor->transform().position(), anchor);
   }
 }
 
@@ -97,21 +97,22 @@ void BuildItem(engine::GameObject& item, IngredientType type) {
   const IngredientBaseType kind = Bomsel::BaseTypeOf(type);
   const bool cone = kind == IngredientBaseType::rojok;
   const engine::Vector2 size = cone ? engine::Vector2{0.6f, 0.9f} : engine::Vector2{0.7f, 0.7f};
-  Sprite(item, ColorOf(type), size, 20)->sprite = Bomsel::ToString(type);
-  item.AddComponent<engine::BoxCollider2D>()->size = size;
+  kit::Sprite(
+      item, {.color = ColorOf(type), .size = size, .order = 20, .picture = Bomsel::ToString(type)});
+  kit::TapBox(item, size);
   item.AddComponent<Bomsel::DragGame_Child>();
   if (cone) {
-    car_ride::AnimatorOf(item, "Scene12/Cone");
+    kit::AnimatorOf(item, "Scene12/Cone");
     // Handed over, a customer holds it as a hand item.
     auto* held = item.AddComponent<Bomsel::Entity>();
     held->currentPart = Bomsel::EntityPart::Hand;
     held->forTamsi = held->forFerlo = held->forMama = held->forPApa = true;
     const engine::Vector3 at = item.transform().position();
     // Both start clear: the order colours them.
-    Sprite(*Place("iceCream", at + engine::Vector3{0, 0.65f, 0}, &item), {1, 1, 1, 0},
-           {0.7f, 0.45f}, 21);
-    Sprite(*Place("Sirop", at + engine::Vector3{0, 0.8f, 0}, &item), {1, 1, 1, 0}, {0.6f, 0.2f},
-           22);
+    kit::Sprite(*kit::Place("iceCream", at + engine::Vector3{0, 0.65f, 0}, &item),
+                {.color = {1, 1, 1, 0}, .size = {0.7f, 0.45f}, .order = 21});
+    kit::Sprite(*kit::Place("Sirop", at + engine::Vector3{0, 0.8f, 0}, &item),
+                {.color = {1, 1, 1, 0}, .size = {0.6f, 0.2f}, .order = 22});
     AddAnchors(item);
   }
   item.SetActive(false);
@@ -123,17 +124,23 @@ void BuildItem(engine::GameObject& item, IngredientType type) {
 }
 
 void MakeStand() {
-  Sprite(*Place("sky", {2, 2.5f, 5}), {0.55f, 0.8f, 0.95f, 1}, {34, 6}, -20, "Background");
-  Sprite(*Place("sand", {2, -3, 5}), {0.93f, 0.82f, 0.55f, 1}, {34, 5}, -19, "Background");
-  Sprite(*Place("counter", {2, kCounterTop - 0.3f, 4}), {0.75f, 0.5f, 0.35f, 1}, {20, 0.6f}, -5);
-  Sprite(*Place("awning", {2, 4, 4}), {0.95f, 0.4f, 0.45f, 1}, {20, 0.8f}, -5);
+  kit::Sprite(
+      *kit::Place("sky", {2, 2.5f, 5}),
+      {.color = {0.55f, 0.8f, 0.95f, 1}, .size = {34, 6}, .order = -20, .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("sand", {2, -3, 5}),
+      {.color = {0.93f, 0.82f, 0.55f, 1}, .size = {34, 5}, .order = -19, .layer = "Background"});
+  kit::Sprite(*kit::Place("counter", {2, kCounterTop - 0.3f, 4}),
+              {.color = {0.75f, 0.5f, 0.35f, 1}, .size = {20, 0.6f}, .order = -5});
+  kit::Sprite(*kit::Place("awning", {2, 4, 4}),
+              {.color = {0.95f, 0.4f, 0.45f, 1}, .size = {20, 0.8f}, .order = -5});
 }
 
 // The counter's items, the machines with their positions, levers and effects, and the cart's
 // stations.
 void MakeCounter() {
-  engine::GameObject* stand = Place("podstavkaAllIcecreams", {-7, -2.6f, 0});
-  Sprite(*stand, {0.6f, 0.4f, 0.3f, 1}, {3.4f, 0.3f}, 10);
+  engine::GameObject* stand = kit::Place("podstavkaAllIcecreams", {-7, -2.6f, 0});
+  kit::Sprite(*stand, {.color = {0.6f, 0.4f, 0.3f, 1}, .size = {3.4f, 0.3f}, .order = 10});
   for (int i = 0; i < kTypes; ++i) {
     const IngredientType type = TypeAt(i);
     const int slot = i % 4;
@@ -147,12 +154,13 @@ void MakeCounter() {
       case IngredientBaseType::icecream: {
         const float x = -2.4f + 1.4f * slot;
         at = {x, 2.2f, 0};
-        Sprite(*Place("machine_" + Bomsel::ToString(type), {x, 1.2f, 2}), {0.85f, 0.85f, 0.9f, 1},
-               {1.2f, 2.2f}, 1);
-        Place("Pos_" + Bomsel::ToString(type), {x, kCartY, 0});
-        engine::GameObject* lever = Place("Lever_" + Bomsel::ToString(type), {x + 0.45f, 1.4f, 0});
-        Sprite(*lever, {0.3f, 0.3f, 0.35f, 1}, {0.15f, 0.6f}, 15);
-        car_ride::AnimatorOf(*lever, "Scene12/Lever");
+        kit::Sprite(*kit::Place("machine_" + Bomsel::ToString(type), {x, 1.2f, 2}),
+                    {.color = {0.85f, 0.85f, 0.9f, 1}, .size = {1.2f, 2.2f}, .order = 1});
+        kit::Point("Pos_" + Bomsel::ToString(type), {x, kCartY, 0});
+        engine::GameObject* lever =
+            kit::Place("Lever_" + Bomsel::ToString(type), {x + 0.45f, 1.4f, 0});
+        kit::Sprite(*lever, {.color = {0.3f, 0.3f, 0.35f, 1}, .size = {0.15f, 0.6f}, .order = 15});
+        kit::AnimatorOf(*lever, "Scene12/Lever");
         break;
       }
       case IngredientBaseType::syrup:
@@ -162,48 +170,46 @@ void MakeCounter() {
         at = {7 + 0.9f * slot, -0.6f, 0};
         break;
     }
-    BuildItem(*Place(Bomsel::ToString(type), at, parent), type);
+    BuildItem(*kit::Place(Bomsel::ToString(type), at, parent), type);
     if (Bomsel::BaseTypeOf(type) == IngredientBaseType::icecream ||
         Bomsel::BaseTypeOf(type) == IngredientBaseType::syrup) {
       engine::GameObject* effect =
-          Place("IcecreamEffect_" + Bomsel::ToString(type), {at.x, at.y - 0.9f, 0});
-      Sprite(*effect, ColorOf(type), {0.25f, 1}, 18);
+          kit::Point("IcecreamEffect_" + Bomsel::ToString(type), {at.x, at.y - 0.9f, 0});
+      kit::Sprite(*effect, {.color = ColorOf(type), .size = {0.25f, 1}, .order = 18});
       effect->SetActive(false);
     }
   }
   stand->SetActive(false);
 
-  engine::GameObject* place = Place("IceCreamPlace", {0, kCartY, 0});
-  auto* box = place->AddComponent<engine::BoxCollider2D>();
-  box->size = {7, 1};
-  box->set_enabled(false);
-  story_level::Point("PodstavkaTrain_zeroPos", {-4.5f, kCartY, 0});
-  story_level::Point("RojokSiropPos", {4.5f, kCartY, 0});
-  story_level::Point("FineryPosForPodstavka", {7.6f, kCartY, 0});
-  engine::GameObject* cart = Place("PodstavkaTrain", {-4.5f, kCartY, 0});
-  Sprite(*cart, {0.4f, 0.4f, 0.45f, 1}, {1.1f, 0.25f}, 12);
+  engine::GameObject* place = kit::Place("IceCreamPlace", {0, kCartY, 0});
+  kit::TapBox(*place, {7, 1})->set_enabled(false);
+  kit::Point("PodstavkaTrain_zeroPos", {-4.5f, kCartY, 0});
+  kit::Point("RojokSiropPos", {4.5f, kCartY, 0});
+  kit::Point("FineryPosForPodstavka", {7.6f, kCartY, 0});
+  engine::GameObject* cart = kit::Place("PodstavkaTrain", {-4.5f, kCartY, 0});
+  kit::Sprite(*cart, {.color = {0.4f, 0.4f, 0.45f, 1}, .size = {1.1f, 0.25f}, .order = 12});
   cart->AddComponent<Bomsel::DragGame_Child>();
-  engine::GameObject* picture = Place("telega", {-4.5f, kCartY - 0.2f, 0}, cart);
-  Sprite(*picture, {0.3f, 0.3f, 0.3f, 1}, {1.2f, 0.2f}, 11);
-  car_ride::AnimatorOf(*picture, "Scene12/Cart");
+  engine::GameObject* picture = kit::Place("telega", {-4.5f, kCartY - 0.2f, 0}, cart);
+  kit::Sprite(*picture, {.color = {0.3f, 0.3f, 0.3f, 1}, .size = {1.2f, 0.2f}, .order = 11});
+  kit::AnimatorOf(*picture, "Scene12/Cart");
   picture->AddComponent<Bomsel::Scene12_Telega>();
 }
 
 void MakePeople() {
-  using Bomsel::PlayerType;
-  story_level::MakeCharacter("Racoon_papa", PlayerType::nonBomselCharacter, {-2, -0.9f, 1},
-                             {0.55f, 0.5f, 0.5f, 1}, {1, 2});
-  // The family, dressed as the dressing room left them; each can hold a cone.
-  for (Bomsel::PlayerController* member :
-       {story_level::MakeCharacter("Ferlo", PlayerType::ferlo, {-9, kFloor, 0},
-                                   {0.4f, 0.75f, 0.4f, 1}, {0.7f, 1.3f}),
-        story_level::MakeCharacter("Bomsel_mama", PlayerType::mama, {-10, kFloor, 0},
-                                   {0.85f, 0.4f, 0.5f, 1}, {0.8f, 2}),
-        story_level::MakeCharacter("Bomsel_papa", PlayerType::pApa, {-11, kFloor, 0},
-                                   {0.3f, 0.4f, 0.7f, 1}, {0.9f, 2.2f}),
-        story_level::MakeCharacter("Tamsi", PlayerType::tAmsi, {-8.2f, kFloor, 0},
-                                   {0.95f, 0.7f, 0.3f, 1}, {0.7f, 1.3f})}) {
-    DressWearer(member->gameObject());
+  kit::Character({.name = "Racoon_papa",
+                  .feet = {-2, -0.9f, 1},
+                  .size = {1, 2},
+                  .color = {0.55f, 0.5f, 0.5f, 1},
+                  .type = Bomsel::PlayerType::nonBomselCharacter,
+                  .order = 5});
+  // The family, dressed as the dressing room left them, drawn from their feet; each can hold a
+  // cone.
+  const kit::FamilyLooks& looks = kit::kBeachLooks;
+  for (const auto& [look, x] : {std::pair{looks.boy, -9.0f}, std::pair{looks.mama, -10.0f},
+                                std::pair{looks.papa, -11.0f}, std::pair{looks.girl, -8.2f}}) {
+    Bomsel::PlayerController* member = kit::FamilyMember(
+        {.look = look, .feet = {x, kFloor, 0}, .animator = "Character", .order = 5});
+    DressWearer(member->gameObject(), member->gameObject());
   }
   const struct {
     const char* name;
@@ -224,7 +230,7 @@ void MakePeople() {
                 {"CloudPos (1)", {2.5f, 0.8f, 0}},
                 {"CloudPos (2)", {6.5f, 0.8f, 0}}};
   for (const auto& point : points)
-    story_level::Point(point.name, point.at);
+    kit::Point(point.name, point.at);
 }
 
 // The choices of the orders, each with the line that names it in the order's telling.
@@ -250,26 +256,25 @@ void RegisterScene12Templates(engine::Resources& resources) {
 }
 
 void BuildScene12(engine::Scene&) {
-  if (!story_level::CheckControllers(
-          "Scene12",
-          {"Character", "Foto", "ThoughtCloud", "Scene12/Cone", "Scene12/Lever", "Scene12/Cart"})) {
+  if (!kit::CheckControllers("Scene12", {"Character", "Foto", "ThoughtCloud", "Scene12/Cone",
+                                         "Scene12/Lever", "Scene12/Cart"})) {
     return;
   }
   if (!engine::Resources::Current().LoadTemplate("Scene12/finery_Lime")) {
     engine::Log::Error("Scene12: not built, the templates \"Scene12/\" are not registered");
     return;
   }
-  engine::GameObject* camera = car_ride::MakeCamera();
-  camera->GetComponent<engine::Camera>()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
+  kit::MakeCamera({.background = {0.55f, 0.8f, 0.95f, 1}});
   MakeStand();
   MakeCounter();
   MakePeople();
   // The wish cloud is the dressing room's thought cloud: it opens, shows the wanted ingredient
   // at its opening moment, and closes itself.
   MakeThoughtCloud({-4.5f, 0.8f, 0});
-  story::MakeInGameBar();
-  story_level::MakeFadeAndPhoto();
-  engine::GameObject* level_object = Place("Scene12", {0, 0, 0});
+  kit::MakeInGameBar();
+  kit::MakeFadeCover();
+  kit::MakePhotoOverlay();
+  engine::GameObject* level_object = kit::Place("Scene12", {0, 0, 0});
   level_object->SetActive(false);
   auto* level = level_object->AddComponent<Bomsel::Scene12>();
   FillLists(*level);

@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-#include "content/story_scene_parts.h"
-#include "content/story_stage.h"
+#include "content/kit/characters.h"
+#include "content/kit/overlays.h"
+#include "content/kit/world.h"
 #include "engine/animator_controllers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/io/resources.h"
@@ -38,10 +39,9 @@ void EngineSound(engine::GameObject& car) {
 
 // The four seated in a row from `x`, their feet at `y`, under `parent`.
 void SeatFamily(engine::GameObject& parent, float x, float y, float gap, int order) {
-  const story::FamilyLook* seated[] = {&story::kPapa, &story::kMama, &story::kFerlo,
-                                       &story::kTamsi};
-  for (const story::FamilyLook* look : seated) {
-    story::FamilyMember(*look, {x, y, 0}, &parent, order);
+  const kit::FamilyLooks& looks = kit::kStoryLooks;
+  for (const kit::MemberLook& look : {looks.papa, looks.mama, looks.boy, looks.girl}) {
+    kit::FamilyMember({.look = look, .feet = {x, y, 0}, .order = order, .parent = &parent});
     x += gap;
   }
 }
@@ -88,30 +88,35 @@ void BuildScene1(engine::Scene&) {
     engine::Log::Error("Scene1: not built, " + broken);
     return;
   }
-  story::MakeCamera();
-  story::MakeInGameOverlay();
-  story::MakeFotoOverlay();
-  stage::Sprite(*stage::Place("sky", {0, 1.5f, 5}), {0.6f, 0.82f, 0.95f, 1}, {17.8f, 7}, -20,
-                "Background");
-  stage::Sprite(*stage::Place("airfield", {0, -3.5f, 5}), {0.45f, 0.65f, 0.35f, 1}, {17.8f, 3}, -20,
-                "Background");
-  stage::Sprite(*stage::Place("runway", {0, -3.1f, 5}), {0.35f, 0.35f, 0.38f, 1}, {17.8f, 1.2f},
-                -19, "Background");
+  kit::MakeCamera({.story_controller = true});
+  kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
+  kit::MakePhotoOverlay();
+  kit::Sprite(
+      *kit::Place("sky", {0, 1.5f, 5}),
+      {.color = {0.6f, 0.82f, 0.95f, 1}, .size = {17.8f, 7}, .order = -20, .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("airfield", {0, -3.5f, 5}),
+      {.color = {0.45f, 0.65f, 0.35f, 1}, .size = {17.8f, 3}, .order = -20, .layer = "Background"});
+  kit::Sprite(*kit::Place("runway", {0, -3.1f, 5}), {.color = {0.35f, 0.35f, 0.38f, 1},
+                                                     .size = {17.8f, 1.2f},
+                                                     .order = -19,
+                                                     .layer = "Background"});
 
-  engine::GameObject* plane = stage::Place("plane", {-1, 0.3f, 0});
-  stage::Sprite(*plane, {0.93f, 0.93f, 0.96f, 1}, {9, 2.4f}, 0);
-  stage::Sprite(*stage::Place("tail", {-5, 1.6f, 0}, plane), {0.85f, 0.2f, 0.2f, 1}, {1.2f, 2}, 1);
-  stage::Sprite(*stage::Place("wing", {-0.5f, -0.2f, 0}, plane), {0.8f, 0.8f, 0.85f, 1}, {3, 0.5f},
-                3);
-  stage::AnimatorOf(*plane, kPlaneAnimator);
+  engine::GameObject* plane = kit::Place("plane", {-1, 0.3f, 0});
+  kit::Sprite(*plane, {.color = {0.93f, 0.93f, 0.96f, 1}, .size = {9, 2.4f}});
+  kit::Sprite(*kit::Place("tail", {-5, 1.6f, 0}, plane),
+              {.color = {0.85f, 0.2f, 0.2f, 1}, .size = {1.2f, 2}, .order = 1});
+  kit::Sprite(*kit::Place("wing", {-0.5f, -0.2f, 0}, plane),
+              {.color = {0.8f, 0.8f, 0.85f, 1}, .size = {3, 0.5f}, .order = 3});
+  kit::AnimatorOf(*plane, kPlaneAnimator);
   plane->AddComponent<Bomsel::Scene1_Plane>();
   SeatFamily(*plane, -3.2f, -0.6f, 1.3f, 2);
 
-  engine::GameObject* car = stage::Place("blue car", {6, -2.8f, 0});
-  stage::Sprite(*car, kCarBlue, {2.6f, 1.1f}, 5);
+  engine::GameObject* car = kit::Place("blue car", {6, -2.8f, 0});
+  kit::Sprite(*car, {.color = kCarBlue, .size = {2.6f, 1.1f}, .order = 5});
   EngineSound(*car);
 
-  stage::Place("Scene1", {0, 0, 0})->AddComponent<Bomsel::Scene1>();
+  kit::Point("Scene1", {0, 0, 0})->AddComponent<Bomsel::Scene1>();
 }
 
 // ---- The taxi
@@ -126,33 +131,37 @@ void BuildScene1End(engine::Scene&, const TaxiDrive& drive) {
     return;
   }
   const engine::Vector2 look = drive.taxi_start + drive.look_offset;
-  engine::GameObject* camera = story::MakeCamera();
+  engine::GameObject* camera = kit::MakeCamera({.story_controller = true});
   camera->transform().set_position({look.x, look.y, -10});
-  story::MakeInGameOverlay();
-  story::MakeFotoOverlay();
-  stage::Sprite(*stage::Place("sky", {0, 2, 5}), {0.6f, 0.82f, 0.95f, 1}, {60, 8}, -20,
-                "Background");
-  stage::Sprite(*stage::Place("street", {0, -3.6f, 5}), {0.4f, 0.4f, 0.42f, 1}, {60, 3.6f}, -19,
-                "Background");
+  kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
+  kit::MakePhotoOverlay();
+  kit::Sprite(
+      *kit::Place("sky", {0, 2, 5}),
+      {.color = {0.6f, 0.82f, 0.95f, 1}, .size = {60, 8}, .order = -20, .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("street", {0, -3.6f, 5}),
+      {.color = {0.4f, 0.4f, 0.42f, 1}, .size = {60, 3.6f}, .order = -19, .layer = "Background"});
   for (int i = 0; i < 8; ++i) {
     const float x = -14 + 4.5f * static_cast<float>(i);
-    stage::Sprite(*stage::Place("house" + std::to_string(i + 1), {x, 0.6f, 5}),
-                  {0.85f - 0.05f * static_cast<float>(i % 3), 0.7f, 0.55f, 1}, {3.6f, 4.2f}, -18,
-                  "Background");
+    kit::Sprite(*kit::Place("house" + std::to_string(i + 1), {x, 0.6f, 5}),
+                {.color = {0.85f - 0.05f * static_cast<float>(i % 3), 0.7f, 0.55f, 1},
+                 .size = {3.6f, 4.2f},
+                 .order = -18,
+                 .layer = "Background"});
   }
 
-  engine::GameObject* taxi = stage::Place("taxi", {drive.taxi_start.x, drive.taxi_start.y, 0});
+  engine::GameObject* taxi = kit::Place("taxi", {drive.taxi_start.x, drive.taxi_start.y, 0});
   engine::GameObject* body =
-      stage::Place("blue car", {drive.taxi_start.x, drive.taxi_start.y, 0}, taxi);
-  stage::Sprite(*body, kCarBlue, {3.2f, 1.3f}, 5);
-  stage::AnimatorOf(*body, kCarAnimator);
+      kit::Point("blue car", {drive.taxi_start.x, drive.taxi_start.y, 0}, taxi);
+  kit::Sprite(*body, {.color = kCarBlue, .size = {3.2f, 1.3f}, .order = 5});
+  kit::AnimatorOf(*body, kCarAnimator);
   EngineSound(*body);
   SeatFamily(*taxi, drive.taxi_start.x - 1.1f, drive.taxi_start.y - 0.2f, 0.75f, 4);
-  stage::Place("LookAtPoint", {look.x, look.y, 0}, taxi);
-  story::WayPoint("WayPointTaxi1", drive.way_point);
+  kit::Point("LookAtPoint", {look.x, look.y, 0}, taxi);
+  kit::Point("WayPointTaxi1", {drive.way_point.x, drive.way_point.y, 0});
 
-  engine::GameObject* car2 = stage::Place("car2", {drive.car2.x, drive.car2.y, 0});
-  stage::Sprite(*car2, {0.9f, 0.75f, 0.2f, 1}, {3, 1.3f}, 5);
+  engine::GameObject* car2 = kit::Place("car2", {drive.car2.x, drive.car2.y, 0});
+  kit::Sprite(*car2, {.color = {0.9f, 0.75f, 0.2f, 1}, .size = {3, 1.3f}, .order = 5});
 
   auto* end = camera->AddComponent<Bomsel::Scene1_End>();
   end->car = &taxi->transform();

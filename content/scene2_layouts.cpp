@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/story_scene_parts.h"
-#include "content/story_stage.h"
+#include "content/kit/characters.h"
+#include "content/kit/overlays.h"
+#include "content/kit/world.h"
 #include "engine/log.h"
 #include "scenes/scene02/scene2.h"
 #include "scenes/scene02/scene2_end.h"
@@ -27,9 +28,12 @@ std::string CoinName(int value) {
 
 void BuildCoin(engine::GameObject& coin, int value) {
   const float diameter = 0.7f + 0.04f * static_cast<float>(value);
-  stage::Sprite(coin, kGold, {diameter, diameter}, 20)->sprite = std::to_string(value);
-  story::TapBox(coin, {diameter, diameter});
-  stage::AnimatorOf(coin, "Scene2/Coin");
+  kit::Sprite(coin, {.color = kGold,
+                     .size = {diameter, diameter},
+                     .order = 20,
+                     .picture = std::to_string(value)});
+  kit::TapBox(coin, {diameter, diameter});
+  kit::AnimatorOf(coin, "Scene2/Coin");
   auto* piece = coin.AddComponent<Bomsel::DragGame_Child>();
   piece->number = kTillNumber;
   piece->objValue = value;
@@ -75,29 +79,34 @@ void BuildScene2(engine::Scene&, std::span<const int> values) {
     engine::Log::Error("Scene2: not built, " + broken);
     return;
   }
-  story::MakeCamera();
-  story::MakeInGameOverlay();
-  story::MakeFotoOverlay();
-  stage::Sprite(*stage::Place("wall", {0, 0, 5}), {0.95f, 0.9f, 0.75f, 1}, {20, 11}, -20,
-                "Background");
+  kit::MakeCamera({.story_controller = true});
+  kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
+  kit::MakePhotoOverlay();
+  kit::Sprite(
+      *kit::Place("wall", {0, 0, 5}),
+      {.color = {0.95f, 0.9f, 0.75f, 1}, .size = {20, 11}, .order = -20, .layer = "Background"});
   for (int i = 0; i < 3; ++i) {
     const float y = 3.4f - 1.4f * static_cast<float>(i);
-    stage::Sprite(*stage::Place("shelf" + std::to_string(i + 1), {-1, y, 5}),
-                  {0.6f, 0.42f, 0.25f, 1}, {12, 0.25f}, -18, "Background");
+    kit::Sprite(*kit::Place("shelf" + std::to_string(i + 1), {-1, y, 5}),
+                {.color = {0.6f, 0.42f, 0.25f, 1},
+                 .size = {12, 0.25f},
+                 .order = -18,
+                 .layer = "Background"});
   }
-  stage::Sprite(*stage::Place("counter", {0.8f, -3.2f, 2}), {0.55f, 0.35f, 0.2f, 1}, {12, 2.4f},
-                -10);
-  stage::Sprite(*stage::Place("tray", {0, kTrayY, 1}), {0.4f, 0.25f, 0.15f, 1}, {5.6f, 1.3f}, -5);
+  kit::Sprite(*kit::Place("counter", {0.8f, -3.2f, 2}),
+              {.color = {0.55f, 0.35f, 0.2f, 1}, .size = {12, 2.4f}, .order = -10});
+  kit::Sprite(*kit::Place("tray", {0, kTrayY, 1}),
+              {.color = {0.4f, 0.25f, 0.15f, 1}, .size = {5.6f, 1.3f}, .order = -5});
 
-  engine::GameObject* till = stage::Place("Till", {4.3f, -1.5f, 0});
-  stage::Sprite(*till, {0.3f, 0.3f, 0.35f, 1}, {1.8f, 1.4f}, 0);
-  story::TapBox(*till, {1.8f, 1.4f});
+  engine::GameObject* till = kit::Place("Till", {4.3f, -1.5f, 0});
+  kit::Sprite(*till, {.color = {0.3f, 0.3f, 0.35f, 1}, .size = {1.8f, 1.4f}});
+  kit::TapBox(*till, {1.8f, 1.4f});
   till->AddComponent<Bomsel::DragGame_Parent>()->number = kTillNumber;
-  engine::GameObject* deposit = stage::Place("TextCurrentDeposit", {4.3f, 0.1f, 0});
-  story::WorldText(*deposit, "", 0.7f, {0, 0, 255, 255}, 10);
-  stage::AnimatorOf(*deposit, "Scene2/DepositText");
+  engine::GameObject* deposit = kit::Place("TextCurrentDeposit", {4.3f, 0.1f, 0});
+  kit::Text(*deposit, {.height = 0.7f, .color = {0, 0, 255, 255}, .order = 10});
+  kit::AnimatorOf(*deposit, "Scene2/DepositText");
 
-  story::FamilyMember(story::kTamsi, {-3.6f, -3.4f, 0});
+  kit::FamilyMember({.look = kit::kStoryLooks.girl, .feet = {-3.6f, -3.4f, 0}});
 
   float x = -2;
   for (int value : values) {
@@ -108,42 +117,50 @@ void BuildScene2(engine::Scene&, std::span<const int> values) {
       engine::Log::Error("Scene2: no coin template " + path);
     x += 1.3f;
   }
-  stage::Place("Scene2", {0, 0, 0})->AddComponent<Bomsel::Scene2>();
+  kit::Point("Scene2", {0, 0, 0})->AddComponent<Bomsel::Scene2>();
 }
 
 // ---- The departure
 
 void BuildScene2End(engine::Scene&) {
-  story::MakeCamera();
-  story::MakeInGameOverlay();
-  story::MakeFotoOverlay();
-  stage::Sprite(*stage::Place("sky", {0, 1.6f, 5}), {0.6f, 0.82f, 0.95f, 1}, {17.8f, 7}, -20,
-                "Background");
-  stage::Sprite(*stage::Place("pavement", {0, -3.6f, 5}), {0.75f, 0.72f, 0.68f, 1}, {17.8f, 2.8f},
-                -20, "Background");
-  stage::Sprite(*stage::Place("road", {0, -1.7f, 5}), {0.4f, 0.4f, 0.42f, 1}, {17.8f, 1.6f}, -19,
-                "Background");
-  stage::Sprite(*stage::Place("shop", {-5, 1.4f, 4}), {0.9f, 0.55f, 0.45f, 1}, {7, 5.6f}, -18,
-                "Background");
-  stage::Sprite(*stage::Place("door", {-5, -0.2f, 4}), {0.45f, 0.3f, 0.2f, 1}, {1.6f, 2.4f}, -17,
-                "Background");
+  kit::MakeCamera({.story_controller = true});
+  kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
+  kit::MakePhotoOverlay();
+  kit::Sprite(
+      *kit::Place("sky", {0, 1.6f, 5}),
+      {.color = {0.6f, 0.82f, 0.95f, 1}, .size = {17.8f, 7}, .order = -20, .layer = "Background"});
+  kit::Sprite(*kit::Place("pavement", {0, -3.6f, 5}), {.color = {0.75f, 0.72f, 0.68f, 1},
+                                                       .size = {17.8f, 2.8f},
+                                                       .order = -20,
+                                                       .layer = "Background"});
+  kit::Sprite(*kit::Place("road", {0, -1.7f, 5}), {.color = {0.4f, 0.4f, 0.42f, 1},
+                                                   .size = {17.8f, 1.6f},
+                                                   .order = -19,
+                                                   .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("shop", {-5, 1.4f, 4}),
+      {.color = {0.9f, 0.55f, 0.45f, 1}, .size = {7, 5.6f}, .order = -18, .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("door", {-5, -0.2f, 4}),
+      {.color = {0.45f, 0.3f, 0.2f, 1}, .size = {1.6f, 2.4f}, .order = -17, .layer = "Background"});
 
-  story::FamilyMember(story::kPapa, {-6.4f, -3.3f, 0});
-  story::FamilyMember(story::kMama, {-5.4f, -3.3f, 0});
-  story::FamilyMember(story::kFerlo, {-4.5f, -3.5f, 0});
-  story::FamilyMember(story::kTamsi, {-3.7f, -3.5f, 0});
-  story::WayPoint("Way_PApa", {3.2f, -2.1f});
-  story::WayPoint("Way_Ferlo", {4.3f, -2.7f});
-  story::WayPoint("Way_Mama", {5.4f, -2.1f});
-  story::WayPoint("Way_Tamsi", {6.5f, -2.7f});
+  kit::FamilyMember({.look = kit::kStoryLooks.papa, .feet = {-6.4f, -3.3f, 0}});
+  kit::FamilyMember({.look = kit::kStoryLooks.mama, .feet = {-5.4f, -3.3f, 0}});
+  kit::FamilyMember({.look = kit::kStoryLooks.boy, .feet = {-4.5f, -3.5f, 0}});
+  kit::FamilyMember({.look = kit::kStoryLooks.girl, .feet = {-3.7f, -3.5f, 0}});
+  // Where each one's feet come to stand at the car.
+  kit::Point("Way_PApa", {3.2f, -3.3f, 0});
+  kit::Point("Way_Ferlo", {4.3f, -3.45f, 0});
+  kit::Point("Way_Mama", {5.4f, -3.2f, 0});
+  kit::Point("Way_Tamsi", {6.5f, -3.5f, 0});
 
-  engine::GameObject* car = stage::Place("car2", {1, -1.6f, 0});
-  engine::GameObject* body = stage::Place("blue car", {1, -1.6f, 0}, car);
-  stage::Sprite(*body, {0.15f, 0.35f, 0.9f, 1}, {3.2f, 1.3f}, 5);
-  stage::AnimatorOf(*body, "BlueCar");
-  story::WayPoint("Way_Car", {14, -1.6f});
+  engine::GameObject* car = kit::Place("car2", {1, -1.6f, 0});
+  engine::GameObject* body = kit::Place("blue car", {1, -1.6f, 0}, car);
+  kit::Sprite(*body, {.color = {0.15f, 0.35f, 0.9f, 1}, .size = {3.2f, 1.3f}, .order = 5});
+  kit::AnimatorOf(*body, "BlueCar");
+  kit::Point("Way_Car", {14, -1.6f, 0});
 
-  stage::Place("Scene2_End", {0, 0, 0})->AddComponent<Bomsel::Scene2_End>();
+  kit::Point("Scene2_End", {0, 0, 0})->AddComponent<Bomsel::Scene2_End>();
 }
 
 }  // namespace content

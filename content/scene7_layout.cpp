@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "content/car_ride_parts.h"
 #include "content/dressup_parts.h"
-#include "content/story_scene_parts.h"
+#include "content/kit/characters.h"
+#include "content/kit/checks.h"
+#include "content/kit/overlays.h"
+#include "content/kit/world.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
 #include "scenes/scene07/scene7.h"
@@ -19,18 +21,15 @@
 namespace content {
 namespace {
 
-using car_ride::Place;
-using car_ride::Sprite;
-
 // The carousel hangs across the top of the room; its borders are the visible edges.
 constexpr float kStripY = 2.6f;
 constexpr float kSlotSpacing = 1.6f;
 constexpr float kBorderX = 7.6f;
 
 bool CheckData() {
-  return story::CheckControllers(
+  return kit::CheckControllers(
              "Scene7", {"Character", "Foto", "InGameMenu", "EntityBloom", "ThoughtCloud"}) &&
-         story::CheckClips(
+         kit::CheckClips(
              "Scene7",
              {"kd-36", "kd-37", "kd-38", "kd-39",       "kd-40",   "kd-41",     "kd-42", "kd-43",
               "kd-44", "kd-45", "kd-46", "kd-47",       "kd-48",   "kd-49",     "kd-50", "kd-51",
@@ -40,11 +39,13 @@ bool CheckData() {
 // The strip of slots, one packaged item in each, in the items' order from the left border on.
 // False (with one error line) when an item's template is missing.
 bool MakeCarousel() {
-  engine::GameObject* strip = Place("Carousel", {0, kStripY, 0});
-  Place("BorderPosLeft", {-kBorderX, kStripY, 0});
-  Place("BorderPosRight", {kBorderX, kStripY, 0});
-  Sprite(*Place("rail", {0, kStripY + 1.2f, 6}), {0.5f, 0.45f, 0.4f, 1}, {17.8f, 0.15f}, -7,
-         "Background");
+  engine::GameObject* strip = kit::Place("Carousel", {0, kStripY, 0});
+  kit::Point("BorderPosLeft", {-kBorderX, kStripY, 0});
+  kit::Point("BorderPosRight", {kBorderX, kStripY, 0});
+  kit::Sprite(*kit::Place("rail", {0, kStripY + 1.2f, 6}), {.color = {0.5f, 0.45f, 0.4f, 1},
+                                                            .size = {17.8f, 0.15f},
+                                                            .order = -7,
+                                                            .layer = "Background"});
   float x = -kBorderX - 1;
   int slot_number = 0;
   for (const DressUpItem& entry : DressUpItems()) {
@@ -57,9 +58,9 @@ bool MakeCarousel() {
       return false;
     }
     engine::GameObject* slot =
-        Place("Slot_" + std::to_string(slot_number++), {x, kStripY, 0}, strip);
+        kit::Point("Slot_" + std::to_string(slot_number++), {x, kStripY, 0}, strip);
     slot->AddComponent<Bomsel::SmoothScroll>();
-    Place("ClothPos", {x, kStripY, 0}, slot);
+    kit::Point("ClothPos", {x, kStripY, 0}, slot);
     engine::GameObject* item =
         engine::Instantiate(*item_template, {x, kStripY, 0}, {}, &slot->transform());
     item->set_name(name);
@@ -71,8 +72,8 @@ bool MakeCarousel() {
 }
 
 // A way point at the height the member stands.
-void PointFor(const Bomsel::PlayerController* member, std::string name, float x) {
-  story::WayPoint(std::move(name), {x, member->transform().position().y});
+void PointFor(const Bomsel::Family::Member& member, std::string name, float x) {
+  kit::Point(std::move(name), {x, member->transform().position().y, 0});
 }
 
 }  // namespace
@@ -80,31 +81,43 @@ void PointFor(const Bomsel::PlayerController* member, std::string name, float x)
 void BuildScene7(engine::Scene&) {
   if (!CheckData())
     return;
-  story::MakeCamera();
-  Sprite(*Place("wall", {0, 0.5f, 8}), {0.9f, 0.82f, 0.85f, 1}, {17.8f, 9}, -10, "Background");
-  Sprite(*Place("floor", {0, -4.5f, 8}), {0.55f, 0.4f, 0.35f, 1}, {17.8f, 1}, -9, "Background");
-  Sprite(*Place("mirror", {0, -1.6f, 7}), {0.75f, 0.85f, 0.9f, 1}, {2.2f, 3.4f}, -8, "Background");
+  kit::MakeCamera({.story_controller = true});
+  kit::Sprite(
+      *kit::Place("wall", {0, 0.5f, 8}),
+      {.color = {0.9f, 0.82f, 0.85f, 1}, .size = {17.8f, 9}, .order = -10, .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("floor", {0, -4.5f, 8}),
+      {.color = {0.55f, 0.4f, 0.35f, 1}, .size = {17.8f, 1}, .order = -9, .layer = "Background"});
+  kit::Sprite(
+      *kit::Place("mirror", {0, -1.6f, 7}),
+      {.color = {0.75f, 0.85f, 0.9f, 1}, .size = {2.2f, 3.4f}, .order = -8, .layer = "Background"});
   if (!MakeCarousel())
     return;
-  const story::Family family =
-      story::MakeFamily({.papa_x = -7.8f, .mama_x = -6.7f, .girl_x = -5.6f, .boy_x = -4.5f});
-  for (Bomsel::PlayerController* member : {family.papa, family.mama, family.girl, family.boy})
-    DressWearer(member->gameObject());
-  story::WayPoint("WayPoint_1", {0, family.mama->transform().position().y});
-  Place("DropTarget", {0, -2.5f, 0})->AddComponent<Bomsel::DragGame_Parent>();
-  PointFor(family.girl, "AwayPoint_tamsi", 2.6f);
-  PointFor(family.boy, "AwayPoint_ferlo", 3.8f);
+  const Bomsel::Family family = kit::MakeFamily({.looks = kit::kWalkLooks,
+                                                 .papa = {-7.8f, -4, 0},
+                                                 .mama = {-6.7f, -4, 0},
+                                                 .girl = {-5.6f, -4, 0},
+                                                 .boy = {-4.5f, -4, 0},
+                                                 .order = 10,
+                                                 .tap_boxes = true,
+                                                 .dressed = true});
+  // At the mirror each wearer's middle comes to Mama's middle height.
+  kit::Point("WayPoint_1", {0, family.mama->BodyMiddle().y, 0});
+  kit::Point("DropTarget", {0, -2.5f, 0})->AddComponent<Bomsel::DragGame_Parent>();
+  PointFor(family.tamsi, "AwayPoint_tamsi", 2.6f);
+  PointFor(family.ferlo, "AwayPoint_ferlo", 3.8f);
   PointFor(family.mama, "AwayPoint_mama", 5.0f);
   PointFor(family.papa, "AwayPoint_papa", 6.4f);
   PointFor(family.papa, "AwayPoint_papa (1)", 11);
-  PointFor(family.girl, "AwayPoint_tamsi (1)", 12);
+  PointFor(family.tamsi, "AwayPoint_tamsi (1)", 12);
   PointFor(family.mama, "AwayPoint_mama (1)", 13);
-  PointFor(family.boy, "AwayPoint_ferlo (1)", 14);
+  PointFor(family.ferlo, "AwayPoint_ferlo (1)", 14);
   engine::GameObject* cloud = MakeThoughtCloud({3.6f, 0.1f, 0});
-  Place("EntityController", {0, 0, 0})->AddComponent<Bomsel::EntityController>()->goCloud = cloud;
-  story::MakeFotoOverlay();
-  story::MakeInGameOverlay();
-  Place("Scene7", {0, 0, 0})->AddComponent<Bomsel::Scene7>();
+  kit::Place("EntityController", {0, 0, 0})->AddComponent<Bomsel::EntityController>()->goCloud =
+      cloud;
+  kit::MakePhotoOverlay();
+  kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
+  kit::Point("Scene7", {0, 0, 0})->AddComponent<Bomsel::Scene7>();
 }
 
 }  // namespace content

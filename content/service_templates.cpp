@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/kit/ui.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
@@ -15,25 +16,14 @@
 namespace content {
 namespace {
 
-engine::RectTransform& Stretch(engine::GameObject& object) {
-  engine::RectTransform& rect = *object.rectTransform();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  return rect;
-}
-
 void BuildFadeScreen(engine::GameObject& root) {
-  Stretch(root);
+  kit::Stretch(root);
   root.AddComponent<engine::CanvasGroup>()->alpha = 0;
-  root.AddComponent<engine::Image>()->color = engine::Color::Black();
+  kit::Face(root, {.color = engine::Color::Black()});
   // The loading indicator: the cover's direct children, shown while a scene loads.
-  engine::GameObject* loading = engine::GameObject::Create("Loading", engine::TransformKind::Rect);
-  loading->transform().SetParent(&root.transform(), false);
-  engine::RectTransform& rect = *loading->rectTransform();
-  rect.anchorMin = rect.anchorMax = rect.pivot = {1, 0};
-  rect.anchoredPosition = {-40, 40};
-  rect.sizeDelta = {320, 60};
+  engine::GameObject* loading =
+      kit::Rect("Loading", root,
+                {.anchor = {1, 0}, .position = {-40, 40}, .size = {320, 60}, .pivot = {1, 0}});
   auto* label = loading->AddComponent<engine::Text>();
   label->text = "Loading...";
   label->color = engine::Color::White();
@@ -46,25 +36,11 @@ void BuildServiceMessage(engine::GameObject& root) {
   engine::RectTransform& rect = *root.rectTransform();
   rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
   rect.sizeDelta = {1200, 60};
-  engine::GameObject* text = engine::GameObject::Create("Text", engine::TransformKind::Rect);
-  text->transform().SetParent(&root.transform(), false);
-  Stretch(*text);
+  engine::GameObject* text = kit::Rect("Text", root, {.stretch = true});
   auto* label = text->AddComponent<engine::Text>();
   label->color = engine::Color::White();
   label->alignment = engine::TextAnchor::MiddleCenter;
   root.AddComponent<Kelvo::ServiceMessage>();
-}
-
-engine::GameObject& AddChild(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
-                             engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject* child =
-      engine::GameObject::Create(std::move(name), engine::TransformKind::Rect);
-  child->transform().SetParent(&parent.transform(), false);
-  engine::RectTransform& rect = *child->rectTransform();
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  return *child;
 }
 
 engine::Text& AddLabel(engine::GameObject& object, int font_size) {
@@ -78,9 +54,9 @@ engine::Text& AddLabel(engine::GameObject& object, int font_size) {
 
 engine::Button& AddRoundButton(engine::GameObject& frame, std::string name, float x,
                                engine::Color color) {
-  engine::GameObject& object = AddChild(frame, std::move(name), {0.5f, 0}, {x, 90}, {220, 110});
-  auto* face = object.AddComponent<engine::Image>();
-  face->color = color;
+  engine::GameObject& object = *kit::Rect(
+      std::move(name), frame, {.anchor = {0.5f, 0}, .position = {x, 90}, .size = {220, 110}});
+  engine::Image* face = kit::Face(object, {.color = color});
   auto* button = object.AddComponent<engine::Button>();
   button->targetGraphic = face;
   object.SetActive(false);
@@ -92,35 +68,40 @@ engine::Button& AddRoundButton(engine::GameObject& frame, std::string name, floa
 // (content/resources/Animators/WarningPanel.json) take the panel in and out in real time,
 // within the half second before a hidden panel goes.
 void BuildWarningPanel(engine::GameObject& root) {
-  Stretch(root);
-  root.AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
+  kit::Stretch(root);
+  kit::Face(root, {.color = {0, 0, 0, 0.6f}});
   auto* animator = root.AddComponent<engine::Animator>();
   animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
   animator->SetController("WarningPanel");
 
-  engine::GameObject& frame = AddChild(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 640});
-  frame.AddComponent<engine::Image>()->color = engine::Color::White();
+  engine::GameObject& frame = *kit::Rect("Panel", root, {.size = {1000, 640}});
+  kit::Face(frame, {.color = engine::Color::White()});
 
-  engine::GameObject& title = AddChild(frame, "Title", {0.5f, 1}, {0, -70}, {900, 90});
+  engine::GameObject& title =
+      *kit::Rect("Title", frame, {.anchor = {0.5f, 1}, .position = {0, -70}, .size = {900, 90}});
   engine::Text& title_text = AddLabel(title, 48);
   title.SetActive(false);
-  engine::GameObject& message = AddChild(frame, "Message", {0.5f, 0.5f}, {0, 60}, {900, 220});
+  engine::GameObject& message =
+      *kit::Rect("Message", frame, {.position = {0, 60}, .size = {900, 220}});
   engine::Text& message_text = AddLabel(message, 40);
   message.SetActive(false);
 
-  engine::GameObject& check = AddChild(frame, "Toggle", {0.5f, 0.5f}, {0, -90}, {600, 70});
+  engine::GameObject& check =
+      *kit::Rect("Toggle", frame, {.position = {0, -90}, .size = {600, 70}});
   check.AddComponent<engine::Image>();
   auto* toggle = check.AddComponent<engine::Toggle>();
-  engine::GameObject& caption = AddChild(check, "Label", {0.5f, 0.5f}, {40, 0}, {500, 70});
+  engine::GameObject& caption =
+      *kit::Rect("Label", check, {.position = {40, 0}, .size = {500, 70}});
   engine::Text& caption_text = AddLabel(caption, 32);
   check.SetActive(false);
 
-  engine::GameObject& picture = AddChild(frame, "Image", {0.5f, 0.5f}, {0, 40}, {300, 300});
+  engine::GameObject& picture =
+      *kit::Rect("Image", frame, {.position = {0, 40}, .size = {300, 300}});
   auto* image = picture.AddComponent<engine::Image>();
   picture.SetActive(false);
 
   engine::GameObject& indicator =
-      AddChild(frame, "ProcessIndicator", {0.5f, 0.5f}, {0, -60}, {120, 120});
+      *kit::Rect("ProcessIndicator", frame, {.position = {0, -60}, .size = {120, 120}});
   auto* fill = indicator.AddComponent<engine::Image>();
   fill->type = engine::Image::Type::Filled;
   fill->raycastTarget = false;

@@ -6,7 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "content/car_ride_parts.h"
+#include "content/kit/overlays.h"
+#include "content/kit/ui.h"
+#include "content/kit/world.h"
 #include "engine/animator.h"
 #include "engine/callback.h"
 #include "engine/camera.h"
@@ -41,9 +43,6 @@
 namespace content {
 namespace {
 
-using car_ride::AnimatorOf;
-using car_ride::Place;
-using car_ride::Sprite;
 using volleyball::Ball;
 
 constexpr engine::Vector3 kPanelRest = {0, 12, 0};
@@ -52,65 +51,62 @@ constexpr const char* kPanels = "Panels";
 constexpr engine::Color kSand = {0.93f, 0.84f, 0.6f, 1};
 constexpr engine::Color kSea = {0.2f, 0.55f, 0.8f, 1};
 
-engine::TextMesh* Words(engine::GameObject& object, std::string text, float size, int order,
-                        std::string layer = "UI") {
-  auto* words = object.AddComponent<engine::TextMesh>();
-  words->text = std::move(text);
-  words->characterSize = size;
-  words->sortingOrder = order;
-  words->sortingLayerName = std::move(layer);
-  return words;
-}
-
-// A child at `offset` from its parent's position.
-engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vector3 offset) {
-  const engine::Vector3 at = parent.transform().position();
-  return Place(std::move(name), {at.x + offset.x, at.y + offset.y, at.z + offset.z}, &parent);
-}
+constexpr engine::Color32 kWhite = {255, 255, 255, 255};
 
 // A collider button of the match with its face and 2D collider.
 template <class Kind>
 Kind* ColliderButton(std::string name, engine::Vector3 position, engine::Vector2 size,
                      engine::Color color, std::string label, engine::GameObject* parent = nullptr,
                      const char* layer = "UI") {
-  engine::GameObject* object = Place(std::move(name), position, parent);
-  Sprite(*object, color, size, 120, layer);
-  object->AddComponent<engine::BoxCollider2D>()->size = size;
-  engine::GameObject* caption = Child(*object, "Label", {0, 0, 0});
-  Words(*caption, std::move(label), 0.35f, 121, layer);
+  engine::GameObject* object = kit::Place(std::move(name), position, parent);
+  kit::Sprite(*object, {.color = color, .size = size, .order = 120, .layer = layer});
+  kit::TapBox(*object, size);
+  engine::GameObject* caption = kit::Child(*object, "Label", {0, 0, 0});
+  kit::Text(
+      *caption,
+      {.text = std::move(label), .height = 0.35f, .color = kWhite, .order = 121, .layer = layer});
   return object->AddComponent<Kind>();
 }
 
 // ---- The beach
 
 void BuildBeach() {
-  Sprite(*Place("Sky", {0, 4.2f, 5}), {0.55f, 0.8f, 0.95f, 1}, {20, 2.4f}, -12, "Background");
-  Sprite(*Place("Sea", {0, 1.5f, 5}), kSea, {20, 3.4f}, -11, "Background");
-  Sprite(*Place("Sand", {0, -3.2f, 5}), kSand, {20, 6.2f}, -10, "Background");
-  Sprite(*Place("Net", {0, -0.6f, 0.8f}), {0.95f, 0.95f, 0.95f, 1}, {0.15f, 3}, 10);
+  kit::Sprite(
+      *kit::Place("Sky", {0, 4.2f, 5}),
+      {.color = {0.55f, 0.8f, 0.95f, 1}, .size = {20, 2.4f}, .order = -12, .layer = "Background"});
+  kit::Sprite(*kit::Place("Sea", {0, 1.5f, 5}),
+              {.color = kSea, .size = {20, 3.4f}, .order = -11, .layer = "Background"});
+  kit::Sprite(*kit::Place("Sand", {0, -3.2f, 5}),
+              {.color = kSand, .size = {20, 6.2f}, .order = -10, .layer = "Background"});
+  kit::Sprite(*kit::Place("Net", {0, -0.6f, 0.8f}),
+              {.color = {0.95f, 0.95f, 0.95f, 1}, .size = {0.15f, 3}, .order = 10});
 
-  engine::GameObject* boat = Place("Boat", {-8, 3.3f, 5});
-  Sprite(*boat, {0.85f, 0.35f, 0.2f, 1}, {1.4f, 0.9f}, -9, "Background");
+  engine::GameObject* boat = kit::Place("Boat", {-8, 3.3f, 5});
+  kit::Sprite(
+      *boat,
+      {.color = {0.85f, 0.35f, 0.2f, 1}, .size = {1.4f, 0.9f}, .order = -9, .layer = "Background"});
   auto* sailing = boat->AddComponent<volleyball::C_Boat>();
   sailing->side = volleyball::C_Boat::Side::Right;
   sailing->bounds = {.minX = -8, .maxX = 8};
 
-  engine::GameObject* waves = Place("Waves", {0, 0, 5});
+  engine::GameObject* waves = kit::Place("Waves", {0, 0, 5});
   auto* activator = waves->AddComponent<volleyball::C_WaveActivator>();
   for (int n = 1; n <= 4; ++n) {
     engine::GameObject* wave =
-        Place("Wave (" + std::to_string(n) + ")", {-6.0f + 4.0f * n, 0.5f, 5}, waves);
-    Sprite(*wave, {0.85f, 0.95f, 1, 1}, {2.2f, 0.15f}, -8, "Background");
+        kit::Point("Wave (" + std::to_string(n) + ")", {-6.0f + 4.0f * n, 0.5f, 5}, waves);
+    kit::Sprite(
+        *wave,
+        {.color = {0.85f, 0.95f, 1, 1}, .size = {2.2f, 0.15f}, .order = -8, .layer = "Background"});
     wave->SetActive(false);
     activator->_waves.push_back(wave);
   }
 }
 
 volleyball::C_Krab* BuildCrab() {
-  engine::GameObject* walker = Place("KrabWalker", {-6.5f, -3.8f, 0});
-  engine::GameObject* crab = Place("Krab", {-6.5f, -3.8f, 0}, walker);
-  Sprite(*crab, {0.9f, 0.25f, 0.2f, 1}, {0.7f, 0.45f}, 5);
-  AnimatorOf(*crab, "Volleyball/Krab");
+  engine::GameObject* walker = kit::Place("KrabWalker", {-6.5f, -3.8f, 0});
+  engine::GameObject* crab = kit::Place("Krab", {-6.5f, -3.8f, 0}, walker);
+  kit::Sprite(*crab, {.color = {0.9f, 0.25f, 0.2f, 1}, .size = {0.7f, 0.45f}, .order = 5});
+  kit::AnimatorOf(*crab, "Volleyball/Krab");
   return crab->AddComponent<volleyball::C_Krab>();
 }
 
@@ -140,36 +136,37 @@ constexpr Member kDolphins[] = {
 // jump of a last catcher whose throw was missed, its first child.
 template <class Side>
 Side* BuildMember(const Member& m, const char* controller, const char* effect_controller) {
-  engine::GameObject* body = Place(m.name, m.position);
+  engine::GameObject* body = kit::Place(m.name, m.position);
   auto* member = body->AddComponent<Side>();
   if constexpr (std::is_same_v<Side, volleyball::DolphinsFamilyMember>) {
-    engine::GameObject* jump = Child(*body, "jump", {0, 0, 0});
-    AnimatorOf(*jump, "Volleyball/Jump");
+    engine::GameObject* jump = kit::Child(*body, "jump", {0, 0, 0});
+    kit::AnimatorOf(*jump, "Volleyball/Jump");
   }
-  Sprite(*body, m.color, m.size, 8);
-  car_ride::Collider(*body, {m.size.x, m.size.y, 1});
-  member->_animator = AnimatorOf(*body, controller);
-  engine::GameObject* catch_point = Child(*body, "catch", {0, m.size.y / 2 + 0.4f, m.depth});
+  kit::Sprite(*body, {.color = m.color, .size = m.size, .order = 8});
+  kit::Collider(*body, {.size = {m.size.x, m.size.y, 1}});
+  member->_animator = kit::AnimatorOf(*body, controller);
+  engine::GameObject* catch_point = kit::Child(*body, "catch", {0, m.size.y / 2 + 0.4f, m.depth});
   member->TargetPos = &catch_point->transform();
   engine::GameObject* fall_point =
-      Child(*body, "fall", {m.position.x < 0 ? 0.9f : -0.9f, -0.6f, 0});
+      kit::Child(*body, "fall", {m.position.x < 0 ? 0.9f : -0.9f, -0.6f, 0});
   member->FallPos = &fall_point->transform();
-  engine::GameObject* glow = Child(*body, "effect", {0, -m.size.y / 2, 0});
-  Sprite(*glow, {1, 1, 0.6f, 0.7f}, {m.size.x + 0.4f, 0.3f}, 7);
-  member->_effect = AnimatorOf(*glow, effect_controller);
-  engine::GameObject* flash = Child(*body, "schelk", {0, m.size.y / 2 + 0.4f, 0});
-  member->schelk_effect = AnimatorOf(*flash, "Volleyball/Flash");
+  engine::GameObject* glow = kit::Child(*body, "effect", {0, -m.size.y / 2, 0});
+  kit::Sprite(*glow, {.color = {1, 1, 0.6f, 0.7f}, .size = {m.size.x + 0.4f, 0.3f}, .order = 7});
+  member->_effect = kit::AnimatorOf(*glow, effect_controller);
+  engine::GameObject* flash = kit::Child(*body, "schelk", {0, m.size.y / 2 + 0.4f, 0});
+  member->schelk_effect = kit::AnimatorOf(*flash, "Volleyball/Flash");
   return member;
 }
 
 // ---- The ball
 
 Ball* BuildBall() {
-  engine::GameObject* shadow = Place("BallShadow", {0, 6, 0});
-  auto* shade = Sprite(*shadow, {0.2f, 0.2f, 0.2f, 0.5f}, {0.6f, 0.2f}, 4);
-  engine::GameObject* object = Place("Ball", {0, 7, 1});
-  Sprite(*object, {1, 1, 1, 1}, {0.6f, 0.6f}, 40, "Ball");
-  AnimatorOf(*object, "Volleyball/Ball");
+  engine::GameObject* shadow = kit::Place("BallShadow", {0, 6, 0});
+  auto* shade =
+      kit::Sprite(*shadow, {.color = {0.2f, 0.2f, 0.2f, 0.5f}, .size = {0.6f, 0.2f}, .order = 4});
+  engine::GameObject* object = kit::Place("Ball", {0, 7, 1});
+  kit::Sprite(*object, {.color = {1, 1, 1, 1}, .size = {0.6f, 0.6f}, .order = 40, .layer = "Ball"});
+  kit::AnimatorOf(*object, "Volleyball/Ball");
   auto* ball = object->AddComponent<Ball>();
   ball->Speed = 2.5f;
   ball->_shadow = shade;
@@ -179,12 +176,15 @@ Ball* BuildBall() {
 // ---- Panels and controls
 
 volleyball::PausePanel* BuildPausePanel() {
-  engine::GameObject* object = Place("PausePanel", kPanelRest);
-  Sprite(*object, {0.15f, 0.25f, 0.45f, 0.92f}, {7, 4.5f}, 100, kPanels);
+  engine::GameObject* object = kit::Place("PausePanel", kPanelRest);
+  kit::Sprite(
+      *object,
+      {.color = {0.15f, 0.25f, 0.45f, 0.92f}, .size = {7, 4.5f}, .order = 100, .layer = kPanels});
   auto* panel = object->AddComponent<volleyball::PausePanel>();
   panel->Speed = 6;
-  engine::GameObject* score = Child(*object, "PauseScore", {0, 1.2f, 0});
-  panel->ScoreText = Words(*score, "0 : 0", 0.8f, 110, kPanels);
+  engine::GameObject* score = kit::Child(*object, "PauseScore", {0, 1.2f, 0});
+  panel->ScoreText = kit::Text(
+      *score, {.text = "0 : 0", .height = 0.8f, .color = kWhite, .order = 110, .layer = kPanels});
   auto* play = ColliderButton<volleyball::ScaleButton>(
       "PlayRestart", {kPanelRest.x - 1.3f, kPanelRest.y - 0.8f, 0}, {1.6f, 1.2f},
       {0.3f, 0.8f, 0.35f, 1}, "play", object, kPanels);
@@ -201,12 +201,15 @@ volleyball::PausePanel* BuildPausePanel() {
 }
 
 volleyball::ExitPanel* BuildExitPanel(volleyball::PausePanel& pause) {
-  engine::GameObject* object = Place("ExitPanel", kPanelRest);
-  Sprite(*object, {0.35f, 0.2f, 0.4f, 0.92f}, {6, 4}, 100, kPanels);
+  engine::GameObject* object = kit::Place("ExitPanel", kPanelRest);
+  kit::Sprite(
+      *object,
+      {.color = {0.35f, 0.2f, 0.4f, 0.92f}, .size = {6, 4}, .order = 100, .layer = kPanels});
   auto* panel = object->AddComponent<volleyball::ExitPanel>();
   panel->Speed = 6;
-  engine::GameObject* question = Child(*object, "ExitText", {0, 1, 0});
-  panel->Text = Words(*question, "", 0.8f, 110, kPanels);
+  engine::GameObject* question = kit::Child(*object, "ExitText", {0, 1, 0});
+  panel->Text =
+      kit::Text(*question, {.height = 0.8f, .color = kWhite, .order = 110, .layer = kPanels});
   auto* yes = ColliderButton<volleyball::ScaleButton>(
       "ExitYes", {kPanelRest.x - 1.2f, kPanelRest.y - 0.8f, 0}, {1.6f, 1.2f},
       {0.3f, 0.8f, 0.35f, 1}, "yes", object, kPanels);
@@ -220,49 +223,52 @@ volleyball::ExitPanel* BuildExitPanel(volleyball::PausePanel& pause) {
 }
 
 volleyball::WinPanel* BuildWinPanel() {
-  engine::GameObject* object = Place("WinPanel", {0, 1.6f, 0});
+  engine::GameObject* object = kit::Place("WinPanel", {0, 1.6f, 0});
   auto* panel = object->AddComponent<volleyball::WinPanel>();
-  panel->Text = Words(*object, "", 1.2f, 130);
+  panel->Text = kit::Text(*object, {.height = 1.2f, .color = kWhite, .order = 130, .layer = "UI"});
   panel->Text->color = {255, 230, 60, 255};
   return panel;
 }
 
 volleyball::C_CloudEffect* BuildClouds() {
-  engine::GameObject* object = Place("Clouds", {0, 0, 0});
+  engine::GameObject* object = kit::Place("Clouds", {0, 0, 0});
   auto* clouds = object->AddComponent<volleyball::C_CloudEffect>();
   const engine::Vector3 places[] = {
       {-4.5f, 2.2f, 0}, {4.5f, 2.2f, 0}, {-4.5f, -2.6f, 0}, {4.5f, -2.6f, 0}};
   for (int i = 0; i < 4; ++i) {
-    engine::GameObject* cloud = Place("Cloud (" + std::to_string(i + 1) + ")", places[i], object);
-    Sprite(*cloud, {0.97f, 0.97f, 1, 1}, {9.2f, 5.2f}, 90, "up5");
+    engine::GameObject* cloud =
+        kit::Place("Cloud (" + std::to_string(i + 1) + ")", places[i], object);
+    kit::Sprite(*cloud,
+                {.color = {0.97f, 0.97f, 1, 1}, .size = {9.2f, 5.2f}, .order = 90, .layer = "up5"});
   }
   return clouds;
 }
 
 volleyball::C_TextEffect* BuildCountdown() {
-  engine::GameObject* object = Place("CountdownText", {0, 0, 0});
-  Words(*object, "", 2, 140);
+  engine::GameObject* object = kit::Place("CountdownText", {0, 0, 0});
+  kit::Text(*object, {.height = 2, .color = kWhite, .order = 140, .layer = "UI"});
   auto* text = object->AddComponent<volleyball::C_TextEffect>();
   text->_phrazes = {"3", "2", "1"};
   return text;
 }
 
 volleyball::C_Tuturial* BuildTutorial() {
-  engine::GameObject* object = Place("Tutorial", {0, 0, 0});
-  Sprite(*object, {0, 0, 0, 0.45f}, {20, 12}, 150, "UI");
+  engine::GameObject* object = kit::Place("Tutorial", {0, 0, 0});
+  kit::Sprite(*object, {.color = {0, 0, 0, 0.45f}, .size = {20, 12}, .order = 150, .layer = "UI"});
   auto* tutor = object->AddComponent<volleyball::C_Tuturial>();
-  engine::GameObject* hand = Place("Hand", {0, 0, 0}, object);
-  Sprite(*hand, {1, 0.85f, 0.7f, 1}, {0.5f, 0.7f}, 160, "timer");
+  engine::GameObject* hand = kit::Place("Hand", {0, 0, 0}, object);
+  kit::Sprite(*hand,
+              {.color = {1, 0.85f, 0.7f, 1}, .size = {0.5f, 0.7f}, .order = 160, .layer = "timer"});
   tutor->_hand = hand;
   object->SetActive(false);
   return tutor;
 }
 
 engine::GameObject* BuildFireworks() {
-  engine::GameObject* effects = Place("Effects", {0, 0, 0});
+  engine::GameObject* effects = kit::Place("Effects", {0, 0, 0});
   for (int n = 1; n <= 3; ++n) {
-    engine::GameObject* burst =
-        Place("Fireworks (" + std::to_string(n) + ")", {-4.0f + 4.0f * (n - 1), 2.5f, 0}, effects);
+    engine::GameObject* burst = kit::Point("Fireworks (" + std::to_string(n) + ")",
+                                           {-4.0f + 4.0f * (n - 1), 2.5f, 0}, effects);
     auto* fireworks = burst->AddComponent<engine::ParticleSystem>();
     fireworks->playOnAwake = false;
     fireworks->loop = false;
@@ -274,34 +280,24 @@ engine::GameObject* BuildFireworks() {
 
 // ---- The in-game bar
 
-engine::GameObject* UiChild(engine::GameObject& parent, std::string name, engine::Vector2 anchor,
-                            engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject* object =
-      engine::GameObject::Create(std::move(name), engine::TransformKind::Rect);
-  object->transform().SetParent(&parent.transform(), false);
-  engine::RectTransform& rect = *object->rectTransform();
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  return object;
-}
-
 volleyball::UiSkillButton* SkillButton(engine::GameObject& parent, std::string name,
                                        engine::Vector2 position, Ball::Efects efect, int player,
                                        engine::Color color, std::string label) {
-  engine::Button* button =
-      car_ride::MakeButton(parent, std::move(name), {0, 0}, position, {158, 138},
-                           {0.3f, 0.3f, 0.3f, 1}, std::move(label));
+  engine::Button* button = kit::MakeButton(parent, std::move(name),
+                                           {.anchor = {0, 0},
+                                            .position = position,
+                                            .size = {158, 138},
+                                            .color = {0.3f, 0.3f, 0.3f, 1},
+                                            .label = std::move(label)});
   auto* skill = button->gameObject().AddComponent<volleyball::UiSkillButton>();
-  engine::GameObject* fill =
-      UiChild(button->gameObject(), "Fill", {0.5f, 0.5f}, {0, 0}, {158, 138});
+  engine::GameObject* fill = kit::Rect("Fill", button->gameObject(), {.size = {158, 138}});
   auto* image = fill->AddComponent<engine::Image>();
   image->color = color;
   image->type = engine::Image::Type::Filled;
   image->raycastTarget = false;
   fill->transform().SetAsFirstSibling();  // under the label
   engine::GameObject* sparks =
-      UiChild(button->gameObject(), "Sparks", {0.5f, 0.5f}, {-79, -69}, {20, 20});
+      kit::Rect("Sparks", button->gameObject(), {.position = {-79, -69}, .size = {20, 20}});
   auto* particles = sparks->AddComponent<engine::ParticleSystem>();
   particles->playOnAwake = false;
   skill->SkillImage = image;
@@ -315,13 +311,10 @@ volleyball::UiSkillButton* SkillButton(engine::GameObject& parent, std::string n
 }
 
 engine::GameObject* BuildInGameBar(volleyball::Interface& refs) {
-  engine::GameObject* canvas = car_ride::MakeCanvas("Canvas");
-  engine::GameObject* bar = UiChild(*canvas, "PanelInGame", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
-  engine::RectTransform& rect = *bar->rectTransform();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  engine::GameObject* score = UiChild(*bar, "ScoreText", {0.5f, 1}, {0, -60}, {400, 90});
+  engine::GameObject* canvas = kit::MakeCanvas("Canvas");
+  engine::GameObject* bar = kit::Rect("PanelInGame", *canvas, {.stretch = true});
+  engine::GameObject* score =
+      kit::Rect("ScoreText", *bar, {.anchor = {0.5f, 1}, .position = {0, -60}, .size = {400, 90}});
   auto* text = score->AddComponent<engine::Text>();
   text->fontSize = 64;
   text->alignment = engine::TextAnchor::MiddleCenter;
@@ -330,25 +323,25 @@ engine::GameObject* BuildInGameBar(volleyball::Interface& refs) {
   for (int n = 1; n <= 5; ++n) {
     const std::string number = std::to_string(n);
     engine::GameObject* ours =
-        UiChild(*bar, "BallBomsel (" + number + ")", {0.5f, 1}, {-560.0f + 70 * n, -60}, {56, 56});
-    ours->AddComponent<engine::Image>()->color = {0.95f, 0.5f, 0.65f, 1};
+        kit::Rect("BallBomsel (" + number + ")", *bar,
+                  {.anchor = {0.5f, 1}, .position = {-560.0f + 70 * n, -60}, .size = {56, 56}});
+    kit::Face(*ours, {.color = {0.95f, 0.5f, 0.65f, 1}});
     engine::GameObject* theirs =
-        UiChild(*bar, "BallDolphin (" + number + ")", {0.5f, 1}, {140.0f + 70 * n, -60}, {56, 56});
-    theirs->AddComponent<engine::Image>()->color = {0.45f, 0.55f, 0.7f, 1};
+        kit::Rect("BallDolphin (" + number + ")", *bar,
+                  {.anchor = {0.5f, 1}, .position = {140.0f + 70 * n, -60}, .size = {56, 56}});
+    kit::Face(*theirs, {.color = {0.45f, 0.55f, 0.7f, 1}});
   }
   SkillButton(*bar, "SkillPower", {120, 100}, Ball::Efects::Power, 1, {1, 0.8f, 0.2f, 1}, "Power");
   SkillButton(*bar, "SkillHide", {300, 100}, Ball::Efects::Hide, 1, {0.6f, 0.9f, 0.6f, 1}, "Hide");
-  engine::GameObject* dolphin_skills = UiChild(*bar, "DolphinSkills", {0, 0}, {0, 0}, {0, 0});
+  engine::GameObject* dolphin_skills =
+      kit::Rect("DolphinSkills", *bar, {.anchor = {0, 0}, .size = {0, 0}});
   SkillButton(*dolphin_skills, "DolphinPower", {1620, 100}, Ball::Efects::Power, 2,
               {1, 0.8f, 0.2f, 1}, "Power");
   SkillButton(*dolphin_skills, "DolphinHide", {1800, 100}, Ball::Efects::Hide, 2,
               {0.6f, 0.9f, 0.6f, 1}, "Hide");
   bar->AddComponent<volleyball::Ui>()->DolphinSkisl = dolphin_skills;
   bar->AddComponent<volleyball::VolleyBallScoreController>();
-  engine::GameObject* foto = UiChild(*canvas, "Foto", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
-  foto->AddComponent<engine::Image>()->color = {1, 1, 1, 0.6f};
-  AnimatorOf(*foto, "Foto");
-  foto->SetActive(false);
+  kit::MakePhotoOverlay();
   return bar;
 }
 
@@ -357,11 +350,11 @@ engine::GameObject* BuildInGameBar(volleyball::Interface& refs) {
 void BuildScene11ValleyBall(engine::Scene&) {
   for (const char* layer : {"Ball", "timer", kPanels})
     engine::SortingLayers::Current().Add(layer);
-  car_ride::MakeCamera()->transform().set_position({0, 0, -10});
+  kit::MakeCamera();
   BuildBeach();
   volleyball::C_Krab* crab = BuildCrab();
 
-  engine::GameObject* refs_object = Place("Interface", {0, 0, 0});
+  engine::GameObject* refs_object = kit::Place("Interface", {0, 0, 0});
   auto* refs = refs_object->AddComponent<volleyball::Interface>();
   for (const Member& m : kFamily) {
     refs->TamsisFamily.push_back(
@@ -391,7 +384,7 @@ void BuildScene11ValleyBall(engine::Scene&) {
   auto* exit_button = ColliderButton<volleyball::ScaleButton>(
       "ExitButton", {-7.6f, 3.9f, 0}, {0.9f, 0.9f}, {0.95f, 0.6f, 0.6f, 1}, "X");
 
-  engine::GameObject* controller_object = Place("VolleyballController", {0, 0, 0});
+  engine::GameObject* controller_object = kit::Place("VolleyballController", {0, 0, 0});
   auto* match = controller_object->AddComponent<volleyball::VolleyballController>();
   match->_Interface = &refs_object->transform();
   match->_krab = crab;
@@ -399,8 +392,9 @@ void BuildScene11ValleyBall(engine::Scene&) {
   match->_tutor = BuildTutorial();
   match->isFirsHit = true;
 
-  engine::GameObject* menu_object = Place("Menu", {0, 0, 0});
-  auto* menu_refs = Place("MenuInterface", {0, 0, 0})->AddComponent<volleyball::MenuInterface>();
+  engine::GameObject* menu_object = kit::Place("Menu", {0, 0, 0});
+  auto* menu_refs =
+      kit::Place("MenuInterface", {0, 0, 0})->AddComponent<volleyball::MenuInterface>();
   menu_refs->Buttons = {pause_button, exit_button};
   menu_refs->exitPanel = exit;
   auto* menu = menu_object->AddComponent<volleyball::MenuController>();

@@ -4,8 +4,10 @@
 #include <string_view>
 #include <utility>
 
-#include "content/car_ride_parts.h"
-#include "content/story_scene_parts.h"
+#include "content/kit/characters.h"
+#include "content/kit/checks.h"
+#include "content/kit/overlays.h"
+#include "content/kit/world.h"
 #include "scenes/scene06/scene6.h"
 #include "scenes/scene09/scene9.h"
 #include "story/ingame/base_view.h"
@@ -13,40 +15,45 @@
 namespace content {
 namespace {
 
-using car_ride::Place;
-using car_ride::Sprite;
-
 // The animators and clips both walks need.
 bool CheckData(std::string_view scene, std::string line) {
-  return story::CheckControllers(scene, {"Character", "Foto", "InGameMenu"}) &&
-         story::CheckClips(scene, {std::move(line), "фейерверки"});
+  return kit::CheckControllers(scene, {"Character", "Foto", "InGameMenu"}) &&
+         kit::CheckClips(scene, {std::move(line), "фейерверки"});
 }
 
 // The camera, widening its view on screens narrower than 3:2.
 void MakeCamera() {
-  story::MakeCamera()->AddComponent<Bomsel::BaseView>();
+  kit::MakeCamera({.story_controller = true})->AddComponent<Bomsel::BaseView>();
 }
 
 // Wall and floor of a place, and a landmark the family walks towards.
 void MakeBackdrop(engine::Color wall, engine::Color floor, const char* landmark,
                   engine::Vector2 landmark_at, engine::Vector2 landmark_size,
                   engine::Color landmark_color) {
-  Sprite(*Place("wall", {0, 0.5f, 8}), wall, {17.8f, 9}, -10, "Background");
-  Sprite(*Place("floor", {0, -4.5f, 8}), floor, {17.8f, 1}, -9, "Background");
-  Sprite(*Place(landmark, {landmark_at.x, landmark_at.y, 7}), landmark_color, landmark_size, -8,
-         "Background");
+  kit::Sprite(*kit::Place("wall", {0, 0.5f, 8}),
+              {.color = wall, .size = {17.8f, 9}, .order = -10, .layer = "Background"});
+  kit::Sprite(*kit::Place("floor", {0, -4.5f, 8}),
+              {.color = floor, .size = {17.8f, 1}, .order = -9, .layer = "Background"});
+  kit::Sprite(*kit::Place(landmark, {landmark_at.x, landmark_at.y, 7}),
+              {.color = landmark_color, .size = landmark_size, .order = -8, .layer = "Background"});
 }
 
 // The family at the left of the screen, as it comes in; dressed for the walk after the dressing
 // room.
-story::Family MakeFamily(bool dressed) {
-  return story::MakeFamily(
-      {.papa_x = -7.8f, .mama_x = -6.7f, .girl_x = -5.6f, .boy_x = -4.5f, .dressed = dressed});
+Bomsel::Family MakeFamily(bool dressed) {
+  return kit::MakeFamily({.looks = kit::kWalkLooks,
+                          .papa = {-7.8f, -4, 0},
+                          .mama = {-6.7f, -4, 0},
+                          .girl = {-5.6f, -4, 0},
+                          .boy = {-4.5f, -4, 0},
+                          .order = 10,
+                          .tap_boxes = true,
+                          .dressed = dressed});
 }
 
 // A way point at the height the member stands, so the walk there stays on the floor.
-void PointFor(const Bomsel::PlayerController* member, std::string name, float x) {
-  story::WayPoint(std::move(name), {x, member->transform().position().y});
+void PointFor(const Bomsel::Family::Member& member, std::string name, float x) {
+  kit::Point(std::move(name), {x, member->transform().position().y, 0});
 }
 
 }  // namespace
@@ -57,28 +64,28 @@ void BuildScene6(engine::Scene&) {
   MakeCamera();
   MakeBackdrop({0.85f, 0.8f, 0.7f, 1}, {0.6f, 0.45f, 0.3f, 1}, "DressingRoomDoor", {6.5f, -2},
                {2.4f, 4}, {0.55f, 0.35f, 0.6f, 1});
-  const story::Family family = MakeFamily(false);
+  const Bomsel::Family family = MakeFamily(false);
   PointFor(family.papa, "Way_PApa", 1.2f);
   PointFor(family.mama, "Way_Mama", 2.4f);
-  PointFor(family.girl, "Way_Tamsi", 3.6f);
-  PointFor(family.boy, "Way_Ferlo", 4.8f);
-  story::MakeFotoOverlay();
-  story::MakeInGameOverlay();
-  Place("Scene6", {0, 0, 0})->AddComponent<Bomsel::Scene6>();
+  PointFor(family.tamsi, "Way_Tamsi", 3.6f);
+  PointFor(family.ferlo, "Way_Ferlo", 4.8f);
+  kit::MakePhotoOverlay();
+  kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
+  kit::Point("Scene6", {0, 0, 0})->AddComponent<Bomsel::Scene6>();
 }
 
 void BuildScene9(engine::Scene&) {
   // The outfits' items carry their glow's animator.
-  if (!CheckData("Scene9", "kd-65") || !story::CheckControllers("Scene9", {"EntityBloom"}))
+  if (!CheckData("Scene9", "kd-65") || !kit::CheckControllers("Scene9", {"EntityBloom"}))
     return;
   MakeCamera();
   MakeBackdrop({0.75f, 0.9f, 0.95f, 1}, {0.85f, 0.85f, 0.8f, 1}, "PoolGate", {7.5f, -2.3f},
                {1.6f, 3.4f}, {0.3f, 0.6f, 0.9f, 1});
-  const story::Family family = MakeFamily(true);
-  PointFor(family.girl, "TamsiWalkPoint", 1.5f);
-  story::MakeFotoOverlay();
-  story::MakeInGameOverlay();
-  Place("Scene9", {0, 0, 0})->AddComponent<Bomsel::Scene9>();
+  const Bomsel::Family family = MakeFamily(true);
+  PointFor(family.tamsi, "TamsiWalkPoint", 1.5f);
+  kit::MakePhotoOverlay();
+  kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
+  kit::Point("Scene9", {0, 0, 0})->AddComponent<Bomsel::Scene9>();
 }
 
 }  // namespace content

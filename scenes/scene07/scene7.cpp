@@ -158,7 +158,7 @@ engine::Routine Scene7::SmallGame(engine::Handle<PlayerController> wearer, std::
     busy = false;
     co_return;
   }
-  wearer->Walk("WayPoint_1");
+  wearer->WalkMiddleTo("WayPoint_1");
   StopHelper();
   while (wearer && wearer->WalkCheck())
     co_yield nullptr;

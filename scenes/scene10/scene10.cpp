@@ -78,7 +78,7 @@ void Scene10::LateUpdate() {
     return;
   }
   const float dt = static_cast<float>(engine::Time::deltaTime());
-  const engine::Vector3 goal = jumper->transform().position();
+  const engine::Vector3 goal = jumper->BodyMiddle();
   engine::Vector3 at = transform().position();
   const engine::Vector3 plane_goal = {goal.x, goal.y, at.z};
   if (currentGameType == Scene10_GameType::down)
@@ -118,7 +118,7 @@ void Scene10::Podium() {
                    [](const auto* a, const auto* b) { return a->points > b->points; });
   for (size_t i = 0; i < ranked.size() && i < 4; ++i) {
     if (engine::Transform* place = Named("PedistalPos_" + std::to_string(i + 1)))
-      ranked[i]->transform().set_position(place->position());
+      ranked[i]->transform().set_position(ranked[i]->FeetFor(place->position()));
   }
   for (PlayerController* child : {tamsiController.get(), ferloController.get()}) {
     if (child)

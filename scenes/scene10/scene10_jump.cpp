@@ -90,13 +90,13 @@ engine::Routine Scene10::JumpGame(engine::Handle<PlayerController> jumper) {
   bIsInFlyNow = true;
   currentGameType = Scene10_GameType::run;
   jumper->WalkSetWalkAnimType(WalkAnimType::Run);
-  jumper->Walk("TrampPointToJump");
+  jumper->WalkMiddleTo("TrampPointToJump");
   StartCoroutine(Tramplin(jumper));
   const engine::Handle<engine::GameObject> shout_point =
       Helpers::Find("Shout_" + jumper->gameObject().name());
   bool shouted = false;
   while (jumper && jumper->WalkCheck()) {
-    const engine::Vector3 at = jumper->transform().position();
+    const engine::Vector3 at = jumper->BodyMiddle();
     if (!shouted && shout_point && at.x > shout_point->transform().position().x) {
       shouted = true;
       Shout(*jumper);
@@ -120,7 +120,7 @@ engine::Routine Scene10::JumpGame(engine::Handle<PlayerController> jumper) {
   bIsSwipeEnabled = true;
   currentTrick = queueTrick = kNoTrick;
   currentGameType = Scene10_GameType::up;
-  const float h0 = jumper->transform().position().y;
+  const float h0 = jumper->BodyMiddle().y;
   const engine::Vector2 target = {jumper->transform().position().x + 10, kTopHeight};
   engine::Log::Info("targetHeight  " + std::to_string(h0 + heightStep * jumpKoef) +
                     "  nextCheckPointHeight " + std::to_string(h0 + heightStep));
@@ -141,10 +141,10 @@ engine::Routine Scene10::JumpGame(engine::Handle<PlayerController> jumper) {
   const engine::Handle<engine::Rigidbody2D> holder =
       holder_object->AddComponent<engine::Rigidbody2D>();
   holder->useAutoMass = true;
-  holder_object->transform().set_position(jumper->transform().position());
+  holder_object->transform().set_position(jumper->BodyMiddle());
   jumper->transform().SetParent(&holder_object->transform());
-  while (jumper && jumper->transform().position().y > h0 - kFallDepth) {
-    if (trPointDive && jumper->transform().position().y <= trPointDive->position().y) {
+  while (jumper && jumper->BodyMiddle().y > h0 - kFallDepth) {
+    if (trPointDive && jumper->BodyMiddle().y <= trPointDive->position().y) {
       HideResetRawTask();
       SetInteger(*jumper, "Kulbits", -2);
       bIsSwipeEnabled = false;
@@ -206,9 +206,11 @@ engine::Routine Scene10::Rise(engine::Handle<PlayerController> jumper, engine::V
       co_return;
     RefreshTextPoints(jumper->points);
     const float dt = FrameTime();
-    const engine::Vector3 at = jumper->transform().position();
-    PlaceInPlane(jumper->transform(), engine::Lerp(at, {target.x, target.y, 0}, flySpeed * dt));
-    const engine::Vector3 now = jumper->transform().position();
+    // The body's middle flies towards the target; the feet follow it.
+    const engine::Vector3 at = jumper->BodyMiddle();
+    const engine::Vector3 step = engine::Lerp(at, {target.x, target.y, 0}, flySpeed * dt) - at;
+    PlaceInPlane(jumper->transform(), jumper->transform().position() + step);
+    const engine::Vector3 now = jumper->BodyMiddle();
     const engine::Vector3 view = transform().position();
     transform().set_position(engine::Lerp(view, {now.x, now.y, view.z}, flySpeed * 150 * dt));
     if (now.y >= target.y - 1) {
@@ -336,7 +338,7 @@ engine::Routine Scene10::Tutorial(engine::Handle<PlayerController> jumper) {
 void Scene10::OnPlayButton() {
   isTutorialNeed = false;
   if (currentCharacter)
-    currentCharacter->Walk("TrampPointToJump");
+    currentCharacter->WalkMiddleTo("TrampPointToJump");
   if (engine::GameObject* finger = Helpers::Find("Finger"))
     finger->SetActive(false);
   if (ButtonPauseTutorial)

@@ -193,7 +193,7 @@ engine::Routine Scene10::PushText(float points) {
   if (!goSourceText || !currentCharacter)
     co_return;
   const engine::Handle<engine::GameObject> number =
-      engine::Instantiate(*goSourceText, currentCharacter->transform().position());
+      engine::Instantiate(*goSourceText, currentCharacter->BodyMiddle());
   co_yield engine::WaitForEndOfFrame();
   if (!number)
     co_return;

@@ -130,6 +130,22 @@ void PlayerController::WalkAddQueue(std::string_view _pointName) {
     list_WalkQueue.push_back({*point, std::string(_pointName)});
 }
 
+engine::Vector3 PlayerController::BodyMiddle() const {
+  const engine::Transform* body = transform().Find("body");
+  return body ? body->position() : transform().position();
+}
+
+engine::Vector3 PlayerController::FeetFor(engine::Vector3 middle) const {
+  return middle - (BodyMiddle() - transform().position());
+}
+
+void PlayerController::WalkMiddleTo(std::string_view _pointName) {
+  if (const auto point = PointPosition(_pointName)) {
+    const engine::Vector3 feet = FeetFor({point->x, point->y, 0});
+    Walk(engine::Vector2{feet.x, feet.y});
+  }
+}
+
 void PlayerController::AutoSetDirection(engine::Vector2 _targetPosition) {
   transform().localEulerAngles.y =
       _targetPosition.x > PlanePosition().x ? kFacingRight : kFacingLeft;

@@ -95,6 +95,14 @@ class PlayerController : public engine::Cloneable<PlayerController> {
   void WalkSetWalkAnimType(WalkAnimType _wat) { currentWalkAnimType = _wat; }
   // Faces right when the point lies strictly to the right, else left.
   void AutoSetDirection(engine::Vector2 _targetPosition);
+  // The middle of the character's drawing: its child "body", on which the layouts draw a
+  // character standing on its feet; its own position when it has none.
+  engine::Vector3 BodyMiddle() const;
+  // Where its feet stand when its body's middle is at `middle`.
+  engine::Vector3 FeetFor(engine::Vector3 middle) const;
+  // Walks so that its body's middle arrives at the active object of that name (for the points
+  // of scenes that place the characters by their middles); as Walk when there is none.
+  void WalkMiddleTo(std::string_view _pointName);
   // Whether the current state on the first layer is that one, has played past its end and is
   // not being left.
   bool CheckAnim(std::string_view _animNameCompare) const;

@@ -33,6 +33,17 @@ void DrawInCloud(engine::GameObject& object) {
   StaticParams::SetOrderInLayer(&object.transform(), 1);
 }
 
+// The cloud shows a wearer's copy by the middle of its body: scaling keeps that middle where it
+// is.
+void ScaleAboutMiddle(engine::GameObject& copy, float factor) {
+  const auto* character = copy.GetComponent<PlayerController>();
+  engine::Transform& placed = copy.transform();
+  const engine::Vector3 middle = character ? character->BodyMiddle() : placed.position();
+  placed.localScale = placed.localScale * factor;
+  if (character)
+    placed.set_position(character->FeetFor(middle));
+}
+
 }  // namespace
 
 void EntityController::Awake() {
@@ -167,7 +178,7 @@ engine::Routine EntityController::Wear(engine::Handle<PlayerController> characte
   co_yield engine::WaitForSeconds(0.1);
 
   if (engine::GameObject* shown = currentCloudEntity.get())
-    shown->transform().localScale = shown->transform().localScale * 0.8f;
+    ScaleAboutMiddle(*shown, 0.8f);
 }
 
 engine::GameObject* EntityController::CloudCopy(const engine::GameObject& item,
@@ -241,7 +252,9 @@ void EntityController::CloudTimeToShowEntity() {
   }
   engine::Transform* place = CloudEntityPos.get();
   if (figure && place) {
-    figure->transform().set_position(place->position());
+    const auto* character = figure->GetComponent<PlayerController>();
+    figure->transform().set_position(character ? character->FeetFor(place->position())
+                                               : place->position());
     figure->transform().SetParent(place);
   }
 }

@@ -80,13 +80,14 @@ engine::Routine MainMenuController::DisablePhoto(engine::Handle<engine::GameObje
 engine::Routine MainMenuController::FinalEffect() {
   if (tamsiController && tamsiController->animPlayer)
     tamsiController->animPlayer->applyRootMotion = false;
+  // Where each one's feet stand for the dance.
   const struct {
     const engine::Handle<PlayerController>& character;
     engine::Vector3 at;
-  } places[] = {{tamsiController, {-0.49462f, -0.29f, 0}},
-                {ferloController, {12.77972f, -2.89225f, 0}},
-                {mamaController, {13.55f, 0.49462f, 0}},
-                {papaController, {-13.8f, 2.87f, 0}}};
+  } places[] = {{tamsiController, {-0.49462f, -0.94f, 0}},
+                {ferloController, {12.77972f, -3.54225f, 0}},
+                {mamaController, {13.55f, -0.50538f, 0}},
+                {papaController, {-13.8f, 1.77f, 0}}};
   for (const auto& place : places) {
     if (!place.character)
       continue;

@@ -32,7 +32,7 @@ class DressUpTest : public CharacterTest {
   // A family member with its anchors, default drawings and wearer.
   static EntityPlayer* MakeWearer(const std::string& name, engine::Vector2 at, PlayerType type) {
     PlayerController* character = MakeCharacter(name, at, type);
-    return content::DressWearer(character->gameObject());
+    return content::DressWearer(character->gameObject(), character->gameObject());
   }
   // A copy of the packaged item at `path`, set up (its first frame) by the next Tick.
   static Entity* MakeItem(const std::string& path, engine::Vector2 at) {

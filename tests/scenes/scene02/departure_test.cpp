@@ -18,7 +18,7 @@ class DepartureTest : public FirstLevelsTest {
     return Named(name)->GetComponent<engine::Animator>()->currentStateName();
   }
   static int OrderOf(const char* name) {
-    return Named(name)->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    return Named(name)->GetComponentInChildren<engine::SpriteRenderer>()->sortingOrder;
   }
   static float XOf(const char* name) { return Named(name)->transform().position().x; }
 };

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "content/kit/checks.h"
 #include "content/scene8_layout.h"
-#include "content/story_scene_parts.h"
 #include "content/story_templates.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -85,7 +85,7 @@ TEST_F(LevelTest, TheSceneHoldsWhatTheLevelFindsByNameWithTheGirlSpelledTammsi) 
 }
 
 TEST_F(LevelTest, ALayoutWhoseAnimatorIsMissingIsNotBuiltAndSaysWhichOne) {
-  EXPECT_FALSE(content::story::CheckControllers("Scene8", {"Character", "Scene8/Nothing"}));
+  EXPECT_FALSE(content::kit::CheckControllers("Scene8", {"Character", "Scene8/Nothing"}));
   EXPECT_TRUE(log.Contains("Scene8: not built, the animator controller Scene8/Nothing is missing"));
 }
 

@@ -1,6 +1,7 @@
 // The diving board's turns as the layout plays them: the first turn's tutorial, the rise to
 // 149, swipes from the take-off to the dive point, the fall by the engine's gravity that ends 5
-// units below the take-off, the swim, and the podium's order and winner.
+// units below the take-off, the swim, and the podium's order and winner. The board's points mark
+// where a jumper's middle goes (PlayerController::BodyMiddle).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ TEST_F(JumpTest, TheFirstJumperWaitsAtTheTutorialUntilPlayCanBeAndIsPressed) {
   PlayerController& mama = *level_->mamaController;
   EXPECT_EQ(level_->currentCharacter.get(), &mama);
   EXPECT_FALSE(mama.WalkCheck());
-  EXPECT_LT(PlaneDistance(mama.transform().position(), level_->trTutorialPoint->position()), 1);
+  EXPECT_LT(PlaneDistance(mama.BodyMiddle(), level_->trTutorialPoint->position()), 1);
   EXPECT_FALSE(play.interactable);
   Tick(19);  // the finger's line
   EXPECT_FALSE(play.interactable);
@@ -48,21 +49,21 @@ TEST_F(JumpTest, ARiseToTheTopThenAFallByGravityThatEndsFiveUnitsBelowTheTakeOff
   PressPlay();
   TickUntil([&] { return In(Scene10_GameType::up); });
   PlayerController& jumper = *level_->currentCharacter;
-  const float h0 = jumper.transform().position().y;
+  const float h0 = jumper.BodyMiddle().y;
   EXPECT_TRUE(level_->bIsSwipeEnabled);
   EXPECT_EQ(jumper.animPlayer->GetInteger("flyState"), 1);
   TickUntil([&] { return In(Scene10_GameType::down); });
-  EXPECT_GE(jumper.transform().position().y, 149);
+  EXPECT_GE(jumper.BodyMiddle().y, 149);
   EXPECT_EQ(jumper.animPlayer->GetInteger("flyState"), 2);
   auto* holder = jumper.transform().parent()->gameObject().GetComponent<engine::Rigidbody2D>();
   ASSERT_NE(holder, nullptr);
   EXPECT_FALSE(holder->isKinematic());
   // Swipes end at the dive point.
-  TickUntil([&] { return jumper.transform().position().y <= level_->trPointDive->position().y; });
+  TickUntil([&] { return jumper.BodyMiddle().y <= level_->trPointDive->position().y; });
   Tick();
   EXPECT_FALSE(level_->bIsSwipeEnabled);
   EXPECT_EQ(jumper.animPlayer->GetInteger("Kulbits"), -2);
-  TickUntil([&] { return jumper.transform().position().y <= h0 - 5; });
+  TickUntil([&] { return jumper.BodyMiddle().y <= h0 - 5; });
   Tick(5);
   // The water holds the holder: it floats where it fell in.
   const float floating = jumper.transform().position().y;
@@ -104,7 +105,7 @@ TEST_F(JumpTest, ThePodiumRanksByPointsAndTheGirlWinsATieWithHerOthersInEngineOr
     level_->tamsiController->points = c.girl;
     TickUntil([&] { return Helpers::Find("PedistalBase")->activeSelf(); });
     const engine::Vector3 top = Helpers::Find("PedistalPos_1")->transform().position();
-    EXPECT_EQ(PlaneDistance(Helpers::Find(c.first)->transform().position(), top), 0);
+    EXPECT_LT(PlaneDistance(Helpers::Find<PlayerController>(c.first)->BodyMiddle(), top), 1e-5f);
     EXPECT_EQ(Helpers::Find("TextPoints_1")->GetComponent<engine::TextMesh>()->text,
               std::to_string(static_cast<int>(std::max({c.papa, c.mama, c.boy, c.girl}))));
     EXPECT_EQ(level_->Winner()->name() == "Tamsi", std::string(c.winner_line) == "kd-77");

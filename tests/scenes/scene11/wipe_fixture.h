@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "content/car_ride_parts.h"
+#include "content/kit/world.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -32,7 +32,7 @@ class WipeTest : public StoryTests::StoryTest {
  protected:
   void SetUp() override {
     StoryTest::SetUp();
-    content::car_ride::MakeCamera();
+    content::kit::MakeCamera();
   }
 
   // The game, its controller started in the next frame; a brush of w x h opaque texels.
