@@ -10,6 +10,7 @@
 #include "engine/sprite_renderer.h"
 #include "scenes/find_character.h"
 #include "story/camera/camera_controller.h"
+#include "story/characters/family.h"
 #include "story/sound/sfx.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/helpers.h"
@@ -43,10 +44,11 @@ const std::vector<Scene3_LiftGame::Ride>& Scene3_LiftGame::Rides() {
 }
 
 void Scene3_LiftGame::Awake() {
-  tamsiController = FindCharacter("Tamsi");
-  ferloController = FindCharacter("Ferlo");
-  mamaController = FindCharacter("Bomsel_mama");
-  papaController = FindCharacter("Bomsel_papa");
+  const Family family = Family::Find(gameObject());
+  tamsiController = family.tamsi;
+  ferloController = family.ferlo;
+  mamaController = family.mama;
+  papaController = family.papa;
   Leo_sonController = FindCharacter("Leo_son");
   Cat_papaController = FindCharacter("Cat_papa");
   Dog_sonController = FindCharacter("Dog_son");

@@ -323,9 +323,7 @@ engine::Routine Scene5::HelperThing(engine::Handle<engine::GameObject> thing) {
 }
 
 engine::Routine Scene5::JoyEffect(engine::Handle<PlayerController> character) {
-  co_yield engine::WaitForSeconds(0.01 + 0.49 * engine::Random::Value());
-  if (character && character->playerAnim)
-    character->playerAnim->SetBool("joy", true);
+  return Family::JoyEffect(std::move(character));
 }
 
 engine::Routine Scene5::Say(engine::Handle<PlayerController> character, std::string key) {

@@ -16,6 +16,7 @@
 #include "scenes/scene08/scene8_food_table.h"
 #include "scenes/scene08/scene8_podnos.h"
 #include "scenes/scene08/scene8_table.h"
+#include "story/characters/family.h"
 #include "story/dressup/entity_player.h"
 #include "story/relay/animator_event_targets.h"
 #include "story/sound/sound_effects_controller.h"
@@ -27,10 +28,11 @@ namespace Bomsel {
 void Scene8::Awake() {
   instance = this;
   // In this level the girl's object bears the name "Tammsi".
-  tamsiController = Helpers::Find<PlayerController>("Tammsi");
-  ferloController = Helpers::Find<PlayerController>("Ferlo");
-  mamaController = Helpers::Find<PlayerController>("Bomsel_mama");
-  papaController = Helpers::Find<PlayerController>("Bomsel_papa");
+  const Family family = Family::Find(gameObject(), "Tammsi");
+  tamsiController = family.tamsi;
+  ferloController = family.ferlo;
+  mamaController = family.mama;
+  papaController = family.papa;
   podnos = engine::FindObjectOfType<Scene8_Podnos>();
   foodTable = Helpers::Find<Scene8_FoodTable>("FoodTable");
   Telega = Helpers::Find<engine::Animator>("Telega_");

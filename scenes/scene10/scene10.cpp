@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "story/characters/family.h"
 #include "story/dressup/entity_player.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/static_params.h"
@@ -27,10 +28,11 @@ engine::Transform* Named(std::string_view name) {
 }  // namespace
 
 void Scene10::Awake() {
-  tamsiController = Helpers::Find<PlayerController>("Tamsi");
-  ferloController = Helpers::Find<PlayerController>("Ferlo");
-  mamaController = Helpers::Find<PlayerController>("Bomsel_mama");
-  papaController = Helpers::Find<PlayerController>("Bomsel_papa");
+  const Family family = Family::Find(gameObject());
+  tamsiController = family.tamsi;
+  ferloController = family.ferlo;
+  mamaController = family.mama;
+  papaController = family.papa;
   tTrampPointToJump = Named("TrampPointToJump");
   tTrampPointToAnimTramp = Named("TrampPointToAnimTramp");
   trPointDive = Named("PointDive");

@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "scenes/scene11/cleaning.h"
 #include "scenes/scene11/mask_camera.h"
+#include "story/characters/family.h"
 #include "story/dressup/entity_player.h"
 #include "story/sound/sfx.h"
 #include "story/toolkit/helpers.h"
@@ -37,10 +38,11 @@ void PlayState(const engine::Handle<PlayerController>& character, const char* st
 }  // namespace
 
 void Scene11::Awake() {
-  tamsiController = Helpers::Find<PlayerController>("Tamsi");
-  ferloController = Helpers::Find<PlayerController>("Ferlo");
-  mamaController = Helpers::Find<PlayerController>("Bomsel_mama");
-  papaController = Helpers::Find<PlayerController>("Bomsel_papa");
+  const Family family = Family::Find(gameObject());
+  tamsiController = family.tamsi;
+  ferloController = family.ferlo;
+  mamaController = family.mama;
+  papaController = family.papa;
   goInterface = Helpers::Find("Interface");
   goCleaningController = Helpers::Find("CleaningController");
   psSplash2 = Helpers::Find<engine::ParticleSystem>("Splash2");

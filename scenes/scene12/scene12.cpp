@@ -1,5 +1,7 @@
 #include "scenes/scene12/scene12.h"
 
+#include <utility>
+
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/log.h"
@@ -8,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "story/characters/family.h"
 #include "story/drag/drag_game_child.h"
 #include "story/drag/drag_game_parent.h"
 #include "story/dressup/entity.h"
@@ -48,10 +51,11 @@ bool PointerWentDown() {
 void Scene12::Awake() {
   instance = this;
   AnimatorEventTargets::scene12CloudOpened = {this, &Scene12::CloudTimeToShowEntity};
-  tamsiController = Helpers::Find<PlayerController>("Tamsi");
-  ferloController = Helpers::Find<PlayerController>("Ferlo");
-  mamaController = Helpers::Find<PlayerController>("Bomsel_mama");
-  papaController = Helpers::Find<PlayerController>("Bomsel_papa");
+  const Family family = Family::Find(gameObject());
+  tamsiController = family.tamsi;
+  ferloController = family.ferlo;
+  mamaController = family.mama;
+  papaController = family.papa;
   Racoon_papaController = Helpers::Find<PlayerController>("Racoon_papa");
   for (Scene12_Ingredient* item : engine::FindObjectsOfType<Scene12_Ingredient>())
     mas_allIngredientsOnScene.emplace_back(item);
@@ -129,18 +133,11 @@ void Scene12::CloudHide() {
 }
 
 bool Scene12::GroupWalkCheck() const {
-  for (const auto* member :
-       {&mamaController, &papaController, &tamsiController, &ferloController}) {
-    if (*member && (*member)->WalkCheck())
-      return true;
-  }
-  return false;
+  return Family{tamsiController, ferloController, mamaController, papaController}.GroupWalkCheck();
 }
 
 engine::Routine Scene12::JoyEffect(engine::Handle<PlayerController> pc) {
-  co_yield engine::WaitForSeconds(engine::Lerp(0.01f, 0.5f, engine::Random::Value()));
-  if (pc && pc->animPlayer)
-    pc->animPlayer->SetBool("joy", true);
+  return Family::JoyEffect(std::move(pc));
 }
 
 engine::Routine Scene12::Say(std::string phrase) {

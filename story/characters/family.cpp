@@ -30,8 +30,8 @@ engine::Animator* AnimatorOf(const engine::Handle<PlayerController>& character) 
 
 }  // namespace
 
-Family Family::Find(const engine::GameObject& of) {
-  return {FindMember(of, "Tamsi"), FindMember(of, "Ferlo"), FindMember(of, "Bomsel_mama"),
+Family Family::Find(const engine::GameObject& of, std::string_view girl) {
+  return {FindMember(of, girl), FindMember(of, "Ferlo"), FindMember(of, "Bomsel_mama"),
           FindMember(of, "Bomsel_papa")};
 }
 

@@ -28,8 +28,8 @@ struct Family {
   Member mama;
   Member papa;
 
-  // The family of `of`'s scene.
-  static Family Find(const engine::GameObject& of);
+  // The family of `of`'s scene; `girl` names the girl's object where a level names it otherwise.
+  static Family Find(const engine::GameObject& of, std::string_view girl = "Tamsi");
   // Whether all four were found.
   bool complete() const { return tamsi && ferlo && mama && papa; }
 

@@ -15,6 +15,7 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/game/scene_loader.h"
 #include "framework/game/scenes.h"
+#include "story/characters/family.h"
 #include "story/progress/level_progress.h"
 #include "story/relay/animator_event_targets.h"
 #include "story/relay/on_animator_events.h"
@@ -43,7 +44,7 @@ void SetObjectActive(const engine::Handle<T>& component, bool active) {
 
 }  // namespace
 
-std::vector<PlayerController*> MainMenuController::Family() const {
+std::vector<PlayerController*> MainMenuController::Members() const {
   std::vector<PlayerController*> family;
   for (const auto* member :
        {&tamsiController, &ferloController, &mamaController, &papaController}) {
@@ -110,7 +111,7 @@ void MainMenuController::SetAgeButtonsActive(bool active) {
 }
 
 void MainMenuController::ShowCharsInStart() {
-  const std::vector<PlayerController*> family = Family();
+  const std::vector<PlayerController*> family = Members();
   if (sIsReturnPhotoNeed) {
     for (PlayerController* character : family)
       character->gameObject().SetActive(false);
@@ -144,16 +145,13 @@ void MainMenuController::ShowCharsInStart() {
 }
 
 void MainMenuController::BookMiddlePosEvent() {
-  for (PlayerController* character : Family())
+  for (PlayerController* character : Members())
     character->gameObject().SetActive(false);
 }
 
 bool MainMenuController::GroupWalkCheck() const {
-  for (PlayerController* character : Family()) {
-    if (character->WalkCheck())
-      return true;
-  }
-  return false;
+  return Bomsel::Family{tamsiController, ferloController, mamaController, papaController}
+      .GroupWalkCheck();
 }
 
 void MainMenuController::AgePressed(bool younger) {

@@ -112,7 +112,7 @@ class MainMenuController : public engine::Component {
   void OnDestroy() override;
 
  private:
-  std::vector<PlayerController*> Family() const;
+  std::vector<PlayerController*> Members() const;
   void PrepareLevels();
   void HidePaths();
   void DefineButtons();
