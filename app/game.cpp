@@ -1,7 +1,7 @@
 #include "app/game.h"
 
 #include "ads/ads_startup.h"
-#include "content/scene2_layouts.h"
+#include "content/scene2_layout.h"
 #include "content/scene_layouts.h"
 #include "content/service_templates.h"
 #include "content/story_templates.h"

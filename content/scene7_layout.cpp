@@ -71,11 +71,6 @@ bool MakeCarousel() {
   return true;
 }
 
-// A way point at the height the member stands.
-void PointFor(const Bomsel::Family::Member& member, std::string name, float x) {
-  kit::Point(std::move(name), {x, member->transform().position().y, 0});
-}
-
 }  // namespace
 
 void BuildScene7(engine::Scene&) {
@@ -104,14 +99,14 @@ void BuildScene7(engine::Scene&) {
   // At the mirror each wearer's middle comes to Mama's middle height.
   kit::Point("WayPoint_1", {0, family.mama->BodyMiddle().y, 0});
   kit::Point("DropTarget", {0, -2.5f, 0})->AddComponent<Bomsel::DragGame_Parent>();
-  PointFor(family.tamsi, "AwayPoint_tamsi", 2.6f);
-  PointFor(family.ferlo, "AwayPoint_ferlo", 3.8f);
-  PointFor(family.mama, "AwayPoint_mama", 5.0f);
-  PointFor(family.papa, "AwayPoint_papa", 6.4f);
-  PointFor(family.papa, "AwayPoint_papa (1)", 11);
-  PointFor(family.tamsi, "AwayPoint_tamsi (1)", 12);
-  PointFor(family.mama, "AwayPoint_mama (1)", 13);
-  PointFor(family.ferlo, "AwayPoint_ferlo (1)", 14);
+  kit::PointBeside(*family.tamsi, "AwayPoint_tamsi", 2.6f);
+  kit::PointBeside(*family.ferlo, "AwayPoint_ferlo", 3.8f);
+  kit::PointBeside(*family.mama, "AwayPoint_mama", 5.0f);
+  kit::PointBeside(*family.papa, "AwayPoint_papa", 6.4f);
+  kit::PointBeside(*family.papa, "AwayPoint_papa (1)", 11);
+  kit::PointBeside(*family.tamsi, "AwayPoint_tamsi (1)", 12);
+  kit::PointBeside(*family.mama, "AwayPoint_mama (1)", 13);
+  kit::PointBeside(*family.ferlo, "AwayPoint_ferlo (1)", 14);
   engine::GameObject* cloud = MakeThoughtCloud({3.6f, 0.1f, 0});
   kit::Place("EntityController", {0, 0, 0})->AddComponent<Bomsel::EntityController>()->goCloud =
       cloud;

@@ -1,5 +1,7 @@
 #include "content/kit/characters.h"
 
+#include <utility>
+
 #include "content/dressup_parts.h"
 #include "content/kit/world.h"
 
@@ -32,6 +34,11 @@ Bomsel::PlayerController* Character(const CharacterDef& def) {
 engine::GameObject* BodyOf(const Bomsel::PlayerController& character) {
   engine::Transform* body = character.transform().Find("body");
   return body ? &body->gameObject() : nullptr;
+}
+
+engine::GameObject* PointBeside(const Bomsel::PlayerController& character, std::string name,
+                                float x) {
+  return Point(std::move(name), {x, character.transform().position().y, 0});
 }
 
 Bomsel::PlayerController* FamilyMember(const MemberDef& def) {

@@ -41,6 +41,9 @@ Bomsel::PlayerController* Character(const CharacterDef& def);
 
 // The character's "body", which holds its sprite.
 engine::GameObject* BodyOf(const Bomsel::PlayerController& character);
+// A point at `x` at the height the character's feet stand, so a walk there stays on its floor.
+engine::GameObject* PointBeside(const Bomsel::PlayerController& character, std::string name,
+                                float x);
 
 // A family member's drawing: its object's name, type, size and colour.
 struct MemberLook {

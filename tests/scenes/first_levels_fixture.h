@@ -14,8 +14,8 @@
 
 #include <string>
 
-#include "content/scene1_layouts.h"
-#include "content/scene2_layouts.h"
+#include "content/scene1_layout.h"
+#include "content/scene2_layout.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/game_object.h"
 #include "engine/time.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "content/hotel_corridor_layout.h"
-#include "content/lift_layout.h"
+#include "content/scene3_lift_layout.h"
+#include "content/scene5_layout.h"
 #include "engine/log.h"
 #include "tests/scenes/story_levels/level_fixture.h"
 

@@ -14,10 +14,10 @@
 
 #include <string>
 
-#include "content/hotel_corridor_layout.h"
-#include "content/lift_layout.h"
-#include "content/living_room_layout.h"
-#include "content/picture_book_layout.h"
+#include "content/scene3_layout.h"
+#include "content/scene3_lift_layout.h"
+#include "content/scene4_layout.h"
+#include "content/scene5_layout.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/walk_levels_layout.h"
+#include "content/scene6_layout.h"
 #include "engine/camera.h"
 #include "engine/device.h"
 #include "engine/game_object.h"

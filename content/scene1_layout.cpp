@@ -1,5 +1,5 @@
 // Sections: the checks, the landing "Scene1", the taxi "Scene1_End".
-#include "content/scene1_layouts.h"
+#include "content/scene1_layout.h"
 
 #include <cstdio>
 

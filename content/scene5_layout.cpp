@@ -1,4 +1,4 @@
-#include "content/hotel_corridor_layout.h"
+#include "content/scene5_layout.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // Sections: the coins (check and templates), the shop "Scene2", the departure
 // "Scene2_End".
-#include "content/scene2_layouts.h"
+#include "content/scene2_layout.h"
 
 #include <string>
 #include <vector>

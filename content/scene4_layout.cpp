@@ -1,4 +1,4 @@
-#include "content/picture_book_layout.h"
+#include "content/scene4_layout.h"
 
 #include <string>
 #include <utility>

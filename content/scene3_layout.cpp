@@ -1,4 +1,4 @@
-#include "content/living_room_layout.h"
+#include "content/scene3_layout.h"
 
 #include "content/kit/characters.h"
 #include "content/kit/checks.h"

@@ -1,4 +1,4 @@
-#include "content/lift_layout.h"
+#include "content/scene3_lift_layout.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Sections: the beach (sea, sand, net, boat, waves, crab), the two sides, the ball, the match's
 // controllers, the panels and controls, the in-game bar, and the layout that wires them.
-#include "content/volleyball_layout.h"
+#include "content/scene11_valley_ball_layout.h"
 
 #include <string>
 #include <type_traits>

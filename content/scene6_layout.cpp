@@ -1,4 +1,4 @@
-#include "content/walk_levels_layout.h"
+#include "content/scene6_layout.h"
 
 #include <string>
 #include <string_view>
@@ -51,11 +51,6 @@ Bomsel::Family MakeFamily(bool dressed) {
                           .dressed = dressed});
 }
 
-// A way point at the height the member stands, so the walk there stays on the floor.
-void PointFor(const Bomsel::Family::Member& member, std::string name, float x) {
-  kit::Point(std::move(name), {x, member->transform().position().y, 0});
-}
-
 }  // namespace
 
 void BuildScene6(engine::Scene&) {
@@ -65,10 +60,10 @@ void BuildScene6(engine::Scene&) {
   MakeBackdrop({0.85f, 0.8f, 0.7f, 1}, {0.6f, 0.45f, 0.3f, 1}, "DressingRoomDoor", {6.5f, -2},
                {2.4f, 4}, {0.55f, 0.35f, 0.6f, 1});
   const Bomsel::Family family = MakeFamily(false);
-  PointFor(family.papa, "Way_PApa", 1.2f);
-  PointFor(family.mama, "Way_Mama", 2.4f);
-  PointFor(family.tamsi, "Way_Tamsi", 3.6f);
-  PointFor(family.ferlo, "Way_Ferlo", 4.8f);
+  kit::PointBeside(*family.papa, "Way_PApa", 1.2f);
+  kit::PointBeside(*family.mama, "Way_Mama", 2.4f);
+  kit::PointBeside(*family.tamsi, "Way_Tamsi", 3.6f);
+  kit::PointBeside(*family.ferlo, "Way_Ferlo", 4.8f);
   kit::MakePhotoOverlay();
   kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
   kit::Point("Scene6", {0, 0, 0})->AddComponent<Bomsel::Scene6>();
@@ -82,7 +77,7 @@ void BuildScene9(engine::Scene&) {
   MakeBackdrop({0.75f, 0.9f, 0.95f, 1}, {0.85f, 0.85f, 0.8f, 1}, "PoolGate", {7.5f, -2.3f},
                {1.6f, 3.4f}, {0.3f, 0.6f, 0.9f, 1});
   const Bomsel::Family family = MakeFamily(true);
-  PointFor(family.tamsi, "TamsiWalkPoint", 1.5f);
+  kit::PointBeside(*family.tamsi, "TamsiWalkPoint", 1.5f);
   kit::MakePhotoOverlay();
   kit::MakeFadeCover({.canvas = kit::MakeInGameBar()});
   kit::Point("Scene9", {0, 0, 0})->AddComponent<Bomsel::Scene9>();
