@@ -150,6 +150,7 @@ void AdsSettings::SaveRemoteToCache(const std::string& json_data) {
         throw fs::filesystem_error("cannot write", part, std::make_error_code(std::errc::io_error));
     }
     fs::rename(part, file);
+    engine::Log::Info(std::string("AdsSettings: the ad rules are cached in ") + remote_file_name);
   } catch (const std::exception&) {
     // Without a cache the next start asks the server again.
   }
