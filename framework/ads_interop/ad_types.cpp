@@ -81,7 +81,9 @@ engine::Vector2 AdSize::ToVector2() const {
 }
 
 engine::Vector2 AdSize::ConvertToPixels() const {
-  return ToVector2() * (engine::Screen::dpi() / kBaseDpi);
+  // A screen that reports no density (0) counts as the base density.
+  const float dpi = engine::Screen::dpi() > 0 ? engine::Screen::dpi() : kBaseDpi;
+  return ToVector2() * (dpi / kBaseDpi);
 }
 
 engine::Vector2 AdSize::ConvertToPixels(const std::optional<AdSize>& size) {

@@ -64,7 +64,7 @@ class AdSize {
   // "(320 : 50)".
   std::string ToString() const;
   engine::Vector2 ToVector2() const;
-  // The size in screen pixels: points × screen dpi ÷ 160.
+  // The size in screen pixels: points × screen dpi ÷ 160 (an unknown density, 0, counts as 160).
   engine::Vector2 ConvertToPixels() const;
   // (0, 0) for no size.
   static engine::Vector2 ConvertToPixels(const std::optional<AdSize>& size);
