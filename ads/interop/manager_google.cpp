@@ -270,6 +270,7 @@ void ManagerGoogle::UpdateRewardedTime(float seconds) {
 }
 
 void ManagerGoogle::SetConsent(bool consent) {
+  EnsureInitialised();
   LogMessage(std::string("Consent changed to ") + TrueFalse(consent));
   AdsInterop::SetConsent(consent);
 }
@@ -290,6 +291,7 @@ void ManagerGoogle::DisableAdmob() {
 }
 
 bool ManagerGoogle::GetSrcReady(AdType type) {
+  EnsureInitialised();
   if (AdsInterop::manager)
     return AdsInterop::manager->IsAdLoaded(type);
   return AdEventsListener::GetSrcReady(type);
@@ -312,6 +314,7 @@ bool ManagerGoogle::IsRewardedReady() {
 }
 
 bool ManagerGoogle::GetBannerVisible() {
+  EnsureInitialised();
   const BaseBannerLifecycle* small = Small();
   return small && small->visible_now;
 }
@@ -326,26 +329,31 @@ engine::Vector2 ManagerGoogle::GetBannerSizeInPX() {
 }
 
 AdSize ManagerGoogle::GetAdSize() {
+  EnsureInitialised();
   const BaseBannerLifecycle* small = Small();
   return small ? small->size : AdSize::Standard_banner_320x50;
 }
 
 AdSize ManagerGoogle::GetNativeSize() {
+  EnsureInitialised();
   const BaseBannerLifecycle* native = Native();
   return native ? native->size : AdSize::Standard_banner_320x50;
 }
 
 AdPosition ManagerGoogle::GetAdPos() {
+  EnsureInitialised();
   const BaseBannerLifecycle* small = Small();
   return small ? small->position : AdPosition::Bottom_Centered;
 }
 
 AdPosition ManagerGoogle::GetNativePos() {
+  EnsureInitialised();
   const BaseBannerLifecycle* native = Native();
   return native ? native->position : AdPosition::Bottom_Centered;
 }
 
 void ManagerGoogle::ShowSmallBanner(bool /*not_used_arg*/, AdPosition position) {
+  EnsureInitialised();
   BaseBannerLifecycle* small = Small();
   if (!small) {
     LogMessage("Small Banner Lifecycle not found");
@@ -357,6 +365,7 @@ void ManagerGoogle::ShowSmallBanner(bool /*not_used_arg*/, AdPosition position) 
 }
 
 void ManagerGoogle::HideSmallBanner(bool /*not_used_arg*/) {
+  EnsureInitialised();
   BaseBannerLifecycle* small = Small();
   if (!small) {
     LogMessage("Small Banner Lifecycle not found");
@@ -367,6 +376,7 @@ void ManagerGoogle::HideSmallBanner(bool /*not_used_arg*/) {
 }
 
 void ManagerGoogle::RefreshSmallBanner(AdPosition position, std::optional<AdSize> size) {
+  EnsureInitialised();
   if (BaseBannerLifecycle* small = Small())
     small->Refresh(position, size);
   else
@@ -374,6 +384,7 @@ void ManagerGoogle::RefreshSmallBanner(AdPosition position, std::optional<AdSize
 }
 
 void ManagerGoogle::ShowNativeBanner(bool /*not_used_arg*/) {
+  EnsureInitialised();
   BaseBannerLifecycle* native = Native();
   if (!native) {
     LogMessage("Native Banner Lifecycle not found");
@@ -384,6 +395,7 @@ void ManagerGoogle::ShowNativeBanner(bool /*not_used_arg*/) {
 }
 
 void ManagerGoogle::HideNativeBanner(bool /*save_state*/) {
+  EnsureInitialised();
   BaseBannerLifecycle* native = Native();
   if (!native) {
     LogMessage("Native Banner Lifecycle not found");
@@ -394,6 +406,7 @@ void ManagerGoogle::HideNativeBanner(bool /*save_state*/) {
 }
 
 void ManagerGoogle::RefreshNativeBanner(AdPosition position, std::optional<AdSize> size) {
+  EnsureInitialised();
   if (BaseBannerLifecycle* native = Native())
     native->Refresh(position, size);
   else

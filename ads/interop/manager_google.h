@@ -109,7 +109,9 @@ class ManagerGoogle {
   static void RewardedFailDelayed();
   static void OnAdsEnalbedChanged(bool enabled);
 
-  // Class initialisation: runs once per run, on the first use.
+  // Class initialisation: runs once per run, on the first use (every operation that reads the
+  // switch, the facade's state or the lifecycles begins with it, so the wrapper hears the
+  // facade's events before any scene component that asks it).
   static void EnsureInitialised();
 
   static inline engine::GameStatic<std::vector<Action>> on_rewarded_successful;

@@ -88,7 +88,7 @@ TEST_F(BannerLifecycleTest, WithAdsOffAFadeInShowsNothing) {
   ServiceFade::CallEventBecameFullyVisible();
   EXPECT_FALSE(banner->should_visible);
   EXPECT_THAT(refreshes, IsEmpty());
-  EXPECT_THAT(manager->calls, ElementsAre("HideAd Small"));
+  EXPECT_THAT(manager->calls, IsEmpty());
 }
 
 TEST_F(BannerLifecycleTest, ARefreshWithNothingGivenChangesNothingAndCallsNothing) {
