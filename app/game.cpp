@@ -1,11 +1,13 @@
 #include "app/game.h"
 
 #include "ads/ads_startup.h"
+#include "content/rate_me_templates.h"
 #include "content/scene2_layout.h"
 #include "content/scene_layouts.h"
 #include "content/service_templates.h"
 #include "content/story_templates.h"
 #include "engagement/engagement_hooks.h"
+#include "engagement/rateme/rate_me_offer.h"
 #include "engine/device/analytics_service.h"
 #include "engine/device/package_manager.h"
 #include "engine/device/simulated_notification_plugin.h"
@@ -45,7 +47,9 @@ Game::Game(engine::EngineOptions options)
   content::RegisterServiceTemplates(engine_->resources());
   content::RegisterStoryTemplates(engine_->resources());
   content::RegisterShopTemplates(engine_->resources());
+  content::RegisterRateMeTemplates(engine_->resources());
   Kelvo::RegisterGameSceneOffers();
+  Kelvo::RegisterEngagementSceneOffers();
   Kelvo::RegisterFrameworkHooks(hooks_);
   Bomsel::RegisterStoryHooks(hooks_);
   Kelvo::ADS::RegisterAdsHooks(hooks_);

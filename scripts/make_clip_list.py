@@ -79,6 +79,9 @@ CAR_RIDE_EFFECTS = [
 CAR_RIDE_LOOPS = ["engine", "rain", "game sound"]
 LOOP_SECONDS = 2.0
 
+# The rate-me dialogue's voice line, one clip a language, named "rateme_" and the language.
+RATE_ME_LANGUAGES = ["English", "Russian"]
+
 KEY = re.compile(r'"(kd|m)-(\d+)"')
 RANGE = re.compile(r'"(kd|m)-(\d+)" to "(kd|m)-(\d+)"')
 
@@ -120,6 +123,10 @@ def clip_list(keys):
         "folder": "Sounds/CarRide/Effects", "length": EFFECT_SECONDS, "frequency": FREQUENCY,
         "clips": CAR_RIDE_EFFECTS + [{"name": name, "length": LOOP_SECONDS}
                                      for name in CAR_RIDE_LOOPS],
+    })
+    groups.append({
+        "folder": "RateMeModuleRes", "length": VOICE_SECONDS, "frequency": FREQUENCY,
+        "clips": [f"rateme_{language}" for language in RATE_ME_LANGUAGES],
     })
     return {"groups": groups}
 

@@ -12,4 +12,9 @@ bool AdsServices::ShowInterstitial() {
   return false;
 }
 
+void AdsServices::ResetLastInterstitialTime() {
+  if (wrapper)
+    wrapper->ResetLastInterstitialTime();
+}
+
 }  // namespace Kelvo::ADS
