@@ -8,6 +8,7 @@
 #include "content/kit/world.h"
 #include "content/main_menu_widgets.h"
 #include "content/promo_strip.h"
+#include "engagement/developer_window/hidden_information.h"
 #include "engagement/notifications/notification_builder.h"
 #include "engine/animator.h"
 #include "engine/camera.h"
@@ -207,6 +208,11 @@ void BuildMainMenu(engine::Scene&) {
   MakePromoStrip(*promo);
   MakeQuitMenu();
   MakeDailyNotification();
+  // The testers' way into the developer window: eight taps on the page's empty bottom-left corner.
+  engine::GameObject* hidden = kit::Rect(
+      "HiddenInfoCorner", *canvas, {.anchor = {0, 0}, .position = {90, 70}, .size = {180, 140}});
+  kit::Face(*hidden, {.color = {1, 1, 1, 0}});
+  hidden->AddComponent<Kelvo::HiddenInformation>();
 
   auto* menu = camera_object->AddComponent<Bomsel::MainMenuController>();
   menu->myLoadingObj = loading;
