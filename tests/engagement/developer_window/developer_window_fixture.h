@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/kit/ui.h"
+#include "content/service_templates.h"
 #include "engagement/developer_window/hidden_information.h"
 #include "engagement/developer_window/window_ads.h"
 #include "engagement/notifications/native_notifications.h"
@@ -81,6 +82,7 @@ class DeveloperWindowTest : public EngagementTest {
     Start();
     engine().device().java_classes[std::string(NativeNotifications::kPluginClass)] = plugin;
     WindowAds::current = ads;
+    content::RegisterServiceTemplates(engine().resources());
     // The framework's container holds the event system that takes the taps, as in the game.
     ServiceContainer::CheckContainer();
     engine::GameObject* canvas = content::kit::MakeCanvas("TestCanvas");
@@ -114,10 +116,10 @@ class DeveloperWindowTest : public EngagementTest {
     return object && object->activeInHierarchy();
   }
   std::string ActiveScene() { return engine().scenes().activeScene()->name(); }
-  // Eight taps: the access window.
+  // Eight taps: the access window, once the screen has faded in (the fade takes the taps).
   void Open() {
     TapCorner(8);
-    Tick(2, kFrame);
+    Tick(40, kFrame);
   }
   void Enter(const std::string& code) {
     engine::GameObject::Find("PinInput")->GetComponent<engine::InputField>()->Enter(code);
@@ -127,7 +129,7 @@ class DeveloperWindowTest : public EngagementTest {
   void OpenWindow() {
     Open();
     Enter("9358");
-    Tick(5, kFrame);
+    Tick(40, kFrame);
   }
 
   std::shared_ptr<FakeWindowAds> ads = std::make_shared<FakeWindowAds>();

@@ -176,16 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"ShowRewardedIgnoringTheDelay", {"ShowRewarded"}, {"TryShowRewardedVideoAd 1"}},
         ControlCase{"ShowSmall", {"ShowSmall"}, {"ShowSmallBanner Undefined"}},
         ControlCase{"HideSmall", {"HideSmall"}, {"HideSmallBanner"}},
-        ControlCase{"LeftSmall", {"LeftSmall"}, {"RefreshSmallBanner Bottom_Left 320x50"}},
-        ControlCase{"RightSmall", {"RightSmall"}, {"RefreshSmallBanner Bottom_Right 320x50"}},
+        ControlCase{"LeftSmall", {"LeftSmall"}, {"RefreshSmallBanner Bottom_Left (320 : 50)"}},
+        ControlCase{"RightSmall", {"RightSmall"}, {"RefreshSmallBanner Bottom_Right (320 : 50)"}},
         ControlCase{"NativeShow", {"BannerNative", "ShowSmall"}, {"ShowNativeBanner Undefined"}},
         ControlCase{"NativeHide", {"BannerNative", "HideSmall"}, {"HideNativeBanner"}},
         ControlCase{"NativeCenter",
                     {"BannerNative", "CenterSmall"},
-                    {"RefreshNativeBanner Bottom_Centered 320x80"}},
+                    {"RefreshNativeBanner Bottom_Centered (320 : 80)"}},
         ControlCase{"BackToBanner",
                     {"BannerNative", "BannerNative", "CenterSmall"},
-                    {"RefreshSmallBanner Bottom_Centered 320x50"}}),
+                    {"RefreshSmallBanner Bottom_Centered (320 : 50)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeveloperWindowTest, TheSwitchesSetTheirFlagsAndTheMusicGroupWithoutSaving) {

@@ -140,7 +140,8 @@ TEST_F(RateMeTest, TwoGoodStarsRateOnceASecondAfterTheSecond) {
   EXPECT_EQ(Pref(RateMeModule::positive_var), 1);
   EXPECT_THAT(closes, ElementsAre(true));
   EXPECT_FALSE(RateMeModule::IsVisible());
-  EXPECT_FALSE(engine::GameObject::Find("RateMeCanvas")->activeSelf());
+  ASSERT_TRUE(RateMeModule::rate_me_panel);
+  EXPECT_FALSE(RateMeModule::rate_me_panel->activeSelf());
 }
 
 struct PressCase {
@@ -170,8 +171,11 @@ TEST_P(PressTest, EachEndOfTheDialogueCountsOnceAndAPendingRatingIsCancelled) {
   EXPECT_EQ(Pref(RateMeModule::closed_var), 2 + GetParam().closed);
   EXPECT_EQ(Opened().size(), static_cast<size_t>(GetParam().positive));
   EXPECT_EQ(closes, GetParam().closes);
-  EXPECT_EQ(RateMeModule::is_shown, DialogState::Hided);
-  EXPECT_FALSE(engine::GameObject::Find("RateMeCanvas")->activeSelf());
+  // The dialogue ends with every press but a refused one.
+  const bool ends = GetParam().positive + GetParam().negative + GetParam().closed > 0;
+  EXPECT_EQ(RateMeModule::is_shown, ends ? DialogState::Hided : DialogState::ShowPrefab);
+  ASSERT_TRUE(RateMeModule::rate_me_panel);
+  EXPECT_EQ(RateMeModule::rate_me_panel->activeSelf(), !ends);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,7 +224,8 @@ class LanguageTest : public RateMeTest {
   void Use(L language) {
     KelvoSettings::settings().available_languages = {L::English,   L::Russian,    L::French,
                                                      L::Ukrainian, L::Belarusian, L::German};
-    Languages::SetLanguage(language);
+    // No language has loaded: the localisation takes the device's.
+    engine().device().system_language = Languages::ToString(language);
   }
 };
 
