@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/placement/banner_lifecycles.h"
 #include "engine/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/services/coroutine_handler.h"
@@ -18,6 +19,11 @@ float Now() {
 }
 
 }  // namespace
+
+BannerManager::BannerPlace BannerManager::SmallBannerLifecyclePlace() {
+  SmallBannerLifecycle lifecycle;
+  return {lifecycle.GetPositionOnScene(""), lifecycle.GetSizeOnScene("")};
+}
 
 BannerManager::BannerManager(
     const std::optional<std::vector<int>>& settings,
