@@ -6,6 +6,7 @@
 #include "ads/interop/manager_google.h"
 #include "ads/placement/banner_lifecycles.h"
 #include "framework/scene_management/service_fade.h"
+#include "framework/ui/external_links_manager.h"
 #include "framework/ui/ordered_views_manager.h"
 #include "tests/ads/interop/wrapper_fixture.h"
 
@@ -113,6 +114,21 @@ TEST_F(BannerLifecycleTest, AnOverlayAboveTheBannerHidesItUntilItGoes) {
   OrderedViewsManager::Refresh(false);
   EXPECT_TRUE(banner->visible_now);
   EXPECT_THAT(manager->calls, ElementsAre("HideAd Small", "ShowAd Small"));
+}
+
+TEST_F(BannerLifecycleTest, EvenAStaticExternalLinkLiesAboveTheBanner) {
+  struct Strip : IExternalLinkView {
+    bool IsStatic() const override { return true; }
+    void Show(bool param) override { shown = param; }
+    bool shown = false;
+  } strip;
+  ServiceFade::CallEventBecameFullyVisible();
+  ASSERT_TRUE(banner->visible_now);
+  ExternalLinksManager::AddLink(&strip);
+  EXPECT_TRUE(strip.shown);
+  EXPECT_FALSE(banner->visible_now);
+  ExternalLinksManager::DeleteLink(&strip);
+  EXPECT_TRUE(banner->visible_now);
 }
 
 TEST_F(BannerLifecycleTest, ALaterLifecycleOfTheSameKindIsNotRegistered) {
