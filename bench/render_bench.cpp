@@ -1,18 +1,23 @@
-// Drawing one frame off-screen at 1920 x 1080: the main menu as the game shows it, and a busy
-// story screen (200 named sprites, 20 texts, a half-dark cover), against the floor of clearing
-// the same surface to the same colour.
+// Drawing one frame off-screen at 1920 x 1080: the main menu as the game shows it, a busy
+// story screen (200 named sprites, 20 texts, a half-dark cover), and a story frame drawn from
+// pictures (a whole-screen background, 60 figures with partly clear pictures, tinted or fading,
+// 20 texts), against the floor of clearing the same surface to the same colour.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/game.h"
 #include "bench/support/allocation_counter.h"
 #include "engine/camera.h"
 #include "engine/device.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/io/texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/surface.h"
@@ -76,6 +81,102 @@ void BuildBusyScreen() {
   dark->AddComponent<engine::Image>()->color = engine::Color::Black();
 }
 
+// The game's resources with a folder of pictures beside them: each entry of the packaged folder
+// linked, and Pictures/ made here, so the pictures are read from PNG files as the game's are.
+class ResourcesWithPictures {
+ public:
+  ResourcesWithPictures()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("bomsel_render_bench_pictures_" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "Pictures");
+    for (const auto& entry : std::filesystem::directory_iterator(BOMSEL_CONTENT_DIR))
+      std::filesystem::create_symlink(entry.path(), folder_ / entry.path().filename());
+    Write("background", 960, 540, [](int x, int y) {
+      return engine::Color32{static_cast<uint8_t>(x / 4), static_cast<uint8_t>(y / 3), 180, 255};
+    });
+    // A round figure as cartoon artwork is drawn: flat colour, clear outside its circle, an
+    // edge of two pixels smoothed.
+    Write("figure", 256, 256, [](int x, int y) {
+      const int dx = x - 128, dy = y - 128, d2 = dx * dx + dy * dy;
+      const auto alpha = static_cast<uint8_t>(d2 < 126 * 126 ? 255 : d2 < 128 * 128 ? 128 : 0);
+      return engine::Color32{static_cast<uint8_t>(x), 120, static_cast<uint8_t>(y), alpha};
+    });
+    // A glow: soft all over, strongest in the middle.
+    Write("glow", 128, 128, [](int x, int y) {
+      const int dx = x - 64, dy = y - 64, d2 = dx * dx + dy * dy;
+      return engine::Color32{255, 255, 160, static_cast<uint8_t>(std::max(0, 255 - d2 / 16))};
+    });
+  }
+  ~ResourcesWithPictures() { std::filesystem::remove_all(folder_); }
+  engine::EngineOptions Options() const {
+    engine::EngineOptions options;
+    options.resources_folder = folder_;
+    return options;
+  }
+
+ private:
+  template <class Pixel>
+  void Write(const std::string& name, int width, int height, Pixel pixel) {
+    engine::Texture2D picture(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        picture.SetPixel(x, y, pixel(x, y));
+    }
+    std::ofstream(folder_ / "Pictures" / (name + ".png"), std::ios::binary)
+        << picture.EncodeToPNG();
+  }
+  std::filesystem::path folder_;
+};
+
+// A story frame from pictures: the background over the whole screen, 60 figures in two
+// layers (every third tinted, every fifth half faded), 10 glows under figures, 20 world texts
+// and a user-interface title.
+void BuildPictureFrame() {
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->tag = "MainCamera";
+  eye->transform().localPosition = {0, 0, -10};
+  eye->AddComponent<engine::Camera>()->backgroundColor = {0.5f, 0.7f, 0.9f, 1};
+  auto* back = engine::GameObject::Create("Back")->AddComponent<engine::SpriteRenderer>();
+  back->size = {17.8f, 10};
+  back->sprite = "background";
+  back->sortingLayerName = "Background";
+  for (int i = 0; i < 60; ++i) {
+    engine::GameObject* go = engine::GameObject::Create("Figure_" + std::to_string(i));
+    go->transform().localPosition = {static_cast<float>(i % 12) * 1.4f - 7.7f,
+                                     static_cast<float>(i / 12) * 1.8f - 3.6f, 0};
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->size = {1.6f, 1.6f};
+    sprite->sprite = "figure";
+    sprite->color = {1, i % 3 ? 1 : 0.6f, 1, i % 5 ? 1 : 0.5f};
+    sprite->sortingLayerName = i % 3 == 0 ? "up1" : "Default";
+    sprite->sortingOrder = i % 4;
+  }
+  for (int i = 0; i < 10; ++i) {
+    engine::GameObject* go = engine::GameObject::Create("Glow_" + std::to_string(i));
+    go->transform().localPosition = {static_cast<float>(i) * 1.4f - 7.7f, -3.6f, 0};
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->size = {2, 2};
+    sprite->sprite = "glow";
+    sprite->color.a = 0.6f;
+    sprite->sortingOrder = -1;
+  }
+  for (int i = 0; i < 20; ++i) {
+    engine::GameObject* go = engine::GameObject::Create("Text_" + std::to_string(i));
+    go->transform().localPosition = {static_cast<float>(i) * 0.8f - 7.6f, 4, 0};
+    go->AddComponent<engine::TextMesh>()->text = std::to_string(i * 7);
+  }
+  engine::GameObject* canvas = engine::GameObject::Create("Titles", engine::TransformKind::Rect);
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  engine::GameObject* title = engine::GameObject::Create("Title", engine::TransformKind::Rect);
+  title->transform().SetParent(&canvas->transform(), false);
+  title->rectTransform()->sizeDelta = {900, 120};
+  auto* says = title->AddComponent<engine::Text>();
+  says->text = "The sand castle";
+  says->fontSize = 72;
+  says->alignment = engine::TextAnchor::MiddleCenter;
+}
+
 // Reads the frame and paints it, as a window does each frame.
 void DrawFrames(benchmark::State& state) {
   engine::Surface surface;
@@ -99,6 +200,19 @@ void BM_DrawBusyScreen(benchmark::State& state) {
   DrawFrames(state);
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
+
+// The goal: under 4 ms against BM_ClearSurface of the same run.
+void BM_DrawStoryFrameWithPictures(benchmark::State& state) {
+  ResourcesWithPictures resources;
+  engine::Engine engine(resources.Options());
+  engine.scenes().Register("Frame", 0, nullptr);
+  engine.Boot("Frame");
+  BuildPictureFrame();
+  engine.Tick(kFrame);
+  state.counters["items"] = static_cast<double>(engine::CollectDrawList().items.size());
+  DrawFrames(state);
+}
+BENCHMARK(BM_DrawStoryFrameWithPictures)->Unit(benchmark::kMillisecond);
 
 // A screenshot of the main menu as `screenshot FILE` takes one: painted on a new surface, read
 // back and written as a PNG file (the goal: under 30 ms at 1920 x 1080).

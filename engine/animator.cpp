@@ -2,13 +2,16 @@
 // transitions), then the accessors.
 #include "engine/animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/animator_controllers.h"
 #include "engine/animators.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/named_calls.h"
+#include "engine/sprite_renderer.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -227,6 +230,43 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
     if (!TryTransitions(*controller, i, fresh ? before - 1 : before))
       return;
   }
+  ApplyOpacity(*controller);
+}
+
+void Animator::ApplyOpacity(const AnimatorController& controller) {
+  std::optional<float> opacity;
+  for (size_t i = 0; i < layers_.size() && i < controller.layers.size(); ++i) {
+    const Layer& layer = layers_[i];
+    const auto& states = controller.layers[i].states;
+    // The curve's value for a state at its time, when its clip has a curve.
+    const auto at = [&](int state, int64_t time_us) -> std::optional<float> {
+      if (state < 0 || static_cast<size_t>(state) >= states.size())
+        return std::nullopt;
+      const int clip = states[static_cast<size_t>(state)].clip_index;
+      if (clip < 0 || controller.clips[static_cast<size_t>(clip)].opacity.empty())
+        return std::nullopt;
+      return controller.clips[static_cast<size_t>(clip)].OpacityAt(static_cast<double>(time_us) /
+                                                                   1e6);
+    };
+    std::optional<float> value = at(layer.state, layer.time_us);
+    if (layer.next >= 0) {
+      const std::optional<float> next = at(layer.next, layer.next_time_us);
+      if (value && next && layer.transition_length_us > 0) {
+        const float t = std::clamp(static_cast<float>(layer.transition_us) /
+                                       static_cast<float>(layer.transition_length_us),
+                                   0.0f, 1.0f);
+        value = *value + (*next - *value) * t;
+      } else if (next) {
+        value = next;
+      }
+    }
+    if (value)
+      opacity = value;
+  }
+  if (!opacity)
+    return;
+  for (SpriteRenderer* sprite : gameObject().GetComponents<SpriteRenderer>())
+    sprite->color.a = *opacity;
 }
 
 bool Animator::Advance(const AnimatorController& controller, int layer_index, bool next,

@@ -10,8 +10,12 @@
 // their order). A state entered during a frame starts at time 0 and first advances in the next
 // frame's phase; its events at time 0 fire in the first phase after it was entered. Normalised
 // time is the state's time over its clip's length and keeps counting past 1 (its whole part is
-// the number of plays done), so a state has finished once it is above 1. Headless there are no
-// curves: what a state shows is read from its name, and root motion is only a flag.
+// the number of plays done), so a state has finished once it is above 1. The one curve played
+// is opacity: after each phase, a layer whose state's clip has opacity keys sets the opacity of
+// every sprite on the animator's object (engine/sprite_renderer.h) to the curve's value at the
+// state's time (during a transition, blended from the state left to the one entered as the
+// transition runs; a later layer's over an earlier one's). Other curves are not played: what a
+// state shows is read from its name, and root motion is only a flag.
 //
 // Play(state) jumps to a state at once, leaving any transition; playing the current state again
 // does not restart it. Triggers stay set until a transition uses them or they are reset.
@@ -129,6 +133,8 @@ class Animator : public Cloneable<Animator> {
   bool Eligible(const AnimatorController& controller, const AnimatorTransition& transition,
                 const Layer& layer, int layer_index, int64_t from_us) const;
   void TakeTriggers(const AnimatorController& controller, const AnimatorTransition& transition);
+  // Sets the sprites' opacity from the current states' opacity curves, when they have any.
+  void ApplyOpacity(const AnimatorController& controller);
 
   // The parameter of that name and type, or -1 (logged once).
   int Parameter(std::string_view name, AnimatorParameterType type, const char* what) const;

@@ -101,6 +101,17 @@ class Checker {
       std::stable_sort(
           clip.events.begin(), clip.events.end(),
           [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+      std::erase_if(clip.opacity, [&](const CurveKey& key) {
+        if (!(key.time >= 0 && key.time <= clip.length) || !(key.value >= 0 && key.value <= 1)) {
+          Problem("clip '" + clip.name + "': an opacity key of " + Number(key.value) + " at " +
+                  Number(key.time) + " s lies outside the clip (" + Number(clip.length) +
+                  " s) or outside 0 to 1; it is left out");
+          return true;
+        }
+        return false;
+      });
+      std::stable_sort(clip.opacity.begin(), clip.opacity.end(),
+                       [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
       return false;
     });
   }
@@ -200,6 +211,24 @@ class Checker {
 };
 
 }  // namespace
+
+float AnimationClip::OpacityAt(double time) const {
+  if (opacity.empty())
+    return 1;
+  if (loop && time > length)
+    time = std::fmod(time, length);
+  time = std::min(time, length);
+  const auto after = std::upper_bound(opacity.begin(), opacity.end(), time,
+                                      [](double t, const CurveKey& key) { return t < key.time; });
+  if (after == opacity.begin())
+    return opacity.front().value;
+  if (after == opacity.end())
+    return opacity.back().value;
+  const CurveKey& a = *(after - 1);
+  const CurveKey& b = *after;
+  const double t = (time - a.time) / (b.time - a.time);
+  return static_cast<float>(a.value + (b.value - a.value) * t);
+}
 
 int AnimatorController::FindParameter(std::string_view name) const {
   for (size_t i = 0; i < parameters.size(); ++i) {

@@ -1,12 +1,14 @@
 // Animator controllers as data: parameters, layers of named states with their clips and
-// transitions, and clips with a length, a loop flag and events that call methods by name.
+// transitions, and clips with a length, a loop flag, events that call methods by name and an
+// opacity curve.
 //
 // Controllers are packaged records under "Animators/" (engine/io/animator_controller_reader.h
 // reads them) and reach animators through the library (engine/animator_controllers.h), which
 // checks each one as it loads: every problem is one log line naming the controller, and the
 // faulty part is left out (a transition to a missing state, a condition on a missing parameter,
-// an event outside its clip) or replaced (a missing default state by the layer's first state, a
-// missing clip by none). A checked controller is immutable and shared by its animators.
+// an event or an opacity key outside its clip) or replaced (a missing default state by the layer's
+// first state, a missing clip by none). A checked controller is immutable and shared by its
+// animators.
 //
 //   AnimatorController controller = ...;               // read from a record, or built in code
 //   auto checked = LinkController(std::move(controller));
@@ -40,11 +42,25 @@ struct AnimationEvent {
   MessageArgument argument;
 };
 
+// A value a clip sets as it plays, at `time` seconds into the clip.
+struct CurveKey {
+  double time = 0;
+  float value = 0;
+};
+
 struct AnimationClip {
   std::string name;
   double length = 1;  // seconds, above 0
   bool loop = false;
   std::vector<AnimationEvent> events;  // by time once checked
+  // The opacity of the sprites on the animator's object, 0 to 1, by time once checked; none:
+  // the clip leaves their opacity alone.
+  std::vector<CurveKey> opacity;
+
+  // The opacity `time` seconds into the state that plays the clip: straight lines between the
+  // keys, the first key's value before it and the last one's after it; a looping clip starts
+  // again at each length, another stays at its end.
+  float OpacityAt(double time) const;
 };
 
 // How a condition tests its parameter: If / IfNot for bools and triggers, the others for

@@ -191,6 +191,14 @@ AnimatorController Read(const json& record) {
         clip.events.push_back({Number(event, "time", epath, 0, kSeconds),
                                Text(event, "function", epath), Argument(event, epath)});
       });
+      // Opacity keys: [time, value] pairs.
+      const std::string opath = path + ".opacity";
+      for (const json& key : Each(value, "opacity", opath)) {
+        if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
+          Fail(opath, "holds a key that is not a pair of numbers [time, opacity]");
+        clip.opacity.push_back({Bounded(key[0].get<double>(), kSeconds, opath),
+                                static_cast<float>(Bounded(key[1].get<double>(), {0, 1}, opath))});
+      }
       controller.clips.push_back(std::move(clip));
     }
   }

@@ -9,7 +9,9 @@
 //                    {"name": "Hit", "type": "trigger"}],
 //     "clips": {"walk": {"length": 1.0, "loop": true,
 //                        "events": [{"time": 0.5, "function": "CallAnimEnded"},
-//                                   {"time": 1.0, "function": "Step", "argument": 2}]}},
+//                                   {"time": 1.0, "function": "Step", "argument": 2}]},
+//               "glow": {"length": 1.0, "loop": true,
+//                        "opacity": [[0, 0.2], [0.5, 0.8], [1, 0.2]]}},   // [time, opacity]
 //     "layers": [{"name": "Base Layer", "default": "Idle",
 //                 "states": [{"name": "Idle"},
 //                            {"name": "Walk", "clip": "walk", "speed": 1,
@@ -25,7 +27,8 @@
 // decimal point or a text. A field of the wrong kind, or a number out of its field's range,
 // refuses the whole record, with its place in the error; keys the reader does not know are
 // ignored. The ranges: lengths, event times and durations 0 to 3600 seconds, speeds -100 to 100,
-// exit times 0 to 1000 passes, defaults, thresholds and arguments -1e9 to 1e9.
+// exit times 0 to 1000 passes, defaults, thresholds and arguments -1e9 to 1e9, opacity keys'
+// times 0 to 3600 seconds and values 0 to 1.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

@@ -71,6 +71,8 @@ class RenderTexture {
 
   // The pixel at (x, y) counted from the lower left; outside the target, transparent black.
   Color32 GetPixel(int x, int y) const;
+  // Every pixel, row by row from the bottom.
+  const std::vector<Color32>& pixels() const { return pixels_; }
   // Copies the rectangle `source` (clipped to the target) into `into` with its lower-left
   // corner at column `x`, row `y` counted from the texture's bottom row, so the picture stays
   // upright; pixels falling outside `into` are dropped.

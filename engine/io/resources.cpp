@@ -1,11 +1,13 @@
 #include "engine/io/resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/game_object.h"
 #include "engine/io/clip_catalog.h"
+#include "engine/io/texture.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
@@ -78,6 +80,40 @@ Result<nlohmann::json> Resources::LoadRecord(std::string_view name) const {
     return Error{ErrorCode::Corrupt, "record " + std::string(name) + " is not valid JSON"};
   }
   return record;
+}
+
+namespace {
+
+// Whether a picture's name stays inside the pictures folder.
+bool PlainPictureName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos)
+    return false;
+  const std::filesystem::path path{std::string(name)};
+  return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> Resources::LoadPicture(std::string_view name) {
+  if (auto it = pictures_.find(name); it != pictures_.end())
+    return it->second;
+  std::shared_ptr<const Picture> picture;
+  if (!folder_.empty() && PlainPictureName(name)) {
+    const std::string path = "Pictures/" + std::string(name) + ".png";
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(folder_ / path, ignored)) {
+      auto bytes = LoadText(path);
+      Texture2D texture;
+      if (bytes && texture.LoadImage(*bytes)) {
+        picture = std::make_shared<const Picture>(
+            Picture{texture.width(), texture.height(), texture.pixels()});
+      } else {
+        Log::Warning("Resources: the picture " + path + " cannot be read; it is drawn as a box");
+      }
+    }
+  }
+  pictures_.emplace(std::string(name), picture);
+  return picture;
 }
 
 void Resources::RegisterTemplate(std::string path, TransformKind kind,

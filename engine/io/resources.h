@@ -1,15 +1,18 @@
-// Packaged resources by path: data records, text files, audio clips, object templates and
-// built-in fonts.
+// Packaged resources by path: data records, text files, audio clips, pictures, object templates
+// and built-in fonts.
 //
 // Data records are JSON files under the resources folder ("ProjectSettings" is
 // "<folder>/ProjectSettings.json"). Audio clips are the entries of the clip list
 // "<folder>/Sounds/clips.json" (see ClipCatalog), read at the first clip asked for. Object
 // templates are factories registered in code under a path; instantiating one builds a fresh copy
-// whose creation hooks run inside the call. Without a folder (the empty path) no file is
-// packaged: nothing is read from the working folder.
+// whose creation hooks run inside the call. Pictures are PNG files "<folder>/Pictures/<name>.png",
+// decoded at the first ask and kept for the engine's life, a missing one remembered as missing,
+// so drawing a frame never touches the file system twice for one name. Without a folder (the
+// empty path) no file is packaged: nothing is read from the working folder.
 //
 //   auto record = engine::Resources::Current().LoadRecord("ProjectSettings");
 //   auto voices = engine::Resources::Current().LoadAllClips("Sounds/MultiLanguage/English/");
+//   auto dust = engine::Resources::Current().LoadPicture("dust");  // null: draw the box
 //   resources.RegisterTemplate("FadeScreen", [](GameObject& root) { ... });
 //   GameObject* copy = Instantiate(*resources.LoadTemplate("FadeScreen"), parent);
 #pragma once
@@ -26,6 +29,7 @@
 #include "engine/current.h"
 #include "engine/font.h"
 #include "engine/math.h"
+#include "engine/picture.h"
 #include "engine/quaternion.h"
 #include "engine/result.h"
 
@@ -64,6 +68,11 @@ class Resources {
   // folder holds none. The same clip objects each time.
   std::vector<std::shared_ptr<AudioClip>> LoadAllClips(std::string_view folder);
 
+  // The picture packaged as "Pictures/<name>.png", or null when there is none (silently: most
+  // pictures are drawn as boxes) or it is not a valid PNG (logged once). The same object each
+  // time; names that leave the folder ("..", absolute paths) are none.
+  std::shared_ptr<const Picture> LoadPicture(std::string_view name);
+
   void RegisterTemplate(std::string path, TransformKind kind,
                         std::function<void(GameObject&)> build);
   // The template at `path`, or null when none is packaged there.
@@ -81,6 +90,8 @@ class Resources {
   std::shared_ptr<const ClipCatalog> clips_;  // read at first use
   std::map<std::string, ObjectTemplate, std::less<>> templates_;
   std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts_;
+  // Every picture asked for, null for the missing.
+  std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures_;
 };
 
 // Builds a copy of a template under `parent` (null: the top level of the active scene). With

@@ -10,6 +10,8 @@
 #include "engine/component_type.h"
 #include "engine/device.h"
 #include "engine/gui.h"
+#include "engine/io/render_target_mask.h"
+#include "engine/io/resources.h"
 #include "engine/render/screen_bounds.h"
 #include "engine/sorting_layers.h"
 #include "engine/sprite_renderer.h"
@@ -23,6 +25,13 @@ namespace {
 
 bool Enabled(const Component* c) {
   return c && c->isActiveAndEnabled();
+}
+
+// The packaged picture of that name, or null (no name, no file, or no engine running).
+std::shared_ptr<const Picture> PackagedPicture(const std::string& name) {
+  if (name.empty() || !Current<Resources>::Exists())
+    return nullptr;
+  return Resources::Current().LoadPicture(name);
 }
 
 uint8_t ToByte(float value) {
@@ -67,6 +76,9 @@ void CollectWorld(const Camera& camera, DrawList& list) {
         box.rect = *rect;
         box.color = ToColor32(sprite->color);
         box.text = sprite->sprite.empty() ? object->name() : sprite->sprite;
+        box.picture = PackagedPicture(sprite->sprite);
+        if (const auto* mask = object->GetComponent<RenderTargetMask>(); Enabled(mask))
+          box.mask = mask->target;
         items.push_back(
             {layers.IndexOf(sprite->sortingLayerName), sprite->sortingOrder, std::move(box)});
       } else if (const auto* mesh = ComponentAs<TextMesh>(component.get())) {
@@ -171,10 +183,19 @@ void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
   item.clipped = branch.clipped;
   item.clip = branch.clip;
   if (const auto* image = ComponentAs<Image>(&graphic)) {
-    if (image->type == Image::Type::Filled)
-      item.rect.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);
     item.text = object.name();
-    item.picture = image->picture;
+    item.picture = image->picture ? image->picture : PackagedPicture(image->sprite);
+    if (image->type == Image::Type::Filled) {
+      Rect filled = rect;
+      filled.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);
+      if (item.picture) {
+        // The picture keeps its size and shows as far as it is filled.
+        item.clip = item.clipped ? Intersection(item.clip, filled) : filled;
+        item.clipped = true;
+      } else {
+        item.rect = filled;
+      }
+    }
   } else if (const auto* text = ComponentAs<Text>(&graphic)) {
     if (text->text.empty())
       return;

@@ -2,16 +2,18 @@
 // first beneath. The painter turns the list into pixels; tests and the benchmark read it too.
 //
 // The world comes first, as the main camera shows it, over the camera's background colour:
-// every enabled sprite (a box of its colour with its object's name) and text mesh, sorted by
-// sorting layer, then order in the layer, then creation. Then the user-interface canvases drawn
-// in screen space, over the world, from the lowest sorting order up (equal orders in creation
-// order): in each, parents under children and earlier siblings under later ones. An image is a
-// box of its colour (a filled image as much of it as is filled) with its object's name, a text
-// is its text in its rectangle (an image with a run-time picture is that picture); canvas groups
-// fade their branches, a mask clips its branch to its rectangle. World-space canvases are not
-// drawn. Without a main camera the world is not drawn and the background is black. Last come the
-// frame's immediate-mode boxes and buttons (engine/gui.h), each a box of its colour under its
-// caption.
+// every enabled sprite and text mesh, sorted by sorting layer, then order in the layer, then
+// creation. A sprite whose picture is packaged (Resources::LoadPicture) is that picture scaled to
+// its box and tinted by its colour; any other is a box of its colour with its picture's name (or
+// its object's); either is cut away where its render-target mask is painted. Then the
+// user-interface canvases drawn in screen space, over the world, from the lowest sorting order up
+// (equal orders in creation order): in each, parents under children and earlier siblings under
+// later ones. An image is its picture (made at run time, or packaged under its sprite's name)
+// tinted by its colour, or else a box of its colour with its object's name (a filled image as much
+// of either as is filled); a text is its text in its rectangle; canvas groups fade their branches,
+// a mask clips its branch to its rectangle. World-space canvases are not drawn. Without a main
+// camera the world is not drawn and the background is black. Last come the frame's immediate-mode
+// boxes and buttons (engine/gui.h), each a box of its colour under its caption.
 //
 //   engine::DrawList frame = engine::CollectDrawList();
 //   surface.Paint(frame);
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/render_texture.h"
 #include "engine/math.h"
 #include "engine/ui/graphic.h"
 
@@ -44,8 +47,12 @@ struct DrawItem {
   // Where a mask above lets the item show.
   bool clipped = false;
   Rect clip;
-  // A box's run-time picture, drawn scaled over it (with the colour's opacity), without a label.
+  // A box's picture, drawn scaled over it and tinted by its colour (opacity included), without a
+  // label.
   std::shared_ptr<const Picture> picture;
+  // A sprite's render-target mask (engine/io/render_target_mask.h): where it is painted, the box
+  // or picture is cut away.
+  std::shared_ptr<const RenderTexture> mask;
 };
 
 struct DrawList {

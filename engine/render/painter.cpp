@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <cstring>
 
 #include "engine/log.h"
 
 namespace engine {
 namespace {
-
-// Object names are written this high, in pixels, where the box is tall enough.
-constexpr int kLabelSize = 16;
-constexpr int kLabelPadding = 4;
-// A text not drawn in this many paints is dropped from the cache.
-constexpr int64_t kTextKeepPaints = 120;
-constexpr int kLargestFontSize = 512;
-// Best-fit sizes remembered before the memory starts again.
-constexpr size_t kMostFittedTexts = 1000;
 
 uint32_t Word(Color32 c) {
   return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
@@ -34,45 +25,6 @@ uint32_t Blend(uint32_t color, uint32_t under, uint32_t alpha) {
 // An 8-bit opacity as a blending weight from 0 to 256.
 uint32_t Weight(uint32_t alpha) {
   return alpha + (alpha >> 7);
-}
-
-int HorizontalOf(TextAnchor anchor) {
-  switch (anchor) {
-    case TextAnchor::UpperLeft:
-    case TextAnchor::MiddleLeft:
-    case TextAnchor::LowerLeft:
-      return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAnchor::UpperRight:
-    case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight:
-      return TTF_WRAPPED_ALIGN_RIGHT;
-    default:
-      return TTF_WRAPPED_ALIGN_CENTER;
-  }
-}
-
-// -1 at the top, 0 in the middle, 1 at the bottom.
-int VerticalOf(TextAnchor anchor) {
-  switch (anchor) {
-    case TextAnchor::UpperLeft:
-    case TextAnchor::UpperCenter:
-    case TextAnchor::UpperRight:
-      return -1;
-    case TextAnchor::LowerLeft:
-    case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight:
-      return 1;
-    default:
-      return 0;
-  }
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line.empty() ? " " : line);
-  return lines;
 }
 
 }  // namespace
@@ -107,8 +59,12 @@ void Painter::Paint(const DrawList& list, Pixels& out) {
     clip_ = {0, 0, out.width, out.height};
     if (item.clipped)
       clip_ = Clipped(ToArea(item.clip));
-    if (item.kind == DrawItem::Kind::Box && item.picture) {
-      Draw(*item.picture, ToArea(item.rect), item.color.a);
+    if (item.kind == DrawItem::Kind::Box && item.picture && !item.mask) {
+      DrawScaled(item.picture, ToArea(item.rect), item.color);
+    } else if (item.kind == DrawItem::Kind::Box && (item.picture || item.mask)) {
+      Draw(item.picture.get(), ToArea(item.rect), item.color, item.mask.get());
+      if (!item.picture)
+        WriteLabel(item);
     } else if (item.kind == DrawItem::Kind::Box) {
       Fill(Clipped(ToArea(item.rect)), item.color);
       WriteLabel(item);
@@ -117,8 +73,12 @@ void Painter::Paint(const DrawList& list, Pixels& out) {
     }
   }
   out_ = nullptr;
-  if (paint_count_ % kTextKeepPaints == 0)
+  if (paint_count_ % kTextKeepPaints == 0) {
     DropUnusedTexts();
+    std::erase_if(scaled_, [this](const ScaledPicture& scaled) {
+      return paint_count_ - scaled.last_used >= kTextKeepPaints;
+    });
+  }
 }
 
 Painter::Area Painter::ToArea(Rect r) const {
@@ -151,181 +111,181 @@ void Painter::Fill(Area a, Color32 color) {
   }
 }
 
-void Painter::Draw(const Picture& picture, Area to, uint8_t opacity) {
+namespace {
+
+// For each drawn column from `first` to `end` of an area starting at `left` and `w` wide, the
+// nearest of `size` source columns.
+void NearestColumns(int first, int end, int left, int w, int size, std::vector<int>& columns) {
+  columns.resize(static_cast<size_t>(std::max(0, end - first)));
+  for (int x = first; x < end; ++x)
+    columns[x - first] = static_cast<int>((static_cast<int64_t>(x - left) * size) / w);
+}
+
+bool Whole(const Picture& p) {
+  return p.width > 0 && p.height > 0 &&
+         p.pixels.size() == static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+}
+
+}  // namespace
+
+const Painter::ScaledPicture* Painter::Scaled(const std::shared_ptr<const Picture>& picture, int w,
+                                              int h, Color32 tint) {
+  for (ScaledPicture& scaled : scaled_) {
+    if (scaled.picture == picture && scaled.width == w && scaled.height == h &&
+        scaled.tint.r == tint.r && scaled.tint.g == tint.g && scaled.tint.b == tint.b) {
+      scaled.last_used = paint_count_;
+      return &scaled;
+    }
+  }
+  if (!Whole(*picture) || static_cast<int64_t>(w) * h > kMostScaledPixels)
+    return nullptr;
+  ScaledPicture scaled{picture, w, h, tint, paint_count_, {}, true};
+  scaled.words.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  const uint32_t tr = Weight(tint.r), tg = Weight(tint.g), tb = Weight(tint.b);
+  NearestColumns(0, w, 0, w, picture->width, columns_);
+  for (int y = 0; y < h; ++y) {
+    const int sy = static_cast<int>((static_cast<int64_t>(y) * picture->height) / h);
+    const Color32* source = picture->pixels.data() + static_cast<size_t>(sy) * picture->width;
+    uint32_t* row = scaled.words.data() + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      const Color32 c = source[columns_[x]];
+      row[x] = (uint32_t{c.a} << 24) | (((c.r * tr) >> 8) << 16) | (((c.g * tg) >> 8) << 8) |
+               ((c.b * tb) >> 8);
+      scaled.opaque = scaled.opaque && c.a == 255;
+    }
+    scaled.row_runs.push_back(scaled.runs.size());
+    for (int x = 0; x < w;) {
+      const auto kind_of = [](uint32_t word) {
+        const uint32_t a = word >> 24;
+        return a == 0     ? ScaledPicture::Run::Clear
+               : a == 255 ? ScaledPicture::Run::Opaque
+                          : ScaledPicture::Run::Partial;
+      };
+      const auto kind = kind_of(row[x]);
+      int end = x + 1;
+      while (end < w && kind_of(row[end]) == kind)
+        ++end;
+      scaled.runs.push_back({x, end, kind});
+      x = end;
+    }
+  }
+  scaled.row_runs.push_back(scaled.runs.size());
+  scaled_.push_back(std::move(scaled));
+  return &scaled_.back();
+}
+
+void Painter::DrawScaled(const std::shared_ptr<const Picture>& picture, Area to, Color32 tint) {
   const int w = to.right - to.left, h = to.bottom - to.top;
-  if (w <= 0 || h <= 0 || picture.width <= 0 || picture.height <= 0 || opacity == 0 ||
-      picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) {
+  const Area a = Clipped(to);
+  if (w <= 0 || h <= 0 || tint.a == 0 || a.right <= a.left || a.bottom <= a.top)
+    return;
+  const ScaledPicture* scaled = Scaled(picture, w, h, tint);
+  if (!scaled) {
+    Draw(picture.get(), to, tint, nullptr);  // too large to keep: drawn pixel by pixel
     return;
   }
-  const Area a = Clipped(to);
+  const uint32_t ta = Weight(tint.a);
   const auto width = static_cast<size_t>(out_->width);
+  // The picture's columns shown: from `first` to `last` (past the end).
+  const int first = a.left - to.left, last = a.right - to.left;
+  for (int y = a.top; y < a.bottom; ++y) {
+    const size_t sy = static_cast<size_t>(y - to.top);
+    const uint32_t* source = scaled->words.data() + sy * w;
+    uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width + to.left;
+    for (size_t i = scaled->row_runs[sy]; i < scaled->row_runs[sy + 1]; ++i) {
+      const ScaledPicture::Run& run = scaled->runs[i];
+      const int start = std::max(run.start, first), end = std::min(run.end, last);
+      if (run.kind == ScaledPicture::Run::Clear || start >= end)
+        continue;
+      if (run.kind == ScaledPicture::Run::Opaque && tint.a == 255) {
+        // Opaque words carry 0xFF in their top byte already.
+        std::memcpy(row + start, source + start, static_cast<size_t>(end - start) * 4);
+        continue;
+      }
+      // Without branches, so the loop runs several pixels at a time; a clear pixel blends to
+      // what is under it exactly.
+      for (int x = start; x < end; ++x) {
+        const uint32_t s = source[x];
+        row[x] = Blend(s, row[x], Weight(((s >> 24) * ta) >> 8));
+      }
+    }
+  }
+}
+
+void Painter::Draw(const Picture* picture, Area to, Color32 tint, const RenderTexture* mask) {
+  const int w = to.right - to.left, h = to.bottom - to.top;
+  if (w <= 0 || h <= 0 || tint.a == 0 || (picture && !Whole(*picture)))
+    return;
+  if (mask && (mask->width() <= 0 || mask->height() <= 0))
+    mask = nullptr;
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+  const uint32_t tr = Weight(tint.r), tg = Weight(tint.g), tb = Weight(tint.b);
+  const uint32_t ta = Weight(tint.a);
+  const Area a = Clipped(to);
+  if (a.right <= a.left || a.bottom <= a.top)
+    return;
+  const auto width = static_cast<size_t>(out_->width);
+  // Source columns worked out once for all rows.
+  if (picture)
+    NearestColumns(a.left, a.right, to.left, w, picture->width, columns_);
+  if (mask)
+    NearestColumns(a.left, a.right, to.left, w, mask->width(), mask_columns_);
   for (int y = a.top; y < a.bottom; ++y) {
     // The nearest source pixel to each target pixel's middle.
-    const int sy = static_cast<int>((static_cast<int64_t>(y - to.top) * picture.height) / h);
-    const Color32* source = picture.pixels.data() + static_cast<size_t>(sy) * picture.width;
+    const Color32* source = nullptr;
+    if (picture) {
+      const int sy = static_cast<int>((static_cast<int64_t>(y - to.top) * picture->height) / h);
+      source = picture->pixels.data() + static_cast<size_t>(sy) * picture->width;
+    }
+    const Color32* holes = nullptr;
+    if (mask) {
+      // The target's rows count from the bottom.
+      const int my = mask->height() - 1 -
+                     static_cast<int>((static_cast<int64_t>(y - to.top) * mask->height()) / h);
+      holes = mask->pixels().data() + static_cast<size_t>(my) * mask->width();
+    }
     uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
     for (int x = a.left; x < a.right; ++x) {
-      const Color32 c = source[(static_cast<int64_t>(x - to.left) * picture.width) / w];
-      if (const uint32_t alpha = Weight(c.a * opacity / 255))
-        row[x] = Blend(Word(c), row[x], alpha);
+      Color32 c = source ? source[columns_[x - a.left]] : Color32{255, 255, 255, 255};
+      uint32_t alpha = (c.a * ta) >> 8;
+      if (holes)
+        alpha = (alpha * (255 - holes[mask_columns_[x - a.left]].a)) / 255;
+      if (alpha == 0)
+        continue;
+      if (!white) {
+        c.r = static_cast<uint8_t>((c.r * tr) >> 8);
+        c.g = static_cast<uint8_t>((c.g * tg) >> 8);
+        c.b = static_cast<uint8_t>((c.b * tb) >> 8);
+      }
+      row[x] = alpha >= 255 ? Word(c) : Blend(Word(c), row[x], Weight(alpha));
     }
   }
 }
 
 void Painter::Stamp(const RenderedText& text, int left, int top, Color32 color) {
-  const Area a = Clipped({left, top, left + text.width, top + text.height});
+  // The outline first, in the colour that stands out from the text's, then the text over it.
+  const int r = text.outline_radius;
+  const uint8_t back = Luminance(color) > 140 ? 24 : 240;
+  StampCoverage(text.outline, text.width + 2 * r, text.height + 2 * r, left - r, top - r,
+                {back, back, back, color.a});
+  StampCoverage(text.coverage, text.width, text.height, left, top, color);
+}
+
+void Painter::StampCoverage(const std::vector<uint8_t>& coverage, int w, int h, int left, int top,
+                            Color32 color) {
+  if (coverage.size() != static_cast<size_t>(w) * static_cast<size_t>(h))
+    return;
+  const Area a = Clipped({left, top, left + w, top + h});
   const uint32_t word = Word(color);
   const auto width = static_cast<size_t>(out_->width);
   for (int y = a.top; y < a.bottom; ++y) {
     uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
-    const uint8_t* coverage = text.coverage.data() + static_cast<size_t>(y - top) * text.width;
+    const uint8_t* line = coverage.data() + static_cast<size_t>(y - top) * w;
     for (int x = a.left; x < a.right; ++x) {
-      if (const uint8_t c = coverage[x - left])
+      if (const uint8_t c = line[x - left])
         row[x] = Blend(word, row[x], Weight(c * color.a / 255));
     }
   }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Texts
-
-void Painter::WriteLabel(const DrawItem& box) {
-  const Area r = ToArea(box.rect);
-  if (box.text.empty() || r.bottom - r.top < kLabelSize + kLabelPadding ||
-      r.right - r.left < 2 * kLabelPadding) {
-    return;
-  }
-  const RenderedText* label = Rendered(box.text, kLabelSize, 0, TTF_WRAPPED_ALIGN_LEFT);
-  if (!label)
-    return;
-  // Dark writing on light boxes, light on dark ones, kept inside the box.
-  const Color32 c = box.color;
-  const uint8_t ink = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 140 ? 0 : 255;
-  clip_ = Clipped(r);
-  Stamp(*label, r.left + kLabelPadding, r.top + kLabelPadding, {ink, ink, ink, c.a});
-}
-
-void Painter::DrawText(const DrawItem& item) {
-  const int size =
-      std::clamp(item.best_fit ? FittingSize(item) : item.font_size, 1, kLargestFontSize);
-  const int wrap =
-      item.wrap && !item.best_fit ? std::max(1, static_cast<int>(std::lround(item.rect.width))) : 0;
-  const int align = HorizontalOf(item.alignment);
-  const RenderedText* text = Rendered(item.text, size, wrap, align);
-  if (!text)
-    return;
-  const Area r = ToArea(item.rect);
-  int left = r.left, top = r.top;
-  if (align == TTF_WRAPPED_ALIGN_CENTER)
-    left = r.left + (r.right - r.left - text->width) / 2;
-  else if (align == TTF_WRAPPED_ALIGN_RIGHT)
-    left = r.right - text->width;
-  const int vertical = VerticalOf(item.alignment);
-  if (vertical == 0)
-    top = r.top + (r.bottom - r.top - text->height) / 2;
-  else if (vertical > 0)
-    top = r.bottom - text->height;
-  Stamp(*text, left, top, item.color);
-}
-
-int Painter::FittingSize(const DrawItem& item) {
-  std::string key = item.text;
-  key += '\x1f' + std::to_string(item.font_size) + ',' + std::to_string(item.rect.width) + ',' +
-         std::to_string(item.rect.height);
-  if (auto it = fitted_.find(key); it != fitted_.end())
-    return it->second;
-  if (fitted_.size() > kMostFittedTexts)
-    fitted_.clear();
-  const int size = MeasureFittingSize(item);
-  fitted_.emplace(std::move(key), size);
-  return size;
-}
-
-int Painter::MeasureFittingSize(const DrawItem& item) {
-  const std::vector<std::string> lines = LinesOf(item.text);
-  const auto fits = [&](int size, double& scale) {
-    TTF_Font* font = FontOfSize(size);
-    if (!font)
-      return true;
-    int widest = 1;
-    for (const std::string& line : lines) {
-      int w = 0, h = 0;
-      TTF_SizeUTF8(font, line.c_str(), &w, &h);
-      widest = std::max(widest, w);
-    }
-    const int tall = std::max(1, TTF_FontLineSkip(font) * static_cast<int>(lines.size()));
-    scale = std::min(item.rect.width / widest, item.rect.height / tall);
-    return scale >= 1;
-  };
-  int size = std::clamp(item.font_size, 1, kLargestFontSize);
-  double scale = 1;
-  // Glyph sizes do not follow the font size exactly: scale once, then step down until it fits.
-  if (fits(size, scale))
-    return size;
-  size = std::max(1, static_cast<int>(size * scale));
-  for (int step = 0; step < 8 && size > 1 && !fits(size, scale); ++step)
-    --size;
-  return size;
-}
-
-const Painter::RenderedText* Painter::Rendered(const std::string& text, int size, int wrap_width,
-                                               int align) {
-  std::string key = text;
-  key += '\x1f' + std::to_string(size) + ',' + std::to_string(wrap_width) + ',' +
-         std::to_string(align);
-  if (auto it = texts_.find(key); it != texts_.end()) {
-    it->second.last_used = paint_count_;
-    return &it->second;
-  }
-  TTF_Font* font = FontOfSize(size);
-  if (!font)
-    return nullptr;
-  TTF_SetFontWrappedAlign(font, align);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-      font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap_width));
-  if (!surface)
-    return nullptr;  // nothing to show (an empty line) or glyphs the font cannot set
-  RenderedText rendered;
-  rendered.width = surface->w;
-  rendered.height = surface->h;
-  rendered.last_used = paint_count_;
-  rendered.coverage.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
-  // Blended text comes as 32-bit pixels whose alpha is the glyphs' coverage.
-  SDL_LockSurface(surface);
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(
-        static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      Uint8 r, g, b, a;
-      SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
-      rendered.coverage[static_cast<size_t>(y) * surface->w + x] = a;
-    }
-  }
-  SDL_UnlockSurface(surface);
-  SDL_FreeSurface(surface);
-  return &texts_.emplace(std::move(key), std::move(rendered)).first->second;
-}
-
-TTF_Font* Painter::FontOfSize(int size) {
-  if (font_missing_)
-    return nullptr;
-  if (auto it = fonts_.find(size); it != fonts_.end())
-    return it->second;
-  TTF_Font* font = TTF_OpenFont(font_file_.c_str(), size);
-  if (!font) {
-    font_missing_ = true;
-    Log::Error("Renderer: cannot open the font " + font_file_.string() + " (" + TTF_GetError() +
-               "); texts are not drawn");
-    return nullptr;
-  }
-  fonts_.emplace(size, font);
-  return font;
-}
-
-void Painter::DropUnusedTexts() {
-  std::erase_if(texts_, [this](const auto& entry) {
-    return paint_count_ - entry.second.last_used >= kTextKeepPaints;
-  });
 }
 
 }  // namespace engine

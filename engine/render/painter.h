@@ -2,9 +2,14 @@
 // a buffer of pixels, which the off-screen surface reads back and the window shows scaled, so
 // both show exactly the same picture.
 //
-// Boxes are filled and blended by their opacity; texts are set in the DejaVu font at their
-// pixel size, rasterised once and kept while they are shown (a text not drawn for a while is
-// dropped). Without the font, boxes are still drawn and texts are not (logged once).
+// Boxes are filled and blended by their opacity, pictures scaled to their boxes and tinted, both
+// cut where their masks are painted. Texts are set in the DejaVu font at their pixel size,
+// rasterised once and kept while they are shown (a text not drawn for a while is dropped). A
+// text in a box (a user-interface text, a box's name) fits it: set smaller, down to two fifths
+// of its size (the names from 16 to 9 pixels), then cut after its last whole letter that fits
+// with an ellipsis. Every text has an outline, dark around light letters and light around dark
+// ones, so it reads on any colour. Without the font, boxes are still drawn and texts are not
+// (logged once).
 //
 //   Painter painter(kDefaultFontFile);
 //   Pixels frame;
@@ -16,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,24 +52,68 @@ class Painter {
   struct Area {
     int left = 0, top = 0, right = 0, bottom = 0;
   };
-  // A text's coverage, one byte a pixel, as the font sets it.
+  // A text's coverage, one byte a pixel, as the font sets it, and its outline's: the coverage
+  // grown by `outline_radius` on every side.
   struct RenderedText {
     int width = 0, height = 0;
     std::vector<uint8_t> coverage;
+    int outline_radius = 1;
+    std::vector<uint8_t> outline;
     int64_t last_used = 0;
   };
+  // A picture scaled to the size it is drawn at, tinted (not yet faded), as 0xAARRGGBB words;
+  // kept while it is drawn at that size.
+  struct ScaledPicture {
+    std::shared_ptr<const Picture> picture;
+    int width = 0, height = 0;
+    Color32 tint;
+    int64_t last_used = 0;
+    std::vector<uint32_t> words;
+    bool opaque = true;
+    // Each row's stretches of one kind of pixel, row by row: clear ones are skipped, opaque
+    // ones copied, the others blended.
+    struct Run {
+      int start = 0, end = 0;
+      enum Kind : uint8_t { Clear, Opaque, Partial } kind = Clear;
+    };
+    std::vector<Run> runs;
+    std::vector<size_t> row_runs;  // where each row's runs begin in `runs`, and the end
+  };
+  // Pictures drawn larger than this are not kept scaled.
+  static constexpr int64_t kMostScaledPixels = int64_t{4096} * 4096;
+  // How a text is set to fit its room: its size and what it says (empty: nothing fits).
+  struct Fitted {
+    int size = 0;
+    std::string text;
+  };
+  // A text not drawn in this many paints is dropped from the cache.
+  static constexpr int64_t kTextKeepPaints = 120;
 
   Area ToArea(Rect r) const;
   Area Clipped(Area a) const;
   void Fill(Area a, Color32 color);
-  // Draws `picture` scaled over `to` (nearest pixels), at `opacity` of its own alpha.
-  void Draw(const Picture& picture, Area to, uint8_t opacity);
+  // Draws `picture` scaled over `to` and tinted, from its scaled copy.
+  void DrawScaled(const std::shared_ptr<const Picture>& picture, Area to, Color32 tint);
+  const ScaledPicture* Scaled(const std::shared_ptr<const Picture>& picture, int w, int h,
+                              Color32 tint);
+  // Draws `picture` (or a white box when null) scaled over `to` (nearest pixels), each pixel
+  // multiplied by `tint`, and cut away where `mask`, stretched over `to`, is painted.
+  void Draw(const Picture* picture, Area to, Color32 tint, const RenderTexture* mask);
+  // A text with its top-left corner at (left, top), over its outline.
   void Stamp(const RenderedText& text, int left, int top, Color32 color);
+  void StampCoverage(const std::vector<uint8_t>& coverage, int w, int h, int left, int top,
+                     Color32 color);
+  static uint8_t Luminance(Color32 c);
   void WriteLabel(const DrawItem& box);
   void DrawText(const DrawItem& item);
   // A text set at `size` (broken at `wrap_width` pixels, 0 for line ends only), or null when it
   // cannot be.
   const RenderedText* Rendered(const std::string& text, int size, int wrap_width, int align);
+  // The text at `size`, or smaller down to `smallest`, that fits `width` x `height` pixels
+  // (broken at the width when it `wraps`); at the smallest size, cut after the most letters that
+  // fit with an ellipsis. Worked out once for each text and room.
+  const Fitted& Fit(const std::string& text, int size, int smallest, int width, int height,
+                    bool wraps, int align);
   // The largest size up to the item's that fits the text into its rectangle.
   int FittingSize(const DrawItem& item);
   int MeasureFittingSize(const DrawItem& item);
@@ -76,10 +126,14 @@ class Painter {
   std::map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, RenderedText> texts_;
   std::unordered_map<std::string, int> fitted_;  // best-fit sizes by text, size and rectangle
+  std::unordered_map<std::string, Fitted> fitted_texts_;  // by text, sizes and room
   int64_t paint_count_ = 0;
   // The picture being painted and the area the current item may touch.
   Pixels* out_ = nullptr;
   Area clip_;
+  // A picture's and a mask's source column for each drawn column.
+  std::vector<int> columns_, mask_columns_;
+  std::vector<ScaledPicture> scaled_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "engine/io/render_target_mask.h"
 #include "engine/log.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
@@ -12,8 +13,8 @@ namespace Bomsel {
 
 void MaskCamera::Awake() {
   Instance = this;
-  if (target_.width() != Width || target_.height() != Height)
-    target_ = engine::RenderTexture(Width, Height);
+  if (target_->width() != Width || target_->height() != Height)
+    target_ = std::make_shared<engine::RenderTexture>(Width, Height);
 }
 
 void MaskCamera::SetDustOpacity(float alpha) {
@@ -33,8 +34,13 @@ void MaskCamera::Init() {
   image_shown = false;
   clear_gl = true;
   newHolePosition.reset();
-  if (dust)
+  if (dust) {
     dust->SetActive(true);
+    auto* holes = dust->GetComponent<engine::RenderTargetMask>();
+    if (!holes)
+      holes = dust->AddComponent<engine::RenderTargetMask>();
+    holes->target = target_;
+  }
   count = 0;
 }
 
@@ -95,14 +101,14 @@ std::unique_ptr<engine::Texture2D> MaskCamera::CutHole(engine::Vector2 point) {
   const float bottom = (point.y - h / scale * 0.5f) / height;
   const float right = left + w / (width * scale);
   const float top = bottom + h / (height * scale);
-  target_.DrawQuad({{{{left, top}, {0, 1}},
-                     {{right, top}, {1, 1}},
-                     {{right, bottom}, {1, 0}},
-                     {{left, bottom}, {0, 0}}}},
-                   eraser_material);
+  target_->DrawQuad({{{{left, top}, {0, 1}},
+                      {{right, top}, {1, 1}},
+                      {{right, bottom}, {1, 0}},
+                      {{left, bottom}, {0, 0}}}},
+                    eraser_material);
   // Read back as drawn: no compression, so the count of painted pixels is exact.
   auto copy = std::make_unique<engine::Texture2D>(Width, Height);
-  target_.ReadPixels({0, 0, Width, Height}, *copy, 0, 0);
+  target_->ReadPixels({0, 0, Width, Height}, *copy, 0, 0);
   return copy;
 }
 
@@ -111,7 +117,7 @@ void MaskCamera::LateUpdate() {
     return;
   if (clear_gl) {
     clear_gl = false;
-    target_.Clear({0, 0, 0, 0});
+    target_->Clear({0, 0, 0, 0});
   }
   if (!newHolePosition)
     return;

@@ -7,7 +7,8 @@
 // A stamp is the eraser texture's size divided by `scale` in mask pixels, centred on the finger.
 // The wipe controller (scenes/scene11/cleaning.h) calls Init for each figure and Process each
 // frame; the painting happens after the frame's updates (LateUpdate), where a camera would have
-// drawn. Nothing is cleared between strokes of one figure, so strokes add up.
+// drawn. Nothing is cleared between strokes of one figure, so strokes add up. The dust carries
+// the target as its mask (engine/io/render_target_mask.h), so each frame shows the holes rubbed.
 //
 //   MaskCamera::Instance->Init();      // fresh dust over the next figure
 //   if (MaskCamera::Instance->isCleared) Praise();
@@ -70,7 +71,7 @@ class MaskCamera : public InputBase {
   std::unique_ptr<engine::Texture2D> CutHole(engine::Vector2 point);
 
   // The mask as painted so far.
-  const engine::RenderTexture& target() const { return target_; }
+  const engine::RenderTexture& target() const { return *target_; }
 
  protected:
   void Awake() override;
@@ -79,7 +80,8 @@ class MaskCamera : public InputBase {
  private:
   void SetDustOpacity(float alpha);
 
-  engine::RenderTexture target_{150, 60};
+  // Shared with the dust's mask, which draws the dust only where the target is not painted.
+  std::shared_ptr<engine::RenderTexture> target_ = std::make_shared<engine::RenderTexture>(150, 60);
 };
 
 }  // namespace Bomsel

@@ -19,6 +19,8 @@ namespace engine::testing {
 
 class UiInputTest : public EngineTest {
  protected:
+  explicit UiInputTest(EngineOptions options = {}) : EngineTest(std::move(options)) {}
+
   // A screen-space canvas that takes taps.
   static GameObject* MakeCanvas(std::string name, int sortingOrder = 0) {
     GameObject* go = GameObject::Create(std::move(name), TransformKind::Rect);

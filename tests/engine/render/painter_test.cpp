@@ -1,9 +1,11 @@
 // Frames painted off-screen, read back pixel by pixel: colours, sorting, fades and texts.
 #include <gtest/gtest.h>
 
+#include "engine/animator.h"
 #include "engine/log.h"
 #include "engine/text_mesh.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/support/animator_controllers.h"
 
 namespace engine::testing {
 namespace {
@@ -141,6 +143,27 @@ TEST_F(RenderTest, AnImageWithARunTimePictureShowsItScaledAtItsOpacityWithoutALa
   const Color32 half = PixelAt(110, 290);
   EXPECT_NEAR(half.r, (255 + 51) / 2, 2);
   EXPECT_NEAR(half.b, 153 / 2, 2);
+}
+
+TEST_F(RenderTest, AClipThatOnlyFadesChangesTheDrawnSprite) {
+  AddController("Pulse", R"({"clips": {"pulse": {"length": 1, "loop": true,
+                                                 "opacity": [[0, 0], [0.5, 1], [1, 0]]}},
+                             "layers": [{"states": [{"name": "Pulse", "clip": "pulse"}]}]})");
+  SpriteRenderer* glow = MakeSprite("Glow", {0, 0}, {4, 4}, {1, 0, 0, 1});
+  glow->gameObject().AddComponent<Animator>()->SetController("Pulse");
+  // Made before the first frame, the clip is 0.1 s in after it.
+  Tick();
+  Paint();
+  EXPECT_TRUE(Near(PixelAt(850, 400), {91, 81, 122, 255})) << "0.2 at 0.1 s";
+  Tick(4);
+  Paint();
+  EXPECT_EQ(PixelAt(850, 400), kRed) << "half way it is whole";
+  Tick(2);
+  Paint();
+  EXPECT_TRUE(Near(PixelAt(850, 400), {173, 41, 61, 255})) << "then fades: 0.6 at 0.7 s";
+  Tick(3);
+  Paint();
+  EXPECT_EQ(PixelAt(850, 400), kSky) << "clear at the loop's end";
 }
 
 TEST_F(RenderTest, WithoutTheFontBoxesAreStillDrawn) {

@@ -20,7 +20,7 @@ namespace engine::testing {
 
 class RenderTest : public UiInputTest {
  protected:
-  RenderTest() {
+  explicit RenderTest(EngineOptions options = {}) : UiInputTest(std::move(options)) {
     GameObject* go = GameObject::Create("Main Camera");
     go->tag = "MainCamera";
     go->transform().localPosition = {0, 0, -10};

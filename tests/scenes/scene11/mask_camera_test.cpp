@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/render_target_mask.h"
 #include "engine/io/texture.h"
 #include "tests/scenes/scene11/wipe_fixture.h"
 
@@ -44,6 +45,24 @@ TEST_F(MaskCameraTest, AStampIsTheBrushOverFiveAroundTheFingerAndStrokesAddUp) {
   Tick();
   EXPECT_EQ(Painted(), 200);
   EXPECT_FALSE(mask_->isCleared);
+}
+
+TEST_F(MaskCameraTest, TheDustIsMaskedByTheTargetItPaintsSoEachFrameShowsTheHoles) {
+  MakeWipeGame(50, 50);
+  Tick();
+  const auto* holes = dust_->GetComponent<engine::RenderTargetMask>();
+  ASSERT_NE(holes, nullptr);
+  EXPECT_EQ(holes->target.get(), &mask_->target());
+  Press(At(75, 30));
+  Tick();
+  EXPECT_NE(holes->target->GetPixel(75, 30).a, 0) << "the mask drawn shows the stamp";
+  // The next figure's dust is whole again, and still masked by the same target.
+  Release(At(75, 30));
+  Tick();
+  mask_->Init();
+  Tick();
+  EXPECT_EQ(dust_->GetComponent<engine::RenderTargetMask>(), holes) << "one mask, not two";
+  EXPECT_EQ(holes->target->GetPixel(75, 30).a, 0);
 }
 
 TEST_F(MaskCameraTest, TheRevealComesWithTheStampThatBringsTheShareToThreeTenthsExactly) {
