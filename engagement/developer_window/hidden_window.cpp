@@ -62,6 +62,14 @@ Window::HiddenWindow(std::string backToSceneName)
   canvas_ = &baseTran->parent()->gameObject();
 }
 
+Window::~HiddenWindow() {
+  UnsubscribeEvents();
+  ADS::AdsInterop::OnInterstitialClosed -=
+      engine::Callback<void()>(this, &HiddenWindow::OnTestAdClosed);
+  ADS::AdsInterop::OnRewardedClosed -=
+      engine::Callback<void()>(this, &HiddenWindow::OnTestAdClosed);
+}
+
 void Window::Build() {
   CoroutineHandler::Start(BuildSteps(shared_from_this()));
 }

@@ -33,6 +33,10 @@ class HiddenInformation::HiddenWindow : public CanvasConstructor,
   static constexpr double status_refresh = 3;
 
   explicit HiddenWindow(std::string backToSceneName);
+  // Leaves every event it still hears, so a window replaced or reset is never called.
+  ~HiddenWindow();
+  HiddenWindow(const HiddenWindow&) = delete;
+  HiddenWindow& operator=(const HiddenWindow&) = delete;
   // Starts building the window, one step a frame, on the persistent runner.
   void Build();
 
@@ -82,7 +86,8 @@ class HiddenInformation::HiddenWindow : public CanvasConstructor,
                          void (HiddenWindow::*)(bool));
   void SetRewardedResult(const std::string& result);
   void OnAdsEnabled(bool enabled);
-  void OnAdStatusChanged(ADS::AdType type, const std::string& label, bool available);
+  // The wrapper's ad event: a network told what it holds.
+  void OnAdEvent(const std::string& label, ADS::AdType type, bool available);
   // The end of a test ad: the window comes back.
   void OnTestAdClosed();
 

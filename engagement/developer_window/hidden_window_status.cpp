@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/interop/ad_events_listener.h"
 #include "ads/mediation/ads_settings.h"
 #include "engagement/developer_window/hidden_window.h"
 #include "engagement/developer_window/window_ads.h"
@@ -100,7 +101,7 @@ void Window::OnAdsEnabled(bool enabled) {
     adsEnabledInfo->text = std::string("ADS: ") + (enabled ? "True" : "False");
 }
 
-void Window::OnAdStatusChanged(AdType, const std::string&, bool) {
+void Window::OnAdEvent(const std::string&, AdType, bool) {
   UpdateAdStatus();
 }
 
@@ -157,14 +158,14 @@ void Window::UpdateAdStatus() {
 }
 
 void Window::SubscribeEvents() {
-  AdsInterop::OnStatusChanged +=
-      engine::Callback<ADS::AdsInterop::AdStatusChanged>(this, &HiddenWindow::OnAdStatusChanged);
+  ADS::AdEventsListener::OnAdEvent +=
+      engine::Callback<ADS::AdEventsListener::AdEventSignature>(this, &HiddenWindow::OnAdEvent);
   AdsInterop::OnAdsEnabled += engine::Callback<void(bool)>(this, &HiddenWindow::OnAdsEnabled);
 }
 
 void Window::UnsubscribeEvents() {
-  AdsInterop::OnStatusChanged -=
-      engine::Callback<ADS::AdsInterop::AdStatusChanged>(this, &HiddenWindow::OnAdStatusChanged);
+  ADS::AdEventsListener::OnAdEvent -=
+      engine::Callback<ADS::AdEventsListener::AdEventSignature>(this, &HiddenWindow::OnAdEvent);
   AdsInterop::OnAdsEnabled -= engine::Callback<void(bool)>(this, &HiddenWindow::OnAdsEnabled);
 }
 

@@ -2,96 +2,62 @@
 
 #include <utility>
 
-#include "framework/ads_interop/ads_interop.h"
-#include "framework/services/next_frame_call.h"
+#include "ads/interop/manager_google.h"
+#include "ads/placement/base_banner_lifecycle.h"
 
 namespace Kelvo {
 
-using ADS::AdsInterop;
-using ADS::AdsServices;
+using ADS::ManagerGoogle;
 
-bool WindowAds::ShowInterstitial(bool /*not_used_arg*/, bool force_show) {
-  if (!force_show)
-    return AdsServices::ShowInterstitial();
-  if (AdsInterop::ShowInterstitialAd())
-    return true;
-  // Every caller waiting for the interstitial hears it closed, on the next frame.
-  NextFrameCall::Add(engine::Callback<void()>(&AdsInterop::InterstitialClosed));
-  return false;
+bool WindowAds::ShowInterstitial(bool not_used_arg, bool force_show) {
+  return ManagerGoogle::ShowInterstitial(not_used_arg, force_show);
 }
 
-bool WindowAds::TryShowRewardedVideoAd(Action success, Action fail, bool /*ignore_delay*/) {
-  if (!AdsInterop::ShowRewarded()) {
-    if (fail)
-      fail();
-    NextFrameCall::Add(engine::Callback<void()>(&AdsInterop::RewardedClosed));
-    return false;
-  }
-  rewarded_success_ = std::move(success);
-  rewarded_fail_ = std::move(fail);
-  rewarded_completed_ = false;
-  AdsInterop::OnRewardedCompleted +=
-      engine::Callback<void()>(this, &WindowAds::OnRewardedCompleted);
-  AdsInterop::OnRewardedClosed += engine::Callback<void()>(this, &WindowAds::OnRewardedClosed);
-  return true;
-}
-
-void WindowAds::OnRewardedCompleted() {
-  rewarded_completed_ = true;
-}
-
-void WindowAds::OnRewardedClosed() {
-  AdsInterop::OnRewardedCompleted -=
-      engine::Callback<void()>(this, &WindowAds::OnRewardedCompleted);
-  AdsInterop::OnRewardedClosed -= engine::Callback<void()>(this, &WindowAds::OnRewardedClosed);
-  const Action done = rewarded_completed_ ? rewarded_success_ : rewarded_fail_;
-  if (done)
-    done();
+bool WindowAds::TryShowRewardedVideoAd(Action success, Action fail, bool ignore_delay) {
+  return ManagerGoogle::TryShowRewardedVideoAd(std::move(success), std::move(fail), false,
+                                               ignore_delay);
 }
 
 void WindowAds::ShowSmallBanner(ADS::AdPosition position) {
-  AdsInterop::RefreshBannerAd(position, std::nullopt);
-  AdsInterop::ShowBannerAd(false);
+  ManagerGoogle::ShowSmallBanner(false, position);
 }
 
-void WindowAds::ShowNativeBanner(ADS::AdPosition position) {
-  AdsInterop::RefreshNativeAd(position, std::nullopt);
-  AdsInterop::ShowNativeAd(false);
+void WindowAds::ShowNativeBanner(ADS::AdPosition /*position*/) {
+  ManagerGoogle::ShowNativeBanner(false);
 }
 
 void WindowAds::HideSmallBanner() {
-  AdsInterop::HideBannerAd();
+  ManagerGoogle::HideSmallBanner(false);
 }
 
 void WindowAds::HideNativeBanner() {
-  AdsInterop::HideNativeAd();
+  ManagerGoogle::HideNativeBanner(false);
 }
 
 void WindowAds::RefreshSmallBanner(ADS::AdPosition position, ADS::AdSize size) {
-  AdsInterop::RefreshBannerAd(position, size);
+  ManagerGoogle::RefreshSmallBanner(position, size);
 }
 
 void WindowAds::RefreshNativeBanner(ADS::AdPosition position, ADS::AdSize size) {
-  AdsInterop::RefreshNativeAd(position, size);
+  ManagerGoogle::RefreshNativeBanner(position, size);
 }
 
 void WindowAds::ResetLastInterstitialTime() {
-  AdsServices::ResetLastInterstitialTime();
+  ManagerGoogle::ResetLastInterstitialTime();
 }
 
 bool WindowAds::IsAdmobEnabled() {
-  // Without the wrapper's switch the ads count as on, as a fresh installation has them.
-  return true;
+  return ManagerGoogle::IsAdmobEnabled();
 }
 
 ADS::IBannerLifecycle* WindowAds::small_banner_lifecycle() {
-  const std::shared_ptr<ADS::IAdsWrapper>& wrapper = AdsServices::wrapper;
-  return wrapper ? wrapper->small_banner_lifecycle() : nullptr;
+  ManagerGoogle::EnsureInitialised();
+  return ManagerGoogle::small_banner_lifecycle.get();
 }
 
 ADS::IBannerLifecycle* WindowAds::native_banner_lifecycle() {
-  const std::shared_ptr<ADS::IAdsWrapper>& wrapper = AdsServices::wrapper;
-  return wrapper ? wrapper->native_banner_lifecycle() : nullptr;
+  ManagerGoogle::EnsureInitialised();
+  return ManagerGoogle::native_banner_lifecycle.get();
 }
 
 }  // namespace Kelvo

@@ -1,10 +1,9 @@
-// What the developer window asks of the ads wrapper: forced test shows of an interstitial and a
-// rewarded video, the small and native banners shown, hidden and placed, the interstitial pacing
-// restarted, the ads switch read, and the wrapper's banner lifecycles.
+// What the developer window asks of the ads wrapper (ManagerGoogle): forced test shows of an
+// interstitial and a rewarded video, the small and native banners shown, hidden and placed, the
+// interstitial pacing restarted, the ads switch read, and the wrapper's banner lifecycles.
 //
-// The running game's calls go through `current`; by default they go to the framework's ads facade
-// (a forced show skips the pacing, so it asks the facade's manager at once) and to the wrapper
-// registered with AdsServices. Tests install a fake.
+// The running game's calls go through `current`, which passes each to the wrapper; tests install
+// a fake that records them.
 //
 //   Kelvo::WindowAds::current->ShowInterstitial(false, true);
 #pragma once
@@ -42,14 +41,6 @@ class WindowAds {
 
   static inline engine::GameStatic<std::shared_ptr<WindowAds>> current{
       std::make_shared<WindowAds>()};
-
- private:
-  void OnRewardedCompleted();
-  void OnRewardedClosed();
-
-  Action rewarded_success_;
-  Action rewarded_fail_;
-  bool rewarded_completed_ = false;
 };
 
 }  // namespace Kelvo

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/interop/manager_google.h"
 #include "engagement/rateme/rate_me_components.h"
 #include "engine/device.h"
 #include "engine/io/preferences.h"
@@ -11,7 +12,6 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/time.h"
-#include "framework/ads_interop/ads_wrapper.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/game/open_url.h"
 #include "framework/localization/languages.h"
@@ -187,7 +187,7 @@ bool RateMeModule::ShowDialogue(bool show, bool forse, bool load_scene) {
 
 void RateMeModule::ActivatePanel(bool show) {
   if (show)
-    Kelvo::ADS::AdsServices::ResetLastInterstitialTime();
+    Kelvo::ADS::ManagerGoogle::ResetLastInterstitialTime();
   LoadPrefab();
   if (rate_me_panel)
     rate_me_panel->SetActive(show);

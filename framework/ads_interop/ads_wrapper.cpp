@@ -12,9 +12,4 @@ bool AdsServices::ShowInterstitial() {
   return false;
 }
 
-void AdsServices::ResetLastInterstitialTime() {
-  if (wrapper)
-    wrapper->ResetLastInterstitialTime();
-}
-
 }  // namespace Kelvo::ADS

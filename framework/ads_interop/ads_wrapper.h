@@ -28,8 +28,6 @@ class IAdsWrapper {
   // The paced interstitial request; a false answer has already posted the interstitial-closed
   // event to the next frame.
   virtual bool ShowInterstitial() = 0;
-  // Counts the interstitial delay from now, as after a shown interstitial.
-  virtual void ResetLastInterstitialTime() {}
   virtual IBannerLifecycle* small_banner_lifecycle() = 0;
   virtual IBannerLifecycle* native_banner_lifecycle() = 0;
 };
@@ -52,8 +50,6 @@ struct AdsServices {
   // The wrapper's paced interstitial, or, with no wrapper, the closed event on the next frame
   // (nothing could be shown).
   static bool ShowInterstitial();
-  // The wrapper's ResetLastInterstitialTime; nothing without a wrapper.
-  static void ResetLastInterstitialTime();
 };
 
 }  // namespace Kelvo::ADS

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/interop/manager_google.h"
 #include "ads/mediation/ads_settings.h"
 #include "ads/mediation/ads_settings_data.h"
 #include "engagement/developer_window/hidden_window.h"
+#include "engine/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "tests/engagement/developer_window/developer_window_fixture.h"
 
@@ -48,7 +50,10 @@ class FakeStatus final : public ADS::IAdStatus {
 class FakeManager final : public ADS::IAdsManager {
  public:
   void InitAds(bool) override {}
-  bool ShowAd(AdType) override { return false; }
+  bool ShowAd(AdType type) override {
+    shown.push_back(type);
+    return false;
+  }
   bool HideAd(AdType) override { return false; }
   bool IsAdLoaded(AdType) override { return false; }
   void SetConsent(bool) override {}
@@ -62,6 +67,7 @@ class FakeManager final : public ADS::IAdsManager {
     return statuses[type];
   }
   std::map<AdType, std::vector<std::shared_ptr<ADS::IAdStatus>>> statuses;
+  std::vector<AdType> shown;
 };
 
 TEST(ProviderStatusText, ColourStateClassAndError) {
@@ -168,6 +174,19 @@ TEST_F(ProviderRowsTest, WithoutAManagerTheWindowHasNoRows) {
   OpenWindow();
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(Active("HiddenPanel"));
+}
+
+TEST_F(ProviderRowsTest, TheGamesWindowAsksTheAdsWrapperItselfAndRestartsItsPacing) {
+  WindowAds::current = std::make_shared<WindowAds>();
+  OpenWindow();
+  // Just after an interstitial's pacing began: a forced test still asks the manager at once.
+  ADS::ManagerGoogle::ResetLastInterstitialTime();
+  Tap("ShowInterstitial");
+  EXPECT_THAT(manager->shown, ElementsAre(AdType::Interstitial));
+  EXPECT_TRUE(Active("HiddenPanel"));
+  Tick(120, kFrame);
+  Tap("Close");
+  EXPECT_DOUBLE_EQ(ADS::ManagerGoogle::last_interstitial_time, engine::Time::time());
 }
 
 }  // namespace
