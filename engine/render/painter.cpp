@@ -139,6 +139,11 @@ const Painter::ScaledPicture* Painter::Scaled(const std::shared_ptr<const Pictur
   }
   if (!Whole(*picture) || static_cast<int64_t>(w) * h > kMostScaledPixels)
     return nullptr;
+  // A picture drawn at a size or tint it had not before (one that grows or changes colour as a
+  // tween plays) keeps only the copies this paint uses, so a growing picture costs one copy.
+  std::erase_if(scaled_, [&](const ScaledPicture& old) {
+    return old.picture == picture && old.last_used < paint_count_;
+  });
   ScaledPicture scaled{picture, w, h, tint, paint_count_, {}, true};
   scaled.words.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   const uint32_t tr = Weight(tint.r), tg = Weight(tint.g), tb = Weight(tint.b);

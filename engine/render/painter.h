@@ -62,7 +62,8 @@ class Painter {
     int64_t last_used = 0;
   };
   // A picture scaled to the size it is drawn at, tinted (not yet faded), as 0xAARRGGBB words;
-  // kept while it is drawn at that size.
+  // kept while it is drawn at that size and tint, and dropped when the picture is drawn at
+  // another one in a later paint.
   struct ScaledPicture {
     std::shared_ptr<const Picture> picture;
     int width = 0, height = 0;

@@ -162,6 +162,24 @@ TEST_F(PictureCache, ReadsEachPictureOnceAndRemembersAMissingOne) {
             Resources::Current().LoadPicture("quarters"));
 }
 
+TEST_F(PictureTest, APictureThatGrowsOrChangesColourIsDrawnAsItIsNow) {
+  SpriteRenderer* sprite = MakePictureSprite("quarters");
+  Paint();
+  ASSERT_EQ(PixelAt(700, 800), kSky);
+  sprite->size = {6, 6};  // 636 .. 1284 by 216 .. 864
+  Paint();
+  EXPECT_EQ(PixelAt(700, 800), kRed);
+  EXPECT_TRUE(Near(PixelAt(1250, 250), {153, 178, 204, 255})) << "the half-clear quarter, grown";
+  sprite->color = {0, 1, 1, 1};
+  Paint();
+  EXPECT_EQ(PixelAt(700, 800), (Color32{0, 0, 0, 255}));
+  sprite->size = {4, 4};
+  sprite->color = Color::White();
+  Paint();
+  EXPECT_EQ(PixelAt(700, 800), kSky);
+  EXPECT_EQ(PixelAt(750, 750), kRed) << "back at its first size";
+}
+
 TEST_F(PictureTest, NamesThatLeaveThePicturesFolderAreNone) {
   for (const char* name : {"../Pictures/quarters", "/etc/passwd", "", "a\\b"})
     EXPECT_EQ(Resources::Current().LoadPicture(name), nullptr) << name;
