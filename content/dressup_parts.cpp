@@ -195,8 +195,8 @@ engine::GameObject* MakeThoughtCloud(engine::Vector3 position) {
   cloud->transform().localPosition = position;
   kit::AnimatorOf(*cloud, "ThoughtCloud");
   cloud->AddComponent<Bomsel::OnAnimatorEvents>();
-  kit::Sprite(*kit::Child(*cloud, "cloud_base", {}),
-              {.color = {1, 1, 1, 0.9f}, .size = {4, 3}, .layer = "up1"});
+  // On the layer its copies are drawn on, under them: a copy keeps its own orders, raised.
+  kit::Sprite(*kit::Child(*cloud, "cloud_base", {}), {.color = {1, 1, 1, 0.9f}, .size = {4, 3}});
   kit::Child(*cloud, "CloudEntityPos", {0, -0.3f, 0});
   kit::Child(*cloud, "CloudHead", {-1, 0.7f, 0});
   kit::Child(*cloud, "CloudBody", {1, 0.7f, 0});

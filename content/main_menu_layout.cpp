@@ -1,5 +1,8 @@
 #include "content/main_menu_layout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -19,6 +22,7 @@
 #include "story/characters/player_controller.h"
 #include "story/menu/main_menu_controller.h"
 #include "story/menu/menu_way.h"
+#include "story/menu/press_look.h"
 #include "story/relay/on_animator_events.h"
 
 namespace content {
@@ -57,8 +61,11 @@ const struct {
     {"Scene_11ValleyBall", {6.25f, -0.95f}},
     {"Scene_12", {3.75f, -2.9f}},
 };
-// Where the path to the first level begins.
-constexpr engine::Vector2 kMapStart = {3.6f, 4.5f};
+// The start of the map, from which the path to the first level leads, and the sizes of what
+// the paths join.
+constexpr engine::Vector2 kMapStart = {4.0f, 4.2f};
+constexpr engine::Vector2 kStartSize = {0.9f, 0.5f};
+constexpr engine::Vector2 kFrameSize = {1.4f, 1.1f};
 // The middle of the album page's shown part, where a new photo print stands before it flies.
 constexpr engine::Vector2 kPrintAt = {3.75f, 0.5f};
 
@@ -70,32 +77,56 @@ std::string LevelName(std::string object) {
 // The level's map object: its frame with the collider that taps meet, and its photo slot.
 engine::GameObject* MakeLevel(const char* name, engine::Vector2 at, engine::GameObject& album) {
   engine::GameObject* level = kit::Place(name, {at.x, at.y, 0}, &album);
-  kit::Sprite(*level, {.color = kFrame, .size = {1.4f, 1.1f}, .order = 2});
-  kit::TapBox(*level, {1.4f, 1.1f});
+  kit::Sprite(*level, {.color = kFrame, .size = kFrameSize, .order = 2});
+  kit::TapBox(*level, kFrameSize);
   engine::GameObject* slot = kit::Place(LevelName(name) + "_photoPos", {at.x, at.y, 0}, level);
   kit::Sprite(*slot, {.color = kSlot, .size = kPhotoSize, .order = 3});
   return level;
 }
 
-// The dotted path from `from` to the level at `to`: dots "0" to "3", evenly spaced in the
-// gap between the two frames (the levels stand far enough apart that no dot touches a frame).
-void MakePath(const std::string& level, engine::Vector2 from, engine::Vector2 to,
-              engine::GameObject& album) {
+// How far along the line from the middle of a box of `size` in direction `d` the line leaves it.
+float Leaves(engine::Vector2 size, engine::Vector2 d) {
+  const float x = d.x == 0 ? 1e9f : size.x / 2 / std::abs(d.x);
+  const float y = d.y == 0 ? 1e9f : size.y / 2 / std::abs(d.y);
+  return std::min(x, y);
+}
+
+// The dotted path from a box of `from_size` at `from` to the level at `to`: dots "0" to "3",
+// evenly spaced in the open stretch between the two, so that every dot leads somewhere.
+void MakePath(const std::string& level, engine::Vector2 from, engine::Vector2 from_size,
+              engine::Vector2 to, engine::GameObject& album) {
   engine::GameObject* path = kit::Place("Way" + level, {0, 0, 0}, &album);
+  const engine::Vector2 d = {to.x - from.x, to.y - from.y};
+  const float first = Leaves(from_size, d);
+  const float last = 1 - Leaves(kFrameSize, d);
   for (int i = 0; i < kDotsPerPath; ++i) {
-    // Between the frames: from 35 % to 65 % of the way.
-    const float f = 0.35f + 0.3f * static_cast<float>(i) / (kDotsPerPath - 1);
-    engine::GameObject* dot = kit::Place(
-        std::to_string(i), {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, 0}, path);
+    const float f = first + (last - first) * static_cast<float>(i + 1) / (kDotsPerPath + 1);
+    engine::GameObject* dot =
+        kit::Place(std::to_string(i), {from.x + d.x * f, from.y + d.y * f, 0}, path);
     kit::Sprite(*dot, {.color = kDot, .size = {0.2f, 0.2f}, .order = 2});
   }
   path->AddComponent<Bomsel::MenuWay>();
 }
 
-// The photo print of a level, hidden until the menu returns from that level's photo.
-void MakePrint(const std::string& level) {
+// The photo print of a level, hidden until the menu returns from that level's photo: a white
+// border round a picture of the level, with the name its frame on the map bears.
+void MakePrint(const std::string& level, const char* object, int index) {
   engine::GameObject* print = kit::Place(level + "_isPhoto", {kPrintAt.x, kPrintAt.y, 0});
   kit::Sprite(*print, {.color = engine::Color::White(), .size = kPhotoSize, .order = 10});
+  // Each level's picture in a colour of its own, from a few that stand out on the album.
+  constexpr engine::Color kPictures[] = {{0.3f, 0.6f, 0.9f, 1},
+                                         {0.35f, 0.7f, 0.35f, 1},
+                                         {0.95f, 0.55f, 0.2f, 1},
+                                         {0.2f, 0.65f, 0.65f, 1},
+                                         {0.75f, 0.3f, 0.55f, 1}};
+  kit::Sprite(*kit::Child(*print, level + "_picture", {0, -0.04f, 0}),
+              {.color = kPictures[index % std::size(kPictures)],
+               .size = {kPhotoSize.x - 0.16f, kPhotoSize.y - 0.24f},
+               .order = 11,
+               .picture = level});
+  // Texts are not raised with the print's sprites as it comes home: this one starts above.
+  kit::Text(*kit::Child(*print, level + "_title", {0, -0.04f, 0}),
+            {.text = object, .height = 0.16f, .color = {255, 255, 255, 255}, .order = 400});
   print->transform().localScale = {kPrintScale, kPrintScale, 1};
   print->transform().localEulerAngles = {0, 0, 12};
   print->SetActive(false);
@@ -115,6 +146,7 @@ engine::Button* MakeAgeButton(engine::GameObject& canvas, const char* name, floa
                 {.anchor = {0, 0}, .position = {x, 790}, .size = {220, 130}});
   kit::Face(*press, {.color = {0.85f, 0.5f, 0.15f, 1}, .taps = false});
   pressed = kit::AnimatorOf(*press, "MainMenu/AgeButton");
+  press->AddComponent<Bomsel::PressLook>();
   const engine::Handle<engine::GameObject> shown = press;
   button->onClick.AddListener(engine::Callback<void()>::FromLambda([shown] {
     if (shown)
@@ -165,15 +197,20 @@ void BuildMainMenu(engine::Scene&) {
 
   // The map: the levels, the paths leading to them and their photo prints.
   std::vector<Bomsel::MainMenuController::MenuLevelParams> levels;
+  kit::Sprite(*kit::Place("MapStart", {kMapStart.x, kMapStart.y, 0}, album),
+              {.color = kDot, .size = kStartSize, .order = 2, .picture = "start"});
   engine::Vector2 from = kMapStart;
+  engine::Vector2 from_size = kStartSize;
+  int index = 0;
   for (const auto& level : kLevels) {
     const std::string name = LevelName(level.object);
-    MakePath(name, from, level.at, *album);
+    MakePath(name, from, from_size, level.at, *album);
     Bomsel::MainMenuController::MenuLevelParams record;
     record.goSceneElement = MakeLevel(level.object, level.at, *album);
     levels.push_back(std::move(record));
-    MakePrint(name);
+    MakePrint(name, level.object, index++);
     from = level.at;
+    from_size = kFrameSize;
   }
 
   engine::GameObject* foto = kit::Place("FotoPrint", {0, 0, 0});

@@ -104,7 +104,8 @@ void BuildScene10(engine::Scene&) {
   kit::Sprite(*arrow,
               {.color = {1, 1, 1, 0.9f}, .size = {1.6f, 1.6f}, .order = 50, .layer = "up4"});
   kit::AnimatorOf(*arrow, "Scene10/TaskRaw");
-  engine::GameObject* score = kit::Place("TextPoints", {6.5f, 4, 0}, view);
+  // Below the in-game button bar of the upper right corner, clear of it.
+  engine::GameObject* score = kit::Place("TextPoints", {6.5f, 3, 0}, view);
   kit::Text(*score, {.height = 0.8f, .color = kInk});
   kit::AnimatorOf(*score, "Scene10/TextPoints");
 

@@ -245,7 +245,8 @@ volleyball::C_CloudEffect* BuildClouds() {
 }
 
 volleyball::C_TextEffect* BuildCountdown() {
-  engine::GameObject* object = kit::Place("CountdownText", {0, 0, 0});
+  // Over the sea, above the top of the white net, where the white digits read.
+  engine::GameObject* object = kit::Place("CountdownText", {0, 2.3f, 0});
   kit::Text(*object, {.height = 2, .color = kWhite, .order = 140, .layer = "UI"});
   auto* text = object->AddComponent<volleyball::C_TextEffect>();
   text->_phrazes = {"3", "2", "1"};

@@ -18,8 +18,13 @@ using Bomsel::PlayerType;
 constexpr const char* kScene = "Scene3Lift";
 constexpr int kFloors = 12;
 constexpr int kFirstFloor = 1;
+// The panel fits the close-up (2.7 units high) with room above it for the in-game button bar,
+// so the camera looks a little above the panel's middle.
 constexpr engine::Vector2 kPanel = {6.6f, 0.2f};
-constexpr engine::Vector2 kButton = {0.5f, 0.34f};
+constexpr engine::Vector2 kPanelSize = {1.1f, 2.0f};
+constexpr float kLookAbove = 0.2f;
+constexpr engine::Vector2 kButton = {0.4f, 0.24f};
+constexpr engine::Vector2 kButtonStep = {0.48f, 0.31f};
 
 // The phrase with which a passenger asks for `floor`; floors nobody asks for have none.
 std::string PhraseOf(int floor) {
@@ -52,17 +57,16 @@ namespace {
 
 engine::Vector2 ButtonAt(int floor) {
   const int i = floor - 1;
-  return {kPanel.x - 0.32f + 0.64f * static_cast<float>(i % 2),
-          kPanel.y - 1.1f + 0.44f * static_cast<float>(i / 2)};
+  return {kPanel.x + kButtonStep.x * (static_cast<float>(i % 2) - 0.5f),
+          kPanel.y + kButtonStep.y * (static_cast<float>(i / 2) - 2.5f)};
 }
 
 void MakePanel(engine::GameObject& doors) {
   engine::GameObject* panel = kit::Place("ButtonsPanel", {kPanel.x, kPanel.y, 0});
   // The plate lies under the buttons, the digits (one order above the plate's) on them.
-  kit::Sprite(
-      *kit::Place("LiftGame_1", {kPanel.x, kPanel.y, 0}, panel),
-      {.color = {0.3f, 0.3f, 0.35f, 1}, .size = {1.5f, 3.0f}, .order = 30, .layer = "back1"});
-  kit::Point("PanelLookAtPoint", {kPanel.x, kPanel.y, 0}, panel);
+  kit::Sprite(*kit::Place("LiftGame_1", {kPanel.x, kPanel.y, 0}, panel),
+              {.color = {0.3f, 0.3f, 0.35f, 1}, .size = kPanelSize, .order = 30, .layer = "back1"});
+  kit::Point("PanelLookAtPoint", {kPanel.x, kPanel.y + kLookAbove, 0}, panel);
   for (int floor = 1; floor <= kFloors; ++floor) {
     const engine::Vector2 at = ButtonAt(floor);
     engine::GameObject* object =
@@ -74,7 +78,7 @@ void MakePanel(engine::GameObject& doors) {
     button->number = floor;
     button->phrase = PhraseOf(floor);
     kit::Text(*kit::Place("Digit_" + std::to_string(floor), {at.x, at.y, 0}, object),
-              {.text = std::to_string(floor), .height = 0.25f});
+              {.text = std::to_string(floor), .height = 0.18f});
     if (!button->phrase.empty()) {
       engine::GameObject* decoration =
           kit::Point("DoorDecoration_" + std::to_string(floor), {0, 1.2f, 0}, &doors);
@@ -95,26 +99,28 @@ void MakePassengers() {
     engine::Color color;
     PlayerType type;
   };
+  // Side by side across the cabin, none in front of another, from the family at the left to
+  // the porter beside the panel; the feet at different depths.
   const Passenger passengers[] = {
-      {"Jiraffe_mama", {-3.4f, -3.0f}, {0.8f, 3.0f}, {0.95f, 0.8f, 0.3f, 1}, PlayerType::other},
-      {"Jiraffe_son", {-2.6f, -3.6f}, {0.6f, 2.0f}, {0.95f, 0.85f, 0.4f, 1}, PlayerType::other},
-      {"Leo_grandpa", {-1.5f, -3.1f}, {1.0f, 2.0f}, {0.85f, 0.55f, 0.2f, 1}, PlayerType::other},
-      {"Leo_son", {-0.8f, -3.8f}, {0.6f, 1.3f}, {0.9f, 0.65f, 0.3f, 1}, PlayerType::other},
-      {"Dog_grandma", {0.3f, -3.0f}, {0.8f, 1.8f}, {0.6f, 0.45f, 0.35f, 1}, PlayerType::other},
-      {"Dog_grandpa", {1.0f, -3.4f}, {0.9f, 1.9f}, {0.5f, 0.4f, 0.3f, 1}, PlayerType::other},
-      {"Dog_son", {1.5f, -4.0f}, {0.6f, 1.2f}, {0.7f, 0.55f, 0.4f, 1}, PlayerType::other},
-      {"Cat_daughter", {2.4f, -3.9f}, {0.6f, 1.2f}, {0.75f, 0.75f, 0.75f, 1}, PlayerType::other},
-      {"Cat_grandma", {2.9f, -3.1f}, {0.7f, 1.6f}, {0.65f, 0.65f, 0.7f, 1}, PlayerType::other},
-      {"Cat_papa", {3.6f, -3.5f}, {0.8f, 1.9f}, {0.5f, 0.5f, 0.55f, 1}, PlayerType::other},
+      {"Bomsel_papa", {-8.1f, -3.6f}, {0.9f, 2.3f}, {0.3f, 0.4f, 0.75f, 1}, PlayerType::pApa},
+      {"Bomsel_mama", {-7.05f, -4.1f}, {0.8f, 2.1f}, {0.85f, 0.4f, 0.55f, 1}, PlayerType::mama},
+      {"Jiraffe_mama", {-6.05f, -3.0f}, {0.8f, 3.0f}, {0.95f, 0.8f, 0.3f, 1}, PlayerType::other},
+      {"Jiraffe_son", {-5.15f, -3.6f}, {0.6f, 2.0f}, {0.95f, 0.85f, 0.4f, 1}, PlayerType::other},
+      {"Tamsi", {-4.3f, -4.3f}, {0.7f, 1.4f}, {0.95f, 0.7f, 0.3f, 1}, PlayerType::tAmsi},
+      {"Leo_grandpa", {-3.25f, -3.1f}, {1.0f, 2.0f}, {0.85f, 0.55f, 0.2f, 1}, PlayerType::other},
+      {"Leo_son", {-2.2f, -3.8f}, {0.6f, 1.3f}, {0.9f, 0.65f, 0.3f, 1}, PlayerType::other},
+      {"Ferlo", {-1.35f, -4.4f}, {0.7f, 1.4f}, {0.4f, 0.75f, 0.4f, 1}, PlayerType::ferlo},
+      {"Dog_grandma", {-0.4f, -3.0f}, {0.8f, 1.8f}, {0.6f, 0.45f, 0.35f, 1}, PlayerType::other},
+      {"Dog_grandpa", {0.65f, -3.4f}, {0.9f, 1.9f}, {0.5f, 0.4f, 0.3f, 1}, PlayerType::other},
+      {"Dog_son", {1.6f, -4.0f}, {0.6f, 1.2f}, {0.7f, 0.55f, 0.4f, 1}, PlayerType::other},
+      {"Cat_daughter", {2.45f, -3.9f}, {0.6f, 1.2f}, {0.75f, 0.75f, 0.75f, 1}, PlayerType::other},
+      {"Cat_grandma", {3.35f, -3.1f}, {0.7f, 1.6f}, {0.65f, 0.65f, 0.7f, 1}, PlayerType::other},
+      {"Cat_papa", {4.35f, -3.5f}, {0.8f, 1.9f}, {0.5f, 0.5f, 0.55f, 1}, PlayerType::other},
       {"Pig_grandpa",
-       {4.6f, -3.3f},
+       {5.45f, -3.3f},
        {0.9f, 1.8f},
        {0.95f, 0.65f, 0.7f, 1},
        PlayerType::nonBomselCharacter},
-      {"Bomsel_papa", {-4.6f, -3.6f}, {0.9f, 2.3f}, {0.3f, 0.4f, 0.75f, 1}, PlayerType::pApa},
-      {"Bomsel_mama", {-3.9f, -4.1f}, {0.8f, 2.1f}, {0.85f, 0.4f, 0.55f, 1}, PlayerType::mama},
-      {"Tamsi", {-2.0f, -4.3f}, {0.7f, 1.4f}, {0.95f, 0.7f, 0.3f, 1}, PlayerType::tAmsi},
-      {"Ferlo", {-0.1f, -4.4f}, {0.7f, 1.4f}, {0.4f, 0.75f, 0.4f, 1}, PlayerType::ferlo},
   };
   for (const Passenger& p : passengers) {
     Bomsel::PlayerController* figure = kit::Character({.name = p.name,

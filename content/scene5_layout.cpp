@@ -159,12 +159,14 @@ void BuildScene5(engine::Scene&) {
     const float column = static_cast<float>(i % 4);
     const float row = static_cast<float>(i / 4);
     engine::GameObject* thing =
-        kit::Place(name, {1.8f + 0.8f * column, -1.8f + 0.6f * row, 0}, telega);
+        kit::Place(name, {1.75f + 0.85f * column, -1.8f + 0.6f * row, 0}, telega);
     kit::Sprite(*thing, {.color = {0.3f + 0.1f * static_cast<float>(i),
                                    0.8f - 0.08f * static_cast<float>(i), 0.6f, 1},
-                         .size = {0.6f, 0.45f},
-                         .order = 10});
-    kit::TapBox(*thing, {0.6f, 0.45f});
+                         .size = {0.8f, 0.45f},
+                         .order = 10,
+                         // Drawn as what it is: the object names share their prefix.
+                         .picture = kThings[i]});
+    kit::TapBox(*thing, {0.8f, 0.45f});
     kit::AnimatorOf(*thing, "Thing");
     scene->list_Scene5_PodnosParams.push_back({name, thing, std::string("thing_") + kThings[i]});
   }

@@ -15,6 +15,7 @@
 #include "engine/render/surface.h"
 #include "engine/sprite_renderer.h"
 #include "tests/engine/ui_fixture.h"
+#include "tests/support/painted_frame.h"
 
 namespace engine::testing {
 
@@ -75,11 +76,5 @@ class RenderTest : public UiInputTest {
   Surface surface_;
   Texture2D picture_;
 };
-
-// Whether two colours differ by at most `tolerance` in each component.
-inline bool Near(Color32 a, Color32 b, int tolerance = 2) {
-  const auto close = [&](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };
-  return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
-}
 
 }  // namespace engine::testing

@@ -12,8 +12,10 @@
 #include "scenes/scene07/scene7.h"
 #include "scenes/scene07/scroll_base.h"
 #include "story/camera/camera_controller.h"
+#include "story/dressup/entity_controller.h"
 #include "story/dressup/entity_player.h"
 #include "tests/story/dressup_fixture.h"
+#include "tests/support/painted_frame.h"
 
 namespace Bomsel::StoryTests {
 namespace {
@@ -96,6 +98,30 @@ TEST_F(DressUpLevelTest, TheGirlsWishesDressHerAndAnyOtherPieceOnlyDrawsAHint) {
   Tick(30);
   EXPECT_EQ(prefs().GetString("tAmsiBody"), body->gameObject().name());
   EXPECT_EQ(prefs().GetString("tAmsiHead"), head->gameObject().name());
+}
+
+// The cloud's copy of the wearer, in the pieces she wishes for, is drawn over the cloud at full
+// colour: the cloud does not wash it out.
+TEST_F(DressUpLevelTest, TheCloudShowsTheWishedPiecesOverItself) {
+  Open();
+  ASSERT_TRUE(UntilTheGame());
+  Tick(10);
+  engine::GameObject* copy = EntityController::instance->currentCloudEntity.get();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(copy->activeInHierarchy());
+  const engine::testing::PaintedFrame frame;
+  int pieces = 0;
+  for (const auto& wished : Wearer("Tamsi")->list_MyWantedEntities) {
+    for (engine::SpriteRenderer* sprite : copy->GetComponentsInChildren<engine::SpriteRenderer>()) {
+      if (sprite->gameObject().name() != wished->gameObject().name())
+        continue;
+      ++pieces;
+      EXPECT_TRUE(engine::testing::Near(frame.AtWorld(sprite->transform().position()),
+                                        engine::ToColor32(sprite->color)))
+          << sprite->gameObject().name();
+    }
+  }
+  EXPECT_EQ(pieces, 2);
 }
 
 // The level's own clothes helper waits out the tap game a second at a time and no more; run

@@ -8,6 +8,7 @@
 #include "scenes/scene10/scene10_text.h"
 #include "story/toolkit/plane.h"
 #include "tests/scenes/scene10/scene10_fixture.h"
+#include "tests/support/painted_frame.h"
 
 namespace Bomsel::Scene10Tests {
 namespace {
@@ -70,6 +71,24 @@ TEST_F(FlyingTextTest, ANumberWithoutATargetOrWhoseTargetStaysFarNeverShrinks) {
   EXPECT_FLOAT_EQ(idle->transform().localScale.x, 1);
   EXPECT_EQ(idle->transform().position(), (engine::Vector3{0, 0, 0}));
   EXPECT_FLOAT_EQ(chasing->transform().localScale.x, 1);
+}
+
+// The score display reads in full in every phase of the first turn: the in-game button bar of
+// the upper right corner lies beside it, never over its digits.
+TEST_F(FlyingTextTest, TheScoreDisplayStaysClearOfTheButtonBar) {
+  PressPlay();
+  for (Scene10_GameType phase : {Scene10_GameType::up, Scene10_GameType::down}) {
+    TickUntil([&] { return In(phase); });
+    level_->RefreshTextPoints(188);
+    const engine::testing::PaintedFrame frame;
+    const engine::DrawItem* score = frame.Item("188");
+    ASSERT_NE(score, nullptr);
+    for (const char* button : {"ButtonSound", "ButtonMenu", "ButtonExit", "ButtonPause"}) {
+      const engine::DrawItem* item = frame.Item(button);
+      ASSERT_NE(item, nullptr) << button;
+      EXPECT_FALSE(engine::testing::Overlap(item->rect, engine::testing::InkOf(*score))) << button;
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "engine/io/resources.h"
 #include "engine/physics/collider2d.h"
+#include "engine/sprite_renderer.h"
 #include "tests/scenes/scene12/ice_cream_fixture.h"
+#include "tests/support/painted_frame.h"
 
 namespace Bomsel::IceCreamTests {
 namespace {
@@ -41,6 +43,21 @@ TEST_F(CloudTest, TheWishShowsAtTheCloudsOpeningAndASecondOneReplacesItAtOnce) {
   level_->CloudHide();
   Tick(20);
   EXPECT_FALSE(level_->goCloud->activeSelf());
+}
+
+// The wished ingredient is drawn over the cloud at its full colour, never washed out by it.
+TEST_F(CloudTest, TheWishIsDrawnOverTheCloud) {
+  level_->CloudSetWantedEntity(Item("syrup_Strawberry"));
+  Tick(20);
+  engine::GameObject* wish = level_->currentCloudEntity.get();
+  ASSERT_NE(wish, nullptr);
+  ASSERT_TRUE(wish->activeInHierarchy());
+  const auto* sprite = wish->GetComponentInChildren<engine::SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  engine::GameObject::Find("AutoFade")->SetActive(false);  // the fade-in, held by the fixture
+  const engine::testing::PaintedFrame frame;
+  EXPECT_TRUE(engine::testing::Near(frame.AtWorld(sprite->transform().position()),
+                                    engine::ToColor32(sprite->color)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "scenes/scene05/scene5_door.h"
 #include "story/toolkit/helpers.h"
 #include "tests/scenes/story_levels/level_fixture.h"
+#include "tests/support/painted_frame.h"
 
 namespace Bomsel::LevelTests {
 namespace {
@@ -195,6 +196,26 @@ TEST_F(CorridorTest, TheRightThingFliesToTheTrayAndTheWrongOnesDrawALine) {
   EXPECT_NEAR(thing->transform().position().y, tray.y, 0.01f);
   Tick(40);
   EXPECT_NEAR(thing->transform().position().x, tray.x, 0.01f) << "it stays with the guest";
+}
+
+// Each thing on the trolley is drawn under a name of its own, which a child can tell from the
+// others; its object's name, which every thing shares the start of, is not shown.
+TEST_F(CorridorTest, TheTrolleysThingsReadAsWhatTheyAre) {
+  Scene5& scene = OpenCorridor();
+  const engine::testing::PaintedFrame frame;
+  std::set<std::string> shown;
+  for (const Scene5_PodnosParams& thing : scene.list_Scene5_PodnosParams) {
+    const std::string name = thing.thingName.substr(std::string("Thing_").size());
+    SCOPED_TRACE(name);
+    EXPECT_EQ(frame.Item(thing.thingName), nullptr);
+    const engine::DrawItem* item = frame.Item(name);
+    ASSERT_NE(item, nullptr);
+    const engine::Vector3 at =
+        engine::Camera::main()->WorldToScreenPoint(thing.goSceneThing->transform().position());
+    EXPECT_TRUE(engine::testing::Holds(item->rect, {at.x, at.y})) << "drawn where the thing is";
+    shown.insert(name);
+  }
+  EXPECT_EQ(shown.size(), scene.list_Scene5_PodnosParams.size());
 }
 
 }  // namespace

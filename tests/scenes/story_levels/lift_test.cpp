@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/animator.h"
+#include "engine/device.h"
 #include "engine/text_mesh.h"
 #include "scenes/lift/scene3_lift_game.h"
 #include "story/camera/camera_controller.h"
 #include "story/toolkit/helpers.h"
 #include "tests/scenes/story_levels/level_fixture.h"
+#include "tests/support/painted_frame.h"
 
 namespace Bomsel::LevelTests {
 namespace {
@@ -101,6 +105,70 @@ TEST_F(LiftTest, TheFloorKeepsRisingFromRideToRide) {
   EXPECT_EQ(Begun("kd-117"), 1) << "only the family's ride";
   EXPECT_EQ(Begun("m-11"), 1);
 }
+
+// The passengers who stay in the cabin stand apart, none drawn over another, before the first
+// ride and after it, while the first ride's group walks out.
+TEST_F(LiftTest, ThePassengersWhoStayStandApart) {
+  Scene3_LiftGame& lift = OpenLift();
+  const std::vector<const char*>& leaving = Scene3_LiftGame::Rides()[0].group;
+  std::vector<std::string> staying;
+  for (const Scene3_LiftGame::Ride& ride : Scene3_LiftGame::Rides()) {
+    for (const char* member : ride.group) {
+      if (std::find(leaving.begin(), leaving.end(), member) == leaving.end())
+        staying.emplace_back(member);
+    }
+  }
+  staying.emplace_back("Pig_grandpa");
+  const auto expect_apart = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const engine::testing::PaintedFrame frame;
+    for (size_t a = 0; a < staying.size(); ++a) {
+      const engine::DrawItem* first = frame.Item(staying[a]);
+      ASSERT_NE(first, nullptr) << staying[a];
+      for (size_t b = a + 1; b < staying.size(); ++b) {
+        const engine::DrawItem* second = frame.Item(staying[b]);
+        ASSERT_NE(second, nullptr) << staying[b];
+        EXPECT_FALSE(engine::testing::Overlap(first->rect, second->rect))
+            << staying[a] << " and " << staying[b];
+      }
+    }
+  };
+  WaitForQuestion("lift_floor_3");
+  TapAt("LiftButton_3");
+  Tick(30);
+  expect_apart("before the ride");
+  TickUntil([&] { return lift.currentFloor == 3; });
+  Tick(60);
+  expect_apart("after the ride");
+}
+
+struct Screen {
+  int width, height;
+};
+
+class LiftCloseUpTest : public LiftTest, public ::testing::WithParamInterface<Screen> {};
+
+// In the close-up the whole panel is in sight, and the in-game button bar lies beside or above
+// it, never over a floor's button.
+TEST_P(LiftCloseUpTest, ShowsTheWholePanelClearOfTheButtonBar) {
+  engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  OpenLift();
+  WaitForQuestion("lift_floor_3");
+  Tick(60);
+  const engine::testing::PaintedFrame frame;
+  const engine::DrawItem* panel = frame.Item("LiftGame_1");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_GE(panel->rect.y, 0);
+  EXPECT_LE(panel->rect.y + panel->rect.height, static_cast<float>(frame.list().height));
+  for (const char* button : {"ButtonSound", "ButtonMenu", "ButtonExit", "ButtonPause"}) {
+    const engine::DrawItem* item = frame.Item(button);
+    ASSERT_NE(item, nullptr) << button;
+    EXPECT_FALSE(engine::testing::Overlap(item->rect, panel->rect)) << button;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LiftCloseUpTest,
+                         ::testing::Values(Screen{1920, 1080}, Screen{1024, 768}));
 
 }  // namespace
 }  // namespace Bomsel::LevelTests
