@@ -1,6 +1,7 @@
 #include "content/scene5_layout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ const DoorType kDoors[] = {DoorType::nosorog, DoorType::giraffe,  DoorType::leni
                            DoorType::bizon,   DoorType::bober,    DoorType::coon,
                            DoorType::cat,     DoorType::reserved, DoorType::bomsel};
 const char* const kThings[] = {"towel", "cake", "flowers", "newspaper", "tea", "pillow", "soap"};
+// What each thing is drawn as: its name, short enough to read on its box.
+const char* const kThingsShown[] = {"towel", "cake", "flowers", "paper", "tea", "pillow", "soap"};
+static_assert(std::size(kThingsShown) == std::size(kThings));
 
 // A hidden effect of a guest, shown when its door is tapped.
 engine::GameObject* Effect(const char* name, engine::Vector3 at, engine::GameObject& room,
@@ -165,7 +169,7 @@ void BuildScene5(engine::Scene&) {
                          .size = {0.8f, 0.45f},
                          .order = 10,
                          // Drawn as what it is: the object names share their prefix.
-                         .picture = kThings[i]});
+                         .picture = kThingsShown[i]});
     kit::TapBox(*thing, {0.8f, 0.45f});
     kit::AnimatorOf(*thing, "Thing");
     scene->list_Scene5_PodnosParams.push_back({name, thing, std::string("thing_") + kThings[i]});

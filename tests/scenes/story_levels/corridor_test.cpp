@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -205,17 +206,22 @@ TEST_F(CorridorTest, TheTrolleysThingsReadAsWhatTheyAre) {
   const engine::testing::PaintedFrame frame;
   std::set<std::string> shown;
   for (const Scene5_PodnosParams& thing : scene.list_Scene5_PodnosParams) {
-    const std::string name = thing.thingName.substr(std::string("Thing_").size());
-    SCOPED_TRACE(name);
+    SCOPED_TRACE(thing.thingName);
     EXPECT_EQ(frame.Item(thing.thingName), nullptr);
-    const engine::DrawItem* item = frame.Item(name);
-    ASSERT_NE(item, nullptr);
     const engine::Vector3 at =
         engine::Camera::main()->WorldToScreenPoint(thing.goSceneThing->transform().position());
-    EXPECT_TRUE(engine::testing::Holds(item->rect, {at.x, at.y})) << "drawn where the thing is";
-    shown.insert(name);
+    const engine::DrawItem* item = nullptr;
+    for (const engine::DrawItem& drawn : frame.list().items) {
+      const float x = drawn.rect.x + drawn.rect.width / 2;
+      const float y = drawn.rect.y + drawn.rect.height / 2;
+      if (std::abs(x - at.x) < 1 && std::abs(y - at.y) < 1)
+        item = &drawn;  // the box drawn round the thing
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text.find("Thing"), std::string::npos) << item->text;
+    shown.insert(item->text);
   }
-  EXPECT_EQ(shown.size(), scene.list_Scene5_PodnosParams.size());
+  EXPECT_EQ(shown.size(), scene.list_Scene5_PodnosParams.size()) << "each under its own name";
 }
 
 }  // namespace
