@@ -5,14 +5,17 @@
 //   const engine::testing::PaintedFrame frame;
 //   EXPECT_EQ(frame.AtWorld(piece->transform().position()), engine::ToColor32(sprite->color));
 //   EXPECT_LT(frame.OrderOf("cloud_base"), frame.OrderOf("Hat_red"));
+//   EXPECT_GT(frame.ShareOf(frame.OnScreen(*sprite), engine::ToColor32(sprite->color)), 0.5f);
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "engine/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/surface.h"
+#include "engine/sprite_renderer.h"
 
 namespace engine::testing {
 
@@ -51,6 +54,31 @@ class PaintedFrame {
 
   // The pixel at (x, y), counted from the lower-left corner as the engine does.
   Color32 At(int x, int y) const { return picture_.GetPixel(x, picture_.height() - 1 - y); }
+  // How much of the screen rectangle `r` (pixels from the lower-left corner) is painted within
+  // a few steps of `colour`: 0 to 1.
+  float ShareOf(Rect r, Color32 colour) const {
+    int near = 0;
+    int all = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height())
+          continue;
+        ++all;
+        near += Near(At(x, y), colour, 3) ? 1 : 0;
+      }
+    }
+    return all == 0 ? 0 : static_cast<float>(near) / static_cast<float>(all);
+  }
+  // The screen rectangle the main camera shows a sprite's box in.
+  static Rect OnScreen(const SpriteRenderer& sprite) {
+    const Vector3 at = sprite.transform().position();
+    const Vector3 scale = sprite.transform().lossyScale();
+    const Vector3 half = {sprite.size.x * std::abs(scale.x) / 2,
+                          sprite.size.y * std::abs(scale.y) / 2, 0};
+    const Vector3 low = Camera::main()->WorldToScreenPoint(at - half);
+    const Vector3 high = Camera::main()->WorldToScreenPoint(at + half);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
   // The pixel where the main camera shows `world`.
   Color32 AtWorld(Vector3 world) const {
     const Vector3 screen = Camera::main()->WorldToScreenPoint(world);

@@ -116,8 +116,9 @@ TEST_F(DressUpLevelTest, TheCloudShowsTheWishedPiecesOverItself) {
       if (sprite->gameObject().name() != wished->gameObject().name())
         continue;
       ++pieces;
-      EXPECT_TRUE(engine::testing::Near(frame.AtWorld(sprite->transform().position()),
-                                        engine::ToColor32(sprite->color)))
+      // Its box shows its colour but where its name is written or a part of the copy lies over
+      // it; under the cloud it would show none.
+      EXPECT_GT(frame.ShareOf(frame.OnScreen(*sprite), engine::ToColor32(sprite->color)), 0.3f)
           << sprite->gameObject().name();
     }
   }
