@@ -50,6 +50,11 @@ Window::AccessWindow(std::string password, Success onSuccses, std::string backTo
   LineUp(*baseTran, Axis::Vertical);
 }
 
+void Window::Keep(std::shared_ptr<AccessWindow> self) {
+  if (canvas_)
+    canvas_->AddComponent<WindowKeeper>()->window = std::move(self);
+}
+
 void Window::CheckValidPassword() {
   CheckValidPassword(passwordInput ? passwordInput->text : std::string());
 }

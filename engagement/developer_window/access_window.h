@@ -5,6 +5,7 @@
 //   HiddenInformation::AccessWindow window(code, &HiddenInformation::ShowWindow, "MainMenu", true);
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engagement/developer_window/hidden_information.h"
@@ -22,6 +23,8 @@ class HiddenInformation::AccessWindow : public CanvasConstructor {
                bool destroyWindowOnSuccses);
 
   // Checks the field's text.
+  // Lets the window's canvas keep `self` (this window) for as long as it stands.
+  void Keep(std::shared_ptr<AccessWindow> self);
   void CheckValidPassword();
   void CheckValidPassword(const std::string& text);
   void DestroyWindow();

@@ -56,17 +56,19 @@ void HiddenInformation::ShowAccessWindow() {
     scenes.SetActiveScene(hidden);
   if (replaced && replaced != hidden)
     scenes.UnloadSceneAsync(replaced);
-  hidden_window = nullptr;
-  access_window = std::make_shared<AccessWindow>(KelvoSettings::settings().hidden_information_pass,
-                                                 &HiddenInformation::ShowWindow, current, true);
+  auto window = std::make_shared<AccessWindow>(KelvoSettings::settings().hidden_information_pass,
+                                               &HiddenInformation::ShowWindow, current, true);
+  window->Keep(window);
+  access_window = window;
   OverrideBanners(false);
   ServiceFade::HideLoadingUI();
   ServiceFade::FadeScreen(0, 0.5f);
 }
 
 void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
-  hidden_window = std::make_shared<HiddenWindow>(backToSceneName);
-  hidden_window.get()->Build();
+  auto window = std::make_shared<HiddenWindow>(backToSceneName);
+  window->Build();
+  hidden_window = window;
   OverrideBanners(std::nullopt);
   ServiceFade::FadeScreen(0, 0.5f);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/component.h"
 #include "engine/game_static.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/ui/pointer_click_base.h"
@@ -38,12 +39,19 @@ class HiddenInformation : public PointerClickBase {
   // Opens the developer window; it leads back to `backToSceneName`.
   static void ShowWindow(const std::string& backToSceneName);
 
-  // The windows open now (none, one or the other).
-  static inline engine::GameStatic<std::shared_ptr<AccessWindow>> access_window;
-  static inline engine::GameStatic<std::shared_ptr<HiddenWindow>> hidden_window;
+  // The windows open now (none, one or the other). Each is kept by its canvas (WindowKeeper)
+  // and ends with it, so no window outlives the game whose events it hears.
+  static inline engine::GameStatic<std::weak_ptr<AccessWindow>> access_window;
+  static inline engine::GameStatic<std::weak_ptr<HiddenWindow>> hidden_window;
 
  protected:
   void Awake() override;
+};
+
+// Keeps a window built in code for as long as the canvas object it stands on.
+class WindowKeeper : public engine::Component {
+ public:
+  std::shared_ptr<void> window;
 };
 
 }  // namespace Kelvo

@@ -71,6 +71,8 @@ Window::~HiddenWindow() {
 }
 
 void Window::Build() {
+  if (canvas_)
+    canvas_->AddComponent<WindowKeeper>()->window = shared_from_this();
   CoroutineHandler::Start(BuildSteps(shared_from_this()));
 }
 
