@@ -8,6 +8,7 @@
 #include "app/script.h"
 #include "content/scene_layouts.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/sound_device.h"
 #include "engine/render/window.h"
 #include "framework/settings/kelvo_settings.h"
 #include "framework/settings/server_hosts.h"
@@ -116,6 +117,10 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
       window->onClose = [&engine] { engine.RequestQuit(); };
       engine.drawTargets().Open(*window);
     }
+    // In a window the mix is heard; without a sound device the run goes on silent.
+    std::unique_ptr<engine::SoundDevice> sound;
+    if (window)
+      sound = engine::SoundDevice::Open(engine.audio().mixer());
     engine::FrameRecorder last_frame;
     if (options.screenshot)
       engine.drawTargets().Open(last_frame);

@@ -21,6 +21,7 @@ Engine::Engine(EngineOptions options)
       preferences_(options_.data_folder.empty() ? Preferences::InMemory()
                                                 : Preferences::Open(options_.data_folder)),
       resources_(options_.resources_folder),
+      sounds_(options_.resources_folder),
       tweens_(clock_),
       quality_(options_.quality_levels),
       application_{.platform = options_.platform,
@@ -36,6 +37,7 @@ Engine::Engine(EngineOptions options)
   // A computer's mouse plays what a phone's finger plays.
   input_.set_mouse_is_touch(options_.platform != Platform::Android);
   http_.set_timing(options_.network_timing);
+  audio_.mixer().setSampleSource(&sounds_);
   http_.TrustCertificateFile(options_.trusted_certificate_file);
   animator_controllers_.set_source([this](std::string_view name) -> Result<AnimatorController> {
     const std::string path = "Animators/" + std::string(name);
@@ -52,6 +54,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
   world_.Clear();
+  audio_.mixer().setSampleSource(nullptr);
   routines_.Compact();
   Log::SetTimeSource(nullptr);
   g_engine = nullptr;
@@ -75,7 +78,7 @@ void Engine::Tick(double delta_seconds) {
     return;
   in_frame_ = true;
   clock_.Advance(ToMicroseconds(delta_seconds));
-  audio_.Advance(clock_.delta_us());
+  audio_.Advance(clock_.delta_us(), clock_.unscaled_delta_us());
   scenes_.ProcessRequests();
   input_.BeginFrame();
   EventSystem::RouteInput();

@@ -7,8 +7,9 @@
 // and benchmarks include this header, and Engine::Get() reaches the engine itself. Tick(dt) runs
 // one frame in this order:
 //   1. time: both clocks advance (game time by dt times the time scale)
-//   2. audio: playing sources advance by the frame's game time; nothing of the frame can start
-//      a sound before this, so a sound's position is always the game time since it began
+//   2. audio: the mixer mixes the frame's real time from where the playing sources stand, then
+//      they advance by the frame's game time; nothing of the frame can start a sound before
+//      this, so a sound's position is always the game time since it began
 //   3. scene loads asked for during the last frame
 //   4. input: keys and pointers injected since the last frame become this frame's state, the
 //      event system routes the pointers to user-interface targets, then they reach 2D colliders
@@ -63,6 +64,7 @@
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "engine/io/sound_bank.h"
 #include "engine/named_calls.h"
 #include "engine/net/http.h"
 #include "engine/physics/mouse_events.h"
@@ -177,6 +179,7 @@ class Engine {
   net::HttpClient http_;
   std::unique_ptr<Preferences> preferences_;
   Resources resources_;
+  SoundBank sounds_;  // the recordings the mixer hears, decoded once each
   TweenManager tweens_;
   QualityLevels quality_;
   FixedSteps fixed_steps_;

@@ -41,13 +41,14 @@ for preset in "${presets[@]}"; do
       --log-level warning "${hosts[@]}" "${options[@]}")
     rm -rf "$data"
   done
-  # One scripted run in a window on a virtual display: it opens, plays in real time and quits
-  # through the quit path. The desktop's libraries (D-Bus, the display's drivers) keep memory
-  # until the process ends, so leaks are left to the headless runs above.
-  echo "== $preset: tests/scripts/boot_to_menu.txt in a window"
+  # One scripted run in a window on a virtual display: it opens, plays in real time with its
+  # sound output (the virtual display has no sound device: one line says so) and quits through
+  # the quit path. The desktop's libraries (D-Bus, the display's drivers) keep memory until the
+  # process ends, so leaks are left to the headless runs above.
+  echo "== $preset: tests/scripts/window/sound_output.txt in a window"
   data=$(mktemp -d)
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a "build/$preset/bomsel" --window \
-    --data "$data" --script tests/scripts/boot_to_menu.txt --log-level warning "${hosts[@]}"
+    --data "$data" --script tests/scripts/window/sound_output.txt --log-level warning "${hosts[@]}"
   rm -rf "$data"
   kill "$server"
   wait "$server" || true

@@ -1,7 +1,9 @@
-// A sound clip as the engine knows it headless: a name, a sample count at a frequency, channels.
+// A sound clip as the engine knows it: a name, a sample count at a frequency, channels, and the
+// packaged path its recording would be found at.
 //
-// Clips carry no recording; sources play them in virtual time by their length. They are shared:
-// the packaged clips come from Resources, tests make their own.
+// Sources play clips in virtual time by their length. The mixer hears the recording packaged at
+// the clip's path (engine/io/sound_bank.h) when there is one; a clip without one is silence of its
+// length. They are shared: the packaged clips come from Resources, tests make their own.
 //
 //   auto clip = std::make_shared<engine::AudioClip>("kd-101", 2.5);
 //   clip->samples();  // 110250 at 44100 Hz
@@ -16,7 +18,10 @@ class AudioClip {
  public:
   // A clip of `length` seconds; the sample count is the length at `frequency`, to the nearest
   // sample. A negative length counts as 0, a frequency or channel count below 1 as 1.
-  AudioClip(std::string name, double length, int frequency = 44100, int channels = 1);
+  // `path` is where its recording is packaged, without extension ("Sounds/NonLanguage/music1");
+  // empty for a clip that has none.
+  AudioClip(std::string name, double length, int frequency = 44100, int channels = 1,
+            std::string path = {});
 
   const std::string& name() const { return name_; }
   // Seconds: the sample count at the frequency.
@@ -24,12 +29,14 @@ class AudioClip {
   int64_t samples() const { return samples_; }
   int frequency() const { return frequency_; }
   int channels() const { return channels_; }
+  const std::string& path() const { return path_; }
 
  private:
   std::string name_;
   int64_t samples_;
   int frequency_;
   int channels_;
+  std::string path_;
 };
 
 }  // namespace engine

@@ -107,7 +107,7 @@ void AudioSource::UnPause() {
   paused_ = false;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float /*volumeScale*/) {
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
   if (!CanPlay("PlayOneShot"))
     return;
   if (!clip) {
@@ -117,7 +117,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float /*volumeSca
   }
   const double start = pitch < 0 ? static_cast<double>(clip->samples()) : 0;
   system_->clipHistory().Began(clip->name());
-  one_shots_.push_back({std::move(clip), start});
+  // NaN fails the comparison and is taken as silence.
+  one_shots_.push_back({std::move(clip), start, volumeScale > 0 ? volumeScale : 0});
 }
 
 bool AudioSource::isPlaying() const {

@@ -1,5 +1,5 @@
-// A component that plays clips on its object, headless: playback is a position that moves with
-// game time.
+// A component that plays clips on its object: playback is a position that moves with game time,
+// and the mixer (engine/audio/audio_mixer.h) makes what is heard from it.
 //
 // Each frame, in the engine's audio phase (right after the clocks advance), every playing source
 // moves its position by the frame's game time times its pitch. A non-looping clip stops at its end
@@ -65,8 +65,8 @@ class AudioSource : public Cloneable<AudioSource> {
   // Holds the clip and the one-shots where they are until UnPause (or Play).
   void Pause();
   void UnPause();
-  // Plays `clip` once beside the source's own clip, at `volumeScale` of the source's volume
-  // (loudness is not heard headless, so only its timing is kept).
+  // Plays `clip` once beside the source's own clip, at `volumeScale` of the source's volume (a
+  // negative scale is silence).
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
 
   // Playing the clip or a one-shot, and not paused. Under the listener pause it stays true.
@@ -88,9 +88,11 @@ class AudioSource : public Cloneable<AudioSource> {
   struct OneShot {
     std::shared_ptr<AudioClip> clip;
     double position;  // samples
+    float volume_scale;
   };
 
   friend class AudioSystem;
+  friend class AudioMixer;
 
   bool CanPlay(const char* what) const;
   // The audio phase's step; a source that does not ignore the listener pause stands still while

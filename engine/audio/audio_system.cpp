@@ -11,7 +11,9 @@ void AudioSystem::setListenerVolume(float volume) {
   listener_volume_ = volume >= 1 ? 1 : (volume > 0 ? volume : 0);
 }
 
-void AudioSystem::Advance(int64_t game_delta_us) {
+void AudioSystem::Advance(int64_t game_delta_us, int64_t real_delta_us) {
+  mixer_.Mix(sources_, {.paused = listener_paused_, .volume = listener_volume_}, game_delta_us,
+             real_delta_us);
   // Advancing calls nothing outside the source, so no source can appear or go meanwhile.
   for (AudioSource* source : sources_)
     source->Advance(game_delta_us, listener_paused_);

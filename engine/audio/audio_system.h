@@ -1,17 +1,18 @@
-// The engine's audio state: the listener's pause and volume, every audio source alive, and the
-// clips they began.
+// The engine's audio state: the listener's pause and volume, every audio source alive, the clips
+// they began, and the mixer that makes what they sound like.
 //
 // The engine owns one, so a new engine starts with the listener unpaused at volume 1 and no
 // sources, whatever the engine before it left. AudioListener's static calls and every
 // AudioSource reach the running engine's.
 //
-//   engine.audio().Advance(clock.delta_us());   // the frame's audio phase
+//   engine.audio().Advance(clock.delta_us(), clock.unscaled_delta_us());   // the audio phase
 //   engine.audio().setListenerPaused(true);     // what AudioListener::setPause(true) does
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/clip_history.h"
 #include "engine/current.h"
 
@@ -33,10 +34,12 @@ class AudioSystem {
   float listenerVolume() const { return listener_volume_; }
   void setListenerVolume(float volume);
 
-  // The audio phase: every playing source advances by `game_delta_us` of game time.
-  void Advance(int64_t game_delta_us);
+  // The audio phase: the mixer mixes the frame's `real_delta_us` from where the sources stand,
+  // then every playing source advances by `game_delta_us` of game time.
+  void Advance(int64_t game_delta_us, int64_t real_delta_us);
   int sourceCount() const { return static_cast<int>(sources_.size()); }
   ClipHistory& clipHistory() { return clip_history_; }
+  AudioMixer& mixer() { return mixer_; }
 
  private:
   friend class AudioSource;
@@ -47,6 +50,7 @@ class AudioSystem {
   float listener_volume_ = 1;
   std::vector<AudioSource*> sources_;  // in creation order
   ClipHistory clip_history_;
+  AudioMixer mixer_;
 };
 
 }  // namespace engine

@@ -94,9 +94,10 @@ ClipCatalog ClipCatalog::FromJson(const json& list, std::string_view source) {
         Log::Error(where + ": clip " + folder_path + "/" + label + " is left out: " + *problem);
         continue;
       }
+      std::string path = folder_path.empty() ? name : folder_path + "/" + name;
       catalog.Add(folder_path,
                   std::make_shared<AudioClip>(std::move(name), *settings.length, settings.frequency,
-                                              settings.channels),
+                                              settings.channels, std::move(path)),
                   source);
     }
   }
@@ -105,13 +106,13 @@ ClipCatalog ClipCatalog::FromJson(const json& list, std::string_view source) {
 
 void ClipCatalog::Add(std::string folder, std::shared_ptr<AudioClip> clip,
                       std::string_view source) {
-  std::string path = folder.empty() ? clip->name() : folder + "/" + clip->name();
+  const std::string& path = clip->path();
   if (by_path_.contains(path)) {
     Log::Warning("Resources: clip list " + std::string(source) + " repeats " + path +
                  "; the first entry stays");
     return;
   }
-  by_path_.emplace(std::move(path), entries_.size());
+  by_path_.emplace(path, entries_.size());
   entries_.push_back({std::move(folder), std::move(clip)});
 }
 

@@ -57,6 +57,8 @@ TEST_F(ClipListTest, LoadsAClipByItsPackagedPath) {
   EXPECT_EQ(voice->length(), 2.0);
   EXPECT_EQ(voice->frequency(), 22050) << "the group's frequency";
   EXPECT_EQ(voice->samples(), 44100);
+  EXPECT_EQ(voice->path(), "Sounds/MultiLanguage/English/kd-101")
+      << "where its recording is packaged, the folder's trailing slash left out";
   EXPECT_EQ(resources.LoadClip("Sounds/MultiLanguage/English/kd-101"), voice)
       << "the same clip object each time";
 

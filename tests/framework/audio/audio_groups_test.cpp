@@ -7,6 +7,7 @@
 #include "framework/audio/audio_stream_container.h"
 #include "framework/audio/stream_group.h"
 #include "tests/framework/audio/audio_fixture.h"
+#include "tests/support/recordings.h"
 
 namespace Kelvo::AudioTests {
 namespace {
@@ -40,6 +41,29 @@ TEST_F(AudioGroupsTest, SourcesPlayAtGroupVolumeTimesMultiplierTimesRequestVolum
     EXPECT_FLOAT_EQ(SourceOf(sound).volume(), c.expected);
     sound.Stop();
   }
+}
+
+// What the mixer makes of a group's sound: its volume (the voice group's multiplier is 1) and
+// its mute, changed while the sound plays.
+TEST_F(AudioGroupsTest, AGroupsVolumeAndMuteAreWhatIsHeard) {
+  engine::testing::Recordings recordings;
+  recordings.by_name["line"] = engine::testing::Level(10, 0.8f, 0.8f);
+  engine::AudioMixer& mixer = engine().audio().mixer();
+  mixer.setSampleSource(&recordings);
+  PlayingSound sound = AudioController::PlaySound(MakeClip("line", 10), StreamGroup::VOICE);
+  struct Heard {
+    float volume;
+    bool muted;
+    float level;
+  };
+  for (const Heard& c : {Heard{1, false, 0.8f}, Heard{0.5f, false, 0.4f}, Heard{0.5f, true, 0},
+                         Heard{0.25f, false, 0.2f}}) {
+    AudioController::SetStreamsVolume(StreamGroup::VOICE, c.volume);
+    AudioController::GetGroup(StreamGroup::VOICE)->Mute(c.muted, false);
+    Tick();
+    EXPECT_FLOAT_EQ(mixer.lastFrame()[100], c.level) << c.volume << (c.muted ? " muted" : "");
+  }
+  mixer.setSampleSource(nullptr);
 }
 
 TEST_F(AudioGroupsTest, VolumesAndMutesAreReadFromTheirKeysAtFirstUse) {

@@ -1,0 +1,74 @@
+// The mixer: each frame, what the playing audio sources sound like over that frame, in one
+// stereo buffer, handed to every open output (the sound device in a window; a test's recorder).
+//
+// The sources' positions are the truth: the frame's mix starts where each source stands at the
+// start of the frame and moves through its clip as the source will move by the frame's game time
+// (pitch, delay, loop and end alike), so what is heard never drifts from what the game believes
+// plays. The mix lasts the frame's real time, at 44100 frames a second (a frame longer than one
+// second mixes its first second). A source is heard at its volume times its mixer group's times
+// the listener's, not at all while it, its group or the listener pause holds it silent; a
+// one-shot at its volume scale besides. Clips without a recording (ClipSampleSource) are
+// silence. Sums beyond full scale are clipped.
+//
+//   engine.audio().mixer().Open(recorder);            // hears every frame from now on
+//   std::span<const float> frame = engine.audio().mixer().lastFrame();   // left, right, left, ...
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/audio/clip_samples.h"
+
+namespace engine {
+
+class AudioSource;
+
+// Where each frame's mix goes. Called on the main thread, in the frame's audio phase.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // The frame's mix: interleaved left and right samples from -1 to 1 at AudioMixer::kFrequency.
+  virtual void Write(std::span<const float> samples) = 0;
+};
+
+// The listener's part in every source's loudness.
+struct ListenerState {
+  bool paused = false;
+  float volume = 1;
+};
+
+class AudioMixer {
+ public:
+  static constexpr int kFrequency = 44100;
+  static constexpr int kChannels = 2;
+
+  AudioMixer() = default;
+  AudioMixer(const AudioMixer&) = delete;
+  AudioMixer& operator=(const AudioMixer&) = delete;
+
+  // Where recordings are found; null (the start) hears every clip as silence.
+  void setSampleSource(ClipSampleSource* source) { samples_ = source; }
+  // `output` hears every frame mixed from now on, after those opened before it; an output must be
+  // closed before it goes.
+  void Open(AudioOutput& output);
+  void Close(AudioOutput& output);
+
+  // Mixes one frame of `real_delta_us` from `sources` as they stand, moving through their clips
+  // by `game_delta_us`, and hands it to the outputs. Call before the sources advance.
+  void Mix(std::span<AudioSource* const> sources, ListenerState listener, int64_t game_delta_us,
+           int64_t real_delta_us);
+  // The last frame's mix, interleaved left and right.
+  std::span<const float> lastFrame() const { return mix_; }
+
+ private:
+  void MixSource(const AudioSource& source, float gain, double pace);
+
+  ClipSampleSource* samples_ = nullptr;
+  std::vector<AudioOutput*> outputs_;
+  std::vector<float> mix_;
+  bool heard_ = false;  // some recording was added to the buffer since it was last cleared
+  int64_t carry_ = 0;  // the output frame begun but not whole, in millionths of a frame
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/io/resources.h"
+#include "engine/io/sound_bank.h"
+#include "engine/io/sound_file.h"
+#include "engine/log.h"
+#include "tests/support/files.h"
+#include "tests/support/sound_files.h"
+#include "tests/support/temporary_folder.h"
+
+namespace engine::testing {
+namespace {
+
+// A tenth of a second of a 441 Hz tone at half of full scale, left and right apart by a quarter
+// turn, so a swapped or dropped channel shows.
+std::vector<float> Tone(int frequency, int channels) {
+  std::vector<float> samples;
+  for (int i = 0; i < frequency / 10; ++i) {
+    const double turn = 2 * std::numbers::pi * 441 * i / frequency;
+    samples.push_back(static_cast<float>(0.5 * std::sin(turn)));
+    if (channels == 2)
+      samples.push_back(static_cast<float>(0.5 * std::cos(turn)));
+  }
+  return samples;
+}
+
+struct Format {
+  const char* label;
+  SoundFileKind kind;
+  const char* extension;
+  int frequency;
+  int channels;
+  // How far a decoded sample may be from the one written.
+  double tolerance;
+  friend void PrintTo(const Format& c, std::ostream* out) { *out << c.label; }
+};
+
+class ReadsRecordings : public ::testing::TestWithParam<Format> {};
+
+TEST_P(ReadsRecordings, DecodesWhatWasWritten) {
+  const Format& c = GetParam();
+  if (c.kind == SoundFileKind::OggVorbis && !CanWriteOggVorbis())
+    GTEST_SKIP() << "this libsndfile writes no Ogg Vorbis";
+  TemporaryFolder folder("sound");
+  const auto file = folder / (std::string("tone") + c.extension);
+  const std::vector<float> written = Tone(c.frequency, c.channels);
+  ASSERT_TRUE(WriteSoundFile(file, c.kind, c.frequency, c.channels, written));
+  auto read = ReadSoundFile(file);
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read->frequency, c.frequency);
+  EXPECT_EQ(read->channels, c.channels);
+  ASSERT_EQ(read->samples.size(), written.size());
+  double worst = 0;
+  for (size_t i = 0; i < written.size(); ++i)
+    worst = std::max(worst, std::abs(static_cast<double>(read->samples[i]) - written[i]));
+  EXPECT_LT(worst, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundFile, ReadsRecordings,
+    ::testing::Values(Format{"WavMono", SoundFileKind::Wav16, ".wav", 22050, 1, 1e-4},
+                      Format{"WavStereo", SoundFileKind::Wav16, ".wav", 44100, 2, 1e-4},
+                      // Vorbis keeps how it sounds, not each sample.
+                      Format{"OggVorbisStereo", SoundFileKind::OggVorbis, ".ogg", 44100, 2, 0.05}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SoundFile, FilesThatHoldNoRecordingAreErrorsNamingTheFile) {
+  TemporaryFolder folder("sound");
+  WriteFile(folder / "noise.wav", "RIFF\x10\0\0\0WAVEfmt garbage that is no recording");
+  WriteFile(folder / "empty.ogg", "");
+  for (const char* name : {"noise.wav", "empty.ogg"}) {
+    auto read = ReadSoundFile(folder / name);
+    ASSERT_FALSE(read) << name;
+    EXPECT_EQ(read.error().code, ErrorCode::Corrupt) << name;
+    EXPECT_NE(read.error().message.find(name), std::string::npos) << read.error().message;
+  }
+  auto missing = ReadSoundFile(folder / "missing.wav");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().code, ErrorCode::NotFound);
+}
+
+class SoundBankTest : public ::testing::Test {
+ protected:
+  static AudioClip Clip(const std::string& path) { return AudioClip("clip", 0.1, 44100, 1, path); }
+  void Write(const std::string& file, SoundFileKind kind, float level) {
+    ASSERT_TRUE(WriteSoundFile(folder_ / file, kind, 44100, 1, std::vector<float>(441, level)));
+  }
+
+  TemporaryFolder folder_{"bank"};
+  SoundBank bank_{folder_.path()};
+  LogCapture log_;
+};
+
+TEST_F(SoundBankTest, FindsTheWavThenTheOggAndDecodesEachOnce) {
+  Write("Sounds/both.wav", SoundFileKind::Wav16, 0.25f);
+  if (CanWriteOggVorbis()) {
+    Write("Sounds/both.ogg", SoundFileKind::OggVorbis, 0.75f);
+    Write("Sounds/vorbis.ogg", SoundFileKind::OggVorbis, 0.5f);
+    const ClipSamples* vorbis = bank_.SamplesOf(Clip("Sounds/vorbis"));
+    ASSERT_NE(vorbis, nullptr) << "an Ogg Vorbis file alone is found";
+    EXPECT_NEAR(vorbis->samples[200], 0.5f, 0.05f);
+  }
+  const ClipSamples* both = bank_.SamplesOf(Clip("Sounds/both"));
+  ASSERT_NE(both, nullptr);
+  EXPECT_NEAR(both->samples[200], 0.25f, 1e-4) << "the WAV comes first";
+  std::filesystem::remove(folder_ / "Sounds/both.wav");
+  EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/both")), both) << "decoded once, kept for the engine";
+  EXPECT_TRUE(log_.Entries().empty());
+}
+
+TEST_F(SoundBankTest, ClipsWithoutAFileAreSilentAndUndecodableOnesSayItOnce) {
+  WriteFile(folder_ / "Sounds/broken.wav", "not a recording at all");
+  EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/absent")), nullptr);
+  EXPECT_EQ(bank_.SamplesOf(Clip("")), nullptr) << "a clip made in code has no path";
+  EXPECT_TRUE(log_.Entries().empty()) << "a clip without a file is silence, as it always was";
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/broken")), nullptr);
+  ASSERT_EQ(log_.Entries(LogLevel::Error).size(), 1u) << "one line, not one a play";
+  EXPECT_NE(log_.Entries()[0].message.find("Sounds/broken.wav"), std::string::npos);
+  EXPECT_NE(log_.Entries()[0].message.find("plays silent"), std::string::npos);
+  EXPECT_EQ(SoundBank({}).SamplesOf(Clip("Sounds/absent")), nullptr) << "no resources folder";
+}
+
+// The game's own path: a clip of the clip list, its file packaged beside it, played by a source
+// in an engine over that folder; the frame's mix holds the file's samples.
+TEST(PackagedSound, APackagedRecordingIsHeardInTheMix) {
+  TemporaryFolder folder("packaged");
+  WriteFile(folder / "Sounds/clips.json",
+            R"({"groups": [{"folder": "Sounds/Effects", "length": 0.5, "clips": ["tone"]}]})");
+  const std::vector<float> tone = Tone(44100, 2);
+  ASSERT_TRUE(
+      WriteSoundFile(folder / "Sounds/Effects/tone.wav", SoundFileKind::Wav16, 44100, 2, tone));
+  EngineOptions options;
+  options.resources_folder = folder.path();
+  Engine engine(options);
+  engine.scenes().Register("Test", 0, nullptr);
+  engine.Boot("Test");
+  auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+  source->set_clip(engine.resources().LoadClip("Sounds/Effects/tone"));
+  source->set_volume(0.5f);
+  source->Play();
+  engine.Tick(0.05);
+  const std::span<const float> mix = engine.audio().mixer().lastFrame();
+  ASSERT_EQ(mix.size(), size_t{2} * 2205);
+  for (size_t i : {size_t{0}, size_t{1}, size_t{100}, size_t{1001}, size_t{4409}})
+    EXPECT_NEAR(mix[i], 0.5 * tone[i], 1e-4) << "sample " << i << " at half volume";
+  engine.Tick(0.05);
+  EXPECT_NEAR(engine.audio().mixer().lastFrame()[10], 0.5 * tone[4410 + 10], 1e-4)
+      << "the next frame goes on where this one ended";
+}
+
+}  // namespace
+}  // namespace engine::testing
