@@ -55,9 +55,21 @@ void NamedCalls::Schedule(Component& owner, std::string_view method, double dela
     return;
   }
   const int64_t due = clock_.time_us() + ToMicroseconds(std::max(delay, 0.0));
-  queue_.emplace(Key{due, next_order_++},
-                 Entry{&owner, std::string(method), rate > 0 ? ToMicroseconds(rate) : 0,
-                       clock_.frame_count()});
+  const Key key{due, next_order_++};
+  const int64_t rate_us = rate > 0 ? ToMicroseconds(rate) : 0;
+  if (spare_.empty()) {
+    queue_.emplace(key, Entry{&owner, std::string(method), rate_us, clock_.frame_count()});
+    return;
+  }
+  auto node = std::move(spare_.back());
+  spare_.pop_back();
+  node.key() = key;
+  Entry& entry = node.mapped();
+  entry.owner = &owner;
+  entry.method.assign(method);  // in the kept text's room
+  entry.rate_us = rate_us;
+  entry.made_frame = clock_.frame_count();
+  queue_.insert(std::move(node));
 }
 
 bool NamedCalls::Matches(const Entry& entry, const Component& owner,
@@ -115,6 +127,10 @@ void NamedCalls::RunDue() {
         node.key() = Key{node.key().due_us + entry.rate_us, next_order_++};
         queue_.insert(std::move(node));
       }
+    }
+    if (node && spare_.size() < kMaxSpareCalls) {
+      node.mapped().owner.reset();
+      spare_.push_back(std::move(node));
     }
     it = queue_.begin();  // the call may have changed the queue
   }

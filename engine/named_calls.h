@@ -34,6 +34,8 @@ class GameObject;
 class NamedCalls {
  public:
   static constexpr int kMaxCallsPerFrame = 10000;
+  // How many ended calls' nodes are kept for new calls.
+  static constexpr size_t kMaxSpareCalls = 64;
 
   explicit NamedCalls(const Clock& clock) : clock_(clock) {}
   // The running engine's NamedCalls.
@@ -93,6 +95,9 @@ class NamedCalls {
 
   const Clock& clock_;
   std::map<Key, Entry> queue_;
+  // Nodes of calls that ran and ended, kept for the next calls scheduled: a steady frame that
+  // schedules a call as one runs allocates nothing.
+  std::vector<std::map<Key, Entry>::node_type> spare_;
   uint64_t next_order_ = 0;
   // The call running now (out of the queue), and whether it was cancelled meanwhile.
   const Entry* running_ = nullptr;

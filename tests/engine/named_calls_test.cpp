@@ -151,6 +151,23 @@ TEST_F(NamedCallsTest, InvokeRepeatingKeepsItsCadenceAlsoAcrossALongFrame) {
   EXPECT_EQ(journal_.size(), 5u);
 }
 
+// Calls that ran leave their places to the next calls: a new call takes none of an old one's
+// owner, method, repetition or time.
+TEST_F(NamedCallsTest, CallsMadeAfterOthersRanAreTheirOwn) {
+  Caller* a = Make("A");
+  Caller* b = Make("B");
+  a->Invoke("Ping", 0);
+  a->Invoke("Pong", 0);
+  Tick();
+  b->Invoke("Pong", 0.25);
+  a->InvokeRepeating("Ping", 0.05, 0.3);
+  Tick(4);
+  a->CancelInvoke();
+  Tick(4);
+  EXPECT_THAT(journal_, ElementsAre("A.Ping@1", "A.Pong@1", "A.Ping@2", "B.Pong@4", "A.Ping@5"));
+  EXPECT_FALSE(b->IsInvoking());
+}
+
 TEST_F(NamedCallsTest, CancelInvokeByNameLeavesTheOthers) {
   Caller* caller = Make("A");
   caller->Invoke("Ping", 0.5);
