@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/routine_scheduler.h"
+#include "engine/watched.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled)
     return;
   enabled_ = enabled;
+  LayoutChanges::Count();
   World::Current().ComponentEnabledChanged(this);
 }
 

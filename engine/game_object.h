@@ -19,6 +19,7 @@
 #include "engine/component_type.h"
 #include "engine/object.h"
 #include "engine/transform.h"
+#include "engine/watched.h"
 
 namespace engine {
 
@@ -38,7 +39,8 @@ class GameObject final : public Object {
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
   std::string tag = "Untagged";
-  int layer = 0;
+  // Watched (engine/watched.h): the layer decides which pointer tests find the object.
+  Watched<int> layer = 0;
 
   bool activeSelf() const { return active_self_; }
   // Kept from one question to the next until some object's switch or parent changes.
@@ -46,7 +48,10 @@ class GameObject final : public Object {
     return active_known_at_ == hierarchy_changes_ ? active_in_hierarchy_ : WorkOutActive();
   }
   // Called whenever an object is switched or changes parent: every kept answer is asked anew.
-  static void HierarchyChanged() { ++hierarchy_changes_; }
+  static void HierarchyChanged() {
+    ++hierarchy_changes_;
+    LayoutChanges::Count();
+  }
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }

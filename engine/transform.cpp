@@ -113,6 +113,8 @@ void Transform::SetSiblingIndex(int index) {
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, item);
   };
+  // The order of siblings decides which of them a tap meets.
+  LayoutChanges::Count();
   if (parent_) {
     move(parent_->children_, this);
   } else if (Scene* scene = gameObject().scene()) {
@@ -125,7 +127,7 @@ void Transform::SetAsLastSibling() {
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  return parent_ ? parent_->TransformPoint(localPosition) : localPosition.get();
 }
 
 void Transform::set_position(Vector3 world) {

@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/quaternion.h"
+#include "engine/watched.h"
 
 namespace engine {
 
@@ -35,9 +36,10 @@ class Transform : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
-  Vector3 localPosition = {};
-  Vector3 localEulerAngles = {};
-  Vector3 localScale = {1, 1, 1};
+  // Watched (engine/watched.h): answers worked out from the placement are kept while it stays.
+  Watched<Vector3, PlacementChanges> localPosition;
+  Watched<Vector3, PlacementChanges> localEulerAngles;
+  Watched<Vector3, PlacementChanges> localScale = Vector3{1, 1, 1};
 
   Vector3 position() const;
   void set_position(Vector3 world);
@@ -75,11 +77,12 @@ class Transform : public Component {
 // The rectangle placement of a user-interface element inside its parent rectangle.
 class RectTransform : public Transform {
  public:
-  Vector2 anchorMin = {0.5f, 0.5f};
-  Vector2 anchorMax = {0.5f, 0.5f};
-  Vector2 pivot = {0.5f, 0.5f};
-  Vector2 anchoredPosition = {};
-  Vector2 sizeDelta = {100, 100};
+  // Watched (engine/watched.h): the pointer's hit test is kept while no rectangle moves.
+  Watched<Vector2> anchorMin = Vector2{0.5f, 0.5f};
+  Watched<Vector2> anchorMax = Vector2{0.5f, 0.5f};
+  Watched<Vector2> pivot = Vector2{0.5f, 0.5f};
+  Watched<Vector2> anchoredPosition;
+  Watched<Vector2> sizeDelta = Vector2{100, 100};
 
   // The size of the rectangle: the parent's size times the anchors' spread, plus sizeDelta. A
   // rectangle without a rectangle parent measures against the screen.

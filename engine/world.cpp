@@ -12,6 +12,7 @@
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/watched.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ GameObject* World::CreateObject(std::string name, TransformKind kind) {
   auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), kind));
   GameObject* raw = object.get();
   objects_.push_back(std::move(object));
+  LayoutChanges::Count();
   Scene* scene = scenes_ ? scenes_->TargetForNewObjects() : nullptr;
   raw->scene_ = scene;
   if (scene)
@@ -57,6 +59,7 @@ std::unique_ptr<World::TypeCache>& World::type_cache(size_t slot) {
 void World::ComponentAdded(Component* component) {
   component->order_ = next_component_order_++;
   ++components_generation_;
+  LayoutChanges::Count();
   if (!dynamic_cast<Transform*>(component)) {
     components_.entries.push_back({component->order_, component});
     component->listed_ = true;
@@ -202,12 +205,14 @@ void World::RequestDestroy(Object* object, double delay_seconds) {
     if (go->destroy_requested_)
       return;
     go->destroy_requested_ = true;
+    LayoutChanges::Count();
     for (const auto& c : go->components())
       RefreshFrameLists(c.get());
   } else if (auto* c = dynamic_cast<Component*>(object)) {
     if (c->destroy_requested_ || !MayDestroy(*c))
       return;
     c->destroy_requested_ = true;
+    LayoutChanges::Count();
     RefreshFrameLists(c);
   }
   pending_destroy_.emplace_back(object);
@@ -406,6 +411,7 @@ void World::DestroyComponentNow(Component* component) {
     Guarded([&] { component->OnDestroy(); });
   Unlist(component);
   ++components_generation_;
+  LayoutChanges::Count();
   auto& list = object.components_;
   auto it = std::find_if(list.begin(), list.end(),
                          [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
@@ -428,6 +434,7 @@ void World::DestroyObjectTree(GameObject* object) {
     if (!go)
       continue;
     go->destroy_requested_ = true;
+    LayoutChanges::Count();
     std::vector<Handle<Component>> components;
     for (const auto& c : go->components())
       components.emplace_back(c.get());
@@ -456,6 +463,7 @@ void World::DestroyObjectTree(GameObject* object) {
       objects_.erase(owned);
   }
   ++components_generation_;
+  LayoutChanges::Count();
 }
 
 void World::Detach(GameObject* root) {

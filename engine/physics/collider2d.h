@@ -16,6 +16,7 @@
 #include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/watched.h"
 
 namespace engine {
 
@@ -34,8 +35,9 @@ class Collider2D : public Component {
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
  public:
-  Vector2 size = {1, 1};
-  Vector2 offset = {};
+  // Watched (engine/watched.h): the pointer's collider is kept while no collider changes.
+  Watched<Vector2> size = Vector2{1, 1};
+  Watched<Vector2> offset;
 
   bool OverlapPoint(Vector2 point) const override;
   std::optional<float> Raycast(Vector2 origin, Vector2 direction, float distance) const override;

@@ -7,6 +7,7 @@
 #include "engine/handlers.h"
 #include "engine/input.h"
 #include "engine/physics/physics2d.h"
+#include "engine/watched.h"
 
 namespace engine {
 namespace {
@@ -46,10 +47,26 @@ void MouseEvents::Route(const Input& input) {
     RouteOne(sample, layer_mask);
 }
 
+Handle<GameObject> MouseEvents::HitAt(KeptHit& kept, float x, float y, int layer_mask) {
+  const uint64_t layout = LayoutChanges::count();
+  const uint64_t placement = PlacementChanges::count();
+  if (kept.layout_changes == layout && kept.placement_changes == placement && kept.x == x &&
+      kept.y == y && kept.layer_mask == layer_mask) {
+    return kept.hit;
+  }
+  Collider2D* collider = Physics2D::OverlapPoint({x, y}, layer_mask);
+  kept.hit = collider ? &collider->gameObject() : nullptr;
+  kept.layout_changes = layout;
+  kept.placement_changes = placement;
+  kept.x = x;
+  kept.y = y;
+  kept.layer_mask = layer_mask;
+  return kept.hit;
+}
+
 void MouseEvents::RouteOne(const Sample& sample, int layer_mask) {
-  Collider2D* collider = Physics2D::OverlapPoint({sample.x, sample.y}, layer_mask);
-  const Handle<GameObject> hit = collider ? &collider->gameObject() : nullptr;
   Pointer& pointer = pointers_[sample.pointer];
+  const Handle<GameObject> hit = HitAt(pointer.kept, sample.x, sample.y, layer_mask);
   if (hit != pointer.over) {
     const Handle<GameObject> left = pointer.over;
     pointer.over = hit;

@@ -13,6 +13,7 @@
 #include "engine/cloneable.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/watched.h"
 
 namespace engine {
 
@@ -20,13 +21,14 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Cloneable<Canvas> {
  public:
-  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  // The settings that decide taps are Watched (engine/watched.h).
+  Watched<RenderMode> renderMode = RenderMode::ScreenSpaceOverlay;
   // The sorting layer it draws in, by name; within a layer, canvases with higher orders draw
   // over lower ones.
   std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
+  Watched<int> sortingOrder = 0;
   // A nested canvas uses its own sorting order instead of its parent's.
-  bool overrideSorting = false;
+  Watched<bool> overrideSorting = false;
 };
 
 class CanvasScaler : public Cloneable<CanvasScaler> {
@@ -48,7 +50,7 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
  public:
   float alpha = 1;
   bool interactable = true;
-  bool blocksRaycasts = true;
+  Watched<bool> blocksRaycasts = true;
 };
 
 }  // namespace engine

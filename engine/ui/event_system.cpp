@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/handlers.h"
 #include "engine/input.h"
 #include "engine/ui/ui_raycast.h"
+#include "engine/watched.h"
 
 namespace engine {
 namespace {
@@ -121,7 +123,7 @@ bool EventSystem::Route(const Sample& sample) {
   data.delta = is_new ? Vector2{} : sample.position - data.position;
   data.position = sample.position;
 
-  const Handle<GameObject> hit = RaycastUI(sample.position);
+  const Handle<GameObject> hit = HitAt(state.kept, sample.position);
   if (!Hover(data, hit))
     return false;
   if (sample.pressed && !Press(state, hit))
@@ -139,6 +141,20 @@ bool EventSystem::Route(const Sample& sample) {
     }
   }
   return true;
+}
+
+Handle<GameObject> EventSystem::HitAt(KeptHit& kept, Vector2 position) {
+  const uint64_t changes = LayoutChanges::count();
+  if (kept.layout_changes == changes && kept.position == position &&
+      kept.screen_width == Screen::width() && kept.screen_height == Screen::height()) {
+    return kept.hit;
+  }
+  kept.hit = RaycastUI(position);
+  kept.layout_changes = changes;
+  kept.position = position;
+  kept.screen_width = Screen::width();
+  kept.screen_height = Screen::height();
+  return kept.hit;
 }
 
 bool EventSystem::Hover(PointerEventData& data, const Handle<GameObject>& hit_handle) {

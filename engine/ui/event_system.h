@@ -20,6 +20,7 @@
 //   if (Handle<EventSystem> current = EventSystem::current()) { ... }
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -48,10 +49,20 @@ class EventSystem : public Component {
   void OnDisable() override;
 
  private:
+  // The pointer's last hit test, kept while the pointer, the screen's size and every field and
+  // switch that decides taps stay as they were (engine/watched.h): a pointer resting over a still
+  // screen is not tested again.
+  struct KeptHit {
+    uint64_t layout_changes = 0;  // never a count: the first test is always made
+    Vector2 position;
+    int screen_width = 0, screen_height = 0;
+    Handle<GameObject> hit;
+  };
   struct PointerState {
     PointerEventData data;
     Handle<GameObject> clickTarget;
     Handle<GameObject> upTarget;
+    KeptHit kept;
   };
   struct Sample {
     int pointerId;
@@ -61,6 +72,7 @@ class EventSystem : public Component {
 
   // Each returns false when a handler disabled or destroyed this system: routing stops at once.
   bool Route(const Sample& sample);
+  static Handle<GameObject> HitAt(KeptHit& kept, Vector2 position);
   // `hit` is a handle: a handler may load a scene that destroys it at once.
   bool Hover(PointerEventData& data, const Handle<GameObject>& hit);
   bool Press(PointerState& state, const Handle<GameObject>& hit);

@@ -16,6 +16,7 @@
 #include "engine/font.h"
 #include "engine/math.h"
 #include "engine/picture.h"
+#include "engine/watched.h"
 
 namespace engine {
 
@@ -34,8 +35,8 @@ enum class TextAnchor {
 class Graphic : public Component {
  public:
   Color color = Color::White();
-  // Whether taps can hit this graphic.
-  bool raycastTarget = true;
+  // Whether taps can hit this graphic (Watched: engine/watched.h).
+  Watched<bool> raycastTarget = true;
 };
 
 class Image : public Cloneable<Image, Graphic> {

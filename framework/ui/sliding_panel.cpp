@@ -50,7 +50,7 @@ void SlidingPanel::Init() {
     engine::Log::Warning("Scroller is null, not language panel");
   }
   if (engine::Transform* arrow = Rotator.get())
-    arrow->localEulerAngles = {};
+    arrow->localEulerAngles = engine::Vector3{};
   isMoving = false;
   sliderShown = !default_hidden;
   if (default_hidden && Slider)

@@ -20,11 +20,11 @@ void Hide(const engine::Handle<engine::GameObject>& star) {
 }
 
 float LocalY(const engine::Handle<engine::GameObject>& star) {
-  return star ? star->transform().localPosition.y : 0;
+  return star ? star->transform().localPosition.y.get() : 0;
 }
 
 float LocalZ(const engine::Handle<engine::GameObject>& star) {
-  return star ? star->transform().localPosition.z : 0;
+  return star ? star->transform().localPosition.z.get() : 0;
 }
 
 }  // namespace

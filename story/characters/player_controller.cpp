@@ -152,7 +152,7 @@ void PlayerController::AutoSetDirection(engine::Vector2 _targetPosition) {
 }
 
 void PlayerController::WalkStop(WalkDirection _direction) {
-  float& facing = transform().localEulerAngles.y;
+  auto& facing = transform().localEulerAngles.y;
   switch (_direction) {
     case WalkDirection::left:
       facing = kFacingLeft;

@@ -145,7 +145,7 @@ void EntityPlayer::Place(Entity& item, PlaceWay way) {
     StartCoroutine(StaticParams::MoveToCorrectPlace(&placed, anchor));
     SaveEntity(&item);
   } else {
-    placed.localPosition = {};
+    placed.localPosition = engine::Vector3{};
     placed.set_position(anchor->position());
   }
 }
@@ -162,7 +162,7 @@ void EntityPlayer::PlaceLegs(Entity& item, PlaceWay way, EntityPlayerPartParams&
     if (!piece)
       continue;
     StartCoroutine(Scale(piece, scale, speed));
-    piece->localEulerAngles = {};
+    piece->localEulerAngles = engine::Vector3{};
   }
   SetOrderInLayer(right, params.defaultOrderInLayer, 1, params.defaultOrderName);
   SetOrderInLayer(left, params.defaultOrderInLayer2, 1, params.defaultOrderName2);

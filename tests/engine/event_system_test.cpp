@@ -270,6 +270,93 @@ INSTANTIATE_TEST_SUITE_P(
             [](EventSystem& s) { Destroy(s.gameObject().GetComponent<StandaloneInputModule>()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pointer resting over a still screen keeps its hit; each change that decides taps makes the
+// next frame test it again: here each takes the top box "b" from under the pointer, which then
+// meets "a" beneath it in a lower canvas (an object switched off hears no exit).
+struct TakenFromUnder {
+  const char* name;
+  void (*change)(GameObject& b, GameObject& high);
+  bool exit_heard = true;
+  friend void PrintTo(const TakenFromUnder& c, std::ostream* out) { *out << c.name; }
+};
+
+class RestingPointerTest : public EventSystemTest,
+                           public ::testing::WithParamInterface<TakenFromUnder> {};
+
+TEST_P(RestingPointerTest, HearsWhatTakesTheTopElementFromUnderIt) {
+  MakePressable(canvas_, "a", {100, 100, 100, 100});
+  GameObject* high = MakeCanvas("High", 1);
+  GameObject* b = MakePressable(high, "b", {140, 140, 20, 20});
+  b->AddComponent<CanvasGroup>();
+  Move({150, 150});
+  Tick(2);
+  ASSERT_THAT(journal_, ElementsAre("b.Enter"));
+  journal_.clear();
+
+  GetParam().change(*b, *high);
+  Tick();
+
+  if (GetParam().exit_heard)
+    EXPECT_THAT(journal_, ElementsAre("b.Exit", "a.Enter"));
+  else
+    EXPECT_THAT(journal_, ElementsAre("a.Enter"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, RestingPointerTest,
+    ::testing::Values(
+        TakenFromUnder{"Moved", [](GameObject& b,
+                                   GameObject&) { b.rectTransform()->anchoredPosition.x += 100; }},
+        TakenFromUnder{"Shrunk",
+                       [](GameObject& b, GameObject&) {
+                         b.rectTransform()->sizeDelta = Vector2{5, 5};
+                       }},
+        TakenFromUnder{
+            "AnchoredElsewhere",
+            [](GameObject& b, GameObject&) {
+              b.rectTransform()->anchorMin = b.rectTransform()->anchorMax = Vector2{1, 1};
+            }},
+        TakenFromUnder{
+            "NoRaycastTarget",
+            [](GameObject& b, GameObject&) { b.GetComponent<Image>()->raycastTarget = false; }},
+        TakenFromUnder{"GroupLetsTapsThrough",
+                       [](GameObject& b, GameObject&) {
+                         b.GetComponent<CanvasGroup>()->blocksRaycasts = false;
+                       }},
+        TakenFromUnder{"SwitchedOff", [](GameObject& b, GameObject&) { b.SetActive(false); },
+                       false},
+        TakenFromUnder{
+            "ImageDisabled",
+            [](GameObject& b, GameObject&) { b.GetComponent<Image>()->set_enabled(false); }},
+        TakenFromUnder{
+            "ImageDestroyed",
+            [](GameObject& b, GameObject&) { DestroyImmediate(b.GetComponent<Image>()); }},
+        TakenFromUnder{"TakenOutOfItsCanvas",
+                       [](GameObject& b, GameObject&) { b.transform().SetParent(nullptr, false); }},
+        TakenFromUnder{
+            "CanvasSortedBelow",
+            [](GameObject&, GameObject& high) { high.GetComponent<Canvas>()->sortingOrder = -1; }},
+        TakenFromUnder{"CanvasInTheWorld",
+                       [](GameObject&, GameObject& high) {
+                         high.GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+                       }},
+        TakenFromUnder{"RaycasterDisabled",
+                       [](GameObject&, GameObject& high) {
+                         high.GetComponent<GraphicRaycaster>()->set_enabled(false);
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EventSystemTest, RestingPointerHearsTheSiblingOrderChange) {
+  MakePressable(canvas_, "a", {100, 100, 100, 100});
+  GameObject* b = MakePressable(canvas_, "b", {140, 140, 20, 20});
+  Move({150, 150});
+  Tick();
+  b->transform().SetAsFirstSibling();
+  Tick();
+  EXPECT_THAT(journal_, ElementsAre("b.Enter", "b.Exit", "a.Enter"))
+      << "the earlier sibling draws beneath";
+}
+
 TEST_F(EventSystemTest, ModuleRoutesWhicheverCameFirstAndAfterItIsReplaced) {
   MakePressable(canvas_, "a", {0, 0, 100, 100});
   EventSystem::current()->set_enabled(false);

@@ -59,7 +59,7 @@ TEST_F(UiInputTest, RootCanvasFollowsTheScreenSize) {
   RectTransform* half = MakeBox(canvas, "Half", {})->rectTransform();
   half->anchorMin = {0.5f, 0};
   half->anchorMax = {1, 1};
-  half->sizeDelta = {};
+  half->sizeDelta = Vector2{};
 
   EXPECT_EQ(ScreenRectOf(*half), (Rect{400, 0, 400, 600}));
   EXPECT_EQ(HitAt({401, 599}), "Half");

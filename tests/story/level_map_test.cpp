@@ -121,8 +121,8 @@ TEST_F(LevelMapTest, OfTwoOpenLevelsOnlyTheFirstGetsItsPathBothPulseAndBothOpen)
     float most = 0;
     for (int i = 0; i < 10; ++i) {
       Tick();
-      least = std::min(least, Object(level).transform().localScale.x);
-      most = std::max(most, Object(level).transform().localScale.x);
+      least = std::min<float>(least, Object(level).transform().localScale.x);
+      most = std::max<float>(most, Object(level).transform().localScale.x);
     }
     if (std::string(level) == "Scene_1") {
       EXPECT_FLOAT_EQ(most, 1) << "a passed level does not pulse";
