@@ -5,6 +5,7 @@
 // resting on the screen, or without one (the goal: a frame with it at most 1.2 times one without).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/game.h"
@@ -71,7 +72,12 @@ BENCHMARK(BM_DriveFrame)
     ->Args({10, 1})
     ->Args({100, 1})
     ->Iterations(600)  // ten seconds of the drive, well before its end
-    ->Repetitions(3)
+    ->Repetitions(5)
+    // The least of the runs: other work on a shared machine only ever slows a run.
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) {
+                          return *std::min_element(v.begin(), v.end());
+                        })
     ->ReportAggregatesOnly()
     ->Unit(benchmark::kMicrosecond);
 
