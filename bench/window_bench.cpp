@@ -99,7 +99,8 @@ void DrawGameFrames(benchmark::State& state) {
 
 // The floor: SDL's software renderer in a window of the same size, drawing the draw list's items
 // with SDL's own calls. Texts and labels are set by SDL_ttf once and kept as textures, pictures
-// are made into textures once, as a program drawing with SDL would keep them.
+// are made into textures once and tinted, as a program drawing with SDL would keep them; a
+// sprite's render-target mask is not cut out (the frames measured have none).
 class SdlSoftwareFrame {
  public:
   SdlSoftwareFrame() {
@@ -144,6 +145,7 @@ class SdlSoftwareFrame {
         DrawText(item.text, item.font_size, item.color, area, true);
       } else if (item.picture) {
         SDL_Texture* picture = PictureTexture(*item.picture);
+        SDL_SetTextureColorMod(picture, item.color.r, item.color.g, item.color.b);
         SDL_SetTextureAlphaMod(picture, item.color.a);
         SDL_RenderCopy(renderer_, picture, nullptr, &area);
       } else {
