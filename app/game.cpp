@@ -1,6 +1,8 @@
 #include "app/game.h"
 
+#include "ads/adapters/sdk_slot.h"
 #include "ads/ads_startup.h"
+#include "ads/sdk/simulated_edition_sdk.h"
 #include "content/rate_me_templates.h"
 #include "content/scene2_layout.h"
 #include "content/scene_layouts.h"
@@ -21,14 +23,16 @@ namespace {
 
 // The phone's facilities that the game calls. No analytics service is reachable from this
 // machine, so its events go to the log; with `--platform android` the simulated phone adds its
-// package manager and the maker's notification plug-in, which keeps what it was handed in the
-// data folder.
+// package manager, the maker's notification plug-in, which keeps what it was handed in the data
+// folder, and the edition's ad SDK, which shows its ads on a canvas of its own.
 void InstallDeviceStandIns(engine::Engine& engine) {
   engine::DeviceState& device = engine.device();
   device.analytics = std::make_shared<engine::LoggingAnalyticsService>();
   if (engine.options().platform != engine::Platform::Android)
     return;
   device.package_manager = std::make_shared<engine::SimulatedPackageManager>();
+  Kelvo::ADS::Adapters::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Install(
+      std::make_shared<Kelvo::ADS::Sdk::SimulatedEditionSdk>());
   const std::filesystem::path& data = engine.options().data_folder;
   device.java_classes["rez.orerazadurir.notification.Notification"] =
       std::make_shared<engine::SimulatedNotificationPlugin>(

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "app/script_checks.h"
+#include "app/script_stand_ins.h"
 #include "app/seconds.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -58,6 +59,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& Arity() {
       {"type", {2, 1000}},
       {"drag", {3, 5}},
       {"expect-active", {1, 1}},
+      {"expect-inactive", {1, 1}},
       {"expect-text", {2, 1000}},
       {"expect-time-scale", {1, 1}},
       {"expect-played", {1, 1000}},
@@ -67,6 +69,11 @@ const std::map<std::string, std::pair<size_t, size_t>>& Arity() {
       {"scene", {1, 1}},
       {"seed", {1, 1}},
       {"screenshot", {1, 1}},
+      {"ad-fill", {1, 1}},
+      {"ad-fail", {1, 1}},
+      {"network", {1, 1}},
+      {"orientation", {1, 1}},
+      {"may-rotate", {1, 1}},
   };
   return arity;
 }
@@ -212,6 +219,10 @@ engine::Status Read(ScriptCommand& c) {
     return ReadPointerVerb(c);
   if (c.verb == "expect-pref" || c.verb == "set-pref")
     return ReadPrefValue(c);
+  if (IsStandInVerb(c.verb)) {
+    if (std::string what = CheckStandIn(c); !what.empty())
+      return SyntaxError(c.line, what);
+  }
   return {};
 }
 
@@ -492,6 +503,8 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
     } else if (c.verb == "screenshot") {
       if (auto status = engine::SaveScreenshot(c.args[0]); !status)
         fail(c, status.error().message);
+    } else if (IsStandInVerb(c.verb)) {
+      PlayStandIn(c, engine);
     } else if (c.verb == "quit") {
       engine.RequestQuit();
       engine.Tick(frame_seconds);

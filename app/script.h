@@ -24,12 +24,17 @@
 //                                   keys before the menu starts, say)
 //   expect-log TEXT                 some log line so far contains TEXT
 //   expect-log-count 1 TEXT         exactly that many log lines so far contain TEXT
-//   expect-active, expect-text, expect-time-scale, expect-played, expect-playing, expect-state,
-//   expect-sprite                   what is shown and heard (app/script_checks.h)
+//   expect-active, expect-inactive, expect-text, expect-time-scale, expect-played,
+//   expect-playing, expect-state, expect-sprite
+//                                   what is shown and heard (app/script_checks.h)
 //   scene 4                         open the scene at build position 4 now (a single load)
 //   seed 7                          restart the random source from 7, so the draws that follow
 //                                   repeat from run to run
 //   screenshot menu.png             write the frame as it stands as a PNG picture
+//   ad-fill off, ad-fail on, network none, orientation portrait, may-rotate on
+//                                   the phone's stand-ins: the simulated ad SDK's fill and
+//                                   failure, reachability, how the device is held
+//                                   (app/script_stand_ins.h)
 //   quit                            the application quits
 //   repeat 40 ... end               the commands between, 40 times over (blocks may nest; they
 //                                   are played as loops, so nesting costs no memory)

@@ -57,9 +57,9 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 bool IsShownCheck(std::string_view verb) {
-  return verb == "expect-active" || verb == "expect-text" || verb == "expect-time-scale" ||
-         verb == "expect-played" || verb == "expect-playing" || verb == "expect-state" ||
-         verb == "expect-sprite";
+  return verb == "expect-active" || verb == "expect-inactive" || verb == "expect-text" ||
+         verb == "expect-time-scale" || verb == "expect-played" || verb == "expect-playing" ||
+         verb == "expect-state" || verb == "expect-sprite";
 }
 
 std::string CheckShown(const ScriptCommand& c, engine::Engine& engine) {
@@ -82,6 +82,8 @@ std::string CheckShown(const ScriptCommand& c, engine::Engine& engine) {
     return AnyPlays(engine, c.rest) ? std::string() : "the clip " + c.rest + " is not playing";
 
   const engine::GameObject* object = engine::GameObject::Find(name);
+  if (c.verb == "expect-inactive")
+    return object ? name + " is active" : std::string();
   if (!object)
     return "no active object named " + name;
   if (c.verb == "expect-text") {

@@ -2,6 +2,7 @@
 // shown, a text on screen, the time scale, a clip heard or playing, an animator's state.
 //
 //   expect-active Play              an object named Play is active (shown)
+//   expect-inactive AdFullScreen    no object of that name is active
 //   expect-text Title Hello world   the text on Title (or the first under it) reads that
 //   expect-time-scale 0             the game's time scale is 0 (a pause)
 //   expect-played kd-101            some source began the clip kd-101 during the run

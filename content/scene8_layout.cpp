@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/edition_ads_layout.h"
 #include "content/kit/characters.h"
 #include "content/kit/checks.h"
 #include "content/kit/overlays.h"
@@ -194,6 +195,8 @@ void BuildScene8(engine::Scene&) {
   MakeMenuBook(*level);
   MakeTrayView(*level);
   MakeDifficultyPanel();
+  // The feed ad over the level's start, and its continue button, which trades it for the banner.
+  MakeEditionBanner({.first_scene = true, .big_banner = true});
   kit::MakePhotoOverlay();
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/car_ride_drive_layout.h"
 #include "content/car_ride_first_page_layout.h"
+#include "content/edition_ads_layout.h"
 #include "content/main_menu_layout.h"
 #include "content/rate_me_scene_layout.h"
 #include "content/scene10_layout.h"
@@ -79,8 +80,9 @@ static_assert(RowsFollowTheList(), "the rows stand in the scene list's order");
 }  // namespace
 
 void RegisterSceneLayouts(engine::SceneManager& scenes) {
-  // The boot scene holds nothing: the framework's start-up hooks do the work of starting up.
-  scenes.Register(kBootScene, 0, nullptr);
+  // The boot scene holds the edition's ad layer and its interstitial timer, which live on; the
+  // framework's start-up hooks do the rest of starting up.
+  scenes.Register(kBootScene, 0, [](engine::Scene&) { MakeEditionAdLayer(); });
   scenes.Register(kCarRideFirstPage, 1, BuildCarRideFirstPage);
   scenes.Register(kCarRideDrive, 2, BuildCarRideDrive);
   int position = 3;

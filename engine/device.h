@@ -32,6 +32,25 @@ enum class NetworkReachability {
   ReachableViaLocalAreaNetwork
 };
 
+// How the device is held, as its sensors report it.
+enum class DeviceOrientation {
+  Unknown,
+  Portrait,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  FaceUp,
+  FaceDown
+};
+
+// The screen orientations the application lets the screen turn to on its own.
+struct Autorotation {
+  bool portrait = false;
+  bool portrait_upside_down = false;
+  bool landscape_left = true;
+  bool landscape_right = true;
+};
+
 // Screen-sleep timeouts: seconds, or one of these.
 namespace SleepTimeout {
 inline constexpr int NeverSleep = -1;
@@ -47,6 +66,9 @@ struct DeviceState {
   float dpi = 320;
   int sleep_timeout = SleepTimeout::SystemSetting;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  // The game plays sideways and lets the screen turn between the two sideways orientations.
+  DeviceOrientation orientation = DeviceOrientation::LandscapeLeft;
+  Autorotation autorotation;
   // Links the game asked to open; nothing is opened on this machine.
   std::vector<std::string> opened_urls;
   // The device's language as an English language name ("English", "Russian", ...).

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/callback.h"
 #include "engine/game_static.h"
@@ -39,8 +40,9 @@ class IEditionAdLayer {
   // Shows the edition's best ready interstitial, or nothing; it tells the facade nothing.
   virtual void ShowInterstitial() {}
   // Shows a rewarded video; `on_watched` runs once it has been watched to its end. An edition
-  // that has no video to show (none loaded, or not on a device) never calls it.
-  virtual void PlayVideo(engine::Callback<void()> /*on_watched*/) {}
+  // that has no video to show (none loaded, or not on a device) never calls it. `method` names
+  // the callback's routine for the edition's analytics (empty: none).
+  virtual void PlayVideo(engine::Callback<void()> /*on_watched*/, std::string /*method*/ = {}) {}
 };
 
 struct AdsServices {

@@ -161,6 +161,18 @@ bool Read(const json& value, std::map<std::string, std::string, std::less<>>& ou
   return true;
 }
 
+// Named texts (the ad network's test account ids).
+bool Read(const json& value, std::map<std::string, std::string>& out) {
+  if (!value.is_object())
+    return false;
+  for (const auto& [name, text] : value.items()) {
+    if (!text.is_string())
+      return false;
+    out[name] = text.get<std::string>();
+  }
+  return true;
+}
+
 // A list left unset (null) is empty.
 template <class T>
 bool Read(const json& value, std::vector<T>& out) {
@@ -255,6 +267,7 @@ std::string ReadFields(const json& record, KelvoSettingsData& data) {
   read("hosts", data.hosts);
   read("promo_key", data.promo_key);
   read("hidden_information_pass", data.hidden_information_pass);
+  read("edition_test_account", data.edition_test_account);
   return read.wrong();
 }
 

@@ -117,6 +117,12 @@ class KelvoSettingsData : public DataAsset {
   std::string promo_key = "bomselkey";
   // The access code of the hidden developer window. Never logged.
   std::string hidden_information_pass = "9358";
+  // The ad network's test account for the edition's ad layer, by the name of the id:
+  // "AppId", "SplashID", "InterstitialID", "RewardVideoID", "FullScreenVideoID", "BannerID",
+  // "FeedID", "NewInterstitialID" and the vertical variants "Splash_vertical",
+  // "RewardVideoID_vertical", "FullScreenVideoID_vertical", "NewInterstitialID_vertical".
+  // Plain texts, not addresses.
+  std::map<std::string, std::string> edition_test_account;
 };
 
 class KelvoSettings {

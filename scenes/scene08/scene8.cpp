@@ -243,7 +243,7 @@ void Scene8::Scene8_DifficultyPanel_OnDifficultySelect(bool isEasy) {
     return;
   }
   if (const auto& edition = Kelvo::ADS::AdsServices::edition)
-    edition->PlayVideo(engine::Callback<void()>(this, &Scene8::OnVideoWatched));
+    edition->PlayVideo(engine::Callback<void()>(this, &Scene8::OnVideoWatched), "OnVideoWatched");
 }
 
 void Scene8::Scene8_Podnos_OnPodnosFoodPlaced_CorrectFood() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -124,6 +125,7 @@ const Field kFields[] = {
      {{"store", "https://127.0.0.1:8443"}, {"promotion", "https://127.0.0.1:8444/Scr/"}}},
     {FIELD(promo_key), "bomselkey", "otherword"},
     {FIELD(hidden_information_pass), "9358", "1234"},
+    {FIELD(edition_test_account), json::object(), {{"AppId", "5000001"}, {"BannerID", "x"}}},
 };
 
 #undef FIELD
@@ -346,6 +348,10 @@ TEST_F(KelvoSettingsTest, PackagedRecordHoldsEveryFieldWithTheProductValues) {
     *field = packaged.at(key).get<std::string>();
     EXPECT_FALSE(field->empty()) << key;
   }
+  // So does the ad network's test account.
+  product.edition_test_account =
+      packaged.at("edition_test_account").get<std::map<std::string, std::string>>();
+  EXPECT_EQ(product.edition_test_account.size(), 12u);
   ExpectSameFields(KelvoSettings::settings(), product);
   EXPECT_TRUE(log.Entries().empty());
 }

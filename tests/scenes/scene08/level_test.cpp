@@ -23,7 +23,7 @@ namespace {
 class VideoAdLayer : public Kelvo::ADS::IEditionAdLayer {
  public:
   void CloseBanner() override {}
-  void PlayVideo(engine::Callback<void()> on_watched) override {
+  void PlayVideo(engine::Callback<void()> on_watched, std::string) override {
     ++asked;
     watched = on_watched;
   }

@@ -1,0 +1,46 @@
+#include "content/edition_ads_layout.h"
+
+#include "ads/edition/darvo_sdk.h"
+#include "ads/edition/edition_ad_components.h"
+#include "content/kit/ui.h"
+#include "engine/callback.h"
+#include "engine/game_object.h"
+#include "engine/ui/graphic.h"
+
+namespace content {
+
+void MakeEditionAdLayer() {
+  auto* layer = engine::GameObject::Create("DarvoSdk")->AddComponent<Kelvo::ADS::DarvoSdk>();
+  layer->AppID = "5104417";
+  layer->SplashID = "887310533";
+  layer->InterstitialID = "945420981";
+  layer->RewardVideoID = "945420983";
+  layer->FullScreenVideoID = "945420985";
+  layer->BannerID = "945420987";
+  layer->FeedID = "945420989";
+  layer->NewInterstitialID = "945420991";
+  layer->PackageName = "com.kelvo.bomsel";
+  layer->AnalysisID = "5fd3a8c2e1b04b1f9c7e0a42";
+  engine::GameObject::Create("MyAds")->AddComponent<Kelvo::ADS::MyAds>();
+}
+
+void MakeEditionBanner(const EditionBannerDef& def) {
+  engine::GameObject* canvas = kit::MakeCanvas("EditionBanner");
+  engine::GameObject* holder = kit::Rect("MyBannerControl", *canvas, {.stretch = true});
+  auto* control = holder->AddComponent<Kelvo::ADS::MyBannerControl>();
+  control->isFirstScene = def.first_scene;
+  control->isBigBanner = def.big_banner;
+  // Beside the feed ad, which the phone shows at the top middle.
+  engine::Button* button = kit::MakeButton(*holder, "ContinueButton",
+                                           {.anchor = {0.5f, 1},
+                                            .position = {440, -90},
+                                            .size = {240, 110},
+                                            .color = {0.35f, 0.6f, 0.95f, 1},
+                                            .label = "Continue"});
+  button->onClick.AddListener(
+      engine::Callback<void()>(control, &Kelvo::ADS::MyBannerControl::OnContinueBtnClick));
+  control->continueBtn = button;
+  control->continueText = &button->transform().GetChild(0)->gameObject();
+}
+
+}  // namespace content
