@@ -2,6 +2,7 @@
 
 #include "ads/adapters/adapter_params.h"
 #include "ads/adapters/density_screen.h"
+#include "ads/edition/device_orientation_monitor.h"
 #include "engine/log.h"
 #include "framework/services/next_frame_call.h"
 
@@ -72,6 +73,14 @@ MobFoxProvider::BannerAgent::BannerAgent(std::shared_ptr<Core::IBannerListener> 
     if (!ad_ready)
       AdReadyChanged(true, "");
   });
+  DeviceOrientationMonitor::AddListener(
+      engine::Callback<void()>(this, &BannerAgent::OnOrientationChanged));
+}
+
+// A replaced agent leaves the monitor, so a later turn never reaches a banner that is gone.
+MobFoxProvider::BannerAgent::~BannerAgent() {
+  DeviceOrientationMonitor::RemoveListener(
+      engine::Callback<void()>(this, &BannerAgent::OnOrientationChanged));
 }
 
 void MobFoxProvider::BannerAgent::LoadAd(bool, bool) {

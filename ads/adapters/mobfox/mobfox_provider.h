@@ -50,7 +50,9 @@ class MobFoxProvider : public Core::AdProviderBase {
 
   class BannerAgent : public Core::BannerBaseAgent, public MobFoxAgent {
    public:
+    // Follows the device's orientation monitor while it lives.
     explicit BannerAgent(std::shared_ptr<Core::IBannerListener> listener);
+    ~BannerAgent() override;
     bool IsAdReady() override { return ad_ready; }
     // "SizeOrPositionError" without a size; otherwise asks the plug-in for a banner at its place,
     // hidden until shown.

@@ -2,6 +2,7 @@
 
 #include "ads/adapters/adapter_params.h"
 #include "ads/adapters/sdk_slot.h"
+#include "ads/edition/device_orientation_monitor.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo::ADS::Adapters {
@@ -74,7 +75,16 @@ std::pair<int, int> MyTargetProvider::PlaceOf(AdPosition position, int w, int h)
 
 MyTargetProvider::BannerAgent::BannerAgent(std::shared_ptr<Core::IBannerListener> listener,
                                            uint32_t slot)
-    : BannerBaseAgent(std::move(listener)), slotId(slot) {}
+    : BannerBaseAgent(std::move(listener)), slotId(slot) {
+  DeviceOrientationMonitor::AddListener(
+      engine::Callback<void()>(this, &BannerAgent::UpdatePosition));
+}
+
+// A replaced agent leaves the monitor, so a later turn never reaches a banner that is gone.
+MyTargetProvider::BannerAgent::~BannerAgent() {
+  DeviceOrientationMonitor::RemoveListener(
+      engine::Callback<void()>(this, &BannerAgent::UpdatePosition));
+}
 
 void MyTargetProvider::BannerAgent::LoadAd(bool position_changed, bool size_changed) {
   if (!size_changed && IsAdReady()) {

@@ -42,7 +42,10 @@ class MyTargetProvider : public Core::AdProviderBase {
 
   class BannerAgent : public Core::BannerBaseAgent {
    public:
+    // Follows the device's orientation monitor while it lives: a turned screen places the view
+    // again.
     BannerAgent(std::shared_ptr<Core::IBannerListener> listener, uint32_t slot);
+    ~BannerAgent() override;
     // A new view when resized or not ready (the SDK's three sizes only); a ready banner only
     // moves, when moved, and reports ready again.
     void LoadAd(bool position_changed, bool size_changed) override;

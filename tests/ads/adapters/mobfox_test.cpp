@@ -6,6 +6,7 @@
 
 #include "ads/adapters/mobfox/mobfox_provider.h"
 #include "ads/adapters/sdk_slot.h"
+#include "ads/edition/device_orientation_monitor.h"
 #include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/platform.h"
@@ -125,20 +126,22 @@ TEST_F(MobFoxTest, TheBannerHearsTheBridgeAndAReadyBannerIsNotReportedTwice) {
   provider->HideAd(AdType::Small);
   EXPECT_THAT(plugin->journal.Take(), ElementsAre("ShowBanner", "HideBanner"));
 
-  auto agent = std::dynamic_pointer_cast<MobFoxProvider::BannerAgent>(provider->GetBannerAgent());
-  agent->OnOrientationChanged();
+  // The device's orientation monitor reaches the banner agent.
+  DeviceOrientationMonitor::OnOrientationChanged.Invoke();
   EXPECT_THAT(plugin->journal.Take(), ElementsAre("HideBanner"));
   EXPECT_THAT(listener->Take(), ElementsAre("failed OrientationCHanged"));
   FakeMobFoxPlugin::Answer("bannerError", "no fill");
   EXPECT_THAT(listener->Take(), ElementsAre("failed no fill"));
 
-  // A replaced agent is heard no more.
-  agent.reset();
+  // A replaced agent is heard no more, neither by the bridge nor by the orientation monitor.
   auto second = std::make_shared<RecordingListener>();
   ASSERT_TRUE(provider->TrySetBannerListener(second));
   FakeMobFoxPlugin::Answer("bannerReady");
   EXPECT_THAT(listener->Take(), IsEmpty());
   EXPECT_THAT(second->Take(), ElementsAre("loaded"));
+  DeviceOrientationMonitor::OnOrientationChanged.Invoke();
+  EXPECT_THAT(listener->Take(), IsEmpty());
+  EXPECT_THAT(second->Take(), ElementsAre("failed OrientationCHanged"));
 }
 
 TEST_F(MobFoxTest, TheInterstitialShowsOnlyOnceThePlugInSaysItIsReady) {

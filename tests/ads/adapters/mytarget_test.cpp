@@ -6,6 +6,7 @@
 
 #include "ads/adapters/mytarget/mytarget_provider.h"
 #include "ads/adapters/sdk_slot.h"
+#include "ads/edition/device_orientation_monitor.h"
 #include "engine/device.h"
 #include "engine/platform.h"
 #include "tests/ads/adapters/adapter_fixture.h"
@@ -148,6 +149,16 @@ TEST_F(MyTargetTest, AReadyBannerOnlyMovesAndAResizedOneGetsANewView) {
   EXPECT_EQ(first->X, 0);
   EXPECT_EQ(first->Y, 0);
   EXPECT_THAT(listener->Take(), ElementsAre("loaded"));
+
+  // A turned screen reaches the agent through the device's orientation monitor: the view is
+  // placed again for the screen as it now stands (640 by 360 units).
+  Screen(1920, 1080, 480);
+  listener->position = AdPosition::Bottom_Right;
+  DeviceOrientationMonitor::OnOrientationChanged.Invoke();
+  EXPECT_EQ(first->X, 320);
+  EXPECT_EQ(first->Y, 310);
+  Screen(1080, 1920, 480);
+  listener->position = AdPosition::Top_Left;
 
   first->fail_dispose = true;
   banner->LoadAd(false, true);
