@@ -68,7 +68,7 @@ class AudioMixer {
   std::vector<AudioOutput*> outputs_;
   std::vector<float> mix_;
   bool heard_ = false;  // some recording was added to the buffer since it was last cleared
-  int64_t carry_ = 0;  // the output frame begun but not whole, in millionths of a frame
+  int64_t carry_ = 0;   // the output frame begun but not whole, in millionths of a frame
 };
 
 }  // namespace engine
