@@ -4,13 +4,13 @@
 # the scripted runs under tests/scripts; the ThreadSanitizer build runs only the tests of the
 # code whose callbacks cross threads (the next-frame queue, thread-safe events, advertising,
 # engagement) and the scripted runs on the phone platform, which keeps CI short.
-# Arguments name the builds to run (release, asan, tsan); none runs release and asan.
+# Arguments name the builds to run (release, asan, tsan); none runs all three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=${JOBS:-$(nproc)}
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(release asan)
+[ ${#presets[@]} -gt 0 ] || presets=(release asan tsan)
 # ccache, where the machine has it, keeps rebuilds of unchanged files cheap.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
