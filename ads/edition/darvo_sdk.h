@@ -145,8 +145,8 @@ class DarvoSdk : public engine::Component {
   void SetTestArgs(bool vertical);
 
   static inline engine::GameStatic<engine::Handle<DarvoSdk>> instance_;
-  static inline engine::GameStatic<engine::Vector2> feedSize_{350.0f, 0.0f};
-  static inline engine::GameStatic<engine::Vector2> bannerSize_{320.0f, 50.0f};
+  static inline engine::GameStatic<engine::Vector2> feedSize_{engine::Vector2{350.0f, 0.0f}};
+  static inline engine::GameStatic<engine::Vector2> bannerSize_{engine::Vector2{320.0f, 50.0f}};
 
   std::map<AdType, bool> adLoadDict_;
   engine::Callback<void()> onReward_;
