@@ -231,6 +231,28 @@ void BM_ScreenshotOfTheMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenshotOfTheMainMenu)->Unit(benchmark::kMillisecond);
 
+// The screenshot's parts: the menu's frame painted by a fresh surface, and its PNG encoding.
+void BM_PaintOnAFreshSurface(benchmark::State& state) {
+  MainMenu menu;
+  const engine::DrawList frame = engine::CollectDrawList();
+  for (auto _ : state) {
+    engine::Surface surface;
+    surface.Paint(frame);
+    benchmark::DoNotOptimize(surface);
+  }
+}
+BENCHMARK(BM_PaintOnAFreshSurface)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeTheMainMenuAsPNG(benchmark::State& state) {
+  MainMenu menu;
+  engine::Surface surface;
+  surface.Paint(engine::CollectDrawList());
+  const engine::Texture2D picture = surface.Read();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(picture.EncodeToPNG());
+}
+BENCHMARK(BM_EncodeTheMainMenuAsPNG)->Unit(benchmark::kMillisecond);
+
 // The floor: the same surface cleared to the menu's background, with nothing on it.
 void BM_ClearSurface(benchmark::State& state) {
   MainMenu menu;

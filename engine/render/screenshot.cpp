@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "engine/game_static.h"
 #include "engine/render/surface.h"
 
 namespace engine {
@@ -37,9 +39,12 @@ Status WritePicture(const std::string& png, const std::filesystem::path& file) {
 }  // namespace
 
 Status SaveScreenshot(const DrawList& frame, const std::filesystem::path& file) {
-  Surface surface;
-  surface.Paint(frame);
-  const std::string png = surface.Read().EncodeToPNG();
+  // One surface for every picture of a game: its font and the texts it has set stay ready.
+  static GameStatic<std::unique_ptr<Surface>> surface;
+  if (!surface)
+    surface = std::make_unique<Surface>();
+  surface->Paint(frame);
+  const std::string png = surface->EncodeToPNG();
   if (png.empty())
     return Error{ErrorCode::InvalidArgument, "screenshot: there is no picture to write"};
   return WritePicture(png, file);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/io/png_write.h"
 #include "engine/log.h"
 #include "engine/render/painter.h"
 
@@ -24,6 +25,7 @@ void Surface::Paint(const DrawList& frame) {
       frame.height > Texture2D::kMaxSize) {
     Log::Error("Surface: a frame of " + std::to_string(frame.width) + " x " +
                std::to_string(frame.height) + " pixels cannot be painted");
+    impl_->pixels = {};
     return;
   }
   impl_->painter.Paint(frame, impl_->pixels);
@@ -41,6 +43,20 @@ Texture2D Surface::Read() const {
                  static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 24)};
   }
   return Texture2D(p.width, p.height, std::move(pixels));
+}
+
+std::string Surface::EncodeToPNG() const {
+  const Pixels& p = impl_->pixels;
+  return EncodePNG(p.width, p.height, [&p](int y, uint8_t* rgba) {
+    const uint32_t* row = p.words.data() + size_t(y) * size_t(p.width);
+    for (int x = 0; x < p.width; ++x, rgba += 4) {
+      const uint32_t w = row[x];
+      rgba[0] = static_cast<uint8_t>(w >> 16);
+      rgba[1] = static_cast<uint8_t>(w >> 8);
+      rgba[2] = static_cast<uint8_t>(w);
+      rgba[3] = static_cast<uint8_t>(w >> 24);
+    }
+  });
 }
 
 }  // namespace engine

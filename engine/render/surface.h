@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/io/texture.h"
 #include "engine/render/draw_list.h"
@@ -28,8 +29,12 @@ class Surface {
   Surface& operator=(const Surface&) = delete;
 
   void Paint(const DrawList& frame);
-  // The last painted frame's pixels, row 0 at the top; 0 x 0 before the first paint.
+  // The last painted frame's pixels, row 0 at the top; 0 x 0 before the first paint and after a
+  // frame that could not be painted.
   Texture2D Read() const;
+  // The last painted frame as a PNG file, encoded straight from the painted pixels; empty (an
+  // error logged) when there is none.
+  std::string EncodeToPNG() const;
 
  private:
   struct Impl;

@@ -78,7 +78,9 @@ TEST_P(TextureRoundTripTest, EncodeThenLoadGivesThePixelsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TextureRoundTripTest,
-                         ::testing::Values(Size{1, 1}, Size{3, 5}, Size{17, 2}, Size{64, 64}),
+                         ::testing::Values(Size{1, 1}, Size{3, 5}, Size{17, 2}, Size{64, 64},
+                                           // deflated in 2 and in 8 bands, the last shorter
+                                           Size{513, 700}, Size{1920, 1081}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
