@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/game.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/main_menu_screens.h"
 #include "engine/camera.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -24,62 +24,13 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "framework/game/scene_loader.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-// A game that has booted into the main menu and finished fading it in.
-engine::EngineOptions WithResources() {
-  engine::EngineOptions options;
-  options.resources_folder = BOMSEL_CONTENT_DIR;
-  return options;
-}
-
-struct MainMenu {
-  MainMenu() : game(WithResources()) {
-    game.Boot();
-    while (Kelvo::SceneLoader::GetCurrentScene() != Kelvo::Scenes::MainMenu)
-      game.engine().Tick(kFrame);
-    game.engine().RunFor(1);
-  }
-  app::Game game;
-};
-
-// A camera and the objects of a busy story screen, in the menu's scene.
-void BuildBusyScreen() {
-  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-  eye->tag = "MainCamera";
-  eye->transform().localPosition = {0, 0, -10};
-  eye->AddComponent<engine::Camera>()->backgroundColor = {0.5f, 0.7f, 0.9f, 1};
-  for (int i = 0; i < 200; ++i) {
-    engine::GameObject* go = engine::GameObject::Create("Sprite_" + std::to_string(i));
-    go->transform().localPosition = {static_cast<float>(i % 20) - 9.5f,
-                                     static_cast<float>(i / 20) - 4.5f, 0};
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->size = {1.5f, 1.5f};
-    sprite->color = {static_cast<float>(i % 7) / 7, 0.5f, static_cast<float>(i % 3) / 3, 1};
-    sprite->sortingLayerName = i % 2 ? "up1" : "Default";
-    sprite->sortingOrder = i % 10;
-  }
-  for (int i = 0; i < 20; ++i) {
-    engine::GameObject* go = engine::GameObject::Create("Text_" + std::to_string(i));
-    go->transform().localPosition = {static_cast<float>(i) - 9.5f, 0, 0};
-    go->AddComponent<engine::TextMesh>()->text = std::to_string(i * 7);
-  }
-  engine::GameObject* cover = engine::GameObject::Create("Cover", engine::TransformKind::Rect);
-  cover->AddComponent<engine::Canvas>()->sortingOrder = 10;
-  cover->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
-  engine::GameObject* dark = engine::GameObject::Create("Dark", engine::TransformKind::Rect);
-  dark->transform().SetParent(&cover->transform(), false);
-  engine::RectTransform* rect = dark->rectTransform();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
-  dark->AddComponent<engine::Image>()->color = engine::Color::Black();
-}
+using bench::BuildBusyScreen;
+using bench::MainMenu;
 
 // The game's resources with a folder of pictures beside them: each entry of the packaged folder
 // linked, and Pictures/ made here, so the pictures are read from PNG files as the game's are.
