@@ -5,26 +5,13 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "engine/render/blend_rows.h"
 
 namespace engine {
 namespace {
 
 uint32_t Word(Color32 c) {
   return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-}
-
-// `color` over `under` at `alpha` (0 to 256), red with blue and green on their own, so two
-// channels blend in one multiplication.
-uint32_t Blend(uint32_t color, uint32_t under, uint32_t alpha) {
-  const uint32_t keep = 256 - alpha;
-  const uint32_t rb = ((color & 0xFF00FF) * alpha + (under & 0xFF00FF) * keep) >> 8;
-  const uint32_t g = ((color & 0x00FF00) * alpha + (under & 0x00FF00) * keep) >> 8;
-  return 0xFF000000u | (rb & 0xFF00FF) | (g & 0x00FF00);
-}
-
-// An 8-bit opacity as a blending weight from 0 to 256.
-uint32_t Weight(uint32_t alpha) {
-  return alpha + (alpha >> 7);
 }
 
 }  // namespace
@@ -102,12 +89,10 @@ void Painter::Fill(Area a, Color32 color) {
   const auto width = static_cast<size_t>(out_->width);
   for (int y = a.top; y < a.bottom; ++y) {
     uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
-    if (color.a == 255) {
+    if (color.a == 255)
       std::fill(row + a.left, row + a.right, word);
-      continue;
-    }
-    for (int x = a.left; x < a.right; ++x)
-      row[x] = Blend(word, row[x], alpha);
+    else
+      BlendRowOf(row + a.left, a.right - a.left, word, alpha);
   }
 }
 
@@ -207,12 +192,8 @@ void Painter::DrawScaled(const std::shared_ptr<const Picture>& picture, Area to,
         std::memcpy(row + start, source + start, static_cast<size_t>(end - start) * 4);
         continue;
       }
-      // Without branches, so the loop runs several pixels at a time; a clear pixel blends to
-      // what is under it exactly.
-      for (int x = start; x < end; ++x) {
-        const uint32_t s = source[x];
-        row[x] = Blend(s, row[x], Weight(((s >> 24) * ta) >> 8));
-      }
+      // A clear pixel blends to what is under it exactly.
+      BlendRowFrom(row + start, source + start, end - start, ta);
     }
   }
 }
@@ -262,7 +243,7 @@ void Painter::Draw(const Picture* picture, Area to, Color32 tint, const RenderTe
         c.g = static_cast<uint8_t>((c.g * tg) >> 8);
         c.b = static_cast<uint8_t>((c.b * tb) >> 8);
       }
-      row[x] = alpha >= 255 ? Word(c) : Blend(Word(c), row[x], Weight(alpha));
+      row[x] = alpha >= 255 ? Word(c) : BlendPixel(Word(c), row[x], Weight(alpha));
     }
   }
 }
@@ -283,13 +264,12 @@ void Painter::StampCoverage(const std::vector<uint8_t>& coverage, int w, int h, 
   const Area a = Clipped({left, top, left + w, top + h});
   const uint32_t word = Word(color);
   const auto width = static_cast<size_t>(out_->width);
+  if (a.right <= a.left)
+    return;
   for (int y = a.top; y < a.bottom; ++y) {
     uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
     const uint8_t* line = coverage.data() + static_cast<size_t>(y - top) * w;
-    for (int x = a.left; x < a.right; ++x) {
-      if (const uint8_t c = line[x - left])
-        row[x] = Blend(word, row[x], Weight(c * color.a / 255));
-    }
+    BlendRowCovered(row + a.left, line + (a.left - left), a.right - a.left, word, color.a);
   }
 }
 
