@@ -39,9 +39,12 @@ void Painter::Paint(const DrawList& list, Pixels& out) {
   ++paint_count_;
   out.width = list.width;
   out.height = list.height;
-  out.words.assign(static_cast<size_t>(list.width) * static_cast<size_t>(list.height),
-                   Word(list.background));
   out_ = &out;
+  const size_t size = static_cast<size_t>(list.width) * static_cast<size_t>(list.height);
+  if (!list.items.empty() && CoversTheFrame(list.items.front()))
+    out.words.resize(size);
+  else
+    out.words.assign(size, Word(list.background));
   for (const DrawItem& item : list.items) {
     clip_ = {0, 0, out.width, out.height};
     if (item.clipped)
@@ -74,6 +77,19 @@ Painter::Area Painter::ToArea(Rect r) const {
   const int top_up = static_cast<int>(std::lround(r.y + r.height));
   return {static_cast<int>(std::lround(r.x)), out_->height - top_up,
           static_cast<int>(std::lround(r.x + r.width)), out_->height - bottom_up};
+}
+
+bool Painter::CoversTheFrame(const DrawItem& item) {
+  if (item.kind != DrawItem::Kind::Box || item.clipped || item.mask || item.color.a != 255)
+    return false;
+  const Area a = ToArea(item.rect);
+  if (a.left > 0 || a.top > 0 || a.right < out_->width || a.bottom < out_->height)
+    return false;
+  if (!item.picture)
+    return true;
+  const ScaledPicture* scaled =
+      Scaled(item.picture, a.right - a.left, a.bottom - a.top, item.color);
+  return scaled && scaled->opaque;
 }
 
 Painter::Area Painter::Clipped(Area a) const {
@@ -249,27 +265,28 @@ void Painter::Draw(const Picture* picture, Area to, Color32 tint, const RenderTe
 }
 
 void Painter::Stamp(const RenderedText& text, int left, int top, Color32 color) {
-  // The outline first, in the colour that stands out from the text's, then the text over it.
-  const int r = text.outline_radius;
+  // The outline first, in the colour that stands out from the text's, then the text over it, a
+  // row of both at a time.
+  const int r = text.outline_radius, w = text.width, h = text.height;
+  const int ow = w + 2 * r, oh = h + 2 * r;
+  if (text.coverage.size() != static_cast<size_t>(w) * static_cast<size_t>(h) ||
+      text.outline.size() != static_cast<size_t>(ow) * static_cast<size_t>(oh))
+    return;
   const uint8_t back = Luminance(color) > 140 ? 24 : 240;
-  StampCoverage(text.outline, text.width + 2 * r, text.height + 2 * r, left - r, top - r,
-                {back, back, back, color.a});
-  StampCoverage(text.coverage, text.width, text.height, left, top, color);
-}
-
-void Painter::StampCoverage(const std::vector<uint8_t>& coverage, int w, int h, int left, int top,
-                            Color32 color) {
-  if (coverage.size() != static_cast<size_t>(w) * static_cast<size_t>(h))
+  const uint32_t ink = Word(color), edge = Word({back, back, back, color.a});
+  const Area o = Clipped({left - r, top - r, left - r + ow, top - r + oh});
+  const Area t = Clipped({left, top, left + w, top + h});
+  if (o.right <= o.left)
     return;
-  const Area a = Clipped({left, top, left + w, top + h});
-  const uint32_t word = Word(color);
   const auto width = static_cast<size_t>(out_->width);
-  if (a.right <= a.left)
-    return;
-  for (int y = a.top; y < a.bottom; ++y) {
+  for (int y = o.top; y < o.bottom; ++y) {
     uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
-    const uint8_t* line = coverage.data() + static_cast<size_t>(y - top) * w;
-    BlendRowCovered(row + a.left, line + (a.left - left), a.right - a.left, word, color.a);
+    const uint8_t* outline = text.outline.data() + static_cast<size_t>(y - (top - r)) * ow;
+    BlendRowCovered(row + o.left, outline + (o.left - (left - r)), o.right - o.left, edge, color.a);
+    if (y >= t.top && y < t.bottom && t.right > t.left) {
+      const uint8_t* line = text.coverage.data() + static_cast<size_t>(y - top) * w;
+      BlendRowCovered(row + t.left, line + (t.left - left), t.right - t.left, ink, color.a);
+    }
   }
 }
 

@@ -18,11 +18,13 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -87,10 +89,41 @@ class Painter {
     int size = 0;
     std::string text;
   };
+  // What a text was set or fitted with, as the caches below find it: the text and its sizes.
+  // A frame looks its texts up through a view, so a text already set costs no allocation.
+  using TextNumbers = std::array<double, 6>;
+  struct TextKey {
+    std::string text;
+    TextNumbers numbers{};
+  };
+  struct TextKeyView {
+    std::string_view text;
+    TextNumbers numbers{};
+  };
+  struct TextKeyHash {
+    using is_transparent = void;
+    size_t operator()(const TextKeyView& key) const;
+    size_t operator()(const TextKey& key) const {
+      return (*this)(TextKeyView{key.text, key.numbers});
+    }
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    static TextKeyView View(const TextKey& key) { return {key.text, key.numbers}; }
+    static TextKeyView View(const TextKeyView& key) { return key; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a).text == View(b).text && View(a).numbers == View(b).numbers;
+    }
+  };
+  template <class Value>
+  using TextCache = std::unordered_map<TextKey, Value, TextKeyHash, TextKeyEqual>;
   // A text not drawn in this many paints is dropped from the cache.
   static constexpr int64_t kTextKeepPaints = 120;
 
   Area ToArea(Rect r) const;
+  // Whether `item` paints every pixel of the frame opaquely, so the background needs no clearing.
+  bool CoversTheFrame(const DrawItem& item);
   Area Clipped(Area a) const;
   void Fill(Area a, Color32 color);
   // Draws `picture` scaled over `to` and tinted, from its scaled copy.
@@ -102,8 +135,6 @@ class Painter {
   void Draw(const Picture* picture, Area to, Color32 tint, const RenderTexture* mask);
   // A text with its top-left corner at (left, top), over its outline.
   void Stamp(const RenderedText& text, int left, int top, Color32 color);
-  void StampCoverage(const std::vector<uint8_t>& coverage, int w, int h, int left, int top,
-                     Color32 color);
   static uint8_t Luminance(Color32 c);
   void WriteLabel(const DrawItem& box);
   void DrawText(const DrawItem& item);
@@ -125,9 +156,9 @@ class Painter {
   bool ttf_ready_ = false;
   bool font_missing_ = false;
   std::map<int, TTF_Font*> fonts_;
-  std::unordered_map<std::string, RenderedText> texts_;
-  std::unordered_map<std::string, int> fitted_;  // best-fit sizes by text, size and rectangle
-  std::unordered_map<std::string, Fitted> fitted_texts_;  // by text, sizes and room
+  TextCache<RenderedText> texts_;   // by text, size, wrapping width and alignment
+  TextCache<int> fitted_;           // best-fit sizes by text, size and rectangle
+  TextCache<Fitted> fitted_texts_;  // by text, sizes and room
   int64_t paint_count_ = 0;
   // The picture being painted and the area the current item may touch.
   Pixels* out_ = nullptr;

@@ -106,6 +106,13 @@ std::vector<uint8_t> Grown(const std::vector<uint8_t>& coverage, int w, int h, i
 
 }  // namespace
 
+size_t Painter::TextKeyHash::operator()(const TextKeyView& key) const {
+  size_t hash = std::hash<std::string_view>()(key.text);
+  for (const double number : key.numbers)
+    hash = hash * 1000003u ^ std::hash<double>()(number);
+  return hash;
+}
+
 uint8_t Painter::Luminance(Color32 c) {
   return static_cast<uint8_t>((299 * c.r + 587 * c.g + 114 * c.b) / 1000);
 }
@@ -167,11 +174,10 @@ void Painter::DrawText(const DrawItem& item) {
 
 const Painter::Fitted& Painter::Fit(const std::string& text, int size, int smallest, int width,
                                     int height, bool wraps, int align) {
-  std::string key = text;
-  key += '\x1f' + std::to_string(size) + ',' + std::to_string(smallest) + ',' +
-         std::to_string(width) + ',' + std::to_string(height) + ',' + std::to_string(wraps) + ',' +
-         std::to_string(align);
-  if (auto it = fitted_texts_.find(key); it != fitted_texts_.end())
+  const TextNumbers numbers{static_cast<double>(size),  static_cast<double>(smallest),
+                            static_cast<double>(width), static_cast<double>(height),
+                            static_cast<double>(wraps), static_cast<double>(align)};
+  if (auto it = fitted_texts_.find(TextKeyView{text, numbers}); it != fitted_texts_.end())
     return it->second;
   if (fitted_texts_.size() > kMostFittedTexts)
     fitted_texts_.clear();
@@ -202,19 +208,17 @@ const Painter::Fitted& Painter::Fit(const std::string& text, int size, int small
         fitted.text.clear();
     }
   }
-  return fitted_texts_.emplace(std::move(key), std::move(fitted)).first->second;
+  return fitted_texts_.emplace(TextKey{text, numbers}, std::move(fitted)).first->second;
 }
 
 int Painter::FittingSize(const DrawItem& item) {
-  std::string key = item.text;
-  key += '\x1f' + std::to_string(item.font_size) + ',' + std::to_string(item.rect.width) + ',' +
-         std::to_string(item.rect.height);
-  if (auto it = fitted_.find(key); it != fitted_.end())
+  const TextNumbers numbers{static_cast<double>(item.font_size), item.rect.width, item.rect.height};
+  if (auto it = fitted_.find(TextKeyView{item.text, numbers}); it != fitted_.end())
     return it->second;
   if (fitted_.size() > kMostFittedTexts)
     fitted_.clear();
   const int size = MeasureFittingSize(item);
-  fitted_.emplace(std::move(key), size);
+  fitted_.emplace(TextKey{item.text, numbers}, size);
   return size;
 }
 
@@ -247,10 +251,9 @@ int Painter::MeasureFittingSize(const DrawItem& item) {
 
 const Painter::RenderedText* Painter::Rendered(const std::string& text, int size, int wrap_width,
                                                int align) {
-  std::string key = text;
-  key += '\x1f' + std::to_string(size) + ',' + std::to_string(wrap_width) + ',' +
-         std::to_string(align);
-  if (auto it = texts_.find(key); it != texts_.end()) {
+  const TextNumbers numbers{static_cast<double>(size), static_cast<double>(wrap_width),
+                            static_cast<double>(align)};
+  if (auto it = texts_.find(TextKeyView{text, numbers}); it != texts_.end()) {
     it->second.last_used = paint_count_;
     return &it->second;
   }
@@ -283,7 +286,7 @@ const Painter::RenderedText* Painter::Rendered(const std::string& text, int size
   rendered.outline_radius = std::clamp(size / 12, 1, 3);
   rendered.outline =
       Grown(rendered.coverage, rendered.width, rendered.height, rendered.outline_radius);
-  return &texts_.emplace(std::move(key), std::move(rendered)).first->second;
+  return &texts_.emplace(TextKey{text, numbers}, std::move(rendered)).first->second;
 }
 
 TTF_Font* Painter::FontOfSize(int size) {
