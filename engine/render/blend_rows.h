@@ -37,4 +37,14 @@ void BlendRowFrom(uint32_t* row, const uint32_t* source, int n, uint32_t fade);
 void BlendRowCovered(uint32_t* row, const uint8_t* coverage, int n, uint32_t color,
                      uint32_t opacity);
 
+// Asks for the `n` pixels from `row` to be brought into the cache, to be written soon: a box or
+// picture a few rows ahead, whose rows lie a frame's width apart, which the processor does not
+// foresee on its own.
+inline void PrefetchRow(const uint32_t* row, int n) {
+  for (int x = 0; x < n; x += 16)
+    __builtin_prefetch(row + x, 1);
+  if (n > 0)
+    __builtin_prefetch(row + n - 1, 1);
+}
+
 }  // namespace engine

@@ -14,6 +14,9 @@ uint32_t Word(Color32 c) {
   return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
+// How many rows ahead a box or picture asks for the pixels it will paint.
+constexpr int kRowsAhead = 4;
+
 }  // namespace
 
 Painter::Painter(std::filesystem::path font_file) : font_file_(std::move(font_file)) {
@@ -45,10 +48,20 @@ void Painter::Paint(const DrawList& list, Pixels& out) {
     out.words.resize(size);
   else
     out.words.assign(size, Word(list.background));
-  for (const DrawItem& item : list.items) {
+  FindCovers(list);
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
     clip_ = {0, 0, out.width, out.height};
     if (item.clipped)
       clip_ = Clipped(ToArea(item.clip));
+    if (item.kind == DrawItem::Kind::Box) {
+      // A box shows only where no later opaque box paints over it.
+      ShownPieces(i, Clipped(ToArea(item.rect)));
+      if (pieces_.empty())
+        continue;
+    } else {
+      pieces_.assign(1, clip_);
+    }
     if (item.kind == DrawItem::Kind::Box && item.picture && !item.mask) {
       DrawScaled(item.picture, ToArea(item.rect), item.color);
     } else if (item.kind == DrawItem::Kind::Box && (item.picture || item.mask)) {
@@ -92,19 +105,32 @@ bool Painter::CoversTheFrame(const DrawItem& item) {
   return scaled && scaled->opaque;
 }
 
-Painter::Area Painter::Clipped(Area a) const {
-  return {std::max(a.left, clip_.left), std::max(a.top, clip_.top), std::min(a.right, clip_.right),
-          std::min(a.bottom, clip_.bottom)};
+Painter::Area Painter::Within(Area a, Area b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
 }
 
-void Painter::Fill(Area a, Color32 color) {
-  if (a.right <= a.left || a.bottom <= a.top || color.a == 0)
+Painter::Area Painter::Clipped(Area a) const {
+  return Within(a, clip_);
+}
+
+void Painter::Fill(Area box, Color32 color) {
+  if (color.a == 0)
+    return;
+  for (const Area& piece : pieces_)
+    FillPiece(Within(box, piece), color);
+}
+
+void Painter::FillPiece(Area a, Color32 color) {
+  if (a.right <= a.left || a.bottom <= a.top)
     return;
   const uint32_t word = Word(color);
   const uint32_t alpha = Weight(color.a);
   const auto width = static_cast<size_t>(out_->width);
   for (int y = a.top; y < a.bottom; ++y) {
     uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
+    if (y + kRowsAhead < a.bottom)
+      PrefetchRow(row + kRowsAhead * width + a.left, a.right - a.left);
     if (color.a == 255)
       std::fill(row + a.left, row + a.right, word);
     else
@@ -190,16 +216,26 @@ void Painter::DrawScaled(const std::shared_ptr<const Picture>& picture, Area to,
     Draw(picture.get(), to, tint, nullptr);  // too large to keep: drawn pixel by pixel
     return;
   }
+  for (const Area& piece : pieces_)
+    DrawScaledPiece(*scaled, to, Within(a, piece), tint);
+}
+
+void Painter::DrawScaledPiece(const ScaledPicture& scaled, Area to, Area a, Color32 tint) {
+  if (a.right <= a.left || a.bottom <= a.top)
+    return;
+  const int w = to.right - to.left;
   const uint32_t ta = Weight(tint.a);
   const auto width = static_cast<size_t>(out_->width);
   // The picture's columns shown: from `first` to `last` (past the end).
   const int first = a.left - to.left, last = a.right - to.left;
   for (int y = a.top; y < a.bottom; ++y) {
     const size_t sy = static_cast<size_t>(y - to.top);
-    const uint32_t* source = scaled->words.data() + sy * w;
+    const uint32_t* source = scaled.words.data() + sy * w;
     uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width + to.left;
-    for (size_t i = scaled->row_runs[sy]; i < scaled->row_runs[sy + 1]; ++i) {
-      const ScaledPicture::Run& run = scaled->runs[i];
+    if (y + kRowsAhead < a.bottom)
+      PrefetchRow(row + kRowsAhead * width + first, last - first);
+    for (size_t i = scaled.row_runs[sy]; i < scaled.row_runs[sy + 1]; ++i) {
+      const ScaledPicture::Run& run = scaled.runs[i];
       const int start = std::max(run.start, first), end = std::min(run.end, last);
       if (run.kind == ScaledPicture::Run::Clear || start >= end)
         continue;
@@ -232,34 +268,37 @@ void Painter::Draw(const Picture* picture, Area to, Color32 tint, const RenderTe
     NearestColumns(a.left, a.right, to.left, w, picture->width, columns_);
   if (mask)
     NearestColumns(a.left, a.right, to.left, w, mask->width(), mask_columns_);
-  for (int y = a.top; y < a.bottom; ++y) {
-    // The nearest source pixel to each target pixel's middle.
-    const Color32* source = nullptr;
-    if (picture) {
-      const int sy = static_cast<int>((static_cast<int64_t>(y - to.top) * picture->height) / h);
-      source = picture->pixels.data() + static_cast<size_t>(sy) * picture->width;
-    }
-    const Color32* holes = nullptr;
-    if (mask) {
-      // The target's rows count from the bottom.
-      const int my = mask->height() - 1 -
-                     static_cast<int>((static_cast<int64_t>(y - to.top) * mask->height()) / h);
-      holes = mask->pixels().data() + static_cast<size_t>(my) * mask->width();
-    }
-    uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
-    for (int x = a.left; x < a.right; ++x) {
-      Color32 c = source ? source[columns_[x - a.left]] : Color32{255, 255, 255, 255};
-      uint32_t alpha = (c.a * ta) >> 8;
-      if (holes)
-        alpha = (alpha * (255 - holes[mask_columns_[x - a.left]].a)) / 255;
-      if (alpha == 0)
-        continue;
-      if (!white) {
-        c.r = static_cast<uint8_t>((c.r * tr) >> 8);
-        c.g = static_cast<uint8_t>((c.g * tg) >> 8);
-        c.b = static_cast<uint8_t>((c.b * tb) >> 8);
+  for (const Area& piece : pieces_) {
+    const Area p = Within(a, piece);
+    for (int y = p.top; y < p.bottom; ++y) {
+      // The nearest source pixel to each target pixel's middle.
+      const Color32* source = nullptr;
+      if (picture) {
+        const int sy = static_cast<int>((static_cast<int64_t>(y - to.top) * picture->height) / h);
+        source = picture->pixels.data() + static_cast<size_t>(sy) * picture->width;
       }
-      row[x] = alpha >= 255 ? Word(c) : BlendPixel(Word(c), row[x], Weight(alpha));
+      const Color32* holes = nullptr;
+      if (mask) {
+        // The target's rows count from the bottom.
+        const int my = mask->height() - 1 -
+                       static_cast<int>((static_cast<int64_t>(y - to.top) * mask->height()) / h);
+        holes = mask->pixels().data() + static_cast<size_t>(my) * mask->width();
+      }
+      uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
+      for (int x = p.left; x < p.right; ++x) {
+        Color32 c = source ? source[columns_[x - a.left]] : Color32{255, 255, 255, 255};
+        uint32_t alpha = (c.a * ta) >> 8;
+        if (holes)
+          alpha = (alpha * (255 - holes[mask_columns_[x - a.left]].a)) / 255;
+        if (alpha == 0)
+          continue;
+        if (!white) {
+          c.r = static_cast<uint8_t>((c.r * tr) >> 8);
+          c.g = static_cast<uint8_t>((c.g * tg) >> 8);
+          c.b = static_cast<uint8_t>((c.b * tb) >> 8);
+        }
+        row[x] = alpha >= 255 ? Word(c) : BlendPixel(Word(c), row[x], Weight(alpha));
+      }
     }
   }
 }
@@ -274,18 +313,22 @@ void Painter::Stamp(const RenderedText& text, int left, int top, Color32 color) 
     return;
   const uint8_t back = Luminance(color) > 140 ? 24 : 240;
   const uint32_t ink = Word(color), edge = Word({back, back, back, color.a});
-  const Area o = Clipped({left - r, top - r, left - r + ow, top - r + oh});
-  const Area t = Clipped({left, top, left + w, top + h});
-  if (o.right <= o.left)
-    return;
+  const Area outline_area = Clipped({left - r, top - r, left - r + ow, top - r + oh});
+  const Area text_area = Clipped({left, top, left + w, top + h});
   const auto width = static_cast<size_t>(out_->width);
-  for (int y = o.top; y < o.bottom; ++y) {
-    uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
-    const uint8_t* outline = text.outline.data() + static_cast<size_t>(y - (top - r)) * ow;
-    BlendRowCovered(row + o.left, outline + (o.left - (left - r)), o.right - o.left, edge, color.a);
-    if (y >= t.top && y < t.bottom && t.right > t.left) {
-      const uint8_t* line = text.coverage.data() + static_cast<size_t>(y - top) * w;
-      BlendRowCovered(row + t.left, line + (t.left - left), t.right - t.left, ink, color.a);
+  for (const Area& piece : pieces_) {
+    const Area o = Within(outline_area, piece), t = Within(text_area, piece);
+    if (o.right <= o.left)
+      continue;
+    for (int y = o.top; y < o.bottom; ++y) {
+      uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width;
+      const uint8_t* outline = text.outline.data() + static_cast<size_t>(y - (top - r)) * ow;
+      BlendRowCovered(row + o.left, outline + (o.left - (left - r)), o.right - o.left, edge,
+                      color.a);
+      if (y >= t.top && y < t.bottom && t.right > t.left) {
+        const uint8_t* line = text.coverage.data() + static_cast<size_t>(y - top) * w;
+        BlendRowCovered(row + t.left, line + (t.left - left), t.right - t.left, ink, color.a);
+      }
     }
   }
 }

@@ -121,13 +121,28 @@ class Painter {
   // A text not drawn in this many paints is dropped from the cache.
   static constexpr int64_t kTextKeepPaints = 120;
 
+  // A box that paints every pixel of its area opaquely, whatever was under it: what lies
+  // beneath it there need not be painted.
+  struct Cover {
+    size_t item = 0;
+    Area area;
+  };
   Area ToArea(Rect r) const;
+  static Area Within(Area a, Area b);
+  // The frame's covers, in drawing order.
+  void FindCovers(const DrawList& list);
+  // Sets `pieces_` to the parts of `bound` (item `index`'s area) that no later cover paints over,
+  // in rectangles; empty when the item is hidden whole.
+  void ShownPieces(size_t index, Area bound);
   // Whether `item` paints every pixel of the frame opaquely, so the background needs no clearing.
   bool CoversTheFrame(const DrawItem& item);
   Area Clipped(Area a) const;
-  void Fill(Area a, Color32 color);
+  // The drawing calls below paint only inside `pieces_`.
+  void Fill(Area box, Color32 color);
+  void FillPiece(Area a, Color32 color);
   // Draws `picture` scaled over `to` and tinted, from its scaled copy.
   void DrawScaled(const std::shared_ptr<const Picture>& picture, Area to, Color32 tint);
+  void DrawScaledPiece(const ScaledPicture& scaled, Area to, Area a, Color32 tint);
   const ScaledPicture* Scaled(const std::shared_ptr<const Picture>& picture, int w, int h,
                               Color32 tint);
   // Draws `picture` (or a white box when null) scaled over `to` (nearest pixels), each pixel
@@ -166,6 +181,13 @@ class Painter {
   // A picture's and a mask's source column for each drawn column.
   std::vector<int> columns_, mask_columns_;
   std::vector<ScaledPicture> scaled_;
+  // The frame's covers, the one the current item is up to, and the item's shown pieces, with
+  // the covers over it and the row and column edges they make (kept to save allocations).
+  std::vector<Cover> covers_;
+  size_t next_cover_ = 0;
+  std::vector<Area> pieces_, over_;
+  std::vector<int> edges_;
+  std::vector<std::pair<int, int>> spans_;
 };
 
 }  // namespace engine
