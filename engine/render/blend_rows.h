@@ -37,14 +37,20 @@ void BlendRowFrom(uint32_t* row, const uint32_t* source, int n, uint32_t fade);
 void BlendRowCovered(uint32_t* row, const uint8_t* coverage, int n, uint32_t color,
                      uint32_t opacity);
 
-// Asks for the `n` pixels from `row` to be brought into the cache, to be written soon: a box or
-// picture a few rows ahead, whose rows lie a frame's width apart, which the processor does not
-// foresee on its own.
+// Asks for the `n` pixels from `row` to be brought into the cache, to be written soon: the row
+// of a box or picture a few rows ahead, which lies a frame's width away, where the processor
+// does not look on its own. A wide row is asked for at its two ends only: the processor follows
+// a long run of pixels by itself.
 inline void PrefetchRow(const uint32_t* row, int n) {
-  for (int x = 0; x < n; x += 16)
-    __builtin_prefetch(row + x, 1);
-  if (n > 0)
-    __builtin_prefetch(row + n - 1, 1);
+  if (n <= 0)
+    return;
+  if (n <= 256) {
+    for (int x = 0; x < n; x += 16)
+      __builtin_prefetch(row + x, 1);
+  } else {
+    __builtin_prefetch(row, 1);
+  }
+  __builtin_prefetch(row + n - 1, 1);
 }
 
 }  // namespace engine

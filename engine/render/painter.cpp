@@ -172,13 +172,24 @@ const Painter::ScaledPicture* Painter::Scaled(const std::shared_ptr<const Pictur
     return old.picture == picture && old.last_used < paint_count_;
   });
   ScaledPicture scaled{picture, w, h, tint, paint_count_, {}, true};
-  scaled.words.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   const uint32_t tr = Weight(tint.r), tg = Weight(tint.g), tb = Weight(tint.b);
   NearestColumns(0, w, 0, w, picture->width, columns_);
+  scaled.row_of.resize(static_cast<size_t>(h));
+  scaled.words.reserve(static_cast<size_t>(std::min(h, picture->height)) * static_cast<size_t>(w));
+  int last_source_row = -1;
   for (int y = 0; y < h; ++y) {
     const int sy = static_cast<int>((static_cast<int64_t>(y) * picture->height) / h);
+    if (sy == last_source_row) {
+      // A picture drawn taller than it is: rows from the same source row are kept once.
+      scaled.row_of[y] = scaled.row_of[y - 1];
+      continue;
+    }
+    last_source_row = sy;
+    const size_t kept = scaled.row_runs.size();
+    scaled.row_of[y] = kept;
     const Color32* source = picture->pixels.data() + static_cast<size_t>(sy) * picture->width;
-    uint32_t* row = scaled.words.data() + static_cast<size_t>(y) * w;
+    scaled.words.resize((kept + 1) * static_cast<size_t>(w));
+    uint32_t* row = scaled.words.data() + kept * w;
     for (int x = 0; x < w; ++x) {
       const Color32 c = source[columns_[x]];
       row[x] = (uint32_t{c.a} << 24) | (((c.r * tr) >> 8) << 16) | (((c.g * tg) >> 8) << 8) |
@@ -229,7 +240,7 @@ void Painter::DrawScaledPiece(const ScaledPicture& scaled, Area to, Area a, Colo
   // The picture's columns shown: from `first` to `last` (past the end).
   const int first = a.left - to.left, last = a.right - to.left;
   for (int y = a.top; y < a.bottom; ++y) {
-    const size_t sy = static_cast<size_t>(y - to.top);
+    const size_t sy = scaled.row_of[static_cast<size_t>(y - to.top)];
     const uint32_t* source = scaled.words.data() + sy * w;
     uint32_t* row = out_->words.data() + static_cast<size_t>(y) * width + to.left;
     if (y + kRowsAhead < a.bottom)

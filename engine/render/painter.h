@@ -63,7 +63,8 @@ class Painter {
     std::vector<uint8_t> outline;
     int64_t last_used = 0;
   };
-  // A picture scaled to the size it is drawn at, tinted (not yet faded), as 0xAARRGGBB words;
+  // A picture scaled to the size it is drawn at, tinted (not yet faded), as 0xAARRGGBB words,
+  // each different row once;
   // kept while it is drawn at that size and tint, and dropped when the picture is drawn at
   // another one in a later paint.
   struct ScaledPicture {
@@ -80,7 +81,8 @@ class Painter {
       enum Kind : uint8_t { Clear, Opaque, Partial } kind = Clear;
     };
     std::vector<Run> runs;
-    std::vector<size_t> row_runs;  // where each row's runs begin in `runs`, and the end
+    std::vector<size_t> row_runs;  // where each kept row's runs begin in `runs`, and the end
+    std::vector<size_t> row_of;    // the kept row each drawn row shows
   };
   // Pictures drawn larger than this are not kept scaled.
   static constexpr int64_t kMostScaledPixels = int64_t{4096} * 4096;
