@@ -5,6 +5,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define BOMSEL_WIDE_ROWS 1
+#define BOMSEL_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace engine {
 namespace {
@@ -50,10 +55,101 @@ inline void Store(uint32_t* p, __m128i v) {
 }
 #endif
 
+#if defined(BOMSEL_WIDE_ROWS)
+// The same, eight pixels at a time, on processors with AVX2 (asked once a row). The 256-bit
+// unpacking works on each 128-bit half alone, which keeps a pixel's channels with its weight.
+
+bool Wide() {
+  return __builtin_cpu_supports("avx2");
+}
+
+BOMSEL_AVX2 inline __m256i BlendHalf8(__m256i source, __m256i under, __m256i w) {
+  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(source, w), _mm256_mullo_epi16(under, keep)), 8);
+}
+
+BOMSEL_AVX2 inline __m256i Blend8(__m256i source, __m256i under, __m256i w) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i both = _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
+  const __m256i low = _mm256_unpacklo_epi32(both, both);
+  const __m256i high = _mm256_unpackhi_epi32(both, both);
+  const __m256i l =
+      BlendHalf8(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(under, zero), low);
+  const __m256i h =
+      BlendHalf8(_mm256_unpackhi_epi8(source, zero), _mm256_unpackhi_epi8(under, zero), high);
+  return _mm256_or_si256(_mm256_packus_epi16(l, h),
+                         _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+BOMSEL_AVX2 inline __m256i Load8(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+BOMSEL_AVX2 inline void Store8(uint32_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// Each returns how many pixels it blended: the row's length rounded down to eight.
+BOMSEL_AVX2 int BlendRowOf8(uint32_t* row, int n, uint32_t color, uint32_t alpha) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i keep = _mm256_set1_epi16(static_cast<short>(256 - alpha));
+  const __m256i share =
+      _mm256_mullo_epi16(_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero),
+                         _mm256_set1_epi16(static_cast<short>(alpha)));
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i under = Load8(row + x);
+    const __m256i l = _mm256_srli_epi16(
+        _mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), keep)), 8);
+    const __m256i h = _mm256_srli_epi16(
+        _mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), keep)), 8);
+    Store8(row + x, _mm256_or_si256(_mm256_packus_epi16(l, h), opaque));
+  }
+  return x;
+}
+
+BOMSEL_AVX2 int BlendRowFrom8(uint32_t* row, const uint32_t* source, int n, uint32_t fade) {
+  const __m256i by = _mm256_set1_epi32(static_cast<int>(fade));
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i s = Load8(source + x);
+    const __m256i a = _mm256_srli_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), by), 8);
+    const __m256i w = _mm256_add_epi32(a, _mm256_srli_epi32(a, 7));
+    Store8(row + x, Blend8(s, Load8(row + x), w));
+  }
+  return x;
+}
+
+BOMSEL_AVX2 int BlendRowCovered8(uint32_t* row, const uint8_t* coverage, int n, uint32_t color,
+                                 uint32_t opacity) {
+  const __m256i s = _mm256_set1_epi32(static_cast<int>(color));
+  const __m256i by = _mm256_set1_epi32(static_cast<int>(opacity));
+  const __m256i by_255th = _mm256_set1_epi32(0x8081);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, coverage + x, 8);
+    if (eight == 0)
+      continue;
+    const __m256i c = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+    const __m256i a = _mm256_srli_epi32(_mm256_mulhi_epu16(_mm256_mullo_epi16(c, by), by_255th), 7);
+    const __m256i w = _mm256_add_epi32(a, _mm256_srli_epi32(a, 7));
+    Store8(row + x, Blend8(s, Load8(row + x), w));
+  }
+  return x;
+}
+#endif
+
 }  // namespace
 
 void BlendRowOf(uint32_t* row, int n, uint32_t color, uint32_t alpha) {
   int x = 0;
+#if defined(BOMSEL_WIDE_ROWS)
+  if (Wide())
+    x = BlendRowOf8(row, n, color, alpha);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i weight = _mm_set1_epi16(static_cast<short>(alpha));
@@ -77,6 +173,10 @@ void BlendRowOf(uint32_t* row, int n, uint32_t color, uint32_t alpha) {
 
 void BlendRowFrom(uint32_t* row, const uint32_t* source, int n, uint32_t fade) {
   int x = 0;
+#if defined(BOMSEL_WIDE_ROWS)
+  if (Wide())
+    x = BlendRowFrom8(row, source, n, fade);
+#endif
 #if defined(__SSE2__)
   const __m128i by = _mm_set1_epi32(static_cast<int>(fade));
   for (; x + 4 <= n; x += 4) {
@@ -94,6 +194,10 @@ void BlendRowFrom(uint32_t* row, const uint32_t* source, int n, uint32_t fade) {
 void BlendRowCovered(uint32_t* row, const uint8_t* coverage, int n, uint32_t color,
                      uint32_t opacity) {
   int x = 0;
+#if defined(BOMSEL_WIDE_ROWS)
+  if (Wide())
+    x = BlendRowCovered8(row, coverage, n, color, opacity);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i s = _mm_set1_epi32(static_cast<int>(color));

@@ -1,7 +1,7 @@
 // Internal to engine/render: the painter's inner loops, blending a row of pixels at a time.
 // Pixels are 0xAARRGGBB words; every painted pixel is opaque (0xFF in its top byte), and what is
 // blended over it keeps it so. A row blends exactly as BlendPixel does each of its pixels, only
-// several at a time where the processor can (SSE2).
+// several at a time where the processor can (four with SSE2, eight with AVX2).
 //
 //   BlendRowOf(row + left, right - left, Word(color), Weight(color.a));
 #pragma once
