@@ -1,6 +1,7 @@
 #include "engine/transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -69,6 +70,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   }
   parent_ = parent;
   GameObject::HierarchyChanged();
+  PlacementChanges::Count();  // the world placement of the whole subtree may change
   if (parent_) {
     parent_->children_.push_back(this);
     SetSceneOfTree(parent_->gameObject().scene());
@@ -126,8 +128,64 @@ void Transform::SetAsLastSibling() {
   SetSiblingIndex(1 << 30);
 }
 
+namespace {
+
+// Numbers for kept placements: each is handed out once in the process, so a kept answer never
+// matches a transform it was not worked out for, whichever engine made it.
+uint64_t NextPlacedVersion() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool SameBits(Vector3 a, Vector3 b) {
+  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
+}  // namespace
+
+void Transform::Refresh() const {
+  const uint64_t now = PlacementChanges::count();
+  if (placed_.checked_at == now)
+    return;
+  if (parent_)
+    parent_->Refresh();
+  const uint64_t parent_version = parent_ ? parent_->placed_.version : 0;
+  const Vector3 p = localPosition, s = localScale;
+  const uint32_t local[7] = {
+      std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
+      std::bit_cast<uint32_t>(p.z), std::bit_cast<uint32_t>(localEulerAngles.z.get()),
+      std::bit_cast<uint32_t>(s.x), std::bit_cast<uint32_t>(s.y),
+      std::bit_cast<uint32_t>(s.z)};
+  if (placed_.version == 0 || placed_.parent != parent_ ||
+      placed_.parent_version != parent_version ||
+      !std::equal(std::begin(local), std::end(local), std::begin(placed_.local))) {
+    // The same operations, in the same order, as the walk up the parents.
+    if (parent_) {
+      const Vector3 q = parent_->placed_.lossy_scale;
+      placed_.lossy_scale = {q.x * s.x, q.y * s.y, q.z * s.z};
+    } else {
+      placed_.lossy_scale = s;
+    }
+    placed_.rotation_z = localEulerAngles.z + (parent_ ? parent_->placed_.rotation_z : 0.0f);
+    placed_.parent = parent_;
+    placed_.parent_version = parent_version;
+    std::copy(std::begin(local), std::end(local), std::begin(placed_.local));
+    placed_.version = NextPlacedVersion();
+  }
+  placed_.checked_at = now;
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition.get();
+  if (!parent_)
+    return localPosition;
+  Refresh();
+  if (placed_.position_version != placed_.version) {
+    placed_.position = parent_->Place(localPosition);
+    placed_.position_version = placed_.version;
+  }
+  return placed_.position;
 }
 
 void Transform::set_position(Vector3 world) {
@@ -143,10 +201,20 @@ void Transform::SetPositionAndRotation(Vector3 world_position, Quaternion world_
 
 // Each level scales, rotates and translates in its own axes, so a stretched parent stretches a
 // rotated child along the parent's axes.
-Vector3 Transform::TransformPoint(Vector3 local) const {
+Vector3 Transform::Place(Vector3 local) const {
   const Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
   const Vector3 in_parent = localPosition + Rotate(scaled, localEulerAngles.z, turn_);
-  return parent_ ? parent_->TransformPoint(in_parent) : in_parent;
+  return parent_ ? parent_->Place(in_parent) : in_parent;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Refresh();
+  if (placed_.point_version != placed_.version || !SameBits(placed_.point_in, local)) {
+    placed_.point_in = local;
+    placed_.point_out = Place(local);
+    placed_.point_version = placed_.version;
+  }
+  return placed_.point_out;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -157,14 +225,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::lossyScale() const {
-  if (!parent_)
-    return localScale;
-  const Vector3 p = parent_->lossyScale();
-  return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+  Refresh();
+  return placed_.lossy_scale;
 }
 
 float Transform::worldRotationZ() const {
-  return localEulerAngles.z + (parent_ ? parent_->worldRotationZ() : 0.0f);
+  Refresh();
+  return placed_.rotation_z;
 }
 
 Vector2 RectTransform::size() const {

@@ -68,10 +68,46 @@ class Transform : public Component {
     float sin = 0;
   };
   static Vector3 Rotate(Vector3 v, float degrees, Turn& kept);
+
+  // The world placement worked out once and kept while neither this transform's local placement
+  // nor any parent's changed, so objects that stand still are not placed up their parents again
+  // every frame. Each answer is the very one the walk up the parents gives, bit for bit: the
+  // scale and turn compose the parent's kept ones in the walk's own order, and points (the
+  // position among them) are placed by the walk itself and kept with the point they were asked
+  // for.
+  struct Placed {
+    Placed() = default;
+    Placed(const Placed&) {}  // a copy is worked out anew
+    Placed& operator=(const Placed&) { return *this = Placed(); }
+    Placed& operator=(Placed&&) = default;
+    // The count of placement changes (process-wide, only growing) at which this transform and
+    // its parents were last found as they were worked out: until it moves on, nothing changed.
+    uint64_t checked_at = 0;
+    // A process-wide number, new each time the answers are worked out anew; 0 before the first.
+    uint64_t version = 0;
+    // What the answers were worked out from: the parent as it then stood, and the local
+    // placement bit for bit.
+    const Transform* parent = nullptr;
+    uint64_t parent_version = 0;
+    uint32_t local[7] = {};
+    // The answers.
+    Vector3 lossy_scale;
+    float rotation_z = 0;
+    uint64_t position_version = 0;  // the version `position` belongs to
+    Vector3 position;
+    uint64_t point_version = 0;  // the version the last placed point belongs to
+    Vector3 point_in, point_out;
+  };
+  // Brings the kept placement of this transform and its parents up to date.
+  void Refresh() const;
+  // The walk up the parents that places a point, keeping nothing.
+  Vector3 Place(Vector3 local) const;
+
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable Turn turn_;       // for localEulerAngles.z
   mutable Turn turn_back_;  // for -localEulerAngles.z
+  mutable Placed placed_;
 };
 
 // The rectangle placement of a user-interface element inside its parent rectangle.

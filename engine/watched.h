@@ -15,7 +15,9 @@
 //   if (LayoutChanges::count() == kept_at) return kept_hit;
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/math.h"
 
@@ -39,6 +41,19 @@ using LayoutChanges = ChangeCount<LayoutKind>;
 // The transforms' local positions, turns and scales.
 using PlacementChanges = ChangeCount<PlacementKind>;
 
+// Whether a write changes what is held. Numbers with a fraction are told apart bit for bit: 0 and
+// -0 compare equal yet place and turn differently, and a NaN written again over itself holds what
+// it held.
+template <class T>
+bool Differs(const T& held, const T& value) {
+  if constexpr (std::is_same_v<T, float>)
+    return std::bit_cast<uint32_t>(held) != std::bit_cast<uint32_t>(value);
+  else if constexpr (std::is_same_v<T, double>)
+    return std::bit_cast<uint64_t>(held) != std::bit_cast<uint64_t>(value);
+  else
+    return !(held == value);
+}
+
 // A number, a switch or a choice whose changes are counted.
 template <class T, class Changes = LayoutChanges>
 class Watched {
@@ -48,7 +63,7 @@ class Watched {
   Watched(const Watched&) = default;
   Watched& operator=(const Watched& other) { return *this = other.value_; }
   Watched& operator=(T value) {
-    if (!(value_ == value))
+    if (Differs(value_, value))
       Changes::Count();
     value_ = value;
     return *this;

@@ -472,6 +472,7 @@ void World::Detach(GameObject* root) {
     std::erase(transform.parent_->children_, &transform);
     transform.parent_ = nullptr;
     GameObject::HierarchyChanged();
+    PlacementChanges::Count();
   } else if (root->scene_) {
     std::erase(root->scene_->roots_, root);
   }
