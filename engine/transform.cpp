@@ -201,13 +201,22 @@ void Transform::SetPositionAndRotation(Vector3 world_position, Quaternion world_
 
 // Each level scales, rotates and translates in its own axes, so a stretched parent stretches a
 // rotated child along the parent's axes.
-Vector3 Transform::Place(Vector3 local) const {
+inline Vector3 Transform::InParent(Vector3 local) const {
   const Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-  const Vector3 in_parent = localPosition + Rotate(scaled, localEulerAngles.z, turn_);
+  return localPosition + Rotate(scaled, localEulerAngles.z, turn_);
+}
+
+Vector3 Transform::Place(Vector3 local) const {
+  const Vector3 in_parent = InParent(local);
   return parent_ ? parent_->Place(in_parent) : in_parent;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
+  // A root places in one step: cheaper than asking whether the answer was kept.
+  return parent_ ? KeptPoint(local) : InParent(local);
+}
+
+Vector3 Transform::KeptPoint(Vector3 local) const {
   Refresh();
   if (placed_.point_version != placed_.version || !SameBits(placed_.point_in, local)) {
     placed_.point_in = local;
@@ -225,11 +234,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::lossyScale() const {
+  if (!parent_)
+    return localScale;
   Refresh();
   return placed_.lossy_scale;
 }
 
 float Transform::worldRotationZ() const {
+  if (!parent_)
+    return localEulerAngles.z + 0.0f;  // as the walk adds it: a turn of -0 is given as 0
   Refresh();
   return placed_.rotation_z;
 }

@@ -100,8 +100,13 @@ class Transform : public Component {
   };
   // Brings the kept placement of this transform and its parents up to date.
   void Refresh() const;
-  // The walk up the parents that places a point, keeping nothing.
+  // The walk up the parents that places a point, keeping nothing, and its one step into the
+  // parent's space.
   Vector3 Place(Vector3 local) const;
+  Vector3 InParent(Vector3 local) const;
+  // A point placed by the walk, or kept from the last time it was asked for; kept apart from
+  // TransformPoint, whose roots need none of it.
+  [[gnu::noinline]] Vector3 KeptPoint(Vector3 local) const;
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
