@@ -185,6 +185,11 @@ struct Routine::promise_type {
   Instruction current;
   std::exception_ptr error;
 
+  // The coroutine's frame: a freed frame is kept for the next routine of the same size class, so
+  // starting routines no longer reaches the heap once a few of each kind have ended.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
+
   Routine get_return_object() {
     return Routine(std::allocate_shared<detail::RoutineCore>(
         detail::RecycledAllocator<detail::RoutineCore>(),

@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "engine/named_methods.h"
+#include "scenes/car_ride/c_bonus_coins.h"
 #include "scenes/car_ride/c_main_scr.h"
 
 namespace Bomsel {
@@ -24,7 +25,11 @@ void c_coinsDell::OnTriggerEnter(engine::Collider& other) {
 }
 
 void c_coinsDell::f_dell() {
-  if (star)
+  if (!star)
+    return;
+  if (c_bonusCoins* maker = row.get())
+    maker->TakeBack(*star);
+  else
     engine::Destroy(star.get());
 }
 
