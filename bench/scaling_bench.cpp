@@ -53,8 +53,10 @@ void BM_DriveFrame(benchmark::State& state) {
   }
   if (pointer)
     engine.input().PointerMove(engine::Input::kMousePointer, {960, 700});
-  // Past the copies' Start and the first steps of the drive.
-  engine.RunFor(1, kFrame);
+  // A steady stretch of the drive: past the copies' Start and everything the drive does a first
+  // time (its first coin row and missions, each sound's first play, each copy's first log line),
+  // and ending well before the drive does, at 41 s.
+  engine.RunFor(12, kFrame);
   const size_t objects = engine.world().objects().size();
   const int64_t before = bench::Allocations();
   for (auto _ : state)
@@ -71,7 +73,7 @@ BENCHMARK(BM_DriveFrame)
     ->Args({1, 1})
     ->Args({10, 1})
     ->Args({100, 1})
-    ->Iterations(600)  // ten seconds of the drive, well before its end
+    ->Iterations(600)  // ten seconds of the drive, from 14 s to 24 s
     ->Repetitions(5)
     // The least of the runs: other work on a shared machine only ever slows a run.
     ->ComputeStatistics("min",

@@ -302,10 +302,8 @@ bool Animator::FireEvents(const AnimationClip& clip, int64_t from_us, int64_t to
     const int reached = NamedCalls::Current().Deliver(gameObject(), event.function, event.argument);
     if (!self)
       return false;
-    if (reached == 0) {
-      LogOnce("Animator on '" + name() + "': event \"" + event.function + "\" of clip '" +
-              clip.name + "' reaches no component");
-    }
+    if (reached == 0)
+      LogUnheard(clip, event);
     return generation_ == generation && isActiveAndEnabled();
   };
   const int64_t length = ToMicroseconds(clip.length);
@@ -457,6 +455,16 @@ bool Animator::isInTransition(int layer) const {
 void Animator::LogOnce(const std::string& message) const {
   if (logged_.insert(message).second)
     Log::Error(message);
+}
+
+void Animator::LogUnheard(const AnimationClip& clip, const AnimationEvent& event) const {
+  for (const auto& [clip_name, function] : unheard_) {
+    if (clip_name == clip.name && function == event.function)
+      return;
+  }
+  unheard_.emplace_back(clip.name, event.function);
+  LogOnce("Animator on '" + name() + "': event \"" + event.function + "\" of clip '" + clip.name +
+          "' reaches no component");
 }
 
 void Animator::LogNoController() const {

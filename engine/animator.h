@@ -36,6 +36,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animator_controller.h"
@@ -143,6 +144,9 @@ class Animator : public Cloneable<Animator> {
   static int64_t LengthUs(const AnimatorController& controller, const AnimatorState& state);
   // Logs `message` unless this animator logged it before.
   void LogOnce(const std::string& message) const;
+  // Says once for this animator and clip that an event reached no component; an event said
+  // already costs a look through the few said, and no text is made for it.
+  void LogUnheard(const AnimationClip& clip, const AnimationEvent& event) const;
   // Says once for this animator that it has no controller, whatever it is asked: a controller
   // that could not be read has said why once already, so its users add one line each at most.
   void LogNoController() const;
@@ -156,6 +160,7 @@ class Animator : public Cloneable<Animator> {
   bool forget_on_enable_ = false;
   int events_this_step_ = 0;
   mutable std::set<std::string, std::less<>> logged_;
+  mutable std::vector<std::pair<std::string, std::string>> unheard_;  // clip and event said
 };
 
 }  // namespace engine

@@ -173,8 +173,10 @@ RoutineHandle NamedCalls::StartRoutine(Component& owner, std::string_view method
 
 void NamedCalls::StopRoutines(const Component& owner, std::string_view method) {
   RoutineScheduler& scheduler = RoutineScheduler::Current();
-  // Copies: stopping runs no game code, but the record is pruned afterwards.
-  std::vector<NamedRoutine> stopping;
+  // Copies: stopping runs no game code, but the record is pruned afterwards. The list's room is
+  // kept for the next stop (taken out while in use, so a stop inside a stop has its own).
+  std::vector<NamedRoutine> stopping = std::move(stopping_);
+  stopping.clear();
   for (const NamedRoutine& r : routines_) {
     if (r.owner.id() == owner.id() && r.method == method)
       stopping.push_back(r);
@@ -185,6 +187,8 @@ void NamedCalls::StopRoutines(const Component& owner, std::string_view method) {
     else
       scheduler.Stop(&owner, r.starting);  // still inside its first step
   }
+  stopping.clear();
+  stopping_ = std::move(stopping);
   std::erase_if(routines_, [](const NamedRoutine& r) { return r.handle && !r.handle.running(); });
 }
 

@@ -103,6 +103,7 @@ class NamedCalls {
   const Entry* running_ = nullptr;
   bool running_cancelled_ = false;
   std::vector<NamedRoutine> routines_;
+  std::vector<NamedRoutine> stopping_;  // empty; its room is reused by StopRoutines
   uint64_t next_routine_id_ = 0;
 };
 

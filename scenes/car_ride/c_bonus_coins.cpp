@@ -188,7 +188,7 @@ void c_bonusCoins::Start() {
 engine::Routine c_bonusCoins::ParkTaken() {
   co_yield engine::WaitForEndOfFrame();
   for (const engine::Handle<engine::GameObject>& coin : taken_) {
-    if (!coin)
+    if (!coin || Contains(spare_, *coin))
       continue;
     coin->SetActive(false);
     spare_.push_back(coin);

@@ -3,6 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/clone.h"
+#include "engine/math_text.h"
 #include "engine/sprite_renderer.h"
 #include "scenes/car_ride/c_bonus_coins.h"
 #include "scenes/car_ride/c_coins_dell.h"
@@ -18,11 +26,21 @@ namespace {
 class ScoreTest : public DriveTest {
  protected:
   // A coin row on the drive: the template with its trigger and pickup, and the row's parent.
-  c_bonusCoins* MakeCoins() {
+  // Dressed, the template also has the drive's picture with its animator, and a pickup sound.
+  c_bonusCoins* MakeCoins(bool dressed = false) {
     engine::GameObject* coin = MakeBox("coin", {-50, 20, 0}, {}, {0.5f, 0.5f, 0.5f});
     coin->GetComponent<engine::BoxCollider>()->isTrigger = true;
     auto* pickup = coin->AddComponent<c_coinsDell>();
     pickup->star = coin;
+    if (dressed) {
+      engine::GameObject* picture = engine::GameObject::Create("coinPicture");
+      picture->transform().SetParent(&coin->transform(), false);
+      picture->transform().localPosition = {0, 0.1f, 0};
+      picture->AddComponent<engine::Animator>()->SetController("CarRide/Coin");
+      pickup->star1 = picture;
+      pickup->audStar = coin->AddComponent<engine::AudioSource>();
+      pickup->audStar->set_clip(Clip("coin", 1));
+    }
     auto* coins = engine::GameObject::Create("Coins")->AddComponent<c_bonusCoins>();
     coins->coins = coin;
     coins->second_scr = second_;
@@ -47,6 +65,36 @@ class ScoreTest : public DriveTest {
     stars->sec_scr = second_;
     stars->ob_car = car;
     return stars;
+  }
+  // Chooses a coin lane and places a row there, as the scene's two calls do; the lane.
+  Lane PlaceRow(c_bonusCoins& coins) {
+    coins.f_misCoinsStart();
+    Tick(13);
+    for (int i = 0; i < 10 && !second_->missCoins; ++i)
+      Tick(10);
+    EXPECT_TRUE(second_->missCoins);
+    coins.f_misCoinsStart();
+    Tick(13);  // placed at 1 s; the lane check at 1.2 s has passed
+    EXPECT_FALSE(ride_->coinsStart);
+    return second_->pos_coints;
+  }
+  // What a player and the drive's rules can tell of a coin: its switches, placement below the
+  // top, animator state, sound, pending calls and row.
+  static std::string Look(const engine::GameObject& coin) {
+    std::string look = coin.name() + (coin.activeSelf() ? " on" : " off");
+    for (const auto& component : coin.components())
+      look += component->enabled() ? " +" : " -";
+    look += " trigger " + std::to_string(coin.GetComponent<engine::BoxCollider>()->isTrigger);
+    look += " scale " + engine::ToString(coin.transform().localScale);
+    const auto* pickup = coin.GetComponent<c_coinsDell>();
+    look += pickup->IsInvoking() ? " calling" : " quiet";
+    look += pickup->row ? " of the row" : " of none";
+    look += pickup->audStar->isPlaying() ? " sounding" : " silent";
+    const engine::GameObject& picture = *pickup->star1;
+    look += " picture " + std::string(picture.activeSelf() ? "on " : "off ") +
+            engine::ToString(picture.transform().localPosition) + " " +
+            picture.GetComponent<engine::Animator>()->currentStateName();
+    return look;
   }
   static std::string Shown(const engine::Handle<engine::SpriteRenderer>& digit) {
     return digit->enabled() ? digit->sprite : "";
@@ -109,6 +157,89 @@ TEST_F(ScoreTest, TheFamilysCarPicksACoinUpAndItGoesHalfASecondLater) {
   other->transform().set_position({-10, 0, 0});
   Tick(2);
   EXPECT_FALSE(other_handle);
+}
+
+TEST_F(ScoreTest, ARowsCoinsComeBackInTheNextRowAsNewCopiesWouldStandAndCountOnceEach) {
+  c_bonusCoins* coins = MakeCoins(/*dressed=*/true);
+  for (const auto& [name, y, z] :
+       {std::tuple{"top_start", 1.3f, 2.0f}, std::tuple{"center_start", 0.0f, 0.0f},
+        std::tuple{"down_start", -1.3f, -2.0f}}) {
+    MakeBox(name, {-10, y, z}, {}, {0.2f, 0.6f, 0.5f});
+  }
+  Tick();
+  engine::Transform& row = coins->cointsParent->transform();
+  ASSERT_EQ(coins->spareCount(), c_bonusCoins::kCoinsInRow) << "the first row's coins, ahead";
+  ASSERT_EQ(row.childCount(), c_bonusCoins::kCoinsInRow);
+  std::vector<engine::ObjectId> made;
+  for (int k = 0; k < row.childCount(); ++k) {
+    EXPECT_FALSE(row.GetChild(k)->gameObject().activeSelf());
+    made.push_back(row.GetChild(k)->gameObject().id());
+  }
+  const size_t objects = engine_.world().objects().size();
+  engine::GameObject* fresh = engine::Instantiate(*coins->coins, {-50, 30, 0});
+  fresh->GetComponent<c_coinsDell>()->row = coins;
+  Tick();
+  const std::string like_new = Look(*fresh);
+  engine::Destroy(fresh);
+  Tick();
+
+  // Each row: the family's car away from the coins, then in their lane (each coin picked up
+  // plays "moneyTake", is counted and goes 0.5 s later), then away again.
+  const bool family_in_lane[] = {false, true, false};
+  int counted = 0;
+  for (const bool in_lane : family_in_lane) {
+    SCOPED_TRACE(in_lane ? "the family in the coins' lane" : "the family elsewhere");
+    PutFamily(Lane::center);
+    const Lane lane = PlaceRow(*coins);
+    ASSERT_EQ(row.childCount(), c_bonusCoins::kCoinsInRow) << "no coin made anew";
+    EXPECT_EQ(coins->spareCount(), 0);
+    for (int k = 0; k < row.childCount(); ++k) {
+      const engine::GameObject& coin = row.GetChild(k)->gameObject();
+      EXPECT_EQ(Look(coin), like_new) << "coin " << k;
+      EXPECT_NEAR(coin.transform().position().x - row.position().x,
+                  2.0f * static_cast<float>(k + 1), 1e-4)
+          << "in the order a new row is made";
+      EXPECT_NE(std::find(made.begin(), made.end(), coin.id()), made.end());
+    }
+    EXPECT_EQ(coins->abr.get(), &row.GetChild(c_bonusCoins::kCoinsInRow - 1)->gameObject());
+    if (in_lane)
+      PutFamily(lane);
+    Tick(130);
+    EXPECT_EQ(row.position(), (engine::Vector3{-50, 0, 0})) << "the row ended and parked";
+    if (in_lane)
+      counted += c_bonusCoins::kCoinsInRow;
+    EXPECT_EQ(ride_->resultCoins, counted);
+    EXPECT_EQ(coins->spareCount(), c_bonusCoins::kCoinsInRow);
+    for (int k = 0; k < row.childCount(); ++k)
+      EXPECT_FALSE(row.GetChild(k)->gameObject().activeSelf());
+    EXPECT_EQ(engine_.world().objects().size(), objects);
+  }
+}
+
+TEST_F(ScoreTest, ATakenCoinStaysUntilTheFramesEndAndATakenOneIsTakenOnce) {
+  c_bonusCoins* coins = MakeCoins();
+  Tick();
+  PlaceRow(*coins);
+  engine::GameObject& coin = coins->cointsParent->transform().GetChild(0)->gameObject();
+  ASSERT_TRUE(coin.activeSelf());
+  coins->TakeBack(coin);  // as a pickup's f_dell does
+  coins->TakeBack(coin);
+  EXPECT_TRUE(coin.activeSelf()) << "still there this frame, as a destroyed coin would be";
+  EXPECT_EQ(coins->spareCount(), 0);
+  Tick();
+  EXPECT_FALSE(coin.activeSelf());
+  EXPECT_EQ(coins->spareCount(), 1) << "taken once";
+  coins->TakeBack(coin);
+  Tick();
+  EXPECT_EQ(coins->spareCount(), 1) << "a spare is not taken again";
+
+  // A coin that is not one of the row's is destroyed, as before.
+  engine::GameObject* stray = engine::Instantiate(*coins->coins);
+  engine::Handle<engine::GameObject> stray_handle = stray;
+  coins->TakeBack(*stray);
+  Tick();
+  EXPECT_FALSE(stray_handle);
+  EXPECT_EQ(coins->spareCount(), 1);
 }
 
 TEST_F(ScoreTest, ASuccessScoresTheStarsStillShown) {
