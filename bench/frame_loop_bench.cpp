@@ -96,7 +96,8 @@ engine::Routine OneFrame() {
 }
 
 // A routine started, run to its end in the next frame and let go, over and over: allocations per
-// start. The coroutine's own frame is one; its state and shared core come back from earlier starts.
+// start. Its frame, state and shared core all come back from earlier starts (the goal: at most
+// one).
 void BM_RoutineStart(benchmark::State& state) {
   Booted booted;
   auto* runner = engine::GameObject::Create("Runner")->AddComponent<Idle>();
