@@ -265,8 +265,11 @@ void Animator::ApplyOpacity(const AnimatorController& controller) {
   }
   if (!opacity)
     return;
-  for (SpriteRenderer* sprite : gameObject().GetComponents<SpriteRenderer>())
-    sprite->color.a = *opacity;
+  // Walked in place: a fading animator sets its sprites every frame.
+  for (const auto& component : gameObject().components()) {
+    if (auto* sprite = ComponentAs<SpriteRenderer>(component.get()))
+      sprite->color.a = *opacity;
+  }
 }
 
 bool Animator::Advance(const AnimatorController& controller, int layer_index, bool next,

@@ -37,7 +37,7 @@ class NamedCalls {
   // How many ended calls' nodes are kept for new calls.
   static constexpr size_t kMaxSpareCalls = 64;
 
-  explicit NamedCalls(const Clock& clock) : clock_(clock) {}
+  explicit NamedCalls(const Clock& clock) : clock_(clock) { stopping_.reserve(8); }
   // The running engine's NamedCalls.
   static NamedCalls& Current() { return engine::Current<NamedCalls>::Get(); }
 

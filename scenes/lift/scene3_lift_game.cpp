@@ -124,11 +124,18 @@ void Scene3_LiftGame::Update() {
 engine::Routine Scene3_LiftGame::LayerWork() {
   while (true) {
     std::erase_if(list_LayerElements, [](const engine::Handle<LayerWorker>& w) { return !w; });
-    std::stable_sort(
-        list_LayerElements.begin(), list_LayerElements.end(),
-        [](const engine::Handle<LayerWorker>& a, const engine::Handle<LayerWorker>& b) {
-          return a->transform().position().y > b->transform().position().y;
-        });
+    // Highest first, figures at the same height in the order they had. Sorted in place by
+    // insertion: the list is short and mostly in order already, and a stable sort's buffer would
+    // be taken from the heap at every pass.
+    auto& figures = list_LayerElements;
+    for (size_t i = 1; i < figures.size(); ++i) {
+      engine::Handle<LayerWorker> figure = figures[i];
+      const float y = figure->transform().position().y;
+      size_t j = i;
+      for (; j > 0 && figures[j - 1]->transform().position().y < y; --j)
+        figures[j] = figures[j - 1];
+      figures[j] = figure;
+    }
     int step = 0;
     for (const engine::Handle<LayerWorker>& figure : list_LayerElements) {
       figure->SetTemp__OrderInLayer(step);

@@ -62,14 +62,14 @@ void Player::OnDestroy() {
   Players.clear();
 }
 
-void Player::AddSkills(const std::vector<Ball::Efects>& efcts) {
+void Player::AddSkills(std::span<const Ball::Efects> efcts) {
   for (Ball::Efects efect : efcts) {
     if (std::find(Efects.begin(), Efects.end(), efect) == Efects.end())
       Efects.push_back(efect);
   }
 }
 
-void Player::RemoveSkills(const std::vector<Ball::Efects>& efcts) {
+void Player::RemoveSkills(std::span<const Ball::Efects> efcts) {
   for (Ball::Efects efect : efcts)
     std::erase(Efects, efect);
 }

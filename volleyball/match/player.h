@@ -11,6 +11,7 @@
 //   Player::OnBallFall += engine::Callback<void(Player*)>(this, &VolleyballController::InitBall);
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,8 @@ class Player : public engine::Component, public ISelectable {
   virtual void ResetSkills();
 
   void BallToEnemy(Ball& ball);
-  void AddSkills(const std::vector<Ball::Efects>& efcts);
-  void RemoveSkills(const std::vector<Ball::Efects>& efcts);
+  void AddSkills(std::span<const Ball::Efects> efcts);
+  void RemoveSkills(std::span<const Ball::Efects> efcts);
 
  protected:
   void Awake() override;
@@ -126,10 +127,11 @@ class SideMember : public Player {
     for (const auto& member : _familyMembers) {
       if (!member)
         continue;
+      // One effect, passed without a list made for it: the skill timers add them as they play.
       if (add)
-        member->AddSkills({efect});
+        member->AddSkills({&efect, 1});
       else
-        member->RemoveSkills({efect});
+        member->RemoveSkills({&efect, 1});
     }
     if (efect != Ball::Efects::Power)
       return;
