@@ -59,14 +59,14 @@ struct Band {
 void FilterRows(const PngRows& rows, int width, const Band& band, std::vector<uint8_t>& out) {
   const size_t row_bytes = size_t{4} * static_cast<size_t>(width) + 1;
   out.resize(row_bytes * static_cast<size_t>(band.row_count));
-  std::vector<uint8_t> row(row_bytes - 1);
   for (int y = 0; y < band.row_count; ++y) {
-    rows(band.first_row + y, row.data());
     uint8_t* to = out.data() + row_bytes * static_cast<size_t>(y);
     to[0] = kSubFilter;
-    std::memcpy(to + 1, row.data(), 4);
-    for (size_t i = 4; i < row.size(); ++i)
-      to[1 + i] = static_cast<uint8_t>(row[i] - row[i - 4]);
+    uint8_t* bytes = to + 1;
+    rows(band.first_row + y, bytes);
+    // From the right, so each byte's left neighbour is still the pixel's own.
+    for (size_t i = row_bytes - 2; i >= 4; --i)
+      bytes[i] = static_cast<uint8_t>(bytes[i] - bytes[i - 4]);
   }
 }
 
