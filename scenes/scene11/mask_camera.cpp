@@ -1,6 +1,7 @@
 #include "scenes/scene11/mask_camera.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/io/render_target_mask.h"
@@ -91,7 +92,7 @@ float MaskCamera::CleaningPercent(const engine::Texture2D& texture) const {
   return static_cast<float>(painted) / static_cast<float>(Width * Height);
 }
 
-std::unique_ptr<engine::Texture2D> MaskCamera::CutHole(engine::Vector2 point) {
+void MaskCamera::Stamp(engine::Vector2 point) {
   const engine::Texture2D* brush = eraser_material.mainTexture.get();
   const float w = brush ? static_cast<float>(brush->width()) : 0;
   const float h = brush ? static_cast<float>(brush->height()) : 0;
@@ -106,10 +107,36 @@ std::unique_ptr<engine::Texture2D> MaskCamera::CutHole(engine::Vector2 point) {
                       {{right, bottom}, {1, 0}},
                       {{left, bottom}, {0, 0}}}},
                     eraser_material);
+}
+
+std::unique_ptr<engine::Texture2D> MaskCamera::ReadBack() const {
   // Read back as drawn: no compression, so the count of painted pixels is exact.
   auto copy = std::make_unique<engine::Texture2D>(Width, Height);
   target_->ReadPixels({0, 0, Width, Height}, *copy, 0, 0);
   return copy;
+}
+
+std::unique_ptr<engine::Texture2D> MaskCamera::CutHole(engine::Vector2 point) {
+  Stamp(point);
+  return ReadBack();
+}
+
+float MaskCamera::PaintedShare() const {
+  using engine::Texture2D;
+  if (Width < 0 || Height < 0 || Width > Texture2D::kMaxSize || Height > Texture2D::kMaxSize)
+    return CleaningPercent(*ReadBack());  // no copy of that size: it says why, as it always did
+  // The copy holds the target's pixels of columns 0 ... Width - 1 and rows 0 ... Height - 1
+  // (flipped upright), transparent where the target ends: the same count, made without it.
+  const int columns = std::min(Width, target_->width());
+  const int rows = std::min(Height, target_->height());
+  const std::vector<engine::Color32>& pixels = target_->pixels();
+  int painted = 0;
+  for (int y = 0; y < rows; ++y) {
+    const engine::Color32* row = pixels.data() + static_cast<size_t>(y) * target_->width();
+    for (int x = 0; x < columns; ++x)
+      painted += row[x].a != 0;
+  }
+  return static_cast<float>(painted) / static_cast<float>(Width * Height);
 }
 
 void MaskCamera::LateUpdate() {
@@ -121,8 +148,8 @@ void MaskCamera::LateUpdate() {
   }
   if (!newHolePosition)
     return;
-  const std::unique_ptr<engine::Texture2D> mask = CutHole(*newHolePosition);
-  if (CleaningPercent(*mask) >= kRevealShare) {
+  Stamp(*newHolePosition);
+  if (PaintedShare() >= kRevealShare) {
     engine::Log::Info("isCleared");
     image_showing = true;
     image_shown = false;

@@ -1,7 +1,7 @@
 // The wipe-to-reveal mask: a camera that paints the finger's strokes with an eraser brush into a
-// small render target laid over the dust covering a figure, reads the target back after each
-// stamp and counts the painted share. Once 0.3 of the mask is painted the figure counts as
-// uncovered: `isCleared` is set and the rest of the dust fades out within `showing_time`.
+// small render target laid over the dust covering a figure, and counts the painted share after
+// each stamp. Once 0.3 of the mask is painted the figure counts as uncovered: `isCleared` is set
+// and the rest of the dust fades out within `showing_time`.
 //
 // The mask's pixel (0, 0) is the dust's lower-left corner, (`Width`, `Height`) its upper right.
 // A stamp is the eraser texture's size divided by `scale` in mask pixels, centred on the finger.
@@ -69,6 +69,9 @@ class MaskCamera : public InputBase {
   float CleaningPercent(const engine::Texture2D& texture) const;
   // Stamps the brush at `point` (mask pixels) and returns a copy of the mask read back.
   std::unique_ptr<engine::Texture2D> CutHole(engine::Vector2 point);
+  // The share CleaningPercent gives for the mask's read-back copy, counted on the mask itself:
+  // a stamp needs no copy.
+  float PaintedShare() const;
 
   // The mask as painted so far.
   const engine::RenderTexture& target() const { return *target_; }
@@ -79,6 +82,8 @@ class MaskCamera : public InputBase {
 
  private:
   void SetDustOpacity(float alpha);
+  void Stamp(engine::Vector2 point);
+  std::unique_ptr<engine::Texture2D> ReadBack() const;
 
   // Shared with the dust's mask, which draws the dust only where the target is not painted.
   std::shared_ptr<engine::RenderTexture> target_ = std::make_shared<engine::RenderTexture>(150, 60);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/io/render_target_mask.h"
 #include "engine/io/texture.h"
 #include "tests/scenes/scene11/wipe_fixture.h"
@@ -91,6 +93,33 @@ TEST_F(MaskCameraTest, TheRevealComesWithTheStampThatBringsTheShareToThreeTenths
   EXPECT_LT(mask_->CleaningPercent(copy), MaskCamera::kRevealShare);
   copy.SetPixel(2699 % 150, 2699 / 150, {0, 0, 0, 1});
   EXPECT_EQ(mask_->CleaningPercent(copy), MaskCamera::kRevealShare);
+}
+
+// The share is counted on the mask itself, as the read-back copy of Width x Height would count
+// it: also when the sizes were changed after the mask was made, so the copy is cut short or has
+// a transparent margin.
+TEST_F(MaskCameraTest, TheShareIsTheReadBackCopysWhateverTheSizesSay) {
+  MakeWipeGame(50, 50);
+  Tick(3);             // idle frames first
+  Press(At(145, 55));  // a stamp in the mask's upper-right corner
+  Tick();
+  Move(At(20, 5));
+  Tick();
+  ASSERT_EQ(Painted(), 200);
+  const struct {
+    int width, height;
+  } sizes[] = {{150, 60}, {100, 40}, {150, 30}, {200, 60}, {150, 90}, {1, 1}, {0, 60}};
+  for (const auto& size : sizes) {
+    mask_->Width = size.width;
+    mask_->Height = size.height;
+    engine::Texture2D copy(size.width, size.height);
+    mask_->target().ReadPixels({0, 0, size.width, size.height}, copy, 0, 0);
+    const float share = mask_->CleaningPercent(copy);
+    if (std::isnan(share))
+      EXPECT_TRUE(std::isnan(mask_->PaintedShare())) << size.width << " x " << size.height;
+    else
+      EXPECT_EQ(mask_->PaintedShare(), share) << size.width << " x " << size.height;
+  }
 }
 
 TEST_F(MaskCameraTest, APressWhoseRayMeetsNothingSkipsItsFrameAndHoldingOnPaints) {
