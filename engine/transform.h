@@ -48,6 +48,13 @@ class Transform : public Component {
   void SetPositionAndRotation(Vector3 world_position, Quaternion world_rotation);
   Vector3 lossyScale() const;
   float worldRotationZ() const;
+  // A number that stays while the world placement does (neither this transform's local placement
+  // nor a parent's changed) and is never handed out again: an answer worked out from the
+  // placement can be kept with it.
+  uint64_t placementVersion() const {
+    Refresh();
+    return placed_.version;
+  }
 
   // A point in this transform's local space, in world space, and back. Across an axis scaled to
   // 0 the way back gives 0.

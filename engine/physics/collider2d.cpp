@@ -1,5 +1,7 @@
 #include "engine/physics/collider2d.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -22,8 +24,11 @@ Collider2D::~Collider2D() {
 }
 
 bool BoxCollider2D::OverlapPoint(Vector2 point) const {
-  // A ray of no length, as Raycast would cast it, with the point placed in the box's space once:
-  // a resting pointer asks every collider each frame.
+  return !SurelyMisses(point) && Holds(point);
+}
+
+bool BoxCollider2D::Holds(Vector2 point) const {
+  // A ray of no length, as Raycast would cast it, with the point placed in the box's space once.
   const Vector3 scale = transform().lossyScale();
   if (scale.x == 0 || scale.y == 0)
     return false;
@@ -31,6 +36,99 @@ bool BoxCollider2D::OverlapPoint(Vector2 point) const {
   const Vector3 half{std::abs(size.x) / 2, std::abs(size.y) / 2, 0};
   const Vector3 middle{offset.x, offset.y, 0};
   return physics::EnterBox(from, {}, middle - half, middle + half, 0, 2).has_value();
+}
+
+namespace {
+
+// Beyond these the bound is not used: no number met on the way can overflow, and rounding stays
+// within the room worked out below.
+constexpr float kFar = 0x1p60f;
+constexpr float kStretch = 0x1p40f;
+constexpr float kCondition = 0x1p16f;
+constexpr int kDepth = 16;
+
+bool Near(float v) {
+  return std::abs(v) <= kFar;  // false for NaN
+}
+
+}  // namespace
+
+bool BoxCollider2D::SurelyMisses(Vector2 point) const {
+  const uint64_t version = transform().placementVersion();
+  const uint32_t shape[4] = {
+      std::bit_cast<uint32_t>(size.get().x), std::bit_cast<uint32_t>(size.get().y),
+      std::bit_cast<uint32_t>(offset.get().x), std::bit_cast<uint32_t>(offset.get().y)};
+  if (bound_.version != version || !std::equal(std::begin(shape), std::end(shape), bound_.shape)) {
+    bound_.version = version;
+    std::copy(std::begin(shape), std::end(shape), bound_.shape);
+    bound_.state = Bound::State::kSeen;
+    return false;
+  }
+  if (bound_.state == Bound::State::kSeen)
+    WorkOutBound();
+  if (bound_.state == Bound::State::kNothing)
+    return true;
+  if (bound_.state != Bound::State::kBox || !Near(point.x) || !Near(point.y))
+    return false;
+  const float room = bound_.slack + bound_.per_unit * (std::abs(point.x) + std::abs(point.y));
+  return point.x < bound_.lo.x - room || point.x > bound_.hi.x + room ||
+         point.y < bound_.lo.y - room || point.y > bound_.hi.y + room;
+}
+
+void BoxCollider2D::WorkOutBound() const {
+  const Transform& placed = transform();
+  const Vector3 scale = placed.lossyScale();
+  if (scale.x == 0 || scale.y == 0) {
+    bound_.state = Bound::State::kNothing;  // as the exact test finds
+    return;
+  }
+  bound_.state = Bound::State::kNone;
+  const Vector2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
+  const Vector2 lo = offset.get() - half, hi = offset.get() + half;
+  if (!Near(lo.x) || !Near(lo.y) || !Near(hi.x) || !Near(hi.y))
+    return;
+  // Each level of the parents maps its children's plane by a scale and a turn; the exact test
+  // undoes them one by one. Rounding on the way moves the placed point by a few parts in 2^24 of
+  // the sizes met (the point's, the origins', the corners'), times how unevenly the levels scale
+  // (`condition`, at most the ratio of the largest scale to the smallest, taken level by level),
+  // twice over: once going in and once measured back in the box's own space. The room below is
+  // more than a hundred times that, so a point beyond it is outside by any rounding.
+  const Transform* levels[kDepth];
+  int depth = 0;
+  for (const Transform* t = &placed; t; t = t->parent()) {
+    if (depth == kDepth)
+      return;
+    levels[depth++] = t;
+  }
+  float stretch = 1, shrink = 1, reach = 0;
+  for (int i = depth - 1; i >= 0; --i) {
+    const Vector3 s = levels[i]->localScale;
+    stretch *= std::max(std::abs(s.x), std::abs(s.y));
+    shrink *= std::min(std::abs(s.x), std::abs(s.y));
+    const Vector3 at = levels[i]->position();
+    if (!(stretch <= kStretch && shrink >= 1 / kStretch) || !Near(at.x) || !Near(at.y))
+      return;
+    reach += std::abs(at.x) + std::abs(at.y);
+  }
+  const float condition = stretch / shrink;
+  if (!(condition <= kCondition))
+    return;
+  Vector2 low{}, high{};
+  float corners = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 c = placed.TransformPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, 0});
+    if (!Near(c.x) || !Near(c.y))
+      return;
+    low = i == 0 ? Vector2{c.x, c.y} : Vector2{std::min(low.x, c.x), std::min(low.y, c.y)};
+    high = i == 0 ? Vector2{c.x, c.y} : Vector2{std::max(high.x, c.x), std::max(high.y, c.y)};
+    corners = std::max(corners, std::abs(c.x) + std::abs(c.y));
+  }
+  const float per_unit = 0x1p-12f * static_cast<float>(depth + 1) * condition * condition;
+  bound_.lo = low;
+  bound_.hi = high;
+  bound_.per_unit = per_unit;
+  bound_.slack = per_unit * (reach + corners) + 0x1p-80f;
+  bound_.state = Bound::State::kBox;
 }
 
 std::optional<float> BoxCollider2D::Raycast(Vector2 origin, Vector2 direction,

@@ -11,6 +11,7 @@
 //   box->set_enabled(false);   // a placed piece can no longer be taken
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/cloneable.h"
@@ -41,6 +42,36 @@ class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
 
   bool OverlapPoint(Vector2 point) const override;
   std::optional<float> Raycast(Vector2 origin, Vector2 direction, float distance) const override;
+
+ private:
+  // A rectangle in the world, its sides along the world's axes, that holds the box with room to
+  // spare, kept while the box and its placement stay: a resting pointer asks every collider each
+  // frame, and most are far from it. A point clearly outside it is outside the box; every other
+  // point is left to the exact test, so the answers are the exact test's own.
+  struct Bound {
+    Bound() = default;
+    Bound(const Bound&) {}  // a copy is worked out anew
+    Bound& operator=(const Bound&) { return *this = Bound(); }
+    Bound& operator=(Bound&&) = default;
+    enum class State : uint8_t {
+      kSeen,     // asked once at this placement: a box that moves each frame is not bounded
+      kNone,     // no bound: every point takes the exact test
+      kNothing,  // flattened: the box holds no point
+      kBox,
+    };
+    // What it was worked out from: the placement's version and the size and offset, bit for bit.
+    uint64_t version = 0;
+    uint32_t shape[4] = {};
+    State state = State::kSeen;
+    Vector2 lo, hi;
+    // The room to spare: `slack` plus `per_unit` for each unit the point lies from the origin.
+    float slack = 0, per_unit = 0;
+  };
+  bool Holds(Vector2 point) const;
+  bool SurelyMisses(Vector2 point) const;
+  void WorkOutBound() const;
+
+  mutable Bound bound_;
 };
 
 }  // namespace engine
