@@ -131,10 +131,14 @@ void BuildPictureFrame() {
 // Reads the frame and paints it, as a window does each frame.
 void DrawFrames(benchmark::State& state) {
   engine::Surface surface;
-  surface.Paint(engine::CollectDrawList());  // texts set once, as a window's first frame does
+  engine::DrawList frame;  // kept and refilled, as a window keeps it
+  engine::CollectDrawList(frame);
+  surface.Paint(frame);  // texts set once, as a window's first frame does
   const int64_t before = bench::Allocations();
-  for (auto _ : state)
-    surface.Paint(engine::CollectDrawList());
+  for (auto _ : state) {
+    engine::CollectDrawList(frame);
+    surface.Paint(frame);
+  }
   bench::ReportAllocations(state, before, "allocations_per_frame");
 }
 

@@ -28,7 +28,8 @@ int SortingLayers::IndexOf(std::string_view name) const {
   };
   if (const int index = at(name); index < static_cast<int>(names_.size()))
     return index;
-  if (warned_.insert(std::string(name)).second) {
+  // Looked up before it is added: a sprite drawn every frame on a missing layer allocates nothing.
+  if (!warned_.contains(name) && warned_.insert(std::string(name)).second) {
     Log::Warning("SortingLayers: there is no sorting layer '" + std::string(name) +
                  "'; it draws on Default");
   }

@@ -39,13 +39,38 @@ uint8_t ToByte(float value) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The world
+// Writing the items
 
-struct WorldItem {
-  int layer;
-  int order;
-  DrawItem item;
+// Writes a frame's items over a list's in order: an item taken is as a new one, but for the
+// storage of its text. Each place gets the same item frame after frame, so that a frame like the
+// last one allocates nothing.
+class Filler {
+ public:
+  explicit Filler(std::vector<DrawItem>& items) : items_(items) {}
+
+  DrawItem& Next() {
+    if (used_ == items_.size()) {
+      ++used_;
+      return items_.emplace_back();
+    }
+    DrawItem& item = items_[used_++];
+    std::string text = std::move(item.text);
+    text.clear();
+    item = DrawItem();
+    item.text = std::move(text);
+    return item;
+  }
+
+  // Drops what the last frame had beyond this one's items.
+  void Finish() { items_.resize(used_); }
+
+ private:
+  std::vector<DrawItem>& items_;
+  size_t used_ = 0;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The world
 
 // A text mesh's line height on screen: how tall one world line looks through the camera.
 float LineHeightOnScreen(const Camera& camera, const TextMesh& mesh) {
@@ -56,9 +81,12 @@ float LineHeightOnScreen(const Camera& camera, const TextMesh& mesh) {
   return std::abs(high.y - low.y);
 }
 
-void CollectWorld(const Camera& camera, DrawList& list) {
+void CollectWorld(const Camera& camera, DrawList& list, Filler& filler) {
   const SortingLayers& layers = SortingLayers::Current();
-  std::vector<WorldItem> items;
+  // Met into a list of their own, then copied in drawing order: each text stays where it was.
+  auto& order = list.kept.world_order;
+  order.clear();
+  Filler met(list.kept.world);
   for (const auto& object : World::Current().objects()) {
     if (object->destroy_requested() || !object->activeInHierarchy() ||
         (camera.cullingMask & (1 << (object->layer & 31))) == 0) {
@@ -72,15 +100,15 @@ void CollectWorld(const Camera& camera, DrawList& list) {
             WorldRectOnScreen(camera, sprite->bounds(), object->transform().position().z);
         if (!rect || sprite->color.a <= 0)
           continue;
-        DrawItem box;
+        DrawItem& box = met.Next();
         box.rect = *rect;
         box.color = ToColor32(sprite->color);
         box.text = sprite->sprite.empty() ? object->name() : sprite->sprite;
         box.picture = PackagedPicture(sprite->sprite);
         if (const auto* mask = object->GetComponent<RenderTargetMask>(); Enabled(mask))
           box.mask = mask->target;
-        items.push_back(
-            {layers.IndexOf(sprite->sortingLayerName), sprite->sortingOrder, std::move(box)});
+        order.push_back(
+            {layers.IndexOf(sprite->sortingLayerName), sprite->sortingOrder, order.size()});
       } else if (const auto* mesh = ComponentAs<TextMesh>(component.get())) {
         if (mesh->text.empty() || mesh->color.a == 0)
           continue;
@@ -90,23 +118,27 @@ void CollectWorld(const Camera& camera, DrawList& list) {
         const float line = LineHeightOnScreen(camera, *mesh);
         // Wide enough for any line: the text is centred on its point and never broken.
         const float width = static_cast<float>(list.width) * 2;
-        DrawItem text;
+        DrawItem& text = met.Next();
         text.kind = DrawItem::Kind::Text;
         text.rect = {at.x - width / 2, at.y - line / 2, width, line};
         text.color = mesh->color;
         text.text = mesh->text;
         text.font_size = std::max(1, static_cast<int>(std::lround(line)));
         text.wrap = false;
-        items.push_back(
-            {layers.IndexOf(mesh->sortingLayerName), mesh->sortingOrder, std::move(text)});
+        order.push_back({layers.IndexOf(mesh->sortingLayerName), mesh->sortingOrder, order.size()});
       }
     }
   }
-  std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  // By layer, then order in the layer, then the order met: a stable sort, without the buffer
+  // std::stable_sort would allocate.
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    if (a.layer != b.layer)
+      return a.layer < b.layer;
+    return a.order != b.order ? a.order < b.order : a.index < b.index;
   });
-  for (WorldItem& item : items)
-    list.items.push_back(std::move(item.item));
+  met.Finish();
+  for (const auto& drawn : order)
+    filler.Next() = list.kept.world[drawn.index];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -120,8 +152,9 @@ bool DrawnOnItsOwn(const Canvas& canvas) {
 
 float GroupAlphaOf(const GameObject& object) {
   float alpha = 1;
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    if (group->enabled())
+  for (const auto& component : object.components()) {
+    const auto* group = ComponentAs<CanvasGroup>(component.get());
+    if (group && group->enabled())
       alpha *= group->alpha;
   }
   return alpha;
@@ -142,13 +175,12 @@ Rect Intersection(Rect a, Rect b) {
   return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
-// The text without its rich-text tags (<b>, <i>, <color=...>, <size=...> and their ends), which
-// this renderer does not draw.
-std::string WithoutTags(std::string_view text) {
+// Writes the text without its rich-text tags (<b>, <i>, <color=...>, <size=...> and their ends),
+// which this renderer does not draw, into `plain`.
+void WriteWithoutTags(std::string_view text, std::string& plain) {
   static constexpr std::string_view kTags[] = {"b>",     "/b>",     "i>",    "/i>",
                                                "color=", "/color>", "size=", "/size>"};
-  std::string plain;
-  plain.reserve(text.size());
+  plain.clear();
   for (size_t i = 0; i < text.size(); ++i) {
     const size_t close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
     if (close != std::string_view::npos) {
@@ -162,7 +194,6 @@ std::string WithoutTags(std::string_view text) {
     }
     plain += text[i];
   }
-  return plain;
 }
 
 struct Branch {
@@ -172,17 +203,21 @@ struct Branch {
 };
 
 void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, const Branch& branch,
-                DrawList& list) {
+                Filler& filler) {
   Color color = graphic.color;
   color.a *= branch.alpha;
   if (color.a <= 0)
     return;
-  DrawItem item;
+  const auto* image = ComponentAs<Image>(&graphic);
+  const auto* text = image ? nullptr : ComponentAs<Text>(&graphic);
+  if (!image && (!text || text->text.empty()))
+    return;
+  DrawItem& item = filler.Next();
   item.rect = rect;
   item.color = ToColor32(color);
   item.clipped = branch.clipped;
   item.clip = branch.clip;
-  if (const auto* image = ComponentAs<Image>(&graphic)) {
+  if (image) {
     item.text = object.name();
     item.picture = image->picture ? image->picture : PackagedPicture(image->sprite);
     if (image->type == Image::Type::Filled) {
@@ -196,21 +231,19 @@ void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
         item.rect = filled;
       }
     }
-  } else if (const auto* text = ComponentAs<Text>(&graphic)) {
-    if (text->text.empty())
-      return;
-    item.kind = DrawItem::Kind::Text;
-    item.text = text->supportRichText ? WithoutTags(text->text) : text->text;
-    item.font_size = text->fontSize;
-    item.best_fit = text->resizeTextForBestFit;
-    item.alignment = text->alignment;
-  } else {
     return;
   }
-  list.items.push_back(std::move(item));
+  item.kind = DrawItem::Kind::Text;
+  if (text->supportRichText)
+    WriteWithoutTags(text->text, item.text);
+  else
+    item.text = text->text;
+  item.font_size = text->fontSize;
+  item.best_fit = text->resizeTextForBestFit;
+  item.alignment = text->alignment;
 }
 
-void CollectBranch(const GameObject& object, bool is_root, Branch branch, DrawList& list) {
+void CollectBranch(const GameObject& object, bool is_root, Branch branch, Filler& filler) {
   if (!object.activeInHierarchy())
     return;
   if (!is_root) {
@@ -227,36 +260,41 @@ void CollectBranch(const GameObject& object, bool is_root, Branch branch, DrawLi
   const Rect rect = ScreenRectOf(*rect_transform);
   const Mask* mask = object.GetComponent<Mask>();
   const bool masking = Enabled(mask);
-  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (!graphic->enabled() || (masking && !mask->showMaskGraphic))
+  for (const auto& component : object.components()) {
+    const auto* graphic = ComponentAs<Graphic>(component.get());
+    if (!graphic || !graphic->enabled() || (masking && !mask->showMaskGraphic))
       continue;
-    AddGraphic(*graphic, object, rect, branch, list);
+    AddGraphic(*graphic, object, rect, branch, filler);
   }
   if (masking) {
     branch.clip = branch.clipped ? Intersection(branch.clip, rect) : rect;
     branch.clipped = true;
   }
   for (const Transform* child : object.transform().children())
-    CollectBranch(child->gameObject(), false, branch, list);
+    CollectBranch(child->gameObject(), false, branch, filler);
 }
 
-void CollectCanvases(DrawList& list) {
-  std::vector<const Canvas*> canvases;
+void CollectCanvases(DrawList& list, Filler& filler) {
+  auto& canvases = list.kept.canvases;
+  canvases.clear();
   for (const auto& object : World::Current().objects()) {
     if (object->destroy_requested())
       continue;
     const Canvas* canvas = object->GetComponent<Canvas>();
     if (canvas && DrawnOnItsOwn(*canvas))
-      canvases.push_back(canvas);
+      canvases.push_back({canvas, canvases.size()});
   }
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
+  // By sorting order, equal orders as met.
+  std::sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+    return a.canvas->sortingOrder != b.canvas->sortingOrder
+               ? a.canvas->sortingOrder < b.canvas->sortingOrder
+               : a.index < b.index;
   });
-  for (const Canvas* canvas : canvases) {
+  for (const auto& [canvas, index] : canvases) {
     const GameObject& root = canvas->gameObject();
     Branch branch;
     branch.alpha = AlphaAbove(root);
-    CollectBranch(root, true, branch, list);
+    CollectBranch(root, true, branch, filler);
   }
 }
 
@@ -271,26 +309,24 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Immediate-mode elements, over everything
 
-void CollectGui(DrawList& list) {
+void CollectGui(const DrawList& list, Filler& filler) {
   for (const GuiElement& element : Gui::Current().elements()) {
     const Rect& r = element.rect;
     const Rect on_screen = {r.x, static_cast<float>(list.height) - r.y - r.height, r.width,
                             r.height};
-    DrawItem box;
+    DrawItem& box = filler.Next();
     box.rect = on_screen;
     box.color = ToColor32(element.color);
-    list.items.push_back(box);
     // A caption that reads on its box: dark on a light tint, light on a dark one.
     const Color& c = element.color;
     const bool light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.5f;
-    DrawItem caption;
+    DrawItem& caption = filler.Next();
     caption.kind = DrawItem::Kind::Text;
     caption.rect = on_screen;
     caption.color = light ? Color32{20, 20, 20, 255} : Color32{245, 245, 245, 255};
     caption.text = element.text;
     caption.font_size = 16;
     caption.best_fit = true;
-    list.items.push_back(caption);
   }
 }
 
@@ -298,16 +334,23 @@ void CollectGui(DrawList& list) {
 
 DrawList CollectDrawList() {
   DrawList list;
+  CollectDrawList(list);
+  return list;
+}
+
+void CollectDrawList(DrawList& list) {
   list.width = Screen::width();
   list.height = Screen::height();
+  list.background = {0, 0, 0, 255};
+  Filler filler(list.items);
   if (const Camera* camera = Camera::main()) {
     list.background = ToColor32(camera->backgroundColor);
     list.background.a = 255;
-    CollectWorld(*camera, list);
+    CollectWorld(*camera, list, filler);
   }
-  CollectCanvases(list);
-  CollectGui(list);
-  return list;
+  CollectCanvases(list, filler);
+  CollectGui(list, filler);
+  filler.Finish();
 }
 
 }  // namespace engine

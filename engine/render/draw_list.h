@@ -17,6 +17,10 @@
 //
 //   engine::DrawList frame = engine::CollectDrawList();
 //   surface.Paint(frame);
+//
+// A window keeps one list and refills it each frame (CollectDrawList(frame)): a frame like the
+// last one is then collected without allocating, its items' texts and the sorting's working
+// space reused.
 #pragma once
 
 #include <memory>
@@ -55,16 +59,37 @@ struct DrawItem {
   std::shared_ptr<const RenderTexture> mask;
 };
 
+class Canvas;
+
 struct DrawList {
   // The screen's size in pixels.
   int width = 0;
   int height = 0;
   Color32 background = {0, 0, 0, 255};
   std::vector<DrawItem> items;
+
+  // Working space of the collection, kept with the list so that refilling it reuses it.
+  struct Kept {
+    // The world's items in the order they were met, and the order they are drawn in.
+    std::vector<DrawItem> world;
+    struct WorldOrder {
+      int layer;
+      int order;
+      size_t index;  // in `world`
+    };
+    std::vector<WorldOrder> world_order;
+    struct CanvasOrder {
+      const Canvas* canvas;
+      size_t index;  // in the order the canvases were met
+    };
+    std::vector<CanvasOrder> canvases;
+  } kept;
 };
 
 // The running engine's frame as it stands now.
 DrawList CollectDrawList();
+// The same, written over `list`, whose storage is reused.
+void CollectDrawList(DrawList& list);
 
 // A colour from 0 to 1 in 8-bit components (clamped, rounded).
 Color32 ToColor32(Color color);

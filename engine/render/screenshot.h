@@ -24,7 +24,7 @@ Status SaveScreenshot(const std::filesystem::path& file);
 // Keeps what each frame's drawing phase shows, without painting it.
 class FrameRecorder : public DrawTarget {
  public:
-  void DrawFrame() override { last_ = CollectDrawList(); }
+  void DrawFrame() override { CollectDrawList(last_); }
   // The frame drawn last; an empty black screen before the first.
   const DrawList& lastFrame() const { return last_; }
 

@@ -33,6 +33,7 @@ struct Window::Impl {
   SDL_Renderer* renderer = nullptr;
   // The painted frame, and the texture that shows it scaled to the window.
   std::unique_ptr<Painter> painter;
+  DrawList frame;  // refilled each frame, so that a steady frame allocates nothing
   Pixels pixels;
   SDL_Texture* shown = nullptr;
   WindowInput input;
@@ -104,7 +105,8 @@ Window::~Window() = default;
 
 void Window::DrawFrame() {
   Impl& w = *impl_;
-  const DrawList frame = CollectDrawList();
+  DrawList& frame = w.frame;
+  CollectDrawList(frame);
   if (frame.width <= 0 || frame.height <= 0)
     return;
   if (frame.width != w.pixels.width || frame.height != w.pixels.height) {

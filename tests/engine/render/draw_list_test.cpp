@@ -145,5 +145,52 @@ TEST_F(RenderTest, RichTextIsDrawnWithoutItsTagsAndPlainTextAsItIs) {
               ::testing::IsSupersetOf({"Game v: 1.2 AdMob:Loading <3", "<b>kept</b>"}));
 }
 
+// A window refills one list each frame; what it holds must be what a fresh collection finds,
+// whatever changed in between: order ties, items gone, texts shortened, the world gone.
+TEST_F(RenderTest, AListRefilledEachFrameHoldsWhatAFreshOneDoes) {
+  auto expect_same = [](const DrawList& kept, const DrawList& fresh, const char* when) {
+    ASSERT_EQ(kept.items.size(), fresh.items.size()) << when;
+    EXPECT_EQ(kept.background, fresh.background) << when;
+    for (size_t i = 0; i < fresh.items.size(); ++i) {
+      const DrawItem& a = kept.items[i];
+      const DrawItem& b = fresh.items[i];
+      EXPECT_TRUE(a.kind == b.kind && a.rect == b.rect && a.color == b.color && a.text == b.text &&
+                  a.font_size == b.font_size && a.wrap == b.wrap && a.clipped == b.clipped &&
+                  a.clip == b.clip && a.picture == b.picture && a.mask == b.mask)
+          << when << ": item " << i << " is " << a.text << ", wanted " << b.text;
+    }
+  };
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 6; ++i) {
+    sprites.push_back(MakeSprite("Sprite number " + std::to_string(i) + " with a long name",
+                                 {static_cast<float>(i), 0}, {1, 1}, Color::White(),
+                                 i % 2 ? "up1" : "Default", i % 3));
+  }
+  GameObject* menu = MakeCanvas("Menu", 2);
+  Text* title = MakeText(menu, "Title", {0, 0, 800, 100}, "<b>A title long enough</b>", 30);
+  MakeBox(MakeCanvas("Under", 2), "UnderBox", {0, 0, 10, 10});
+  DrawList kept;
+  CollectDrawList(kept);
+  expect_same(kept, CollectDrawList(), "first");
+
+  sprites[4]->sortingOrder = -5;
+  sprites[1]->sortingLayerName = "Default";
+  sprites[2]->gameObject().SetActive(false);
+  title->text = "Short";
+  CollectDrawList(kept);
+  expect_same(kept, CollectDrawList(), "reordered, one hidden, a text shortened");
+
+  sprites[2]->gameObject().SetActive(true);
+  sprites[0]->sprite = "named";
+  menu->GetComponent<Canvas>()->sortingOrder = 1;
+  CollectDrawList(kept);
+  expect_same(kept, CollectDrawList(), "shown again, a canvas moved under");
+
+  camera_->gameObject().tag = "Untagged";
+  CollectDrawList(kept);
+  expect_same(kept, CollectDrawList(), "without a camera");
+  EXPECT_EQ(kept.items.size(), 2u) << "the two canvases' items";
+}
+
 }  // namespace
 }  // namespace engine::testing
