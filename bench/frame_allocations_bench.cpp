@@ -1,0 +1,158 @@
+// The heap allocations of each frame of every level's scripted run, played in this process as
+// `bomsel --script` plays it (the store on disk, the screenshots left out), and how many fall in
+// steady frames: frames in which no object was made or destroyed, no scene changed and nothing was
+// logged, so that the level only played on (characters walking, clips and sounds running, the
+// pointer resting). The goal: no allocation in a steady frame.
+//
+// Counters (of one playthrough; each iteration plays the level again from a fresh store):
+//   frames                  the frames played
+//   steady_frames           of them, the steady ones
+//   steady_allocations      allocations in all steady frames together (the goal: 0)
+//   steady_frames_allocating  steady frames with at least one allocation
+//   allocations_per_frame   over all frames, for comparison
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "app/script.h"
+#include "bench/support/allocation_counter.h"
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/world.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+const std::string kScripts = std::string(BOMSEL_CONTENT_DIR) + "/../../tests/scripts/";
+
+// Counts the log's entries without keeping them.
+class LogCounter final : public engine::LogSink {
+ public:
+  LogCounter() { engine::Log::AddSink(this); }
+  ~LogCounter() override { engine::Log::RemoveSink(this); }
+  void Write(const engine::LogEntry&) override { ++count; }
+  int64_t count = 0;
+};
+
+// What stood at one frame's Update of the recorder.
+struct FrameMark {
+  int64_t allocations;
+  int64_t log_entries;
+  size_t objects;
+  const engine::Scene* scene;
+};
+
+// Kept across scene loads; notes each frame's mark into room made beforehand, so that noting
+// allocates nothing.
+class FrameRecorder : public engine::Component {
+ public:
+  void Update() override {
+    if (marks->size() < marks->capacity()) {
+      marks->push_back({bench::Allocations(), log->count, engine::World::Current().objects().size(),
+                        engine::SceneManager::Current().activeScene()});
+    }
+  }
+  std::vector<FrameMark>* marks = nullptr;
+  const LogCounter* log = nullptr;
+};
+
+engine::EngineOptions Options() {
+  static const std::filesystem::path data =
+      std::filesystem::temp_directory_path() /
+      ("bomsel_frame_allocations_bench_" + std::to_string(getpid()));
+  std::filesystem::remove_all(data);
+  engine::EngineOptions options;
+  options.resources_folder = BOMSEL_CONTENT_DIR;
+  options.data_folder = data;
+  options.cache_folder = data / "cache";  // as bomsel keeps its cache beside its store
+  return options;
+}
+
+void PlayLevel(benchmark::State& state, const std::string& script_name) {
+  auto script = app::LoadScript(kScripts + script_name);
+  if (!script) {
+    state.SkipWithError(("cannot read " + script_name).c_str());
+    return;
+  }
+  std::erase_if(script->commands,
+                [](const app::ScriptCommand& c) { return c.verb == "screenshot"; });
+  std::vector<FrameMark> marks;
+  for (auto _ : state) {
+    engine::LogCapture log;
+    LogCounter counter;
+    marks.clear();
+    marks.reserve(100'000);
+    app::Game game(Options());
+    game.Boot();
+    engine::GameObject* recorder = engine::GameObject::Create("FrameRecorder");
+    engine::DontDestroyOnLoad(recorder);
+    auto* recording = recorder->AddComponent<FrameRecorder>();
+    recording->marks = &marks;
+    recording->log = &counter;
+    const app::ScriptOutcome outcome = app::RunScript(*script, game.engine(), log, kFrame);
+    game.Quit();
+    if (outcome.failures > 0) {
+      state.SkipWithError(outcome.messages.front().c_str());
+      return;
+    }
+  }
+  int64_t steady = 0, steady_allocations = 0, allocating = 0;
+  for (size_t i = 1; i < marks.size(); ++i) {
+    const FrameMark& a = marks[i - 1];
+    const FrameMark& b = marks[i];
+    if (a.log_entries != b.log_entries || a.objects != b.objects || a.scene != b.scene)
+      continue;
+    ++steady;
+    const int64_t made = b.allocations - a.allocations;
+    steady_allocations += made;
+    allocating += made > 0 ? 1 : 0;
+  }
+  const double frames = static_cast<double>(marks.size());
+  state.counters["frames"] = frames;
+  state.counters["steady_frames"] = static_cast<double>(steady);
+  state.counters["steady_allocations"] = static_cast<double>(steady_allocations);
+  state.counters["steady_frames_allocating"] = static_cast<double>(allocating);
+  state.counters["allocations_per_frame"] =
+      marks.size() > 1
+          ? static_cast<double>(marks.back().allocations - marks.front().allocations) / (frames - 1)
+          : 0;
+}
+
+// The volleyball match is left out: played in a benchmark's process, its family misses a ball at
+// 45 s that the same script's `bomsel --script` run catches, and the script fails.
+const char* const kLevels[] = {
+    "car_ride.txt",
+    "scene1.txt",
+    "scene2.txt",
+    "level3.txt",
+    "hotel_corridor.txt",
+    "dress_up.txt",
+    "walk_levels.txt",
+    "scene8_lunch_tray.txt",
+    "scene10_diving_board.txt",
+    "scene11.txt",
+    "scene12.txt",
+};
+
+const int kRegistered = [] {
+  for (const char* level : kLevels) {
+    benchmark::RegisterBenchmark((std::string("BM_FrameAllocations/") + level).c_str(),
+                                 [level](benchmark::State& state) { PlayLevel(state, level); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  return 0;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
