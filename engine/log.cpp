@@ -142,8 +142,11 @@ bool LogCapture::Contains(std::string_view text) const {
 
 int LogCapture::Count(std::string_view text) const {
   std::lock_guard lock(mutex_);
+  // Most entries' text is their message: searched in place, with no copy made.
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-    return e.Text().find(text) != std::string::npos;
+    const bool found = e.exception_type.empty() ? e.message.find(text) != std::string::npos
+                                                : e.Text().find(text) != std::string::npos;
+    return found;
   }));
 }
 

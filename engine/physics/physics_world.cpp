@@ -44,8 +44,10 @@ void PhysicsWorld::Remove(Rigidbody2D* body) {
 }
 
 void PhysicsWorld::StepBodies(float seconds) {
-  // A body made or destroyed by another's move is not met in this step.
-  const std::vector<Rigidbody2D*> bodies = bodies_2d_;
+  // A body made or destroyed by another's move is not met in this step. The step's list is kept
+  // for its storage.
+  std::vector<Rigidbody2D*>& bodies = bodies_this_step_;
+  bodies.assign(bodies_2d_.begin(), bodies_2d_.end());
   for (Rigidbody2D* body : bodies) {
     if (std::find(bodies_2d_.begin(), bodies_2d_.end(), body) != bodies_2d_.end())
       body->Step(seconds, gravity2D);

@@ -49,6 +49,7 @@ class PhysicsWorld {
   std::vector<Collider2D*> colliders_2d_;
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody2D*> bodies_2d_;
+  std::vector<Rigidbody2D*> bodies_this_step_;  // StepBodies' copy of bodies_2d_
 
   // What a step works with, kept from step to step so that a step allocates nothing once the
   // lists have grown to the scene's colliders.
