@@ -70,11 +70,13 @@ void Animator::SetController(std::string_view name) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   controller_name_.clear();
+  played_layer_ = -1;  // its states are another controller's
   Restart();
 }
 
 void Animator::Restart() {
   ++generation_;
+  ++values_version_;
   values_.clear();
   layers_.clear();
   if (!controller_)
@@ -102,10 +104,18 @@ void Animator::Play(std::string_view state, int layer) {
     LogOnce("Animator on '" + name() + "' has no layer " + std::to_string(layer));
     return;
   }
-  const int index = controller_->FindState(layer, state);
-  if (index < 0) {
-    LogOnce("Animator on '" + name() + "': no state \"" + std::string(state) + "\"");
-    return;
+  // A script that plays its state every frame asks for the same name again and again: the
+  // last state found is kept with its name, and forgotten with the controller.
+  int index = played_index_;
+  if (layer != played_layer_ || state != played_name_) {
+    index = controller_->FindState(layer, state);
+    if (index < 0) {
+      LogOnce("Animator on '" + name() + "': no state \"" + std::string(state) + "\"");
+      return;
+    }
+    played_name_ = state;
+    played_layer_ = layer;
+    played_index_ = index;
   }
   Layer& current = layers_[static_cast<size_t>(layer)];
   if (current.state != index)
@@ -114,6 +124,11 @@ void Animator::Play(std::string_view state, int layer) {
 
 bool Animator::HasState(std::string_view state, int layer) const {
   return controller_ && controller_->FindState(layer, state) >= 0;
+}
+
+void Animator::SetValue(int index, double value) {
+  values_[static_cast<size_t>(index)] = value;
+  ++values_version_;
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type, const char* what) const {
@@ -136,7 +151,7 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type, const
 
 void Animator::SetBool(std::string_view name, bool value) {
   if (int i = Parameter(name, AnimatorParameterType::Bool, "bool"); i >= 0)
-    values_[static_cast<size_t>(i)] = value ? 1 : 0;
+    SetValue(i, value ? 1 : 0);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -146,7 +161,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
   if (int i = Parameter(name, AnimatorParameterType::Float, "float"); i >= 0)
-    values_[static_cast<size_t>(i)] = value;
+    SetValue(i, value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -156,7 +171,7 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
   if (int i = Parameter(name, AnimatorParameterType::Int, "int"); i >= 0)
-    values_[static_cast<size_t>(i)] = value;
+    SetValue(i, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -166,12 +181,12 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
   if (int i = Parameter(name, AnimatorParameterType::Trigger, "trigger"); i >= 0)
-    values_[static_cast<size_t>(i)] = 1;
+    SetValue(i, 1);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
   if (int i = Parameter(name, AnimatorParameterType::Trigger, "trigger"); i >= 0)
-    values_[static_cast<size_t>(i)] = 0;
+    SetValue(i, 0);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -224,6 +239,7 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
         layer.time_us = layer.next_time_us;
         layer.fresh = layer.next_fresh;
         layer.next = -1;
+        layer.quiet_at = 0;  // its transitions have not been looked at from this state
       }
       continue;  // no other transition while one is under way
     }
@@ -234,6 +250,8 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
 }
 
 void Animator::ApplyOpacity(const AnimatorController& controller) {
+  if (!controller.has_opacity)  // no state of it sets an opacity
+    return;
   std::optional<float> opacity;
   for (size_t i = 0; i < layers_.size() && i < controller.layers.size(); ++i) {
     const Layer& layer = layers_[i];
@@ -292,11 +310,18 @@ bool Animator::FireEvents(const AnimationClip& clip, int64_t from_us, int64_t to
   if (clip.events.empty() || to_us <= from_us)
     return true;
   // The clip is the controller's: kept while the events run, as one of them may replace it.
-  const std::shared_ptr<const AnimatorController> kept = controller_;
-  const Handle<Animator> self = this;
+  // Most steps pass no event, so it is kept from the first event on.
+  std::shared_ptr<const AnimatorController> kept;
+  Handle<Animator> self;
+  bool armed = false;
   const uint64_t generation = generation_;
   // False when the event changed the animator, or the animator is gone.
   auto fire = [&](const AnimationEvent& event) {
+    if (!armed) {
+      kept = controller_;
+      self = this;
+      armed = true;
+    }
     if (++events_this_step_ > kMaxEventsPerStep) {
       LogOnce("Animator on '" + name() + "': more than " + std::to_string(kMaxEventsPerStep) +
               " animation events in one frame; the rest are dropped");
@@ -309,19 +334,23 @@ bool Animator::FireEvents(const AnimationClip& clip, int64_t from_us, int64_t to
       LogUnheard(clip, event);
     return generation_ == generation && isActiveAndEnabled();
   };
-  const int64_t length = ToMicroseconds(clip.length);
+  // The events are in time order, so a loop's look ends at the first one past `to_us`.
   if (!clip.loop) {
     for (const AnimationEvent& event : clip.events) {
-      const int64_t at = ToMicroseconds(event.time);
-      if (at > from_us && at <= to_us && !fire(event))
+      if (event.time_us > to_us)
+        break;
+      if (event.time_us > from_us && !fire(event))
         return false;
     }
     return true;
   }
+  const int64_t length = clip.length_us;
   for (int64_t loop = FloorDiv(from_us, length); loop * length <= to_us; ++loop) {
     for (const AnimationEvent& event : clip.events) {
-      const int64_t at = loop * length + ToMicroseconds(event.time);
-      if (at > from_us && at <= to_us && !fire(event))
+      const int64_t at = loop * length + event.time_us;
+      if (at > to_us)
+        break;
+      if (at > from_us && !fire(event))
         return false;
     }
   }
@@ -331,58 +360,68 @@ bool Animator::FireEvents(const AnimationClip& clip, int64_t from_us, int64_t to
 bool Animator::TryTransitions(const AnimatorController& controller, int layer_index,
                               int64_t from_us) {
   const AnimatorLayer& data = controller.layers[static_cast<size_t>(layer_index)];
-  const Layer& layer = layers_[static_cast<size_t>(layer_index)];
+  Layer& layer = layers_[static_cast<size_t>(layer_index)];
+  const AnimatorState& state = data.states[static_cast<size_t>(layer.state)];
+  // A transition without an exit time reads nothing but the parameters and the current state.
+  // Once a look found that none could be taken, none can while no parameter was written (every
+  // write counts in values_version_) and the state is the same (entering one clears the mark):
+  // then only those with an exit time, which read the state's time too, need a look.
+  const bool quiet = layer.quiet_at == values_version_;
+  if (quiet && !data.any_state_timed && !state.timed)
+    return true;
   const AnimatorTransition* taken = nullptr;
   for (const AnimatorTransition& transition : data.any_state) {
+    if (quiet && !transition.exit_time)
+      continue;
     const bool to_self = transition.to_index == layer.state;
     if ((!to_self || transition.can_transition_to_self) &&
-        Eligible(controller, transition, layer, layer_index, from_us)) {
+        Eligible(transition, state, /*own=*/false, layer, from_us)) {
       taken = &transition;
       break;
     }
   }
   if (!taken) {
-    for (const AnimatorTransition& transition :
-         data.states[static_cast<size_t>(layer.state)].transitions) {
-      if (Eligible(controller, transition, layer, layer_index, from_us)) {
+    for (const AnimatorTransition& transition : state.transitions) {
+      if (quiet && !transition.exit_time)
+        continue;
+      if (Eligible(transition, state, /*own=*/true, layer, from_us)) {
         taken = &transition;
         break;
       }
     }
   }
-  if (!taken)
+  if (!taken) {
+    layer.quiet_at = values_version_;
     return true;
+  }
   TakeTriggers(controller, *taken);
-  Layer& run = layers_[static_cast<size_t>(layer_index)];
   const int64_t duration = ToMicroseconds(taken->duration);
   if (duration <= 0) {
-    Enter(run, taken->to_index);
+    Enter(layer, taken->to_index);
     return Advance(controller, layer_index, /*next=*/false, 0);  // its events at 0
   }
-  run.next = taken->to_index;
-  run.next_time_us = 0;
-  run.next_fresh = true;
-  run.transition_us = 0;
-  run.transition_length_us = duration;
+  layer.next = taken->to_index;
+  layer.next_time_us = 0;
+  layer.next_fresh = true;
+  layer.transition_us = 0;
+  layer.transition_length_us = duration;
   return Advance(controller, layer_index, /*next=*/true, 0);
 }
 
-bool Animator::Eligible(const AnimatorController& controller, const AnimatorTransition& transition,
-                        const Layer& layer, int layer_index, int64_t from_us) const {
+bool Animator::Eligible(const AnimatorTransition& transition, const AnimatorState& state, bool own,
+                        const Layer& layer, int64_t from_us) const {
   for (const AnimatorCondition& condition : transition.conditions) {
     if (!Holds(condition, values_[static_cast<size_t>(condition.parameter_index)]))
       return false;
   }
   if (!transition.exit_time)
     return true;
-  const AnimatorState& state =
-      controller.layers[static_cast<size_t>(layer_index)].states[static_cast<size_t>(layer.state)];
-  const int64_t length = LengthUs(controller, state);
+  const int64_t length = state.length_us;
   const double exit_time = *transition.exit_time;
-  const int64_t exit_us = std::llround(exit_time * static_cast<double>(length));
-  const bool loops =
-      state.clip_index >= 0 && controller.clips[static_cast<size_t>(state.clip_index)].loop;
-  if (loops && exit_time < 1) {  // each loop passes the exit point once
+  // A state's own transition knows its exit point; an any-state one's depends on the state.
+  const int64_t exit_us =
+      own ? transition.exit_us : std::llround(exit_time * static_cast<double>(length));
+  if (state.loops && exit_time < 1) {  // each loop passes the exit point once
     return FloorDiv(layer.time_us - exit_us, length) > FloorDiv(from_us - exit_us, length);
   }
   return layer.time_us >= exit_us;
@@ -393,7 +432,7 @@ void Animator::TakeTriggers(const AnimatorController& controller,
   for (const AnimatorCondition& condition : transition.conditions) {
     const size_t i = static_cast<size_t>(condition.parameter_index);
     if (controller.parameters[i].type == AnimatorParameterType::Trigger)
-      values_[i] = 0;
+      SetValue(condition.parameter_index, 0);
   }
 }
 
@@ -403,12 +442,6 @@ const Animator::Layer* Animator::LayerAt(int layer) const {
   if (layer < 0 || layer >= layerCount())
     return nullptr;
   return &layers_[static_cast<size_t>(layer)];
-}
-
-int64_t Animator::LengthUs(const AnimatorController& controller, const AnimatorState& state) {
-  if (state.clip_index < 0)
-    return 1'000'000;
-  return ToMicroseconds(controller.clips[static_cast<size_t>(state.clip_index)].length);
 }
 
 const AnimatorState* Animator::CurrentState(int layer) const {
@@ -439,15 +472,14 @@ double Animator::currentStateTime(int layer) const {
 
 double Animator::currentStateLength(int layer) const {
   const AnimatorState* state = CurrentState(layer);
-  return state ? ToSeconds(LengthUs(*controller_, *state)) : 0;
+  return state ? ToSeconds(state->length_us) : 0;
 }
 
 double Animator::normalizedTime(int layer) const {
   const AnimatorState* state = CurrentState(layer);
   if (!state)
     return 0;
-  return static_cast<double>(LayerAt(layer)->time_us) /
-         static_cast<double>(LengthUs(*controller_, *state));
+  return static_cast<double>(LayerAt(layer)->time_us) / static_cast<double>(state->length_us);
 }
 
 bool Animator::isInTransition(int layer) const {

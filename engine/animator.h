@@ -118,6 +118,9 @@ class Animator : public Cloneable<Animator> {
     bool next_fresh = true;
     int64_t transition_us = 0;
     int64_t transition_length_us = 0;
+    // The values_version_ at which no transition of the state without an exit time could be
+    // taken; 0 when not looked at since the state was entered.
+    uint64_t quiet_at = 0;
   };
 
   void Restart();
@@ -131,17 +134,19 @@ class Animator : public Cloneable<Animator> {
   // Takes the first transition that may be taken after the state ran from `from_us`, and fires
   // the entered state's events at 0; false when one of them changed the animator.
   bool TryTransitions(const AnimatorController& controller, int layer_index, int64_t from_us);
-  bool Eligible(const AnimatorController& controller, const AnimatorTransition& transition,
-                const Layer& layer, int layer_index, int64_t from_us) const;
+  // Whether `transition` (one of `state`'s own, or else an any-state one) may be taken.
+  bool Eligible(const AnimatorTransition& transition, const AnimatorState& state, bool own,
+                const Layer& layer, int64_t from_us) const;
   void TakeTriggers(const AnimatorController& controller, const AnimatorTransition& transition);
   // Sets the sprites' opacity from the current states' opacity curves, when they have any.
   void ApplyOpacity(const AnimatorController& controller);
 
+  // Writes a parameter's value; every write counts in values_version_.
+  void SetValue(int index, double value);
   // The parameter of that name and type, or -1 (logged once).
   int Parameter(std::string_view name, AnimatorParameterType type, const char* what) const;
   const Layer* LayerAt(int layer) const;
   const AnimatorState* CurrentState(int layer) const;
-  static int64_t LengthUs(const AnimatorController& controller, const AnimatorState& state);
   // Logs `message` unless this animator logged it before.
   void LogOnce(const std::string& message) const;
   // Says once for this animator and clip that an event reached no component; an event said
@@ -154,9 +159,15 @@ class Animator : public Cloneable<Animator> {
   std::shared_ptr<const AnimatorController> controller_;
   std::string controller_name_;  // the name it was asked for, when it was asked by name
   std::vector<double> values_;
+  // Counts every write of values_ (a set, a reset, a trigger used, a restart): it only grows.
+  uint64_t values_version_ = 1;
   std::vector<Layer> layers_;
   // Counts every Play, restart and controller change, so a step notices one made by an event.
   uint64_t generation_ = 0;
+  // The state Play found last, by name and layer; none while played_layer_ is -1.
+  std::string played_name_;
+  int played_layer_ = -1;
+  int played_index_ = -1;
   bool forget_on_enable_ = false;
   int events_this_step_ = 0;
   mutable std::set<std::string, std::less<>> logged_;

@@ -120,6 +120,35 @@ class Checker {
     std::erase_if(c_.layers, [&](AnimatorLayer& layer) { return !CheckLayer(layer); });
   }
 
+  // Works out once what every step of an animator would otherwise work out again: times in
+  // microseconds, each state's length and loop, and where its transitions may be taken.
+  void FillFacts() {
+    c_.has_opacity = false;
+    for (AnimationClip& clip : c_.clips) {
+      clip.length_us = ToMicroseconds(clip.length);
+      for (AnimationEvent& event : clip.events)
+        event.time_us = ToMicroseconds(event.time);
+      c_.has_opacity = c_.has_opacity || !clip.opacity.empty();
+    }
+    for (AnimatorLayer& layer : c_.layers) {
+      for (AnimatorState& state : layer.states) {
+        const AnimationClip* clip =
+            state.clip_index >= 0 ? &c_.clips[static_cast<size_t>(state.clip_index)] : nullptr;
+        state.length_us = clip ? clip->length_us : 1'000'000;
+        state.loops = clip && clip->loop;
+        state.timed = false;
+        for (AnimatorTransition& t : state.transitions) {
+          if (!t.exit_time)
+            continue;
+          state.timed = true;
+          t.exit_us = std::llround(*t.exit_time * static_cast<double>(state.length_us));
+        }
+      }
+      layer.any_state_timed = std::ranges::any_of(
+          layer.any_state, [](const AnimatorTransition& t) { return t.exit_time.has_value(); });
+    }
+  }
+
  private:
   bool CheckLayer(AnimatorLayer& layer) {
     std::set<std::string, std::less<>> seen;
@@ -261,6 +290,7 @@ std::shared_ptr<const AnimatorController> LinkController(AnimatorController cont
     checker.Problem("no layer with states; the controller is not used");
     return nullptr;
   }
+  checker.FillFacts();
   return std::make_shared<const AnimatorController>(std::move(controller));
 }
 

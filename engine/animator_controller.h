@@ -15,6 +15,7 @@
 //   int walk = checked->FindParameter("Walk");
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@ struct AnimationEvent {
   double time = 0;
   std::string function;
   MessageArgument argument;
+  int64_t time_us = 0;  // `time` in whole microseconds, filled by the check
 };
 
 // A value a clip sets as it plays, at `time` seconds into the clip.
@@ -56,6 +58,7 @@ struct AnimationClip {
   // The opacity of the sprites on the animator's object, 0 to 1, by time once checked; none:
   // the clip leaves their opacity alone.
   std::vector<CurveKey> opacity;
+  int64_t length_us = 0;  // `length` in whole microseconds, filled by the check
 
   // The opacity `time` seconds into the state that plays the clip: straight lines between the
   // keys, the first key's value before it and the last one's after it; a looping clip starts
@@ -87,6 +90,9 @@ struct AnimatorTransition {
   // From any state only: whether it may also enter the state it leaves.
   bool can_transition_to_self = false;
   int to_index = -1;  // filled by the check
+  // A state's own transition with an exit time: the point in the state's time where it may be
+  // taken, in microseconds; filled by the check (an any-state one's depends on the state left).
+  int64_t exit_us = 0;
 };
 
 struct AnimatorState {
@@ -95,6 +101,11 @@ struct AnimatorState {
   double speed = 1;
   std::vector<AnimatorTransition> transitions;
   int clip_index = -1;  // filled by the check
+  // Filled by the check: the clip's length in microseconds (1 s without a clip), whether the
+  // clip loops, and whether a transition of the state has an exit time.
+  int64_t length_us = 1'000'000;
+  bool loops = false;
+  bool timed = false;
 };
 
 struct AnimatorLayer {
@@ -103,7 +114,8 @@ struct AnimatorLayer {
   std::vector<AnimatorState> states;
   // Transitions from whichever state is current; they are tried before the state's own.
   std::vector<AnimatorTransition> any_state;
-  int default_index = 0;  // filled by the check
+  int default_index = 0;         // filled by the check
+  bool any_state_timed = false;  // an any-state transition has an exit time; filled by the check
 };
 
 struct AnimatorController {
@@ -111,6 +123,7 @@ struct AnimatorController {
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimationClip> clips;
   std::vector<AnimatorLayer> layers;
+  bool has_opacity = false;  // a clip has opacity keys; filled by the check
 
   // Index of the parameter, state or clip of that name, or -1.
   int FindParameter(std::string_view name) const;
