@@ -26,10 +26,24 @@ int64_t FloorDiv(int64_t a, int64_t b) {
   return q;
 }
 
+// std::llround without a call into the library for the values a step meets: exact, as taking
+// the whole part off a double leaves an exact rest.
+int64_t RoundHalfAway(double x) {
+  if (!(std::fabs(x) < 0x1p62))
+    return std::llround(x);
+  const int64_t whole = static_cast<int64_t>(x);  // toward zero
+  const double rest = x - static_cast<double>(whole);
+  if (rest >= 0.5)
+    return whole + 1;
+  if (rest <= -0.5)
+    return whole - 1;
+  return whole;
+}
+
 int64_t Scaled(int64_t us, double factor) {
   if (factor == 1)  // most animators and states run at their own pace: no rounding to do
     return us;
-  return factor > 0 ? std::llround(static_cast<double>(us) * factor) : 0;
+  return factor > 0 ? RoundHalfAway(static_cast<double>(us) * factor) : 0;
 }
 
 bool Holds(const AnimatorCondition& condition, double value) {
@@ -96,18 +110,18 @@ void Animator::Enter(Layer& layer, int state) {
 }
 
 void Animator::Play(std::string_view state, int layer) {
-  if (!controller_) {
-    LogNoController();
-    return;
-  }
-  if (layer < 0 || layer >= layerCount()) {
-    LogOnce("Animator on '" + name() + "' has no layer " + std::to_string(layer));
-    return;
-  }
   // A script that plays its state every frame asks for the same name again and again: the
-  // last state found is kept with its name, and forgotten with the controller.
+  // last state found is kept with its name and layer, and forgotten with the controller.
   int index = played_index_;
-  if (layer != played_layer_ || state != played_name_) {
+  if (layer < 0 || layer != played_layer_ || state != played_name_) {
+    if (!controller_) {
+      LogNoController();
+      return;
+    }
+    if (layer < 0 || layer >= layerCount()) {
+      LogOnce("Animator on '" + name() + "' has no layer " + std::to_string(layer));
+      return;
+    }
     index = controller_->FindState(layer, state);
     if (index < 0) {
       LogOnce("Animator on '" + name() + "': no state \"" + std::string(state) + "\"");
@@ -243,6 +257,12 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
       }
       continue;  // no other transition while one is under way
     }
+    // A quiet state without a transition that waits for an exit time has nothing to look at
+    // (see TryTransitions).
+    const AnimatorLayer& data = controller->layers[static_cast<size_t>(i)];
+    if (layer.quiet_at == values_version_ && !data.any_state_timed &&
+        !data.states[static_cast<size_t>(layer.state)].timed)
+      continue;
     if (!TryTransitions(*controller, i, fresh ? before - 1 : before))
       return;
   }
@@ -366,9 +386,8 @@ bool Animator::TryTransitions(const AnimatorController& controller, int layer_in
   // Once a look found that none could be taken, none can while no parameter was written (every
   // write counts in values_version_) and the state is the same (entering one clears the mark):
   // then only those with an exit time, which read the state's time too, need a look.
+  // (Step does not call it for a quiet state that has no such transition.)
   const bool quiet = layer.quiet_at == values_version_;
-  if (quiet && !data.any_state_timed && !state.timed)
-    return true;
   const AnimatorTransition* taken = nullptr;
   for (const AnimatorTransition& transition : data.any_state) {
     if (quiet && !transition.exit_time)
