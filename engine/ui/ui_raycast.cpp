@@ -59,15 +59,46 @@ bool IsHit(const GameObject& object, const Rect& rect, Vector2 point) {
   return false;
 }
 
-bool SortsOnItsOwn(const GameObject& object) {
-  const Canvas* canvas = object.GetComponent<Canvas>();
-  return canvas && canvas->overrideSorting;
-}
+// The objects whose canvas sorts on its own, found once for the whole raycast from the kept list
+// of canvases rather than by searching the components of every element walked; only when there
+// are more than it holds is each element's own canvas looked up.
+struct SortedApart {
+  static constexpr int kRoom = 8;
+  const GameObject* objects[kRoom];
+  int count = 0;
+  bool overflow = false;
+
+  explicit SortedApart(const std::vector<Canvas*>& canvases) {
+    for (const Canvas* canvas : canvases) {
+      // An object's first canvas is the one that counts.
+      if (!canvas->overrideSorting || canvas->gameObject().GetComponent<Canvas>() != canvas)
+        continue;
+      if (count == kRoom) {
+        overflow = true;
+        return;
+      }
+      objects[count++] = &canvas->gameObject();
+    }
+  }
+
+  bool Holds(const GameObject& object) const {
+    if (overflow) {
+      const Canvas* canvas = object.GetComponent<Canvas>();
+      return canvas && canvas->overrideSorting;
+    }
+    for (int i = 0; i < count; ++i) {
+      if (objects[i] == &object)
+        return true;
+    }
+    return false;
+  }
+};
 
 // What a walk down one canvas's tree carries along.
 struct Walk {
   Vector2 point;
   Rect screen;
+  const SortedApart& sorted_apart;
   GameObject* topmost = nullptr;
 };
 
@@ -78,7 +109,7 @@ struct Walk {
 void FindTopmost(GameObject& object, bool is_root, const Rect& outer, Walk& walk) {
   if (is_root ? !object.activeInHierarchy() : !object.activeSelf())
     return;
-  if (!is_root && SortsOnItsOwn(object))
+  if (!is_root && walk.sorted_apart.Holds(object))
     return;
   const RectTransform* rect = object.rectTransform();
   // An element without a rectangle measures its children against the screen.
@@ -101,11 +132,12 @@ GameObject* RaycastUI(Vector2 screen_point) {
   const std::vector<Canvas*>& canvases = ComponentsOfType<Canvas>();
   const Rect screen{0, 0, static_cast<float>(Screen::width()),
                     static_cast<float>(Screen::height())};
+  const SortedApart sorted_apart(canvases);
   for (Canvas* canvas : canvases) {
     if (!TakesTaps(*canvas) || (best && canvas->sortingOrder < best_order) ||
         canvas->gameObject().GetComponent<Canvas>() != canvas)
       continue;
-    Walk walk{screen_point, screen};
+    Walk walk{screen_point, screen, sorted_apart};
     FindTopmost(canvas->gameObject(), true, screen, walk);
     if (walk.topmost) {
       best = walk.topmost;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -205,6 +206,33 @@ TEST_F(UiInputTest, NestedCanvasWithItsOwnSortingIsTriedOnItsOwn) {
   EXPECT_EQ(HitAt({50, 50}), "InMiddle") << "without its own sorting it draws with its parent";
   nested_canvas->overrideSorting = true;
   EXPECT_EQ(HitAt({50, 50}), "InNested");
+}
+
+// More canvases with their own sorting than the raycast notes at once: each is still tried on its
+// own, beneath the canvas between, and one whose sorting is turned off draws with its parent above.
+TEST_F(UiInputTest, EachOfManyNestedCanvasesWithTheirOwnSortingIsTriedOnItsOwn) {
+  constexpr int kNested = 10;
+  GameObject* high = MakeCanvas("High", 20);
+  std::vector<Canvas*> nested_canvases;
+  for (int i = 0; i < kNested; ++i) {
+    GameObject* nested = MakeBox(high, "Nested" + std::to_string(i), {100.0f * i, 0, 100, 100});
+    nested->GetComponent<Image>()->raycastTarget = false;
+    auto* canvas = nested->AddComponent<Canvas>();
+    canvas->sortingOrder = 0;
+    nested->AddComponent<GraphicRaycaster>();
+    MakeBox(nested, "In" + std::to_string(i), {0, 0, 100, 100});
+    nested_canvases.push_back(canvas);
+  }
+  MakeBox(MakeCanvas("Middle", 5), "InMiddle", {0, 0, 1920, 1080});
+
+  for (int count : {kNested, 3}) {
+    for (int i = 0; i < kNested; ++i)
+      nested_canvases[i]->overrideSorting = i < count;
+    for (int i = 0; i < kNested; ++i) {
+      EXPECT_EQ(HitAt({100.0f * i + 50, 50}), i < count ? "InMiddle" : "In" + std::to_string(i))
+          << count << " sorting on their own, at the " << i << "th";
+    }
+  }
 }
 
 }  // namespace
