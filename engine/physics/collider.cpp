@@ -1,10 +1,14 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "engine/game_object.h"
 #include "engine/physics/box_geometry.h"
 #include "engine/physics/physics_world.h"
+#include "engine/transform.h"
 
 namespace engine {
 
@@ -33,11 +37,24 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float max_distance) co
 }
 
 physics::TurnedBox BoxCollider::WorldBox() const {
-  const Vector3 scale = transform().lossyScale();
-  return {transform().TransformPoint(center),
-          {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
-           std::abs(size.z * scale.z) / 2},
-          transform().worldRotationZ()};
+  // The box depends on nothing but the world placement, which the version stands for, and the
+  // shape: worked out from the same inputs it is the same bit for bit.
+  const Transform& placement = transform();
+  const uint64_t version = placement.placementVersion();
+  const uint32_t shape[6] = {std::bit_cast<uint32_t>(center.x), std::bit_cast<uint32_t>(center.y),
+                             std::bit_cast<uint32_t>(center.z), std::bit_cast<uint32_t>(size.x),
+                             std::bit_cast<uint32_t>(size.y),   std::bit_cast<uint32_t>(size.z)};
+  if (kept_.placement_version != version ||
+      !std::equal(std::begin(shape), std::end(shape), std::begin(kept_.shape))) {
+    const Vector3 scale = placement.lossyScale();
+    kept_.center = placement.TransformPoint(center);
+    kept_.half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
+                  std::abs(size.z * scale.z) / 2};
+    kept_.degrees = placement.worldRotationZ();
+    kept_.placement_version = version;
+    std::copy(std::begin(shape), std::end(shape), std::begin(kept_.shape));
+  }
+  return {kept_.center, kept_.half, kept_.degrees};
 }
 
 }  // namespace engine

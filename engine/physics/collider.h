@@ -20,6 +20,7 @@
 //   };
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/cloneable.h"
@@ -54,7 +55,21 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
   Vector3 size = {1, 1, 1};
 
   std::optional<float> Raycast(const Ray& ray, float max_distance) const override;
+  // Kept while the placement, `center` and `size` stay: every fixed step asks for it.
   physics::TurnedBox WorldBox() const override;
+
+ private:
+  struct KeptBox {
+    KeptBox() = default;
+    KeptBox(const KeptBox&) {}  // a copy is worked out anew
+    KeptBox& operator=(const KeptBox&) { return *this = KeptBox(); }
+    KeptBox& operator=(KeptBox&&) = default;
+    uint64_t placement_version = 0;  // 0: nothing kept
+    uint32_t shape[6] = {};          // center and size, bit for bit
+    Vector3 center, half;
+    float degrees = 0;
+  };
+  mutable KeptBox kept_;
 };
 
 // What a component implements to hear colliders entering its object's colliders.

@@ -1,7 +1,9 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/game_object.h"
@@ -23,7 +25,34 @@ void Enter(const Handle<Collider>& into, const Handle<Collider>& entering) {
       &target->gameObject(), [&](ITriggerHandler& handler) { handler.OnTriggerEnter(*other); });
 }
 
+bool SameBits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+bool SameBits(const physics::TurnedBox& a, const physics::TurnedBox& b) {
+  return SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) &&
+         SameBits(a.center.z, b.center.z) && SameBits(a.half.x, b.half.x) &&
+         SameBits(a.half.y, b.half.y) && SameBits(a.half.z, b.half.z) &&
+         SameBits(a.degrees, b.degrees);
+}
+
 }  // namespace
+
+// The bounds of a box on x, y and z: its reach along each, turned, and a little slack.
+PhysicsWorld::Bounds PhysicsWorld::BoundsOf(const physics::TurnedBox& box) {
+  const float r = box.degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
+  const float reach_x = c * box.half.x + s * box.half.y;
+  const float reach_y = s * box.half.x + c * box.half.y;
+  auto slack = [](float middle, float reach) { return (std::abs(middle) + reach) * 1e-3f + 1e-6f; };
+  const float wide_x = reach_x + slack(box.center.x, reach_x);
+  const float wide_y = reach_y + slack(box.center.y, reach_y);
+  const float wide_z = box.half.z + slack(box.center.z, box.half.z);
+  return {box,
+          {box.center.x - wide_x, box.center.y - wide_y, box.center.z - wide_z},
+          {box.center.x + wide_x, box.center.y + wide_y, box.center.z + wide_z},
+          true};
+}
 
 bool InQuery(const Component& collider, int layer_mask) {
   const int layer = collider.gameObject().layer;
@@ -35,8 +64,17 @@ void PhysicsWorld::Remove(Collider2D* collider) {
   std::erase(colliders_2d_, collider);
 }
 
+void PhysicsWorld::Add(Collider* collider) {
+  colliders_.push_back(collider);
+  bounds_.emplace_back();
+}
+
 void PhysicsWorld::Remove(Collider* collider) {
-  std::erase(colliders_, collider);
+  const auto at = std::find(colliders_.begin(), colliders_.end(), collider);
+  if (at == colliders_.end())
+    return;
+  bounds_.erase(bounds_.begin() + (at - colliders_.begin()));
+  colliders_.erase(at);
 }
 
 void PhysicsWorld::Remove(Rigidbody2D* body) {
@@ -54,48 +92,66 @@ void PhysicsWorld::StepBodies(float seconds) {
   }
 }
 
-// A sort and sweep along x: each collider's box is placed once a step, and only boxes whose
-// bounds meet are tried exactly, so a step costs about as much as the colliders, not their pairs.
-// The bounds are taken a little wide, so the exact test alone decides what touches.
+// A sort and sweep: each collider's box is placed once a step, and only boxes whose bounds meet
+// on all three axes are tried exactly, so a step costs about as much as the colliders, not their
+// pairs. The bounds are taken a little wide, so the exact test alone decides what touches.
+//
+// The sweep runs along the axis on which the bounds spread furthest, chosen each step: along one
+// on which the colliders line up (cars in lanes), every pair would meet. Whichever the axis, the
+// pairs tried are those whose bounds meet on all three, and they are reported sorted, so the axis
+// changes nothing but the cost.
 void PhysicsWorld::StepTriggers() {
   placed_.clear();
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  float least[3] = {kFar, kFar, kFar}, most[3] = {-kFar, -kFar, -kFar};
   for (size_t i = 0; i < colliders_.size(); ++i) {
     const Collider& collider = *colliders_[i];
     if (!InQuery(collider, -1))
       continue;
     const physics::TurnedBox box = collider.WorldBox();
-    const float r = box.degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
-    const float reach_x = c * box.half.x + s * box.half.y;
-    const float reach_y = s * box.half.x + c * box.half.y;
-    auto slack = [](float middle, float reach) {
-      return (std::abs(middle) + reach) * 1e-3f + 1e-6f;
-    };
-    const float wide_x = reach_x + slack(box.center.x, reach_x);
-    const float wide_y = reach_y + slack(box.center.y, reach_y);
-    const float wide_z = box.half.z + slack(box.center.z, box.half.z);
-    placed_.push_back({i, box, box.center.x - wide_x, box.center.x + wide_x, box.center.y - wide_y,
-                       box.center.y + wide_y, box.center.z - wide_z, box.center.z + wide_z});
+    Bounds& bounds = bounds_[i];
+    if (!bounds.kept || !SameBits(box, bounds.box))
+      bounds = BoundsOf(box);
+    for (int axis = 0; axis < 3; ++axis) {
+      least[axis] = std::min(least[axis], bounds.lo[axis]);
+      most[axis] = std::max(most[axis], bounds.lo[axis]);
+    }
+    placed_.push_back({i, 0, collider.isTrigger});
   }
-  std::sort(placed_.begin(), placed_.end(),
-            [](const Placed& a, const Placed& b) { return a.lo_x < b.lo_x; });
+  int axis = 0;
+  for (int other = 1; other < 3; ++other) {
+    if (most[other] - least[other] > most[axis] - least[axis])
+      axis = other;
+  }
+  const int second_axis = (axis + 1) % 3, third_axis = (axis + 2) % 3;
+  for (Placed& p : placed_)
+    p.lo = bounds_[p.index].lo[axis];
+  std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+    return a.lo != b.lo ? a.lo < b.lo : a.index < b.index;
+  });
 
   overlapping_.clear();
   for (size_t i = 0; i < placed_.size(); ++i) {
-    const Placed& p = placed_[i];
-    for (size_t j = i + 1; j < placed_.size() && placed_[j].lo_x <= p.hi_x; ++j) {
-      const Placed& q = placed_[j];
-      if (q.lo_y > p.hi_y || q.hi_y < p.lo_y || q.lo_z > p.hi_z || q.hi_z < p.lo_z)
-        continue;
-      const Placed& first = p.index < q.index ? p : q;
-      const Placed& second = p.index < q.index ? q : p;
-      const Collider* a = colliders_[first.index];
-      const Collider* b = colliders_[second.index];
-      if ((!a->isTrigger && !b->isTrigger) || &a->gameObject() == &b->gameObject() ||
-          !physics::Overlap(first.box, second.box)) {
+    const Placed& sweeping = placed_[i];
+    const Bounds& p = bounds_[sweeping.index];
+    const float reach = p.hi[axis];
+    for (size_t j = i + 1; j < placed_.size() && placed_[j].lo <= reach; ++j) {
+      if (!sweeping.trigger && !placed_[j].trigger)
+        continue;  // no pair without a trigger
+      const Bounds& q = bounds_[placed_[j].index];
+      if (q.lo[second_axis] > p.hi[second_axis] || q.hi[second_axis] < p.lo[second_axis] ||
+          q.lo[third_axis] > p.hi[third_axis] || q.hi[third_axis] < p.lo[third_axis]) {
         continue;
       }
-      overlapping_.push_back({first.index, second.index, {a->id().key(), b->id().key()}});
+      const size_t first = std::min(placed_[i].index, placed_[j].index);
+      const size_t second = std::max(placed_[i].index, placed_[j].index);
+      const Collider* a = colliders_[first];
+      const Collider* b = colliders_[second];
+      if (&a->gameObject() == &b->gameObject() ||
+          !physics::Overlap(bounds_[first].box, bounds_[second].box)) {
+        continue;
+      }
+      overlapping_.push_back({first, second, {a->id().key(), b->id().key()}});
     }
   }
   std::sort(overlapping_.begin(), overlapping_.end(), [](const Pair& a, const Pair& b) {

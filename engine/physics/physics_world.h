@@ -28,7 +28,7 @@ class PhysicsWorld {
 
   void Add(Collider2D* collider) { colliders_2d_.push_back(collider); }
   void Remove(Collider2D* collider);
-  void Add(Collider* collider) { colliders_.push_back(collider); }
+  void Add(Collider* collider);
   void Remove(Collider* collider);
 
   void Add(Rigidbody2D* body) { bodies_2d_.push_back(body); }
@@ -53,17 +53,27 @@ class PhysicsWorld {
 
   // What a step works with, kept from step to step so that a step allocates nothing once the
   // lists have grown to the scene's colliders.
+  //
+  // A collider's bounds for the sweep, a little beyond its box, turned or not: kept with the box
+  // they were worked out for, so a collider that did not move costs no turn.
+  struct Bounds {
+    physics::TurnedBox box;
+    float lo[3] = {}, hi[3] = {};
+    bool kept = false;
+  };
+  std::vector<Bounds> bounds_;  // with colliders_, index for index
+  static Bounds BoundsOf(const physics::TurnedBox& box);
   struct Placed {
     size_t index;  // in colliders_, the creation order the pairs are reported in
-    physics::TurnedBox box;
-    float lo_x, hi_x, lo_y, hi_y, lo_z, hi_z;  // a little beyond the box, turned or not
+    float lo;      // on the sweep's axis
+    bool trigger;
   };
   using Key = std::pair<uint64_t, uint64_t>;
   struct Pair {
     size_t first, second;  // indices in colliders_, first < second
     Key key;
   };
-  std::vector<Placed> placed_;  // sorted by lo_x for the sweep
+  std::vector<Placed> placed_;  // sorted by lo for the sweep
   std::vector<Pair> overlapping_;
   // The overlapping pairs at the last step and at this one, by their colliders' ids, sorted.
   std::vector<Key> contacts_;

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -149,10 +152,96 @@ TEST_F(TriggerTest, ADestroyedColliderIsForgotten) {
   EXPECT_THAT(Take(), ElementsAre("coin.Update", "coin.Update"));
 }
 
+// A collider's box is kept while nothing it depends on changes: whatever moves it, between
+// steps, is seen at the next step. The car, under a carrier at the origin, stands at (0, -5); the
+// coin at (5, 0).
+TEST_F(TriggerTest, WhateverMovesACollidersBoxIsSeenAtTheNextStep) {
+  GameObject* carrier = GameObject::Create("carrier");
+  GameObject* other_carrier = GameObject::Create("other_carrier");
+  other_carrier->transform().localPosition = {5, 5, 0};
+  car_->transform().SetParent(&carrier->transform(), false);
+  car_->transform().localPosition = {0, -5, 0};
+  coin_->transform().localPosition = {5, 0, 0};
+  Transform& c = carrier->transform();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool enters;
+  } steps[] = {
+      {"nothing", [] {}, false},
+      {"the carrier turned",
+       [&] {
+         c.localEulerAngles = {0, 0, 90};
+       },
+       true},
+      {"turned back",
+       [&] {
+         c.localEulerAngles = {0, 0, 0};
+       },
+       false},
+      {"the centre moved",
+       [&] {
+         car_->center = {5, 5, 0};
+       },
+       true},
+      {"moved back",
+       [&] {
+         car_->center = {0, 0, 0};
+       },
+       false},
+      {"the size grown",
+       [&] {
+         car_->size = {11, 11, 1};
+       },
+       true},
+      {"shrunk back",
+       [&] {
+         car_->size = {1, 1, 1};
+       },
+       false},
+      {"the carrier moved",
+       [&] {
+         c.localPosition = {5, 5, 0};
+       },
+       true},
+      {"the car switched off", [&] { car_->set_enabled(false); }, false},
+      {"switched on", [&] { car_->set_enabled(true); }, true},
+      {"the carrier moved back",
+       [&] {
+         c.localPosition = {0, 0, 0};
+       },
+       false},
+      {"the carrier scaled",
+       [&] {
+         c.localScale = {1, 0, 1};
+       },
+       false},
+      {"and moved",
+       [&] {
+         c.localPosition = {5, 0, 0};
+       },
+       true},
+      {"the car taken off", [&] { car_->transform().SetParent(nullptr, false); }, false},
+      {"put on another", [&] { car_->transform().SetParent(&other_carrier->transform(), false); },
+       true},
+  };
+  Tick();
+  Take();
+  for (const auto& step : steps) {
+    step.make();
+    Tick();
+    std::vector<std::string> expected;
+    if (step.enters)
+      expected = {"coin.Enter(car)", "car.Enter(coin)"};
+    expected.push_back("coin.Update");
+    EXPECT_EQ(Take(), expected) << step.change;
+  }
+}
+
 // A crowd of boxes, turned, stretched and nested, some long enough to reach past many others, at
 // three depths, a third of them triggers: what each step reports is what trying every pair in
 // creation order would report, steps after moves included.
-class TriggerCrowdTest : public PhysicsTest {
+class TriggerCrowdTest : public PhysicsTest, public ::testing::WithParamInterface<int> {
  protected:
   // A repeatable draw in [lo, hi).
   float Draw(float lo, float hi) {
@@ -170,17 +259,34 @@ class TriggerCrowdTest : public PhysicsTest {
         go->transform().SetParent(&boxes_[static_cast<size_t>(i) / 2]->transform(), false);
       go->transform().localScale = {Draw(0.5f, 2), Draw(0.5f, 2), 1};
       auto* box = go->AddComponent<BoxCollider>();
-      box->size = {i % 15 == 0 ? 30.0f : Draw(0.2f, 3), Draw(0.2f, 3), 1};
+      box->size = {i % 15 == 0 ? 30.0f : Draw(0.2f, 3), Draw(0.2f, 3), GetParam() == 2 ? 8.0f : 1};
       box->isTrigger = i % 3 == 0;
       go->AddComponent<TriggerJournal>(&journal_, go->name());
       boxes_.push_back(box);
     }
   }
 
+  // Spread far along the parameter's axis (x, y or z), so that the sweep's axis differs.
   void Place(Transform& t) {
-    t.localPosition = {Draw(-20, 20), Draw(-5, 5),
-                       static_cast<float>(static_cast<int>(Draw(0, 3)) * 2 - 2)};
+    Vector3 p = {Draw(-20, 20), Draw(-5, 5),
+                 static_cast<float>(static_cast<int>(Draw(0, 3)) * 2 - 2)};
+    if (GetParam() == 1)
+      std::swap(p.x, p.y);
+    else if (GetParam() == 2)
+      std::swap(p.x, p.z);
+    t.localPosition = p;
     t.localEulerAngles.z = static_cast<int>(Draw(0, 3)) == 0 ? 0.0f : Draw(-180, 180);
+  }
+
+  // The box, worked out afresh from the placement, as nothing kept would give it.
+  static physics::TurnedBox FreshBox(const Collider& collider) {
+    const auto& box = static_cast<const BoxCollider&>(collider);
+    const Transform& t = box.transform();
+    const Vector3 scale = t.lossyScale();
+    return {t.TransformPoint(box.center),
+            {std::abs(box.size.x * scale.x) / 2, std::abs(box.size.y * scale.y) / 2,
+             std::abs(box.size.z * scale.z) / 2},
+            t.worldRotationZ()};
   }
 
   // What trying every pair reports for this step, given the pairs that touched at the last one.
@@ -193,7 +299,7 @@ class TriggerCrowdTest : public PhysicsTest {
         Collider* a = all[i];
         Collider* b = all[j];
         if ((!a->isTrigger && !b->isTrigger) || !InQuery(*a, -1) || !InQuery(*b, -1) ||
-            !physics::Overlap(a->WorldBox(), b->WorldBox())) {
+            !physics::Overlap(FreshBox(*a), FreshBox(*b))) {
           continue;
         }
         now.emplace_back(a, b);
@@ -215,7 +321,7 @@ class TriggerCrowdTest : public PhysicsTest {
   std::vector<BoxCollider*> boxes_;
 };
 
-TEST_F(TriggerCrowdTest, ReportsWhatTryingEveryPairReports) {
+TEST_P(TriggerCrowdTest, ReportsWhatTryingEveryPairReports) {
   Build();
   std::vector<std::pair<Collider*, Collider*>> touching;
   for (int step = 0; step < 6; ++step) {
@@ -229,8 +335,18 @@ TEST_F(TriggerCrowdTest, ReportsWhatTryingEveryPairReports) {
     for (size_t i = static_cast<size_t>(step) % 4; i < boxes_.size(); i += 4)
       Place(boxes_[i]->transform());
     boxes_[static_cast<size_t>(step) * 7]->set_enabled(step % 2 == 0);
+    boxes_[static_cast<size_t>(step) * 5 + 1]->size.x *= 3;
+    if (step == 3) {  // the crowd turned on its side: the sweep's axis changes
+      for (BoxCollider* box : boxes_) {
+        Vector3 p = box->transform().localPosition;
+        std::swap(p.x, p.y);
+        box->transform().localPosition = p;
+      }
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LongAxes, TriggerCrowdTest, ::testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace engine::testing
