@@ -5,16 +5,16 @@
 #include "scenes/car_ride/c_second.h"
 
 namespace Bomsel {
-namespace {
 
-void PlayOn(const engine::Handle<engine::GameObject>& object, const char* state) {
-  if (!object)
-    return;
-  if (auto* animator = object->GetComponent<engine::Animator>())
-    animator->Play(state);
+engine::Animator* c_smokeForCar::SmokeAnimator() {
+  // The first animator of the smoke, as GetComponent finds it: components are only added after
+  // the others, so the one found stays the first while it lives and the smoke is the same.
+  if (!(smoke_of_ == ob_smoke) || !smoke_animator_) {
+    smoke_of_ = ob_smoke;
+    smoke_animator_ = ob_smoke ? ob_smoke->GetComponent<engine::Animator>() : nullptr;
+  }
+  return smoke_animator_.get();
 }
-
-}  // namespace
 
 void c_smokeForCar::Update() {
   const c_MainScr* ride = c_MainScr::instance.get();
@@ -36,14 +36,22 @@ void c_smokeForCar::f_smokeOn() {
   if (!ob_smoke)
     return;
   ob_smoke->SetActive(true);
-  PlayOn(ob_smoke, "smoke");
+  if (engine::Animator* animator = SmokeAnimator())
+    animator->Play("smoke");
 }
 
 void c_smokeForCar::f_smokeOff() {
-  if (!ob_smoke)
+  engine::GameObject* smoke = ob_smoke.get();
+  if (!smoke)
     return;
-  PlayOn(ob_smoke, "stop");
-  ob_smoke->SetActive(false);
+  engine::Animator* animator = SmokeAnimator();
+  // Hidden and stopped already, as the smoke is on most frames: playing the state it is in
+  // changes nothing (a layer's state names are its own), nor does hiding it again.
+  if (!smoke->activeSelf() && (!animator || animator->currentStateName() == "stop"))
+    return;
+  if (animator)
+    animator->Play("stop");
+  smoke->SetActive(false);
 }
 
 }  // namespace Bomsel

@@ -2,6 +2,7 @@
 // is over: (-30, 0, 0), idling.
 #pragma once
 
+#include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
@@ -21,6 +22,12 @@ class c_smokeForCar : public engine::Component {
 
  protected:
   void Update() override;
+
+ private:
+  engine::Animator* SmokeAnimator();
+
+  engine::Handle<engine::GameObject> smoke_of_;  // the smoke the animator was looked up on
+  engine::Handle<engine::Animator> smoke_animator_;
 };
 
 }  // namespace Bomsel
