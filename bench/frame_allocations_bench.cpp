@@ -22,6 +22,7 @@
 #include "app/game.h"
 #include "app/script.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/level_scripts.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -32,7 +33,6 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-const std::string kScripts = std::string(BOMSEL_CONTENT_DIR) + "/../../tests/scripts/";
 
 // Counts the log's entries without keeping them.
 class LogCounter final : public engine::LogSink {
@@ -78,13 +78,11 @@ engine::EngineOptions Options() {
 }
 
 void PlayLevel(benchmark::State& state, const std::string& script_name) {
-  auto script = app::LoadScript(kScripts + script_name);
+  const auto script = bench::LoadScriptWithoutPictures(script_name);
   if (!script) {
     state.SkipWithError(("cannot read " + script_name).c_str());
     return;
   }
-  std::erase_if(script->commands,
-                [](const app::ScriptCommand& c) { return c.verb == "screenshot"; });
   std::vector<FrameMark> marks;
   for (auto _ : state) {
     engine::LogCapture log;
@@ -127,24 +125,8 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
           : 0;
 }
 
-// The volleyball match is left out: played in a benchmark's process, its family misses a ball at
-// 45 s that the same script's `bomsel --script` run catches, and the script fails.
-const char* const kLevels[] = {
-    "car_ride.txt",
-    "scene1.txt",
-    "scene2.txt",
-    "level3.txt",
-    "hotel_corridor.txt",
-    "dress_up.txt",
-    "walk_levels.txt",
-    "scene8_lunch_tray.txt",
-    "scene10_diving_board.txt",
-    "scene11.txt",
-    "scene12.txt",
-};
-
 const int kRegistered = [] {
-  for (const char* level : kLevels) {
+  for (const char* level : bench::kLevelScripts) {
     benchmark::RegisterBenchmark((std::string("BM_FrameAllocations/") + level).c_str(),
                                  [level](benchmark::State& state) { PlayLevel(state, level); })
         ->Unit(benchmark::kMillisecond)

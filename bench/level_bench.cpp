@@ -26,13 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/level_scripts.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kScripts = std::string(BOMSEL_CONTENT_DIR) + "/../../tests/scripts/";
 
 struct Child {
   double cpu_seconds = 0;
@@ -100,19 +100,13 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   // The script as it is, but for its pictures.
-  std::ifstream in(kScripts + script_name);
-  if (!in) {
+  const std::optional<std::string> text = bench::ScriptWithoutPictures(script_name);
+  if (!text) {
     state.SkipWithError(("cannot read " + script_name).c_str());
     return;
   }
   const fs::path script = folder / script_name;
-  {
-    std::ofstream out(script);
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("screenshot", 0) != 0)
-        out << line << '\n';
-    }
-  }
+  std::ofstream(script) << *text;
   double process = 1e9, boot_quit = 1e9, game_seconds = 0;
   for (auto _ : state) {
     // Each run starts from an empty store on disk, as a first start does.
@@ -140,24 +134,8 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
       process > boot_quit ? game_seconds / (process - boot_quit) : 0;
 }
 
-// The levels' scripted runs, the car ride's included.
-const char* const kLevels[] = {
-    "car_ride.txt",
-    "scene1.txt",
-    "scene2.txt",
-    "level3.txt",
-    "hotel_corridor.txt",
-    "dress_up.txt",
-    "walk_levels.txt",
-    "scene8_lunch_tray.txt",
-    "scene10_diving_board.txt",
-    "scene11.txt",
-    "scene12.txt",
-    "volleyball_match.txt",
-};
-
 const int kRegistered = [] {
-  for (const char* level : kLevels) {
+  for (const char* level : bench::kLevelScripts) {
     benchmark::RegisterBenchmark((std::string("BM_Level/") + level).c_str(),
                                  [level](benchmark::State& state) { PlayLevel(state, level); })
         ->Unit(benchmark::kMillisecond)

@@ -14,13 +14,13 @@
 #include "app/game.h"
 #include "app/script.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/level_scripts.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-const std::string kScripts = std::string(BOMSEL_CONTENT_DIR) + "/../../tests/scripts/";
 
 // The store on disk, in a folder of this run's own, as a player's game keeps it.
 engine::EngineOptions Options() {
@@ -46,14 +46,11 @@ void Report(benchmark::State& state, double game_seconds, int64_t allocations_be
 }
 
 void PlayLevel(benchmark::State& state, const std::string& script_name) {
-  auto script = app::LoadScript(kScripts + script_name);
+  const auto script = bench::LoadScriptWithoutPictures(script_name);
   if (!script) {
     state.SkipWithError(("cannot read " + script_name).c_str());
     return;
   }
-  // Pictures are no part of the play.
-  std::erase_if(script->commands,
-                [](const app::ScriptCommand& c) { return c.verb == "screenshot"; });
   double game_seconds = 0;
   const int64_t before = bench::Allocations();
   for (auto _ : state) {
