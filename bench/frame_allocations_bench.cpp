@@ -1,8 +1,9 @@
 // The heap allocations of each frame of every level's scripted run, played in this process as
 // `bomsel --script` plays it (the store on disk, the screenshots left out), and how many fall in
-// steady frames: frames in which no object was made or destroyed, no scene changed and nothing was
-// logged, so that the level only played on (characters walking, clips and sounds running, the
-// pointer resting). The goal: no allocation in a steady frame.
+// steady frames: frames in which no object was made or destroyed, no scene changed, nothing was
+// logged, no sound began and the pointer neither moved nor pressed, so that the level only played
+// on (characters walking, clips and sounds running, the pointer resting). The goal: no allocation
+// in a steady frame.
 //
 // Counters (of one playthrough; each iteration plays the level again from a fresh store):
 //   frames                  the frames played
@@ -23,9 +24,11 @@
 #include "app/script.h"
 #include "bench/support/allocation_counter.h"
 #include "bench/support/level_scripts.h"
+#include "engine/audio/audio_system.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/world.h"
@@ -49,6 +52,15 @@ struct FrameMark {
   int64_t log_entries;
   size_t objects;
   const engine::Scene* scene;
+  int64_t clips_begun;
+  engine::Vector2 pointer;
+  bool pressed;
+
+  // Whether nothing of the game's own changed from `other` to this.
+  bool SameAs(const FrameMark& other) const {
+    return log_entries == other.log_entries && objects == other.objects && scene == other.scene &&
+           clips_begun == other.clips_begun && pointer == other.pointer && pressed == other.pressed;
+  }
 };
 
 // Kept across scene loads; notes each frame's mark into room made beforehand, so that noting
@@ -57,8 +69,11 @@ class FrameRecorder : public engine::Component {
  public:
   void Update() override {
     if (marks->size() < marks->capacity()) {
+      const engine::Input& input = engine::Input::Current();
       marks->push_back({bench::Allocations(), log->count, engine::World::Current().objects().size(),
-                        engine::SceneManager::Current().activeScene()});
+                        engine::SceneManager::Current().activeScene(),
+                        engine::AudioSystem::Current().clipHistory().total(), input.mousePosition(),
+                        input.GetMouseButton(0)});
     }
   }
   std::vector<FrameMark>* marks = nullptr;
@@ -107,7 +122,7 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
   for (size_t i = 1; i < marks.size(); ++i) {
     const FrameMark& a = marks[i - 1];
     const FrameMark& b = marks[i];
-    if (a.log_entries != b.log_entries || a.objects != b.objects || a.scene != b.scene)
+    if (!b.SameAs(a))
       continue;
     ++steady;
     const int64_t made = b.allocations - a.allocations;

@@ -7,6 +7,7 @@ void ClipHistory::Began(std::string_view clip_name) {
   if (it == begun_.end())
     it = begun_.emplace(std::string(clip_name), 0).first;
   ++it->second;
+  ++total_;
 }
 
 int ClipHistory::TimesBegun(std::string_view clip_name) const {

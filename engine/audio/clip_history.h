@@ -7,6 +7,7 @@
 //   if (engine.audio().clipHistory().TimesBegun("kd-101") == 0) ...
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,9 +18,12 @@ class ClipHistory {
  public:
   void Began(std::string_view clip_name);
   int TimesBegun(std::string_view clip_name) const;
+  // How many times any clip began.
+  int64_t total() const { return total_; }
 
  private:
   std::map<std::string, int, std::less<>> begun_;
+  int64_t total_ = 0;
 };
 
 }  // namespace engine
