@@ -141,8 +141,13 @@ bool Animator::HasState(std::string_view state, int layer) const {
 }
 
 void Animator::SetValue(int index, double value) {
-  values_[static_cast<size_t>(index)] = value;
-  ++values_version_;
+  double& kept = values_[static_cast<size_t>(index)];
+  // A script that sets its parameter every frame mostly writes what is there: the transitions
+  // need a new look only when a condition could answer otherwise (-0 and 0 answer alike; a NaN
+  // always counts as a change).
+  if (kept != value)
+    ++values_version_;
+  kept = value;
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type, const char* what) const {

@@ -141,7 +141,7 @@ class Animator : public Cloneable<Animator> {
   // Sets the sprites' opacity from the current states' opacity curves, when they have any.
   void ApplyOpacity(const AnimatorController& controller);
 
-  // Writes a parameter's value; every write counts in values_version_.
+  // Writes a parameter's value; a write of another value counts in values_version_.
   void SetValue(int index, double value);
   // The parameter of that name and type, or -1 (logged once).
   int Parameter(std::string_view name, AnimatorParameterType type, const char* what) const;

@@ -24,12 +24,13 @@ Transform* RaycastHit2D::transform() const {
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layer_mask) {
-  Collider2D* found = nullptr;
-  ForEachQueried(layer_mask, [&](Collider2D& c) {
-    if (!found && c.OverlapPoint(point))
-      found = &c;
-  });
-  return found;
+  // The first found answers: the colliders beyond it are not asked.
+  const std::vector<Collider2D*>& colliders = PhysicsWorld::Current().colliders2D();
+  for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
+    if (InQuery(**it, layer_mask) && (*it)->OverlapPoint(point))
+      return *it;
+  }
+  return nullptr;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layer_mask) {

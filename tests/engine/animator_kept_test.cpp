@@ -193,5 +193,38 @@ TEST_F(AnimatorKeptTest, APlayedNameIsFoundAgainInAnotherControllerOrLayer) {
   EXPECT_EQ(animator->currentStateName(), "Run");
 }
 
+// A parameter written again with the value it has changes nothing: a walker told to walk every
+// frame plays exactly as one told once, also when its exit time brings it back to a state whose
+// transition the value already opens.
+TEST_F(AnimatorKeptTest, ParameterWrittenAgainWithItsValuePlaysAsOneWrittenOnce) {
+  constexpr const char* kPacer = R"({
+    "parameters": [{"name": "Walk", "type": "bool"}, {"name": "Speed", "type": "float"}],
+    "clips": {"step": {"length": 0.3}},
+    "layers": [{"name": "Base", "states": [
+      {"name": "Idle", "transitions": [
+        {"to": "Walk", "conditions": [{"parameter": "Walk"},
+                                      {"parameter": "Speed", "mode": "greater", "threshold": 0}]}]},
+      {"name": "Walk", "clip": "step", "transitions": [{"to": "Idle", "exitTime": 1}]}
+    ]}]
+  })";
+  Animator* told_once = Make("PacerOnce", kPacer);
+  Animator* told_always = Make("PacerAlways", kPacer);
+  told_once->SetBool("Walk", true);
+  told_once->SetFloat("Speed", 0.0f);
+  int walks = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame == 30)
+      told_once->SetFloat("Speed", -0.0f);  // no other answer: still standing
+    if (frame == 40)
+      told_once->SetFloat("Speed", 2.0f);
+    told_always->SetBool("Walk", true);
+    told_always->SetFloat("Speed", frame < 30 ? 0.0f : frame < 40 ? -0.0f : 2.0f);
+    Tick();
+    ASSERT_EQ(told_always->currentStateName(), told_once->currentStateName()) << frame;
+    walks += told_once->currentStateName() == "Walk" ? 1 : 0;
+  }
+  EXPECT_GT(walks, 40) << "the pacer walked again after each step";
+}
+
 }  // namespace
 }  // namespace engine::testing
