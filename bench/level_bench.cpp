@@ -4,14 +4,22 @@
 // program started, booted and quit at once (`--seconds 0`), so what the level costs is the
 // difference.
 //
-// Counters, in CPU time of the child processes (user and system), each the least of the
-// iterations: on a machine shared with other work a run is only ever slowed, never sped up.
-//   process_ms      the whole process: start, boot, play, quit
-//   boot_quit_ms    the `--seconds 0` process
+// Counters, in CPU time of the child processes (user and system). A short level costs a few
+// milliseconds beside the 30 of a boot and quit, and on a shared machine a process's time drifts
+// by several milliseconds from one minute to the next, so each iteration runs the two side by
+// side (in turn first) and the level's cost is the median of the iterations' differences:
+//   play_ms         the level: the median of (whole process - boot and quit) over the iterations
+//   times_real_time game seconds per CPU second of play_ms (the goal: at least 5,000)
+//   process_ms      the whole process (start, boot, play, quit), the least of the iterations
+//   boot_quit_ms    the `--seconds 0` process, the least of the iterations
+//   least_times_real_time  game seconds per CPU second of the difference of those two least
+//                   figures, as an earlier version of this benchmark counted
 //   game_seconds    the game time the script plays
-//   times_real_time game seconds per CPU second beyond boot and quit (the goal: at least 5,000)
+// The benchmark keeps itself and so its children on the processor it started on: the two
+// processes of an iteration then meet the same processor and its caches.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -108,14 +116,28 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
   const fs::path script = folder / script_name;
   std::ofstream(script) << *text;
   double process = 1e9, boot_quit = 1e9, game_seconds = 0;
+  std::vector<double> differences;
   for (auto _ : state) {
     // Each run starts from an empty store on disk, as a first start does.
     fs::remove_all(folder / "play");
     fs::remove_all(folder / "zero");
-    const Child play = RunBomsel(
-        {"--script", script.string(), "--data", (folder / "play").string()}, folder / "play.log");
-    const Child zero =
-        RunBomsel({"--seconds", "0", "--data", (folder / "zero").string()}, folder / "zero.log");
+    auto run_play = [&] {
+      return RunBomsel({"--script", script.string(), "--data", (folder / "play").string()},
+                       folder / "play.log");
+    };
+    auto run_zero = [&] {
+      return RunBomsel({"--seconds", "0", "--data", (folder / "zero").string()},
+                       folder / "zero.log");
+    };
+    const bool play_first = differences.size() % 2 == 0;
+    Child play, zero;
+    if (play_first) {
+      play = run_play();
+      zero = run_zero();
+    } else {
+      zero = run_zero();
+      play = run_play();
+    }
     const std::optional<double> played = LastLogTime(play.output);
     if (!play.ok || !zero.ok || !played) {
       state.SkipWithError(
@@ -124,22 +146,36 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
     }
     process = std::min(process, play.cpu_seconds);
     boot_quit = std::min(boot_quit, zero.cpu_seconds);
+    differences.push_back(play.cpu_seconds - zero.cpu_seconds);
     game_seconds = *played;
   }
   fs::remove_all(folder);
+  std::sort(differences.begin(), differences.end());
+  const size_t n = differences.size();
+  const double median = n == 0  ? 0
+                        : n % 2 ? differences[n / 2]
+                                : (differences[n / 2 - 1] + differences[n / 2]) / 2;
+  state.counters["play_ms"] = median * 1e3;
+  state.counters["times_real_time"] = median > 0 ? game_seconds / median : 0;
   state.counters["process_ms"] = process * 1e3;
   state.counters["boot_quit_ms"] = boot_quit * 1e3;
-  state.counters["game_seconds"] = game_seconds;
-  state.counters["times_real_time"] =
+  state.counters["least_times_real_time"] =
       process > boot_quit ? game_seconds / (process - boot_quit) : 0;
+  state.counters["game_seconds"] = game_seconds;
 }
 
 const int kRegistered = [] {
+  if (const int cpu = sched_getcpu(); cpu >= 0) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    sched_setaffinity(0, sizeof one, &one);
+  }
   for (const char* level : bench::kLevelScripts) {
     benchmark::RegisterBenchmark((std::string("BM_Level/") + level).c_str(),
                                  [level](benchmark::State& state) { PlayLevel(state, level); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(15)
+        ->Iterations(40)
         ->UseRealTime();
   }
   return 0;
