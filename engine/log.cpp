@@ -144,9 +144,7 @@ int LogCapture::Count(std::string_view text) const {
   std::lock_guard lock(mutex_);
   // Most entries' text is their message: searched in place, with no copy made.
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-    const bool found = e.exception_type.empty() ? e.message.find(text) != std::string::npos
-                                                : e.Text().find(text) != std::string::npos;
-    return found;
+    return (e.exception_type.empty() ? e.message : e.Text()).find(text) != std::string::npos;
   }));
 }
 
