@@ -13,10 +13,7 @@
 //   allocations_per_frame   over all frames, for comparison
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,15 +78,7 @@ class FrameRecorder : public engine::Component {
 };
 
 engine::EngineOptions Options() {
-  static const std::filesystem::path data =
-      std::filesystem::temp_directory_path() /
-      ("bomsel_frame_allocations_bench_" + std::to_string(getpid()));
-  std::filesystem::remove_all(data);
-  engine::EngineOptions options;
-  options.resources_folder = BOMSEL_CONTENT_DIR;
-  options.data_folder = data;
-  options.cache_folder = data / "cache";  // as bomsel keeps its cache beside its store
-  return options;
+  return bench::StoreOnDisk("frame_allocations_bench");
 }
 
 void PlayLevel(benchmark::State& state, const std::string& script_name) {

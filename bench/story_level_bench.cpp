@@ -6,9 +6,6 @@
 // corridor's run.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "app/game.h"
@@ -22,16 +19,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-// The store on disk, in a folder of this run's own, as a player's game keeps it.
 engine::EngineOptions Options() {
-  static const std::filesystem::path data =
-      std::filesystem::temp_directory_path() /
-      ("bomsel_story_level_bench_" + std::to_string(getpid()));
-  std::filesystem::remove_all(data);
-  engine::EngineOptions options;
-  options.resources_folder = BOMSEL_CONTENT_DIR;
-  options.data_folder = data;
-  return options;
+  return bench::StoreOnDisk("story_level_bench");
 }
 
 double GameSeconds(engine::Engine& engine) {

@@ -1,15 +1,20 @@
-// The levels' scripted runs (tests/scripts) as the level benchmarks play them: every level's,
+// The levels' scripted runs (tests/scripts) as the level benchmarks play them, and the store they
+// play with: every level's,
 // the car ride's included, with the screenshots left out, as pictures are no part of the play.
 //
 // The lines are left out of the text before it is read, so that each repeat still finds its end.
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/script.h"
+#include "engine/engine.h"
 
 namespace bench {
 
@@ -39,6 +44,20 @@ inline std::optional<std::string> ScriptWithoutPictures(const std::string& name)
       out << line << '\n';
   }
   return out.str();
+}
+
+// The engine's options for a level played in the benchmark's process: the store on disk, in an
+// empty folder named after the benchmark and this run, with the cache beside it, as bomsel keeps
+// them.
+inline engine::EngineOptions StoreOnDisk(const std::string& benchmark) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                     ("bomsel_" + benchmark + "_" + std::to_string(getpid()));
+  std::filesystem::remove_all(data);
+  engine::EngineOptions options;
+  options.resources_folder = BOMSEL_CONTENT_DIR;
+  options.data_folder = data;
+  options.cache_folder = data / "cache";
+  return options;
 }
 
 // The same, read as a script; nothing when it cannot be read or parsed.
