@@ -405,12 +405,18 @@ engine::Result<Script> LoadScript(const std::filesystem::path& file) {
   if (!in)
     return cannot(std::generic_category().message(errno));
   // Read one byte past the limit, so a longer file (or an endless one such as /dev/zero) is
-  // refused without reading the rest.
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  // refused without reading the rest. The text grows by blocks as it is read: a script is a few
+  // kilobytes, and a buffer of the limit's size would be cleared and touched whole for it.
+  std::string text;
+  constexpr size_t kBlock = size_t{1} << 16;
+  while (in && text.size() <= kMaxScriptBytes) {
+    const size_t had = text.size();
+    text.resize(std::min(had + kBlock, kMaxScriptBytes + 1));
+    in.read(text.data() + had, static_cast<std::streamsize>(text.size() - had));
+    text.resize(had + static_cast<size_t>(in.gcount()));
+  }
   if (in.bad())
     return cannot("the read failed");
-  text.resize(static_cast<size_t>(in.gcount()));
   if (text.size() > kMaxScriptBytes) {
     return cannot("it is larger than " + std::to_string(kMaxScriptBytes) +
                   " bytes, the most a script may hold");
