@@ -121,10 +121,6 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   one_shots_.push_back({std::move(clip), start, volumeScale > 0 ? volumeScale : 0});
 }
 
-bool AudioSource::isPlaying() const {
-  return !paused_ && (playing_ || !one_shots_.empty());
-}
-
 bool AudioSource::IsPlayingClip(std::string_view clip_name) const {
   if (paused_)
     return false;

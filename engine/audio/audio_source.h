@@ -70,7 +70,8 @@ class AudioSource : public Cloneable<AudioSource> {
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
 
   // Playing the clip or a one-shot, and not paused. Under the listener pause it stays true.
-  bool isPlaying() const;
+  // Asked of every source twice a frame (to mix and to advance), so it is inline.
+  bool isPlaying() const { return !paused_ && (playing_ || !one_shots_.empty()); }
   // Whether the clip of this name plays now, as the source's clip (its delay run) or a one-shot.
   bool IsPlayingClip(std::string_view clip_name) const;
   // The clip's position in seconds and in samples (0 without a clip). Setting clamps into the

@@ -15,8 +15,11 @@ void AudioSystem::Advance(int64_t game_delta_us, int64_t real_delta_us) {
   mixer_.Mix(sources_, {.paused = listener_paused_, .volume = listener_volume_}, game_delta_us,
              real_delta_us);
   // Advancing calls nothing outside the source, so no source can appear or go meanwhile.
-  for (AudioSource* source : sources_)
-    source->Advance(game_delta_us, listener_paused_);
+  // Most sources are silent on most frames: those are passed over without a call.
+  for (AudioSource* source : sources_) {
+    if (source->isPlaying())
+      source->Advance(game_delta_us, listener_paused_);
+  }
 }
 
 void AudioSystem::Unregister(AudioSource* source) {
