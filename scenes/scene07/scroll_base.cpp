@@ -36,6 +36,25 @@ bool HoldsPiece(const SmoothScroll& slot) {
   return slot.gameObject().GetComponentInChildren<Entity>(true) != nullptr;
 }
 
+// The slot furthest along, the first of equals: `further(x, best)` says x is further than best.
+// Each slot's place is worked out once: the slots move every frame, so a place is not kept.
+template <class Further>
+SmoothScroll* FurthestSlot(const std::vector<engine::Handle<SmoothScroll>>& slots,
+                           Further further) {
+  SmoothScroll* found = nullptr;
+  float found_x = 0;
+  for (const auto& slot : slots) {
+    if (!slot)
+      continue;
+    const float x = X(slot);
+    if (!found || further(x, found_x)) {
+      found = slot.get();
+      found_x = x;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 void ScrollBase::Awake() {
@@ -85,21 +104,11 @@ void ScrollBase::SetDistancePoses() {
 }
 
 SmoothScroll* ScrollBase::FindLastLeftElement() const {
-  SmoothScroll* found = nullptr;
-  for (const auto& slot : list_items) {
-    if (slot && (!found || X(slot) < found->transform().position().x))
-      found = slot.get();
-  }
-  return found;
+  return FurthestSlot(list_items, [](float x, float best) { return x < best; });
 }
 
 SmoothScroll* ScrollBase::FindLastRightElement() const {
-  SmoothScroll* found = nullptr;
-  for (const auto& slot : list_items) {
-    if (slot && (!found || X(slot) > found->transform().position().x))
-      found = slot.get();
-  }
-  return found;
+  return FurthestSlot(list_items, [](float x, float best) { return x > best; });
 }
 
 void ScrollBase::Update() {
