@@ -192,8 +192,29 @@ struct Preferences::Database {
                 std::is_same_v<std::variant_alternative_t<kTypeString, Value>, std::string>);
 
   sqlite3* handle = nullptr;
+  // The save's statements, prepared at the first save and used again by every later one (a
+  // level saves a dozen times; each preparation parses the SQL anew). Only prepared ones are kept.
+  std::unique_ptr<Statement> upsert, erase;
 
-  ~Database() { sqlite3_close_v2(handle); }
+  ~Database() {
+    upsert.reset();
+    erase.reset();
+    sqlite3_close_v2(handle);
+  }
+
+  // The kept statement `slot`, prepared from `sql` when it is not yet; null with `rc` set when
+  // the preparation fails (it is tried again at the next save).
+  sqlite3_stmt* Prepared(std::unique_ptr<Statement>& slot, const char* sql, int& rc) {
+    if (!slot) {
+      auto statement = std::make_unique<Statement>(handle, sql);
+      if (!statement->prepared()) {
+        rc = statement->prepare_rc();
+        return nullptr;
+      }
+      slot = std::move(statement);
+    }
+    return slot->get();
+  }
 
   // ReadOnly also reads a write-ahead log beside the file, which needs SQLite's index file
   // beside it (made when missing); Immutable reads the file alone and touches nothing else.
@@ -509,21 +530,23 @@ Status Preferences::Save() {
       return fail(rc);
   }
 
-  Statement upsert(db,
-                   "INSERT INTO prefs(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5) "
-                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ival = excluded.ival, "
-                   "fval = excluded.fval, sval = excluded.sval");
-  if (!upsert.prepared())
-    return fail(upsert.prepare_rc());
-  Statement erase(db, "DELETE FROM prefs WHERE key = ?1");
-  if (!erase.prepared())
-    return fail(erase.prepare_rc());
+  sqlite3_stmt* const upsert =
+      db_->Prepared(db_->upsert,
+                    "INSERT INTO prefs(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5) "
+                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ival = excluded.ival, "
+                    "fval = excluded.fval, sval = excluded.sval",
+                    rc);
+  if (!upsert)
+    return fail(rc);
+  sqlite3_stmt* const erase = db_->Prepared(db_->erase, "DELETE FROM prefs WHERE key = ?1", rc);
+  if (!erase)
+    return fail(rc);
 
   for (const auto& [key, present] : changed_) {
     sqlite3_stmt* stmt = nullptr;
     auto it = values_.find(key);
     if (present && it != values_.end()) {
-      stmt = upsert.get();
+      stmt = upsert;
       const Value& value = it->second;
       rc = BindBytes(stmt, 1, key);
       if (rc == SQLITE_OK)
@@ -540,7 +563,7 @@ Status Preferences::Save() {
       }
     } else {
       // Deleting a key that was never saved is harmless, so no need to know whether it was.
-      stmt = erase.get();
+      stmt = erase;
       rc = BindBytes(stmt, 1, key);
     }
     if (rc == SQLITE_OK)

@@ -321,6 +321,28 @@ TEST_F(PreferencesTest, SaveWritesOnlyWhatChanged) {
   EXPECT_EQ(reopened->GetInt("theirs"), 99);
 }
 
+// A save uses the statements the first save prepared: a change of the file's schema by another
+// connection between saves (which voids prepared statements) must not lose the next save.
+TEST_F(PreferencesTest, SavesAfterTheSchemaChangedElsewhereStillWrite) {
+  auto prefs = Open();
+  prefs->SetInt("a", 1);
+  prefs->SetString("gone", "x");
+  ASSERT_TRUE(prefs->Save());
+  ASSERT_EQ(RawDatabase(file()).Exec("CREATE INDEX by_type ON prefs(type)"), SQLITE_OK);
+  prefs->SetInt("a", 2);
+  prefs->DeleteKey("gone");
+  ASSERT_TRUE(prefs->Save());
+  ASSERT_EQ(RawDatabase(file()).Exec("DROP INDEX by_type; VACUUM"), SQLITE_OK);
+  prefs->SetString("b", "y");
+  ASSERT_TRUE(prefs->Save());
+  prefs.reset();
+
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("a"), 2);
+  EXPECT_FALSE(reopened->HasKey("gone"));
+  EXPECT_EQ(reopened->GetString("b"), "y");
+}
+
 TEST_F(PreferencesTest, SaveCountsEveryCall) {
   auto prefs = Open();
   auto memory = Preferences::InMemory();
