@@ -4,6 +4,7 @@
 
 #include "engine/input.h"
 #include "engine/io/preferences.h"
+#include "engine/time.h"
 #include "tests/volleyball/court_fixture.h"
 #include "volleyball/match/scene_valley_controller.h"
 #include "volleyball/shell/border.h"
@@ -83,6 +84,52 @@ TEST_F(ShellTest, DelayedCallsRunAtOnceOrOnTheirFrame) {
   EXPECT_EQ(calls, 1);
   Tick();
   EXPECT_EQ(calls, 2);
+}
+
+// A delayed call runs in the first frame whose game time reaches the time it was given, whatever
+// the frames' lengths, however its end falls between the clock's microseconds, and with the time
+// scale changed or stopped while it waits. Each call is checked against the frame that asking
+// the time every frame finds.
+TEST_F(ShellTest, ADelayedCallRunsInTheFirstFrameWhoseTimeReachesItsEnd) {
+  struct Case {
+    float delay;
+    double frame_seconds;
+    double scale_after_two = 1;  // the time scale from the third frame on
+  };
+  const Case cases[] = {
+      {1, 0.1},
+      {0.3f, 0.1},
+      {0.3f, 1.0 / 60},
+      {0.05f, 1.0 / 60},
+      {1.0f / 60, 1.0 / 60},
+      {2.5f, 0.0333},
+      {0.7f, 0.1, 0.5},
+      {0.7f, 0.1, 3},
+      {0.25f, 0.01, 0.37},
+      {0.000001f, 0.1},
+      {0.0000015f, 0.000001},
+      {3, 0.1, 0},
+  };
+  for (const Case& c : cases) {
+    engine::Clock& clock = engine::Clock::Current();
+    clock.set_time_scale(1);
+    int calls = 0;
+    const double end = engine::Time::time() + static_cast<double>(c.delay);
+    Feature::Invoke(c.delay, engine::Callback<void()>::FromLambda([&calls] { ++calls; }));
+    bool reached = false;
+    for (int frame = 0; frame < 400 && !reached; ++frame) {
+      if (frame == 2)
+        clock.set_time_scale(c.scale_after_two);
+      engine_.Tick(c.frame_seconds);
+      reached = engine::Time::time() >= end;
+      ASSERT_EQ(calls, reached ? 1 : 0)
+          << "delay " << c.delay << ", frames of " << c.frame_seconds << " s, frame " << frame;
+    }
+    EXPECT_EQ(reached, c.scale_after_two > 0) << "delay " << c.delay;
+    clock.set_time_scale(1);
+    Tick(40);
+    EXPECT_EQ(calls, 1) << "delay " << c.delay << ": called once";
+  }
 }
 
 TEST_F(ShellTest, TheLanguageIsStoredOrTakenFromTheDeviceOnce) {

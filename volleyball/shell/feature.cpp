@@ -1,5 +1,7 @@
 #include "volleyball/shell/feature.h"
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -13,7 +15,24 @@
 namespace volleyball {
 namespace {
 
+// The game time, in the clock's microseconds, of the first frame whose time() reaches `end`.
+int64_t FirstMicrosecondAt(double end) {
+  int64_t at = static_cast<int64_t>(std::ceil(end * 1e6));
+  while (engine::ToSeconds(at) < end)
+    ++at;
+  while (engine::ToSeconds(at - 1) >= end)
+    --at;
+  return at;
+}
+
 engine::Routine DelayedCall(double end, Feature::Action action) {
+  // A call waits as a deadline, which costs nothing a frame, rather than asking the time every
+  // frame: the deadline falls due in the first frame whose time reaches `end`, as the asking
+  // would find. The asking stays after it for times the clock cannot count.
+  if (end > engine::Time::time() && engine::IsCountableSeconds(end)) {
+    const int64_t now = engine::Clock::Current().time_us();
+    co_yield engine::WaitForSeconds(engine::ToSeconds(FirstMicrosecondAt(end) - now));
+  }
   while (end > engine::Time::time())
     co_yield nullptr;
   try {
