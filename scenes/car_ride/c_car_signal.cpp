@@ -8,10 +8,11 @@ namespace Bomsel {
 void c_carSignal::Update() {
   const c_Second* second = scnd_scr.get();
   const engine::GameObject* car = ob_car.get();
-  const bool on_mission =
-      second && car &&
-      (second->ob_carToMission.get() == car || second->ob_carToMission2.get() == car) &&
-      !second->fin;
+  // The car is alive, so a slot names it exactly when it holds its identity: no lookup needed.
+  const bool on_mission = second && car &&
+                          (second->ob_carToMission.id() == ob_car.id() ||
+                           second->ob_carToMission2.id() == ob_car.id()) &&
+                          !second->fin;
   engine::AudioSource* engine_sound = sound_car.get();
   if (on_mission) {
     if (!key)

@@ -9,10 +9,12 @@ namespace Bomsel {
 engine::Animator* c_smokeForCar::SmokeAnimator() {
   // The first animator of the smoke, as GetComponent finds it: components are only added after
   // the others, so the one found stays the first while it lives and the smoke is the same.
-  if (!(smoke_of_ == ob_smoke) || !smoke_animator_) {
-    smoke_of_ = ob_smoke;
-    smoke_animator_ = ob_smoke ? ob_smoke->GetComponent<engine::Animator>() : nullptr;
+  if (smoke_of_ == ob_smoke) {
+    if (engine::Animator* kept = smoke_animator_.get())
+      return kept;
   }
+  smoke_of_ = ob_smoke;
+  smoke_animator_ = ob_smoke ? ob_smoke->GetComponent<engine::Animator>() : nullptr;
   return smoke_animator_.get();
 }
 
@@ -26,7 +28,8 @@ void c_smokeForCar::Update() {
     if (auto* animator = ob_car->GetComponentInChildren<engine::Animator>())
       animator->Play("idle");
   }
-  if (ride->smoked && second->ob_carToMission2.get() == ob_car.get())
+  // The car is alive, so the slot names it exactly when it holds its identity.
+  if (ride->smoked && second->ob_carToMission2.id() == ob_car.id())
     f_smokeOn();
   else
     f_smokeOff();

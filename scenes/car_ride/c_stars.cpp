@@ -69,7 +69,8 @@ void c_stars::Update() {
   const c_Second* second = sec_scr.get();
   if (!ride || !second || ride->GameFinish || !ob_car)
     return;
-  if (second->ob_carToMission.get() == ob_car.get()) {
+  // The car is alive, so a slot names it exactly when it holds its identity: no lookup needed.
+  if (second->ob_carToMission.id() == ob_car.id()) {
     switch (ride->chekWayMiss1) {
       case -1:
         if (starsDue || !Shown(star1))
@@ -95,7 +96,7 @@ void c_stars::Update() {
       StartFlights();
     }
   }
-  if (second->ob_carToMission2.get() == ob_car.get() && (second->miss2 || second->miss4)) {
+  if (second->ob_carToMission2.id() == ob_car.id() && (second->miss2 || second->miss4)) {
     switch (second->miss2 ? ride->chekWayMiss2 : ride->chekWayMiss4) {
       case -1:
         if (starsDue || LocalY(star1) != 0)
