@@ -77,12 +77,27 @@ void MaskCamera::Process() {
   }
 }
 
+namespace {
+
+// The painted (not fully transparent) pixels of a block of `columns` x `rows` at the start of
+// `pixels`, whose rows lie `stride` pixels apart.
+int PaintedIn(const engine::Color32* pixels, int stride, int columns, int rows) {
+  int painted = 0;
+  for (int y = 0; y < rows; ++y) {
+    const engine::Color32* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(stride);
+    for (int x = 0; x < columns; ++x)
+      painted += row[x].a != 0;
+  }
+  return painted;
+}
+
+}  // namespace
+
 float MaskCamera::CleaningPercent(const engine::Texture2D& texture) const {
   int painted = 0;
   if (texture.width() == Width && texture.height() == Height) {
     // The read-back copy is exactly the mask: count its pixels as they lie.
-    for (const engine::Color32& pixel : texture.pixels())
-      painted += pixel.a != 0;
+    painted = PaintedIn(texture.pixels().data(), Width, Width, Height);
   } else {
     for (int y = 0; y < Height; ++y) {
       for (int x = 0; x < Width; ++x)
@@ -129,13 +144,7 @@ float MaskCamera::PaintedShare() const {
   // (flipped upright), transparent where the target ends: the same count, made without it.
   const int columns = std::min(Width, target_->width());
   const int rows = std::min(Height, target_->height());
-  const std::vector<engine::Color32>& pixels = target_->pixels();
-  int painted = 0;
-  for (int y = 0; y < rows; ++y) {
-    const engine::Color32* row = pixels.data() + static_cast<size_t>(y) * target_->width();
-    for (int x = 0; x < columns; ++x)
-      painted += row[x].a != 0;
-  }
+  const int painted = PaintedIn(target_->pixels().data(), target_->width(), columns, rows);
   return static_cast<float>(painted) / static_cast<float>(Width * Height);
 }
 
