@@ -194,12 +194,25 @@ struct Preferences::Database {
   sqlite3* handle = nullptr;
   // The save's statements, prepared at the first save and used again by every later one (a
   // level saves a dozen times; each preparation parses the SQL anew). Only prepared ones are kept.
-  std::unique_ptr<Statement> upsert, erase;
+  std::unique_ptr<Statement> begin, commit, upsert, erase;
 
   ~Database() {
+    begin.reset();
+    commit.reset();
     upsert.reset();
     erase.reset();
     sqlite3_close_v2(handle);
+  }
+
+  // Runs the kept statement `slot` of `sql`, which takes no values and returns no rows.
+  int Run(std::unique_ptr<Statement>& slot, const char* sql) {
+    int rc = SQLITE_OK;
+    sqlite3_stmt* stmt = Prepared(slot, sql, rc);
+    if (!stmt)
+      return rc;
+    rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }
 
   // The kept statement `slot`, prepared from `sql` when it is not yet; null with `rc` set when
@@ -521,7 +534,7 @@ Status Preferences::Save() {
   };
 
   // IMMEDIATE takes the write lock up front, so the transaction cannot fail halfway for a lock.
-  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  int rc = db_->Run(db_->begin, "BEGIN IMMEDIATE");
   if (rc != SQLITE_OK)
     return fail(rc);
   if (cleared_) {
@@ -576,7 +589,7 @@ Status Preferences::Save() {
       return fail(rc);
   }
 
-  rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  rc = db_->Run(db_->commit, "COMMIT");
   if (rc != SQLITE_OK)
     return fail(rc);
   changed_.clear();
