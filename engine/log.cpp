@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "engine/list_snapshot.h"
+
 namespace engine {
 namespace {
 
@@ -74,12 +76,15 @@ void Log::SetTimeSource(std::function<double()> source) {
 }
 
 void Log::Write(LogEntry entry) {
-  std::vector<LogSink*> sinks;
+  // The sinks are called on a copy of the list taken under the lock, so that a sink may log, or
+  // add or remove sinks, without a deadlock and without changing who hears this entry. The copy
+  // is this call's own: a list kept for reuse would be overwritten by a sink that logs.
+  ListSnapshot<LogSink> sinks;
   {
     std::lock_guard lock(State().mutex);
     if (State().time_source)
       entry.time = State().time_source();
-    sinks = State().sinks;
+    sinks.Take(State().sinks);
   }
   for (LogSink* sink : sinks)
     sink->Write(entry);
@@ -142,9 +147,12 @@ bool LogCapture::Contains(std::string_view text) const {
 
 int LogCapture::Count(std::string_view text) const {
   std::lock_guard lock(mutex_);
-  // Most entries' text is their message: searched in place, with no copy made.
+  // Most entries' text is their message: searched in place, with no copy made. (One conditional
+  // expression over the message and Text() would copy the message: its type is a new string.)
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-    return (e.exception_type.empty() ? e.message : e.Text()).find(text) != std::string::npos;
+    if (e.exception_type.empty())
+      return e.message.find(text) != std::string::npos;
+    return e.Text().find(text) != std::string::npos;
   }));
 }
 

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/engine_fixture.h"
 
@@ -88,6 +92,50 @@ TEST_F(LogTest, ConsoleSinkPrintsStampLevelAndIndentedStackTrace) {
             "            at A()\n"
             "            at B()\n"
             "[    1.250] INFO info\n");
+}
+
+// Keeps the messages it hears; `on_write` runs after each one.
+class Listener final : public LogSink {
+ public:
+  void Write(const LogEntry& entry) override {
+    heard.push_back(entry.message);
+    if (on_write)
+      on_write(entry);
+  }
+  std::vector<std::string> heard;
+  std::function<void(const LogEntry&)> on_write;
+};
+
+TEST_F(LogTest, EachEntryReachesTheSinksThereWhenItWasWrittenEvenWhenASinkLogsAndChangesThem) {
+  // Few sinks and more than a call keeps on its stack.
+  for (const size_t count : {3u, 12u}) {
+    SCOPED_TRACE(count);
+    std::vector<std::unique_ptr<Listener>> sinks;
+    for (size_t i = 0; i < count; ++i)
+      sinks.push_back(std::make_unique<Listener>());
+    Listener added;
+    Listener* last = sinks.back().get();
+    // The first sink, hearing "outer", drops the last one, adds another and logs "inner".
+    sinks.front()->on_write = [&](const LogEntry& entry) {
+      if (entry.message != "outer")
+        return;
+      Log::RemoveSink(last);
+      Log::AddSink(&added);
+      Log::Info("inner");
+    };
+    for (const auto& sink : sinks)
+      Log::AddSink(sink.get());
+    Log::Info("outer");
+    for (const auto& sink : sinks)
+      Log::RemoveSink(sink.get());
+    Log::RemoveSink(&added);
+
+    EXPECT_THAT(sinks.front()->heard, ElementsAre("outer", "inner"));
+    for (size_t i = 1; i + 1 < count; ++i)
+      EXPECT_THAT(sinks[i]->heard, ElementsAre("inner", "outer")) << i;
+    EXPECT_THAT(last->heard, ElementsAre("outer")) << "dropped after the entry was written";
+    EXPECT_THAT(added.heard, ElementsAre("inner")) << "added after the entry was written";
+  }
 }
 
 TEST(LogWithoutEngineTest, EntriesAreStampedZero) {
