@@ -6,13 +6,22 @@
 // silence of its length; nothing is logged. A file that cannot be decoded is one error line and
 // the clip stays silent. Without a resources folder nothing is packaged.
 //
+// Looking for a clip's recording the first time allocates nothing when there is none (the usual
+// case while a level plays): its files are looked for by a name built on the stack, and what was
+// found is kept in room the bank takes when it is made.
+//
 //   engine::SoundBank bank(resources.folder());
 //   engine.audio().mixer().setSampleSource(&bank);
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <memory_resource>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/audio/clip_samples.h"
@@ -21,15 +30,28 @@ namespace engine {
 
 class SoundBank : public ClipSampleSource {
  public:
-  explicit SoundBank(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit SoundBank(std::filesystem::path folder);
 
   const ClipSamples* SamplesOf(const AudioClip& clip) override;
 
  private:
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+  };
+
   std::unique_ptr<ClipSamples> Decode(const std::string& path) const;
+  // Whether `folder_ / (path + extension)` is a regular file, asked without allocating; nothing
+  // when that name is too long to build on the stack.
+  std::optional<bool> IsFile(std::string_view path, std::string_view extension) const;
 
   std::filesystem::path folder_;
-  std::unordered_map<std::string, std::unique_ptr<ClipSamples>> by_path_;  // null: silence
+  // The clips' paths and their recordings (null: silence) never leave the bank, so they are
+  // kept in a pool that only grows: its first block is taken here, with the bank.
+  std::unique_ptr<std::byte[]> first_block_;
+  std::pmr::monotonic_buffer_resource pool_;
+  std::pmr::unordered_map<std::pmr::string, std::unique_ptr<ClipSamples>, PathHash, std::equal_to<>>
+      by_path_;
 };
 
 }  // namespace engine

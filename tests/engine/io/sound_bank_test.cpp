@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -128,6 +129,58 @@ TEST_F(SoundBankTest, ClipsWithoutAFileAreSilentAndUndecodableOnesSayItOnce) {
   EXPECT_NE(log_.Entries()[0].message.find("Sounds/broken.wav"), std::string::npos);
   EXPECT_NE(log_.Entries()[0].message.find("plays silent"), std::string::npos);
   EXPECT_EQ(SoundBank({}).SamplesOf(Clip("Sounds/absent")), nullptr) << "no resources folder";
+}
+
+// Where the bank looks for a clip's files, as a path joined from the folder and the clip's path
+// would name them.
+TEST_F(SoundBankTest, LooksWhereTheFolderAndTheClipsPathNameTheFile) {
+  Write("Sounds/here.wav", SoundFileKind::Wav16, 0.25f);
+  Write("Elsewhere/rooted.wav", SoundFileKind::Wav16, 0.5f);
+  std::filesystem::create_directories(folder_ / "Sounds/folder.wav");
+  struct Case {
+    const char* label;
+    std::filesystem::path folder;
+    std::string clip;
+    float level;  // 0: silent
+  };
+  const Case cases[] = {
+      {"folder without a closing separator", folder_.path(), "Sounds/here", 0.25f},
+      {"folder with one", folder_.path().string() + "/", "Sounds/here", 0.25f},
+      {"clip path from the root", folder_ / "Sounds", (folder_ / "Elsewhere/rooted").string(),
+       0.5f},
+      {"a folder by the file's name", folder_.path(), "Sounds/folder", 0},
+      {"a name too long for any file", folder_.path(), std::string(5000, 'a'), 0},
+  };
+  for (const Case& c : cases) {
+    SoundBank bank(c.folder);
+    const ClipSamples* samples = bank.SamplesOf(Clip(c.clip));
+    if (c.level == 0) {
+      EXPECT_EQ(samples, nullptr) << c.label;
+    } else {
+      ASSERT_NE(samples, nullptr) << c.label;
+      EXPECT_NEAR(samples->samples[200], c.level, 1e-4) << c.label;
+    }
+  }
+  EXPECT_TRUE(log_.Entries().empty());
+}
+
+// What the first look found stays the clip's answer, however many other clips are looked up after
+// it: a recording kept, a missing one silent even once its file appears, a broken one said once.
+TEST_F(SoundBankTest, TheFirstLookStaysTheAnswerAmongManyClips) {
+  Write("Sounds/kept.wav", SoundFileKind::Wav16, 0.25f);
+  WriteFile(folder_ / "Sounds/broken.wav", "not a recording at all");
+  const ClipSamples* kept = bank_.SamplesOf(Clip("Sounds/kept"));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/late")), nullptr);
+  EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/broken")), nullptr);
+  for (int i = 0; i < 2000; ++i)
+    EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/MultiLanguage/English/absent-" + std::to_string(i))),
+              nullptr);
+  Write("Sounds/late.wav", SoundFileKind::Wav16, 0.5f);
+  EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/kept")), kept);
+  EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/late")), nullptr) << "looked for once, at its first play";
+  EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/broken")), nullptr);
+  EXPECT_EQ(log_.Entries(LogLevel::Error).size(), 1u);
 }
 
 // The game's own path: a clip of the clip list, its file packaged beside it, played by a source
