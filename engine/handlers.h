@@ -19,31 +19,35 @@
 
 namespace engine {
 
-// The handlers found on an object, as handles. The few an object has are kept in place, so a
-// pointer resting on an object costs no allocation a frame.
-class HandlerHandles {
+// Handles gathered before they are used (so that what they stand for may change meanwhile), the
+// first `kInPlace` kept in place: the few a call gathers cost no allocation.
+template <class T, size_t kInPlace>
+class InPlaceHandles {
  public:
-  void push_back(Component* component) {
+  void push_back(T* object) {
     if (size_ < kInPlace) {
-      in_place_[size_] = component;
+      in_place_[size_] = object;
     } else {
       if (more_.empty())
         more_.assign(in_place_.begin(), in_place_.end());
-      more_.emplace_back(component);
+      more_.emplace_back(object);
     }
     ++size_;
   }
   bool empty() const { return size_ == 0; }
   size_t size() const { return size_; }
-  const Handle<Component>* begin() const { return more_.empty() ? in_place_.data() : more_.data(); }
-  const Handle<Component>* end() const { return begin() + size_; }
+  const Handle<T>* begin() const { return more_.empty() ? in_place_.data() : more_.data(); }
+  const Handle<T>* end() const { return begin() + size_; }
 
  private:
-  static constexpr size_t kInPlace = 4;
-  std::array<Handle<Component>, kInPlace> in_place_{};
-  std::vector<Handle<Component>> more_;  // all of them, once there are more than kInPlace
+  std::array<Handle<T>, kInPlace> in_place_{};
+  std::vector<Handle<T>> more_;  // all of them, once there are more than kInPlace
   size_t size_ = 0;
 };
+
+// The handlers found on an object. The few an object has are kept in place, so a pointer resting
+// on an object costs no allocation a frame.
+using HandlerHandles = InPlaceHandles<Component, 4>;
 
 template <class H>
 HandlerHandles HandlersOn(const GameObject* object) {

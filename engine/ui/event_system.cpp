@@ -50,11 +50,16 @@ bool Send(const Handle<EventSystem>& system, GameObject* target, PointerEventDat
   return Live(system);
 }
 
+// Objects gathered before their handlers run (a handler may move or destroy what is above). An
+// interface is seldom deeper than this, so the pointer entering another element costs no
+// allocation.
+using Chain = InPlaceHandles<GameObject, 16>;
+
 // `object` and its ancestors, nearest first, up to (not including) `stop`.
-std::vector<Handle<GameObject>> ChainUpTo(GameObject* object, const Transform* stop) {
-  std::vector<Handle<GameObject>> chain;
+Chain ChainUpTo(GameObject* object, const Transform* stop) {
+  Chain chain;
   for (Transform* t = object ? &object->transform() : nullptr; t && t != stop; t = t->parent())
-    chain.emplace_back(&t->gameObject());
+    chain.push_back(&t->gameObject());
   return chain;
 }
 
@@ -171,8 +176,8 @@ bool EventSystem::Hover(PointerEventData& data, const Handle<GameObject>& hit_ha
       break;
     }
   }
-  const std::vector<Handle<GameObject>> exits = ChainUpTo(previous, common);
-  const std::vector<Handle<GameObject>> enters = ChainUpTo(hit, common);
+  const Chain exits = ChainUpTo(previous, common);
+  const Chain enters = ChainUpTo(hit, common);
   for (const Handle<GameObject>& object : exits) {
     if (!Send<IPointerExitHandler>(self, object.get(), data, &IPointerExitHandler::OnPointerExit))
       return false;

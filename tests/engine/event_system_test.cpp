@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/ui/pointer_events.h"
@@ -177,6 +178,32 @@ TEST_F(EventSystemTest, HoverMovesBetweenSiblingsWithoutLeavingTheirParent) {
   Move({1000, 1000});
 
   EXPECT_THAT(journal_, ElementsAre("a.Enter", "p.Enter", "a.Exit", "b.Enter", "b.Exit", "p.Exit"));
+}
+
+// An interface nested deeper than the chain of elements kept in place: every level still hears
+// its enter and exit, nearest first.
+TEST_F(EventSystemTest, HoverThroughADeepNestingReachesEveryLevelInOrder) {
+  GameObject* parent = canvas_;
+  std::vector<std::string> enters, exits;
+  for (int i = 0; i < 20; ++i) {
+    std::string name = "n";
+    name += std::to_string(i);
+    parent = MakePressable(parent, name, {0, 0, 400, 100});
+    enters.insert(enters.begin(), name + ".Enter");
+    exits.insert(exits.begin(), name + ".Exit");
+  }
+  MakePressable(parent, "a", {0, 0, 100, 100});
+  MakePressable(parent, "b", {200, 0, 100, 100});
+
+  Move({50, 50});
+  Move({250, 50});
+  Move({1000, 1000});
+
+  Journal expected = {"a.Enter"};
+  expected.insert(expected.end(), enters.begin(), enters.end());
+  expected.insert(expected.end(), {"a.Exit", "b.Enter", "b.Exit"});
+  expected.insert(expected.end(), exits.begin(), exits.end());
+  EXPECT_EQ(journal_, expected);
 }
 
 TEST_F(EventSystemTest, DragBeginsAtTheThresholdAndEndsThePressOfAnotherObject) {
