@@ -43,6 +43,9 @@ const engine::NamedMethods* PlayerController::namedMethods() const {
 }
 
 void PlayerController::Awake() {
+  // Room for the few points a scene queues at once (four at most), taken with the figure, so
+  // that queueing a walk in a later frame allocates nothing.
+  list_WalkQueue.reserve(4);
   animPlayer = playerAnim = gameObject().GetComponent<engine::Animator>();
   defaultPlayerSize = transform().localScale;
   if (playerType == PlayerType::other) {
@@ -127,7 +130,7 @@ void PlayerController::Walk(float _Xdistance, float _Ydistance) {
 
 void PlayerController::WalkAddQueue(std::string_view _pointName) {
   if (const auto point = PointPosition(_pointName))
-    list_WalkQueue.push_back({*point, std::string(_pointName)});
+    list_WalkQueue.push_back({*point});
 }
 
 engine::Vector3 PlayerController::BodyMiddle() const {

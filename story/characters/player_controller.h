@@ -45,10 +45,9 @@ class PlayerController : public engine::Cloneable<PlayerController> {
   // The value's name is the footstep clip's name.
   enum class WalkSoundType { walkFloor, WalkSand, walkBefJump };
 
-  // A point still to walk to: where it was when queued, and its name.
+  // A point still to walk to: where it was when queued.
   struct WalkQueue {
     engine::Vector2 targetPosition;
-    std::string pointName;
   };
 
   // Raised by CallAnimEnded, which the characters' clips call as an animation event.
