@@ -1,7 +1,9 @@
 #include "framework/scene_management/service_fade.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/list_snapshot.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/utils.h"
 
@@ -55,15 +57,19 @@ engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
   if (cover->background)
     cover->background->color = background_color;
 
-  Action finish = callback;
+  // The callback is moved along, not copied: a copy of a lambda's callback allocates.
+  Action finish;
   if (target_alpha > 0.9f) {
+    finish = std::move(callback);
     CallEventBeganToGetDark();
   } else if (target_alpha < 0.1f) {
-    finish = Action::FromLambda([callback] {
+    finish = Action::FromLambda([callback = std::move(callback)] {
       if (callback)
         callback();
       CallEventBecameFullyVisible();
     });
+  } else {
+    finish = std::move(callback);
   }
   StopAction();
 
@@ -79,7 +85,7 @@ engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
     return {};
   }
   engine::RoutineHandle fade = CoroutineHandler::Start(
-      Utils::FadeAction(cover->fade_group, target_alpha, duration, finish, true), false);
+      Utils::FadeAction(cover->fade_group, target_alpha, duration, std::move(finish), true), false);
   // A fade that found its target at once has already run its callback, which may have started
   // the next fade: that one is the running action.
   if (fade.running())
@@ -141,7 +147,8 @@ void ServiceFade::RemoveReceiver(IFadeCallbackReceiver* receiver) {
 }
 
 void ServiceFade::CallEventBeganToGetDark() {
-  for (IFadeCallbackReceiver* r : std::vector(fade_receivers)) {
+  // As the receivers stood: one may add or remove receivers, or fade again.
+  for (IFadeCallbackReceiver* r : engine::ListSnapshot<IFadeCallbackReceiver>(fade_receivers)) {
     try {
       r->OnScreenBeganToGetDark();
     } catch (const std::exception& e) {
@@ -151,7 +158,8 @@ void ServiceFade::CallEventBeganToGetDark() {
 }
 
 void ServiceFade::CallEventBecameFullyVisible() {
-  for (IFadeCallbackReceiver* r : std::vector(fade_receivers)) {
+  // As the receivers stood: one may add or remove receivers, or fade again.
+  for (IFadeCallbackReceiver* r : engine::ListSnapshot<IFadeCallbackReceiver>(fade_receivers)) {
     try {
       r->OnScreenBecameFullyVisible();
     } catch (const std::exception& e) {
