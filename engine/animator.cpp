@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/animator_controllers.h"
 #include "engine/animators.h"
@@ -13,6 +12,7 @@
 #include "engine/named_calls.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -242,15 +242,18 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
   const int64_t delta =
       Scaled(updateMode == AnimatorUpdateMode::UnscaledTime ? real_delta_us : game_delta_us, speed);
   events_this_step_ = 0;
-  for (int i = 0; i < layerCount(); ++i) {
-    Layer& layer = layers_[static_cast<size_t>(i)];
+  // Only a restart or another controller changes the layers, and either ends the step.
+  const size_t count = layers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Layer& layer = layers_[i];
+    const AnimatorLayer& data = controller->layers[i];
     const int64_t step = layer.entered_frame < frame ? delta : 0;
     const int64_t before = layer.time_us;
     const bool fresh = layer.fresh;
-    if (!Advance(*controller, i, /*next=*/false, step))
+    if (!Advance(*controller, data, layer, /*next=*/false, step))
       return;
     if (layer.next >= 0) {
-      if (!Advance(*controller, i, /*next=*/true, step))
+      if (!Advance(*controller, data, layer, /*next=*/true, step))
         return;
       layer.transition_us += step;
       if (layer.transition_us >= layer.transition_length_us) {
@@ -264,63 +267,80 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
     }
     // A quiet state without a transition that waits for an exit time has nothing to look at
     // (see TryTransitions).
-    const AnimatorLayer& data = controller->layers[static_cast<size_t>(i)];
     if (layer.quiet_at == values_version_ && !data.any_state_timed &&
         !data.states[static_cast<size_t>(layer.state)].timed)
       continue;
-    if (!TryTransitions(*controller, i, fresh ? before - 1 : before))
+    if (!TryTransitions(*controller, static_cast<int>(i), fresh ? before - 1 : before))
       return;
   }
-  ApplyOpacity(*controller);
+  if (controller->has_opacity)  // most controllers set no opacity
+    ApplyOpacity(*controller);
 }
 
 void Animator::ApplyOpacity(const AnimatorController& controller) {
-  if (!controller.has_opacity)  // no state of it sets an opacity
-    return;
-  std::optional<float> opacity;
-  for (size_t i = 0; i < layers_.size() && i < controller.layers.size(); ++i) {
+  // The clip with a curve that `state` plays, or null.
+  const auto curve_of = [&](const AnimatorLayer& data, int state) -> const AnimationClip* {
+    if (state < 0 || static_cast<size_t>(state) >= data.states.size())
+      return nullptr;
+    const int clip = data.states[static_cast<size_t>(state)].clip_index;
+    if (clip < 0)
+      return nullptr;
+    const AnimationClip& found = controller.clips[static_cast<size_t>(clip)];
+    return found.opacity.empty() ? nullptr : &found;
+  };
+  const auto at = [](const AnimationClip& clip, int64_t time_us) {
+    // A curve of one key holds its value at every time (a hidden state's, as a rule).
+    if (clip.opacity.size() == 1)
+      return clip.opacity.front().value;
+    return clip.OpacityAt(static_cast<double>(time_us) / 1e6);
+  };
+  bool found = false;
+  float opacity = 0;
+  const size_t count = std::min(layers_.size(), controller.layers.size());
+  for (size_t i = 0; i < count; ++i) {
     const Layer& layer = layers_[i];
-    const auto& states = controller.layers[i].states;
-    // The curve's value for a state at its time, when its clip has a curve.
-    const auto at = [&](int state, int64_t time_us) -> std::optional<float> {
-      if (state < 0 || static_cast<size_t>(state) >= states.size())
-        return std::nullopt;
-      const int clip = states[static_cast<size_t>(state)].clip_index;
-      if (clip < 0 || controller.clips[static_cast<size_t>(clip)].opacity.empty())
-        return std::nullopt;
-      return controller.clips[static_cast<size_t>(clip)].OpacityAt(static_cast<double>(time_us) /
-                                                                   1e6);
-    };
-    std::optional<float> value = at(layer.state, layer.time_us);
-    if (layer.next >= 0) {
-      const std::optional<float> next = at(layer.next, layer.next_time_us);
-      if (value && next && layer.transition_length_us > 0) {
+    const AnimatorLayer& data = controller.layers[i];
+    const AnimationClip* const left = curve_of(data, layer.state);
+    // During a transition the state entered blends over the one left, or stands alone when the
+    // state left has no curve or the transition has no length.
+    const AnimationClip* const entered = layer.next >= 0 ? curve_of(data, layer.next) : nullptr;
+    if (entered) {
+      const float next = at(*entered, layer.next_time_us);
+      if (left && layer.transition_length_us > 0) {
+        const float value = at(*left, layer.time_us);
         const float t = std::clamp(static_cast<float>(layer.transition_us) /
                                        static_cast<float>(layer.transition_length_us),
                                    0.0f, 1.0f);
-        value = *value + (*next - *value) * t;
-      } else if (next) {
-        value = next;
+        opacity = value + (next - value) * t;
+      } else {
+        opacity = next;
       }
+      found = true;
+    } else if (left) {
+      opacity = at(*left, layer.time_us);
+      found = true;
     }
-    if (value)
-      opacity = value;
   }
-  if (!opacity)
+  if (!found)
     return;
-  // Walked in place: a fading animator sets its sprites every frame.
-  for (const auto& component : gameObject().components()) {
-    if (auto* sprite = ComponentAs<SpriteRenderer>(component.get()))
-      sprite->color.a = *opacity;
+  // Set every phase, even to the value of the last: another writer's opacity is overwritten.
+  const uint64_t listed_at = World::Current().components_generation();
+  if (sprites_listed_at_ != listed_at) {
+    sprites_.clear();
+    for (const auto& component : gameObject().components()) {
+      if (auto* sprite = ComponentAs<SpriteRenderer>(component.get()))
+        sprites_.push_back(sprite);
+    }
+    sprites_listed_at_ = listed_at;
   }
+  for (SpriteRenderer* sprite : sprites_)
+    sprite->color.a = opacity;
 }
 
-bool Animator::Advance(const AnimatorController& controller, int layer_index, bool next,
-                       int64_t delta_us) {
-  Layer& layer = layers_[static_cast<size_t>(layer_index)];
+bool Animator::Advance(const AnimatorController& controller, const AnimatorLayer& data,
+                       Layer& layer, bool next, int64_t delta_us) {
   const int state_index = next ? layer.next : layer.state;
-  const AnimatorState& state =
-      controller.layers[static_cast<size_t>(layer_index)].states[static_cast<size_t>(state_index)];
+  const AnimatorState& state = data.states[static_cast<size_t>(state_index)];
   int64_t& time = next ? layer.next_time_us : layer.time_us;
   bool& fresh = next ? layer.next_fresh : layer.fresh;
   const int64_t from = fresh ? time - 1 : time;  // events in (from, to]
@@ -328,7 +348,11 @@ bool Animator::Advance(const AnimatorController& controller, int layer_index, bo
   fresh = false;
   if (state.clip_index < 0)
     return true;
-  return FireEvents(controller.clips[static_cast<size_t>(state.clip_index)], from, time);
+  const AnimationClip& clip = controller.clips[static_cast<size_t>(state.clip_index)];
+  // Most steps pass no event: they need no call.
+  if (clip.events.empty() || time <= from)
+    return true;
+  return FireEvents(clip, from, time);
 }
 
 bool Animator::FireEvents(const AnimationClip& clip, int64_t from_us, int64_t to_us) {
@@ -422,14 +446,14 @@ bool Animator::TryTransitions(const AnimatorController& controller, int layer_in
   const int64_t duration = ToMicroseconds(taken->duration);
   if (duration <= 0) {
     Enter(layer, taken->to_index);
-    return Advance(controller, layer_index, /*next=*/false, 0);  // its events at 0
+    return Advance(controller, data, layer, /*next=*/false, 0);  // its events at 0
   }
   layer.next = taken->to_index;
   layer.next_time_us = 0;
   layer.next_fresh = true;
   layer.transition_us = 0;
   layer.transition_length_us = duration;
-  return Advance(controller, layer_index, /*next=*/true, 0);
+  return Advance(controller, data, layer, /*next=*/true, 0);
 }
 
 bool Animator::Eligible(const AnimatorTransition& transition, const AnimatorState& state, bool own,

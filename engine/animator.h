@@ -45,6 +45,8 @@
 
 namespace engine {
 
+class SpriteRenderer;
+
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 class Animator : public Cloneable<Animator> {
@@ -128,7 +130,8 @@ class Animator : public Cloneable<Animator> {
   // Advances the current state of a layer (or the one its transition enters) by `delta_us` and
   // fires the events its clip passed; false when an event changed the animator (it was played,
   // restarted, switched off or lost its object), which ends the step.
-  bool Advance(const AnimatorController& controller, int layer_index, bool next, int64_t delta_us);
+  bool Advance(const AnimatorController& controller, const AnimatorLayer& data, Layer& layer,
+               bool next, int64_t delta_us);
   // Fires the clip's events in the state times (from_us, to_us], loop by loop.
   bool FireEvents(const AnimationClip& clip, int64_t from_us, int64_t to_us);
   // Takes the first transition that may be taken after the state ran from `from_us`, and fires
@@ -138,7 +141,8 @@ class Animator : public Cloneable<Animator> {
   bool Eligible(const AnimatorTransition& transition, const AnimatorState& state, bool own,
                 const Layer& layer, int64_t from_us) const;
   void TakeTriggers(const AnimatorController& controller, const AnimatorTransition& transition);
-  // Sets the sprites' opacity from the current states' opacity curves, when they have any.
+  // Sets the sprites' opacity from the current states' opacity curves, when they have any;
+  // called only for a controller with a curve.
   void ApplyOpacity(const AnimatorController& controller);
 
   // Writes a parameter's value; a write of another value counts in values_version_.
@@ -170,6 +174,13 @@ class Animator : public Cloneable<Animator> {
   int played_index_ = -1;
   bool forget_on_enable_ = false;
   int events_this_step_ = 0;
+  // The sprites on the animator's object, in component order, that ApplyOpacity sets, as they
+  // stood at the world's count of component changes `sprites_listed_at_` (0: not listed yet).
+  // A component comes to or leaves an object only by a change that count counts (an add, a
+  // destroy, a clone's attach), so while the count is the same the list is what a walk over
+  // the object's components would find, and no pointer in it is gone.
+  std::vector<SpriteRenderer*> sprites_;
+  uint64_t sprites_listed_at_ = 0;
   mutable std::set<std::string, std::less<>> logged_;
   mutable std::vector<std::pair<std::string, std::string>> unheard_;  // clip and event said
 };

@@ -27,7 +27,7 @@ class Animators {
 
  private:
   const Clock& clock_;
-  std::vector<Handle<Animator>> animators_;  // gone ones are dropped at the next phase
+  std::vector<Handle<Animator>> animators_;  // gone ones are dropped by the next phase
 };
 
 }  // namespace engine

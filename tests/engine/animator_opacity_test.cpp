@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animator.h"
+#include "engine/clone.h"
 #include "engine/game_object.h"
 #include "engine/io/animator_controller_reader.h"
 #include "engine/log.h"
@@ -101,6 +102,36 @@ TEST_F(AnimatedOpacity, AClipWithoutACurveLeavesTheOpacityWhereItIs) {
   sprite_->color.a = 0.7f;
   Tick(3);
   EXPECT_FLOAT_EQ(sprite_->color.a, 0.7f);
+}
+
+// The sprites an animator sets are the ones on its object as the phase runs: one added, one
+// destroyed and one added in its place between two phases (the object keeps its count of
+// components), and a clone's animator sets the clone's sprites, never the original's.
+TEST_F(AnimatedOpacity, TheSpritesSetFollowTheComponentsThatComeAndGoAndStayWithTheirObject) {
+  Tick();
+  ASSERT_EQ(second_->color.a, 0);
+  GameObject& go = animator_->gameObject();
+  auto* added = go.AddComponent<SpriteRenderer>();
+  added->color.a = 0.5f;
+  Tick();
+  EXPECT_EQ(added->color.a, 0) << "a sprite added after the first phase";
+
+  DestroyImmediate(second_);
+  auto* in_its_place = go.AddComponent<SpriteRenderer>();
+  in_its_place->color.a = 0.5f;
+  sprite_->color.a = 0.5f;
+  Tick();  // a write to the destroyed sprite would be caught by the address checks
+  EXPECT_EQ(in_its_place->color.a, 0);
+  EXPECT_EQ(sprite_->color.a, 0);
+
+  sprite_->color.a = 0.9f;
+  GameObject* copy = Instantiate(go);
+  animator_->set_enabled(false);
+  Tick();
+  EXPECT_FLOAT_EQ(sprite_->color.a, 0.9f) << "the original's animator is held";
+  auto* copied = copy->GetComponent<SpriteRenderer>();
+  ASSERT_NE(copied, sprite_);
+  EXPECT_EQ(copied->color.a, 0) << "the clone's animator sets the clone's sprites";
 }
 
 TEST(OpacityRecord, KeysOutsideTheirClipAreLeftOutAndValuesOutsideZeroToOneRefuseTheRecord) {
