@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -30,6 +31,22 @@ struct Vector3 {
   friend bool operator==(Vector3 a, Vector3 b) = default;
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
 };
+
+// Whether two numbers are the same bit for bit: 0 and -0 differ (they place and turn differently),
+// a NaN matches itself. An answer kept for some inputs is kept for the very same ones.
+inline bool SameBits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+inline bool SameBits(Vector2 a, Vector2 b) {
+  // Without a branch per component: such answers are asked far more often than they change.
+  return ((std::bit_cast<uint32_t>(a.x) ^ std::bit_cast<uint32_t>(b.x)) |
+          (std::bit_cast<uint32_t>(a.y) ^ std::bit_cast<uint32_t>(b.y))) == 0;
+}
+inline bool SameBits(Vector3 a, Vector3 b) {
+  return ((std::bit_cast<uint32_t>(a.x) ^ std::bit_cast<uint32_t>(b.x)) |
+          (std::bit_cast<uint32_t>(a.y) ^ std::bit_cast<uint32_t>(b.y)) |
+          (std::bit_cast<uint32_t>(a.z) ^ std::bit_cast<uint32_t>(b.z))) == 0;
+}
 
 inline float Dot(Vector3 a, Vector3 b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;

@@ -137,55 +137,40 @@ uint64_t NextPlacedVersion() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-bool SameBits(Vector3 a, Vector3 b) {
-  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-}
-
 }  // namespace
 
-void Transform::Refresh() const {
-  const uint64_t now = PlacementChanges::count();
-  if (placed_.checked_at == now)
-    return;
+void Transform::Recheck() const {
+  Placed& placed = *placed_;
   if (parent_)
     parent_->Refresh();
-  const uint64_t parent_version = parent_ ? parent_->placed_.version : 0;
+  const uint64_t parent_version = parent_ ? parent_->placed_->version : 0;
   const Vector3 p = localPosition, s = localScale;
-  const uint32_t local[7] = {
-      std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
-      std::bit_cast<uint32_t>(p.z), std::bit_cast<uint32_t>(localEulerAngles.z.get()),
-      std::bit_cast<uint32_t>(s.x), std::bit_cast<uint32_t>(s.y),
-      std::bit_cast<uint32_t>(s.z)};
-  if (placed_.version == 0 || placed_.parent != parent_ ||
-      placed_.parent_version != parent_version ||
-      !std::equal(std::begin(local), std::end(local), std::begin(placed_.local))) {
+  const float turn = localEulerAngles.z;
+  if (placed.version == 0 || placed.parent != parent_ || placed.parent_version != parent_version ||
+      !SameBits(placed.local_position, p) || !SameBits(placed.local_scale, s) ||
+      !SameBits(placed.local_turn, turn)) {
     // The same operations, in the same order, as the walk up the parents.
     if (parent_) {
-      const Vector3 q = parent_->placed_.lossy_scale;
-      placed_.lossy_scale = {q.x * s.x, q.y * s.y, q.z * s.z};
+      const Vector3 q = parent_->placed_->lossy_scale;
+      placed.lossy_scale = {q.x * s.x, q.y * s.y, q.z * s.z};
     } else {
-      placed_.lossy_scale = s;
+      placed.lossy_scale = s;
     }
-    placed_.rotation_z = localEulerAngles.z + (parent_ ? parent_->placed_.rotation_z : 0.0f);
-    placed_.parent = parent_;
-    placed_.parent_version = parent_version;
-    std::copy(std::begin(local), std::end(local), std::begin(placed_.local));
-    placed_.version = NextPlacedVersion();
+    placed.rotation_z = turn + (parent_ ? parent_->placed_->rotation_z : 0.0f);
+    placed.parent = parent_;
+    placed.parent_version = parent_version;
+    placed.local_position = p;
+    placed.local_scale = s;
+    placed.local_turn = turn;
+    placed.version = NextPlacedVersion();
   }
-  placed_.checked_at = now;
+  placed.checked_at = PlacementChanges::count();
 }
 
-Vector3 Transform::position() const {
-  if (!parent_)
-    return localPosition;
-  Refresh();
-  if (placed_.position_version != placed_.version) {
-    placed_.position = parent_->Place(localPosition);
-    placed_.position_version = placed_.version;
-  }
-  return placed_.position;
+Vector3 Transform::PlacePosition() const {
+  placed_->position = parent_->Place(localPosition);
+  placed_->position_version = placed_->version;
+  return placed_->position;
 }
 
 void Transform::set_position(Vector3 world) {
@@ -218,12 +203,12 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::KeptPoint(Vector3 local) const {
   Refresh();
-  if (placed_.point_version != placed_.version || !SameBits(placed_.point_in, local)) {
-    placed_.point_in = local;
-    placed_.point_out = Place(local);
-    placed_.point_version = placed_.version;
+  if (placed_->point_version != placed_->version || !SameBits(placed_->point_in, local)) {
+    placed_->point_in = local;
+    placed_->point_out = Place(local);
+    placed_->point_version = placed_->version;
   }
-  return placed_.point_out;
+  return placed_->point_out;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -231,20 +216,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector3 d = Rotate(in_parent - localPosition, -localEulerAngles.z, turn_back_);
   const Vector3 s = localScale;
   return {s.x ? d.x / s.x : 0, s.y ? d.y / s.y : 0, s.z ? d.z / s.z : 0};
-}
-
-Vector3 Transform::lossyScale() const {
-  if (!parent_)
-    return localScale;
-  Refresh();
-  return placed_.lossy_scale;
-}
-
-float Transform::worldRotationZ() const {
-  if (!parent_)
-    return localEulerAngles.z + 0.0f;  // as the walk adds it: a turn of -0 is given as 0
-  Refresh();
-  return placed_.rotation_z;
 }
 
 Vector2 RectTransform::size() const {

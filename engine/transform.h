@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/forgotten_on_copy.h"
 #include "engine/math.h"
 #include "engine/quaternion.h"
 #include "engine/watched.h"
@@ -41,19 +42,36 @@ class Transform : public Component {
   Watched<Vector3, PlacementChanges> localEulerAngles;
   Watched<Vector3, PlacementChanges> localScale = Vector3{1, 1, 1};
 
-  Vector3 position() const;
+  // A root's answers are its local ones, the others are kept (Placed): either is given without a
+  // call while nothing changed.
+  Vector3 position() const {
+    if (!parent_)
+      return localPosition;
+    Refresh();
+    return placed_->position_version == placed_->version ? placed_->position : PlacePosition();
+  }
   void set_position(Vector3 world);
   // Sets the world position and rotation; of the rotation, only the turn about z composes with
   // the parents' (the game is 2D), the other two angles are taken as local ones.
   void SetPositionAndRotation(Vector3 world_position, Quaternion world_rotation);
-  Vector3 lossyScale() const;
-  float worldRotationZ() const;
+  Vector3 lossyScale() const {
+    if (!parent_)
+      return localScale;
+    Refresh();
+    return placed_->lossy_scale;
+  }
+  float worldRotationZ() const {
+    if (!parent_)
+      return localEulerAngles.z + 0.0f;  // as the walk adds it: a turn of -0 is given as 0
+    Refresh();
+    return placed_->rotation_z;
+  }
   // A number that stays while the world placement does (neither this transform's local placement
   // nor a parent's changed) and is never handed out again: an answer worked out from the
   // placement can be kept with it.
   uint64_t placementVersion() const {
     Refresh();
-    return placed_.version;
+    return placed_->version;
   }
 
   // A point in this transform's local space, in world space, and back. Across an axis scaled to
@@ -83,10 +101,6 @@ class Transform : public Component {
   // position among them) are placed by the walk itself and kept with the point they were asked
   // for.
   struct Placed {
-    Placed() = default;
-    Placed(const Placed&) {}  // a copy is worked out anew
-    Placed& operator=(const Placed&) { return *this = Placed(); }
-    Placed& operator=(Placed&&) = default;
     // The count of placement changes (process-wide, only growing) at which this transform and
     // its parents were last found as they were worked out: until it moves on, nothing changed.
     uint64_t checked_at = 0;
@@ -96,7 +110,8 @@ class Transform : public Component {
     // placement bit for bit.
     const Transform* parent = nullptr;
     uint64_t parent_version = 0;
-    uint32_t local[7] = {};
+    Vector3 local_position, local_scale;
+    float local_turn = 0;
     // The answers.
     Vector3 lossy_scale;
     float rotation_z = 0;
@@ -105,8 +120,14 @@ class Transform : public Component {
     uint64_t point_version = 0;  // the version the last placed point belongs to
     Vector3 point_in, point_out;
   };
-  // Brings the kept placement of this transform and its parents up to date.
-  void Refresh() const;
+  // Brings the kept placement of this transform and its parents up to date: at once when no
+  // placement changed anywhere since it was last found as it was worked out.
+  void Refresh() const {
+    if (placed_->checked_at != PlacementChanges::count())
+      Recheck();
+  }
+  void Recheck() const;
+  Vector3 PlacePosition() const;
   // The walk up the parents that places a point, keeping nothing, and its one step into the
   // parent's space.
   Vector3 Place(Vector3 local) const;
@@ -119,7 +140,7 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   mutable Turn turn_;       // for localEulerAngles.z
   mutable Turn turn_back_;  // for -localEulerAngles.z
-  mutable Placed placed_;
+  mutable ForgottenOnCopy<Placed> placed_;
 };
 
 // The rectangle placement of a user-interface element inside its parent rectangle.

@@ -1,9 +1,6 @@
 #include "engine/physics/collider.h"
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
-#include <iterator>
 
 #include "engine/game_object.h"
 #include "engine/physics/box_geometry.h"
@@ -41,20 +38,19 @@ physics::TurnedBox BoxCollider::WorldBox() const {
   // shape: worked out from the same inputs it is the same bit for bit.
   const Transform& placement = transform();
   const uint64_t version = placement.placementVersion();
-  const uint32_t shape[6] = {std::bit_cast<uint32_t>(center.x), std::bit_cast<uint32_t>(center.y),
-                             std::bit_cast<uint32_t>(center.z), std::bit_cast<uint32_t>(size.x),
-                             std::bit_cast<uint32_t>(size.y),   std::bit_cast<uint32_t>(size.z)};
-  if (kept_.placement_version != version ||
-      !std::equal(std::begin(shape), std::end(shape), std::begin(kept_.shape))) {
+  KeptBox& kept = *kept_;
+  if (kept.placement_version != version || !SameBits(kept.center_in, center) ||
+      !SameBits(kept.size_in, size)) {
     const Vector3 scale = placement.lossyScale();
-    kept_.center = placement.TransformPoint(center);
-    kept_.half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
-                  std::abs(size.z * scale.z) / 2};
-    kept_.degrees = placement.worldRotationZ();
-    kept_.placement_version = version;
-    std::copy(std::begin(shape), std::end(shape), std::begin(kept_.shape));
+    kept.center = placement.TransformPoint(center);
+    kept.half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
+                 std::abs(size.z * scale.z) / 2};
+    kept.degrees = placement.worldRotationZ();
+    kept.placement_version = version;
+    kept.center_in = center;
+    kept.size_in = size;
   }
-  return {kept_.center, kept_.half, kept_.degrees};
+  return {kept.center, kept.half, kept.degrees};
 }
 
 }  // namespace engine

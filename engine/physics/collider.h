@@ -25,6 +25,7 @@
 
 #include "engine/cloneable.h"
 #include "engine/component.h"
+#include "engine/forgotten_on_copy.h"
 #include "engine/math.h"
 #include "engine/ray.h"
 
@@ -60,16 +61,12 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
 
  private:
   struct KeptBox {
-    KeptBox() = default;
-    KeptBox(const KeptBox&) {}  // a copy is worked out anew
-    KeptBox& operator=(const KeptBox&) { return *this = KeptBox(); }
-    KeptBox& operator=(KeptBox&&) = default;
     uint64_t placement_version = 0;  // 0: nothing kept
-    uint32_t shape[6] = {};          // center and size, bit for bit
+    Vector3 center_in, size_in;      // the shape it was worked out for, bit for bit
     Vector3 center, half;
     float degrees = 0;
   };
-  mutable KeptBox kept_;
+  mutable ForgottenOnCopy<KeptBox> kept_;
 };
 
 // What a component implements to hear colliders entering its object's colliders.

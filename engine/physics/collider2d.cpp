@@ -1,7 +1,6 @@
 #include "engine/physics/collider2d.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -55,34 +54,33 @@ bool Near(float v) {
 
 bool BoxCollider2D::SurelyMisses(Vector2 point) const {
   const uint64_t version = transform().placementVersion();
-  const uint32_t shape[4] = {
-      std::bit_cast<uint32_t>(size.get().x), std::bit_cast<uint32_t>(size.get().y),
-      std::bit_cast<uint32_t>(offset.get().x), std::bit_cast<uint32_t>(offset.get().y)};
-  if (bound_.version != version || !std::equal(std::begin(shape), std::end(shape), bound_.shape)) {
-    bound_.version = version;
-    std::copy(std::begin(shape), std::end(shape), bound_.shape);
-    bound_.state = Bound::State::kSeen;
+  Bound& bound = *bound_;
+  if (bound.version != version || !SameBits(bound.size, size) || !SameBits(bound.offset, offset)) {
+    bound.version = version;
+    bound.size = size;
+    bound.offset = offset;
+    bound.state = Bound::State::kSeen;
     return false;
   }
-  if (bound_.state == Bound::State::kSeen)
+  if (bound.state == Bound::State::kSeen)
     WorkOutBound();
-  if (bound_.state == Bound::State::kNothing)
+  if (bound.state == Bound::State::kNothing)
     return true;
-  if (bound_.state != Bound::State::kBox || !Near(point.x) || !Near(point.y))
+  if (bound.state != Bound::State::kBox || !Near(point.x) || !Near(point.y))
     return false;
-  const float room = bound_.slack + bound_.per_unit * (std::abs(point.x) + std::abs(point.y));
-  return point.x < bound_.lo.x - room || point.x > bound_.hi.x + room ||
-         point.y < bound_.lo.y - room || point.y > bound_.hi.y + room;
+  const float room = bound.slack + bound.per_unit * (std::abs(point.x) + std::abs(point.y));
+  return point.x < bound.lo.x - room || point.x > bound.hi.x + room ||
+         point.y < bound.lo.y - room || point.y > bound.hi.y + room;
 }
 
 void BoxCollider2D::WorkOutBound() const {
   const Transform& placed = transform();
   const Vector3 scale = placed.lossyScale();
   if (scale.x == 0 || scale.y == 0) {
-    bound_.state = Bound::State::kNothing;  // as the exact test finds
+    bound_->state = Bound::State::kNothing;  // as the exact test finds
     return;
   }
-  bound_.state = Bound::State::kNone;
+  bound_->state = Bound::State::kNone;
   const Vector2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
   const Vector2 lo = offset.get() - half, hi = offset.get() + half;
   if (!Near(lo.x) || !Near(lo.y) || !Near(hi.x) || !Near(hi.y))
@@ -124,11 +122,11 @@ void BoxCollider2D::WorkOutBound() const {
     corners = std::max(corners, std::abs(c.x) + std::abs(c.y));
   }
   const float per_unit = 0x1p-12f * static_cast<float>(depth + 1) * condition * condition;
-  bound_.lo = low;
-  bound_.hi = high;
-  bound_.per_unit = per_unit;
-  bound_.slack = per_unit * (reach + corners) + 0x1p-80f;
-  bound_.state = Bound::State::kBox;
+  bound_->lo = low;
+  bound_->hi = high;
+  bound_->per_unit = per_unit;
+  bound_->slack = per_unit * (reach + corners) + 0x1p-80f;
+  bound_->state = Bound::State::kBox;
 }
 
 std::optional<float> BoxCollider2D::Raycast(Vector2 origin, Vector2 direction,

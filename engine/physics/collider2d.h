@@ -16,6 +16,7 @@
 
 #include "engine/cloneable.h"
 #include "engine/component.h"
+#include "engine/forgotten_on_copy.h"
 #include "engine/math.h"
 #include "engine/watched.h"
 
@@ -49,10 +50,6 @@ class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
   // frame, and most are far from it. A point clearly outside it is outside the box; every other
   // point is left to the exact test, so the answers are the exact test's own.
   struct Bound {
-    Bound() = default;
-    Bound(const Bound&) {}  // a copy is worked out anew
-    Bound& operator=(const Bound&) { return *this = Bound(); }
-    Bound& operator=(Bound&&) = default;
     enum class State : uint8_t {
       kSeen,     // asked once at this placement: a box that moves each frame is not bounded
       kNone,     // no bound: every point takes the exact test
@@ -61,7 +58,7 @@ class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
     };
     // What it was worked out from: the placement's version and the size and offset, bit for bit.
     uint64_t version = 0;
-    uint32_t shape[4] = {};
+    Vector2 size, offset;
     State state = State::kSeen;
     Vector2 lo, hi;
     // The room to spare: `slack` plus `per_unit` for each unit the point lies from the origin.
@@ -71,7 +68,7 @@ class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
   bool SurelyMisses(Vector2 point) const;
   void WorkOutBound() const;
 
-  mutable Bound bound_;
+  mutable ForgottenOnCopy<Bound> bound_;
 };
 
 }  // namespace engine

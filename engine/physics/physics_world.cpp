@@ -1,7 +1,6 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -25,21 +24,40 @@ void Enter(const Handle<Collider>& into, const Handle<Collider>& entering) {
       &target->gameObject(), [&](ITriggerHandler& handler) { handler.OnTriggerEnter(*other); });
 }
 
-bool SameBits(float a, float b) {
-  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+bool SameBits(const physics::TurnedBox& a, const physics::TurnedBox& b) {
+  return engine::SameBits(a.center, b.center) && engine::SameBits(a.half, b.half) &&
+         engine::SameBits(a.degrees, b.degrees);
 }
 
-bool SameBits(const physics::TurnedBox& a, const physics::TurnedBox& b) {
-  return SameBits(a.center.x, b.center.x) && SameBits(a.center.y, b.center.y) &&
-         SameBits(a.center.z, b.center.z) && SameBits(a.half.x, b.half.x) &&
-         SameBits(a.half.y, b.half.y) && SameBits(a.half.z, b.half.z) &&
-         SameBits(a.degrees, b.degrees);
+// Sorts by insertion, linear for a list nearly in order; a list far from it is handed to
+// std::sort partway, so a step in which everything moved costs no more than a sort. Either way
+// the list ends sorted.
+template <class T, class Before>
+void SortNearlySorted(std::vector<T>& items, Before before) {
+  size_t moves = 0;
+  const size_t most_moves = 4 * items.size() + 16;
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!before(items[i], items[i - 1]))
+      continue;
+    const T moving = items[i];
+    size_t j = i;
+    do {
+      items[j] = items[j - 1];
+      --j;
+      ++moves;
+    } while (j > 0 && before(moving, items[j - 1]));
+    items[j] = moving;
+    if (moves > most_moves) {
+      std::sort(items.begin(), items.end(), before);
+      return;
+    }
+  }
 }
 
 }  // namespace
 
 // The bounds of a box on x, y and z: its reach along each, turned, and a little slack.
-PhysicsWorld::Bounds PhysicsWorld::BoundsOf(const physics::TurnedBox& box) {
+void PhysicsWorld::Bound(Bounds& bounds, const physics::TurnedBox& box) {
   const float r = box.degrees * std::numbers::pi_v<float> / 180.0f;
   const float c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
   const float reach_x = c * box.half.x + s * box.half.y;
@@ -48,10 +66,14 @@ PhysicsWorld::Bounds PhysicsWorld::BoundsOf(const physics::TurnedBox& box) {
   const float wide_x = reach_x + slack(box.center.x, reach_x);
   const float wide_y = reach_y + slack(box.center.y, reach_y);
   const float wide_z = box.half.z + slack(box.center.z, box.half.z);
-  return {box,
-          {box.center.x - wide_x, box.center.y - wide_y, box.center.z - wide_z},
-          {box.center.x + wide_x, box.center.y + wide_y, box.center.z + wide_z},
-          true};
+  bounds.box = box;
+  bounds.lo[0] = box.center.x - wide_x;
+  bounds.lo[1] = box.center.y - wide_y;
+  bounds.lo[2] = box.center.z - wide_z;
+  bounds.hi[0] = box.center.x + wide_x;
+  bounds.hi[1] = box.center.y + wide_y;
+  bounds.hi[2] = box.center.z + wide_z;
+  bounds.kept = true;
 }
 
 bool InQuery(const Component& collider, int layer_mask) {
@@ -67,6 +89,7 @@ void PhysicsWorld::Remove(Collider2D* collider) {
 void PhysicsWorld::Add(Collider* collider) {
   colliders_.push_back(collider);
   bounds_.emplace_back();
+  order_kept_ = false;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -75,6 +98,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     return;
   bounds_.erase(bounds_.begin() + (at - colliders_.begin()));
   colliders_.erase(at);
+  order_kept_ = false;  // the kept order's indices no longer hold
 }
 
 void PhysicsWorld::Remove(Rigidbody2D* body) {
@@ -101,22 +125,26 @@ void PhysicsWorld::StepBodies(float seconds) {
 // pairs tried are those whose bounds meet on all three, and they are reported sorted, so the axis
 // changes nothing but the cost.
 void PhysicsWorld::StepTriggers() {
-  placed_.clear();
+  bool same_colliders = order_kept_;
   constexpr float kFar = std::numeric_limits<float>::infinity();
   float least[3] = {kFar, kFar, kFar}, most[3] = {-kFar, -kFar, -kFar};
   for (size_t i = 0; i < colliders_.size(); ++i) {
     const Collider& collider = *colliders_[i];
-    if (!InQuery(collider, -1))
+    Bounds& bounds = bounds_[i];
+    const bool in_step = InQuery(collider, -1);
+    if (in_step != bounds.in_step) {
+      bounds.in_step = in_step;
+      same_colliders = false;
+    }
+    if (!in_step)
       continue;
     const physics::TurnedBox box = collider.WorldBox();
-    Bounds& bounds = bounds_[i];
     if (!bounds.kept || !SameBits(box, bounds.box))
-      bounds = BoundsOf(box);
+      Bound(bounds, box);
     for (int axis = 0; axis < 3; ++axis) {
       least[axis] = std::min(least[axis], bounds.lo[axis]);
       most[axis] = std::max(most[axis], bounds.lo[axis]);
     }
-    placed_.push_back({i, 0, collider.isTrigger});
   }
   int axis = 0;
   for (int other = 1; other < 3; ++other) {
@@ -124,27 +152,59 @@ void PhysicsWorld::StepTriggers() {
       axis = other;
   }
   const int second_axis = (axis + 1) % 3, third_axis = (axis + 2) % 3;
-  for (Placed& p : placed_)
-    p.lo = bounds_[p.index].lo[axis];
-  std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+
+  // By lo, ties by creation order. Without a NaN among the lo this is a strict total order, so
+  // any way of sorting gives the one same sequence: sorting the last step's order again gives
+  // what sorting the creation order gives. A NaN breaks the order, and the sequence would depend
+  // on where the sort began: such a step sorts the creation order, as it always did.
+  auto before = [](const Placed& a, const Placed& b) {
     return a.lo != b.lo ? a.lo < b.lo : a.index < b.index;
-  });
+  };
+  // Each collider's bounds are copied beside it, so the sweep reads the list alone.
+  auto take = [&](Placed& p, const Bounds& bounds) {
+    p.lo = bounds.lo[axis];
+    p.hi = bounds.hi[axis];
+    p.lo_across[0] = bounds.lo[second_axis];
+    p.hi_across[0] = bounds.hi[second_axis];
+    p.lo_across[1] = bounds.lo[third_axis];
+    p.hi_across[1] = bounds.hi[third_axis];
+    p.trigger = colliders_[p.index]->isTrigger;
+    return std::isnan(p.lo);
+  };
+  bool unordered = false;
+  if (same_colliders && axis == sorted_axis_) {
+    for (Placed& p : placed_)
+      unordered |= take(p, bounds_[p.index]);
+    if (!unordered)
+      SortNearlySorted(placed_, before);
+  }
+  if (!same_colliders || axis != sorted_axis_ || unordered) {
+    placed_.clear();
+    unordered = false;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+      if (!bounds_[i].in_step)
+        continue;
+      placed_.emplace_back().index = i;
+      unordered |= take(placed_.back(), bounds_[i]);
+    }
+    std::sort(placed_.begin(), placed_.end(), before);
+  }
+  order_kept_ = !unordered;
+  sorted_axis_ = axis;
 
   overlapping_.clear();
   for (size_t i = 0; i < placed_.size(); ++i) {
-    const Placed& sweeping = placed_[i];
-    const Bounds& p = bounds_[sweeping.index];
-    const float reach = p.hi[axis];
-    for (size_t j = i + 1; j < placed_.size() && placed_[j].lo <= reach; ++j) {
-      if (!sweeping.trigger && !placed_[j].trigger)
+    const Placed& p = placed_[i];
+    for (size_t j = i + 1; j < placed_.size() && placed_[j].lo <= p.hi; ++j) {
+      const Placed& q = placed_[j];
+      if (!p.trigger && !q.trigger)
         continue;  // no pair without a trigger
-      const Bounds& q = bounds_[placed_[j].index];
-      if (q.lo[second_axis] > p.hi[second_axis] || q.hi[second_axis] < p.lo[second_axis] ||
-          q.lo[third_axis] > p.hi[third_axis] || q.hi[third_axis] < p.lo[third_axis]) {
+      if (q.lo_across[0] > p.hi_across[0] || q.hi_across[0] < p.lo_across[0] ||
+          q.lo_across[1] > p.hi_across[1] || q.hi_across[1] < p.lo_across[1]) {
         continue;
       }
-      const size_t first = std::min(placed_[i].index, placed_[j].index);
-      const size_t second = std::max(placed_[i].index, placed_[j].index);
+      const size_t first = std::min(p.index, q.index);
+      const size_t second = std::max(p.index, q.index);
       const Collider* a = colliders_[first];
       const Collider* b = colliders_[second];
       if (&a->gameObject() == &b->gameObject() ||

@@ -60,13 +60,16 @@ class PhysicsWorld {
     physics::TurnedBox box;
     float lo[3] = {}, hi[3] = {};
     bool kept = false;
+    bool in_step = false;  // whether it took part in the last step
   };
   std::vector<Bounds> bounds_;  // with colliders_, index for index
-  static Bounds BoundsOf(const physics::TurnedBox& box);
+  // Works out `bounds` for `box`.
+  static void Bound(Bounds& bounds, const physics::TurnedBox& box);
   struct Placed {
-    size_t index;  // in colliders_, the creation order the pairs are reported in
-    float lo;      // on the sweep's axis
-    bool trigger;
+    size_t index = 0;      // in colliders_, the creation order the pairs are reported in
+    float lo = 0, hi = 0;  // on the sweep's axis
+    float lo_across[2] = {}, hi_across[2] = {};  // on the next axis and the one after
+    bool trigger = false;
   };
   using Key = std::pair<uint64_t, uint64_t>;
   struct Pair {
@@ -74,6 +77,12 @@ class PhysicsWorld {
     Key key;
   };
   std::vector<Placed> placed_;  // sorted by lo for the sweep
+  // Whether placed_ holds, in the last step's sorted order along `sorted_axis_`, the very
+  // colliders that take part in this one: then only their lo changed, and colliders move little
+  // from one step to the next, so sorting it again is nearly linear. Cleared when a collider is
+  // made or destroyed; a collider switched on or off is seen by its `in_step`.
+  bool order_kept_ = false;
+  int sorted_axis_ = 0;
   std::vector<Pair> overlapping_;
   // The overlapping pairs at the last step and at this one, by their colliders' ids, sorted.
   std::vector<Key> contacts_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -250,20 +251,23 @@ class TriggerCrowdTest : public PhysicsTest, public ::testing::WithParamInterfac
   }
 
   void Build() {
-    for (int i = 0; i < 90; ++i) {
-      std::string name = "box";
-      name += std::to_string(i);
-      GameObject* go = GameObject::Create(name);
-      Place(go->transform());
-      if (i % 9 == 4 && !boxes_.empty())  // under an earlier, turned and scaled box
-        go->transform().SetParent(&boxes_[static_cast<size_t>(i) / 2]->transform(), false);
-      go->transform().localScale = {Draw(0.5f, 2), Draw(0.5f, 2), 1};
-      auto* box = go->AddComponent<BoxCollider>();
-      box->size = {i % 15 == 0 ? 30.0f : Draw(0.2f, 3), Draw(0.2f, 3), GetParam() == 2 ? 8.0f : 1};
-      box->isTrigger = i % 3 == 0;
-      go->AddComponent<TriggerJournal>(&journal_, go->name());
-      boxes_.push_back(box);
-    }
+    for (int i = 0; i < 90; ++i)
+      MakeBox(i);
+  }
+
+  void MakeBox(int i) {
+    std::string name = "box";
+    name += std::to_string(i);
+    GameObject* go = GameObject::Create(name);
+    Place(go->transform());
+    if (i % 9 == 4 && !boxes_.empty())  // under an earlier, turned and scaled box
+      go->transform().SetParent(&boxes_[static_cast<size_t>(i) / 2]->transform(), false);
+    go->transform().localScale = {Draw(0.5f, 2), Draw(0.5f, 2), 1};
+    auto* box = go->AddComponent<BoxCollider>();
+    box->size = {i % 15 == 0 ? 30.0f : Draw(0.2f, 3), Draw(0.2f, 3), GetParam() == 2 ? 8.0f : 1};
+    box->isTrigger = i % 3 == 0;
+    go->AddComponent<TriggerJournal>(&journal_, go->name());
+    boxes_.push_back(box);
   }
 
   // Spread far along the parameter's axis (x, y or z), so that the sweep's axis differs.
@@ -341,6 +345,44 @@ TEST_P(TriggerCrowdTest, ReportsWhatTryingEveryPairReports) {
         Vector3 p = box->transform().localPosition;
         std::swap(p.x, p.y);
         box->transform().localPosition = p;
+      }
+    }
+  }
+}
+
+// The sweep sorts the last step's order again rather than starting afresh: boxes that drift past
+// their neighbours, triggers that stop being triggers and become them again, boxes destroyed and
+// made between steps, and steps in which nothing changes each report what trying every pair
+// reports.
+TEST_P(TriggerCrowdTest, KeptOrderFollowsDriftTriggersAndBoxesMadeAndDestroyed) {
+  Build();
+  std::vector<std::pair<Collider*, Collider*>> touching;
+  int made = 90;
+  for (int step = 0; step < 16; ++step) {
+    const std::vector<std::string> expected = EveryPair(touching);
+    Tick();
+    EXPECT_EQ(Take(), expected) << "step " << step;
+    switch (step % 4) {
+      case 0:  // most drift by about a box's size, so many pass a neighbour
+        for (size_t i = static_cast<size_t>(step) % 5; i < boxes_.size(); ++i) {
+          Transform& t = boxes_[i]->transform();
+          t.localPosition = t.localPosition.get() + Vector3{Draw(-2, 2), Draw(-2, 2), Draw(-2, 2)};
+        }
+        break;
+      case 1:  // a few triggers change
+        for (size_t i = static_cast<size_t>(step); i < boxes_.size(); i += 7)
+          boxes_[i]->isTrigger = !boxes_[i]->isTrigger;
+        break;
+      case 2:  // nothing changes
+        break;
+      case 3: {  // one goes, one comes
+        size_t gone = static_cast<size_t>(step) * 3 % boxes_.size();
+        while (boxes_[gone]->transform().childCount() > 0)  // its children would go with it
+          gone = (gone + 1) % boxes_.size();
+        Destroy(&boxes_[gone]->gameObject());
+        boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(gone));
+        MakeBox(made++);
+        break;
       }
     }
   }
