@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -37,15 +38,15 @@ struct Vector3 {
 inline bool SameBits(float a, float b) {
   return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
-inline bool SameBits(Vector2 a, Vector2 b) {
-  // Without a branch per component: such answers are asked far more often than they change.
-  return ((std::bit_cast<uint32_t>(a.x) ^ std::bit_cast<uint32_t>(b.x)) |
-          (std::bit_cast<uint32_t>(a.y) ^ std::bit_cast<uint32_t>(b.y))) == 0;
+// The vectors are compared as the bytes they are (they have no padding): read straight from where
+// they lie, as such answers are asked far more often than they change.
+inline bool SameBits(const Vector2& a, const Vector2& b) {
+  static_assert(sizeof(Vector2) == 2 * sizeof(float));
+  return std::memcmp(&a, &b, sizeof(Vector2)) == 0;
 }
-inline bool SameBits(Vector3 a, Vector3 b) {
-  return ((std::bit_cast<uint32_t>(a.x) ^ std::bit_cast<uint32_t>(b.x)) |
-          (std::bit_cast<uint32_t>(a.y) ^ std::bit_cast<uint32_t>(b.y)) |
-          (std::bit_cast<uint32_t>(a.z) ^ std::bit_cast<uint32_t>(b.z))) == 0;
+inline bool SameBits(const Vector3& a, const Vector3& b) {
+  static_assert(sizeof(Vector3) == 3 * sizeof(float));
+  return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
 }
 
 inline float Dot(Vector3 a, Vector3 b) {
