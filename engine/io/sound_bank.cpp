@@ -29,9 +29,13 @@ SoundBank::SoundBank(std::filesystem::path folder)
 const ClipSamples* SoundBank::SamplesOf(const AudioClip& clip) {
   if (clip.path().empty() || folder_.empty())
     return nullptr;
-  auto it = by_path_.find(std::string_view(clip.path()));
-  if (it == by_path_.end())
-    it = by_path_.emplace(std::string_view(clip.path()), Decode(clip.path())).first;
+  auto it = by_path_.find(clip.path());
+  if (it == by_path_.end()) {
+    std::unique_ptr<ClipSamples> recording = Decode(clip.path());
+    auto* kept = static_cast<char*>(pool_.allocate(clip.path().size(), 1));
+    std::copy(clip.path().begin(), clip.path().end(), kept);
+    it = by_path_.emplace(std::string_view(kept, clip.path().size()), std::move(recording)).first;
+  }
   return it->second.get();
 }
 

@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -35,11 +34,6 @@ class SoundBank : public ClipSampleSource {
   const ClipSamples* SamplesOf(const AudioClip& clip) override;
 
  private:
-  struct PathHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
-  };
-
   std::unique_ptr<ClipSamples> Decode(const std::string& path) const;
   // Whether `folder_ / (path + extension)` is a regular file, asked without allocating; nothing
   // when that name is too long to build on the stack.
@@ -47,11 +41,12 @@ class SoundBank : public ClipSampleSource {
 
   std::filesystem::path folder_;
   // The clips' paths and their recordings (null: silence) never leave the bank, so they are
-  // kept in a pool that only grows: its first block is taken here, with the bank.
+  // kept in a pool that only grows: its first block is taken here, with the bank. A path is
+  // looked up as a string_view whose characters the pool holds: a lookup makes no key, and the
+  // standard hash of a string_view lets a map of a few paths be searched by comparing them.
   std::unique_ptr<std::byte[]> first_block_;
   std::pmr::monotonic_buffer_resource pool_;
-  std::pmr::unordered_map<std::pmr::string, std::unique_ptr<ClipSamples>, PathHash, std::equal_to<>>
-      by_path_;
+  std::pmr::unordered_map<std::string_view, std::unique_ptr<ClipSamples>> by_path_;
 };
 
 }  // namespace engine
