@@ -4,7 +4,7 @@
 //
 // The list follows the objects' creation order and each object's component order; it holds
 // disabled and inactive components too, so each caller keeps its own filter. It is good until
-// the next component is added or destroyed: read it, don't hold it across game code.
+// the next component of the type is added or destroyed: read it, don't hold it across game code.
 //
 //   for (Camera* camera : ComponentsOfType<Camera>()) { ... }
 #pragma once
@@ -22,14 +22,16 @@ namespace engine {
 template <class T>
 const std::vector<T*>& ComponentsOfType() {
   struct Cache : World::TypeCache {
+    bool Holds(Component& component) const override {
+      return ComponentAs<T>(&component) != nullptr;
+    }
     std::vector<T*> items;
   };
   World& world = World::Current();
-  std::unique_ptr<World::TypeCache>& slot = world.type_cache(TypeIdOf<T>());
-  if (!slot)
-    slot = std::make_unique<Cache>();
-  Cache& cache = static_cast<Cache&>(*slot);
-  if (cache.generation != world.components_generation()) {
+  Cache& cache = static_cast<Cache&>(world.type_cache(
+      TypeIdOf<T>(),
+      []() -> std::unique_ptr<World::TypeCache> { return std::make_unique<Cache>(); }));
+  if (cache.stale) {
     cache.items.clear();
     for (const auto& object : world.objects()) {
       for (const auto& component : object->components()) {
@@ -37,7 +39,7 @@ const std::vector<T*>& ComponentsOfType() {
           cache.items.push_back(t);
       }
     }
-    cache.generation = world.components_generation();
+    cache.stale = false;
   }
   return cache.items;
 }

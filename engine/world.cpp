@@ -50,15 +50,28 @@ GameObject* World::CreateObject(std::string name, TransformKind kind) {
   return raw;
 }
 
-std::unique_ptr<World::TypeCache>& World::type_cache(size_t slot) {
+World::TypeCache& World::type_cache(size_t slot, std::unique_ptr<TypeCache> (*make)()) {
   if (slot >= type_caches_.size())
     type_caches_.resize(slot + 1);
-  return type_caches_[slot];
+  std::unique_ptr<TypeCache>& cache = type_caches_[slot];
+  if (!cache) {
+    cache = make();
+    made_type_caches_.push_back(cache.get());
+  }
+  return *cache;
+}
+
+void World::TypeCachesSee(Component& component) {
+  for (TypeCache* cache : made_type_caches_) {
+    if (!cache->stale && cache->Holds(component))
+      cache->stale = true;
+  }
 }
 
 void World::ComponentAdded(Component* component) {
   component->order_ = next_component_order_++;
   ++components_generation_;
+  TypeCachesSee(*component);
   LayoutChanges::Count();
   if (!dynamic_cast<Transform*>(component)) {
     components_.entries.push_back({component->order_, component});
@@ -411,6 +424,7 @@ void World::DestroyComponentNow(Component* component) {
     Guarded([&] { component->OnDestroy(); });
   Unlist(component);
   ++components_generation_;
+  TypeCachesSee(*component);
   LayoutChanges::Count();
   auto& list = object.components_;
   auto it = std::find_if(list.begin(), list.end(),
@@ -455,8 +469,10 @@ void World::DestroyObjectTree(GameObject* object) {
     GameObject* go = it->get();
     if (!go)
       continue;
-    for (const auto& c : go->components())
+    for (const auto& c : go->components()) {
       Unlist(c.get());
+      TypeCachesSee(*c);
+    }
     auto owned = std::find_if(objects_.begin(), objects_.end(),
                               [&](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
     if (owned != objects_.end())

@@ -91,20 +91,27 @@ class World {
   size_t component_count() const;
 
   // Moves whenever a component comes or goes, so a list gathered from the objects stays good
-  // while it stands still (engine/components_of_type.h).
+  // while it stands still.
   uint64_t components_generation() const { return components_generation_; }
-  // A list kept for one component type, in the slot the type was given.
+  // A list kept for one component type (engine/components_of_type.h). It goes stale only when a
+  // component it would hold comes or goes: the others change neither its members nor their order
+  // (objects keep their creation order, components theirs).
   struct TypeCache {
     virtual ~TypeCache() = default;
-    uint64_t generation = ~uint64_t{0};
+    // Whether `component` is of the list's type.
+    virtual bool Holds(Component& component) const = 0;
+    bool stale = true;
   };
-  std::unique_ptr<TypeCache>& type_cache(size_t slot);
+  // The list kept in the slot its type was given, made by `make` at the first request.
+  TypeCache& type_cache(size_t slot, std::unique_ptr<TypeCache> (*make)());
 
  private:
   void Awaken(Component* component);
   void Enable(Component* component);
   void Disable(Component* component);
   void DestroyObjectTree(GameObject* object);
+  // Marks stale the kept lists that hold components like `component`, which comes or goes.
+  void TypeCachesSee(Component& component);
   // Takes the top of a dying tree out of its parent's children (or its scene's roots), without
   // the activation hooks a re-parenting would run.
   void Detach(GameObject* root);
@@ -153,8 +160,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   uint64_t next_component_order_ = 0;
   uint64_t components_generation_ = 0;
-  std::vector<std::unique_ptr<TypeCache>> type_caches_;
-  FrameList components_;  // every component but transforms
+  std::vector<std::unique_ptr<TypeCache>> type_caches_;  // by slot, most empty
+  std::vector<TypeCache*> made_type_caches_;             // the lists made, for each change
+  FrameList components_;                                 // every component but transforms
   FrameList fixed_updates_;
   FrameList updates_;
   FrameList late_updates_;
