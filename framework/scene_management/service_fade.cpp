@@ -58,18 +58,15 @@ engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
     cover->background->color = background_color;
 
   // The callback is moved along, not copied: a copy of a lambda's callback allocates.
-  Action finish;
+  Action finish = std::move(callback);
   if (target_alpha > 0.9f) {
-    finish = std::move(callback);
     CallEventBeganToGetDark();
   } else if (target_alpha < 0.1f) {
-    finish = Action::FromLambda([callback = std::move(callback)] {
+    finish = Action::FromLambda([callback = std::move(finish)] {
       if (callback)
         callback();
       CallEventBecameFullyVisible();
     });
-  } else {
-    finish = std::move(callback);
   }
   StopAction();
 
