@@ -53,6 +53,7 @@ void AudioSource::set_clip(std::shared_ptr<AudioClip> clip) {
   delay_us_ = 0;
   position_ = 0;
   clip_ = std::move(clip);
+  Relist();
 }
 
 void AudioSource::set_volume(float volume) {
@@ -88,6 +89,7 @@ void AudioSource::PlayDelayed(double delay) {
   delay_us_ = delay > 0 ? ToMicroseconds(delay) : 0;
   if (delay_us_ == 0)
     system_->clipHistory().Began(clip_->name());
+  Relist();
 }
 
 void AudioSource::Stop() {
@@ -96,15 +98,18 @@ void AudioSource::Stop() {
   delay_us_ = 0;
   position_ = 0;
   one_shots_.clear();
+  Relist();
 }
 
 void AudioSource::Pause() {
   if (isPlaying())
     paused_ = true;
+  Relist();
 }
 
 void AudioSource::UnPause() {
   paused_ = false;
+  Relist();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -119,6 +124,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   system_->clipHistory().Began(clip->name());
   // NaN fails the comparison and is taken as silence.
   one_shots_.push_back({std::move(clip), start, volumeScale > 0 ? volumeScale : 0});
+  Relist();
 }
 
 bool AudioSource::IsPlayingClip(std::string_view clip_name) const {

@@ -100,6 +100,12 @@ class AudioSource : public Cloneable<AudioSource> {
   // `listener_paused`.
   void Advance(int64_t game_delta_us, bool listener_paused);
   void AdvanceClip(int64_t delta_us);
+  // Every change of what isPlaying() answers, but the audio phase's own, ends here: the system
+  // keeps the playing sources apart so that a frame walks those alone.
+  void Relist() {
+    if (isPlaying() != listed_)
+      system_->Relist(this);
+  }
 
   AudioSystem* system_;  // the engine's, which outlives its objects
   std::shared_ptr<AudioClip> clip_;
@@ -109,6 +115,8 @@ class AudioSource : public Cloneable<AudioSource> {
   double position_ = 0;   // samples into the clip
   int64_t delay_us_ = 0;  // game time before a delayed play begins
   std::vector<OneShot> one_shots_;
+  uint64_t serial_ = 0;  // the source's place in creation order, given by the system
+  bool listed_ = false;  // among the system's playing sources
 };
 
 }  // namespace engine

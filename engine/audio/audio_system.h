@@ -24,7 +24,7 @@ class AudioSystem {
  public:
   // The running engine's AudioSystem.
   static AudioSystem& Current() { return engine::Current<AudioSystem>::Get(); }
-  AudioSystem() = default;
+  AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -43,12 +43,18 @@ class AudioSystem {
 
  private:
   friend class AudioSource;
-  void Register(AudioSource* source) { sources_.push_back(source); }
+  void Register(AudioSource* source);
   void Unregister(AudioSource* source);
+  // Puts `source` among the playing sources, or takes it out, as its listing says it is not.
+  void Relist(AudioSource* source);
 
   bool listener_paused_ = false;
   float listener_volume_ = 1;
   std::vector<AudioSource*> sources_;  // in creation order
+  // Those of sources_ that play, in the same order: a frame mixes and advances only these, in
+  // the order it always did (the mix's sums depend on it). Most sources are silent most frames.
+  std::vector<AudioSource*> playing_;
+  uint64_t next_serial_ = 0;
   ClipHistory clip_history_;
   AudioMixer mixer_;
 };
