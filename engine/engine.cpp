@@ -39,16 +39,8 @@ Engine::Engine(EngineOptions options)
   http_.set_timing(options_.network_timing);
   audio_.mixer().setSampleSource(&sounds_);
   http_.TrustCertificateFile(options_.trusted_certificate_file);
-  animator_controllers_.set_source([this](std::string_view name) -> Result<AnimatorController> {
-    const std::string path = "Animators/" + std::string(name);
-    auto record = resources_.LoadRecord(path);
-    if (!record)
-      return record.error();
-    Result<AnimatorController> read = ReadAnimatorController(*record);
-    if (!read)
-      return Error{read.error().code, "record " + path + ": " + read.error().message};
-    return read;
-  });
+  animator_controllers_.set_source(
+      [this](std::string_view name) { return LoadAnimatorController(resources_, name); });
   Log::SetTimeSource([this] { return ToSeconds(clock_.unscaled_time_us()); });
 }
 

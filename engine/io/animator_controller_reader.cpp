@@ -3,10 +3,46 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/json_view.h"
+#include "engine/io/resources.h"
+
 namespace engine {
 namespace {
 
 using nlohmann::json;
+
+// A value of a parsed nlohmann record, seen as a JsonView::Ref is: the reading below is written
+// once for both.
+class DomRef {
+ public:
+  DomRef() = default;
+  explicit DomRef(const json* value) : value_(value) {}
+  explicit operator bool() const { return value_ != nullptr; }
+  bool is_null() const { return value_->is_null(); }
+  bool is_boolean() const { return value_->is_boolean(); }
+  bool is_string() const { return value_->is_string(); }
+  bool is_array() const { return value_->is_array(); }
+  bool is_object() const { return value_->is_object(); }
+  bool is_number() const { return value_->is_number(); }
+  bool is_number_integer() const { return value_->is_number_integer(); }
+  bool boolean() const { return value_->get<bool>(); }
+  double number() const { return value_->get<double>(); }
+  std::string_view text() const { return value_->get_ref<const std::string&>(); }
+  size_t size() const { return value_->size(); }
+  DomRef operator[](size_t index) const { return DomRef(&(*value_)[index]); }
+  DomRef Find(const char* key) const {
+    auto it = value_->find(key);
+    return it == value_->end() ? DomRef() : DomRef(&*it);
+  }
+  template <class F>
+  void EachMember(F&& visit) const {
+    for (const auto& [key, value] : value_->items())
+      visit(std::string_view(key), DomRef(&value));
+  }
+
+ private:
+  const json* value_ = nullptr;
+};
 
 // A field of the wrong kind: where it is and what it should be.
 struct ShapeError {
@@ -17,19 +53,21 @@ struct ShapeError {
   throw ShapeError{path + " " + what};
 }
 
-const json* Field(const json& object, const char* key) {
-  auto it = object.find(key);
-  return it == object.end() || it->is_null() ? nullptr : &*it;
+// The field, none when it is missing or null. `V` is DomRef or JsonView::Ref.
+template <class V>
+V Field(V object, const char* key) {
+  V field = object.Find(key);
+  return field && !field.is_null() ? field : V();
 }
 
-std::string Text(const json& object, const char* key, const std::string& path,
-                 std::string fallback = {}) {
-  const json* field = Field(object, key);
+template <class V>
+std::string Text(V object, const char* key, const std::string& path, std::string fallback = {}) {
+  const V field = Field(object, key);
   if (!field)
     return fallback;
-  if (!field->is_string())
+  if (!field.is_string())
     Fail(path + "." + key, "is not a text");
-  return field->get<std::string>();
+  return std::string(field.text());
 }
 
 // The range a number field may hold. The bounds keep the animator's microsecond clocks (a time
@@ -57,39 +95,45 @@ double Bounded(double value, Range range, const std::string& path) {
   return value;
 }
 
-double Number(const json& object, const char* key, const std::string& path, double fallback,
-              Range range) {
-  const json* field = Field(object, key);
+template <class V>
+double Number(V object, const char* key, const std::string& path, double fallback, Range range) {
+  const V field = Field(object, key);
   if (!field)
     return fallback;
-  if (field->is_boolean())
-    return field->get<bool>() ? 1 : 0;
-  if (!field->is_number())
+  if (field.is_boolean())
+    return field.boolean() ? 1 : 0;
+  if (!field.is_number())
     Fail(path + "." + key, "is not a number");
-  return Bounded(field->get<double>(), range, path + "." + key);
+  return Bounded(field.number(), range, path + "." + key);
 }
 
-bool Flag(const json& object, const char* key, const std::string& path) {
-  const json* field = Field(object, key);
+template <class V>
+bool Flag(V object, const char* key, const std::string& path) {
+  const V field = Field(object, key);
   if (!field)
     return false;
-  if (!field->is_boolean())
+  if (!field.is_boolean())
     Fail(path + "." + key, "is not true or false");
-  return field->get<bool>();
+  return field.boolean();
 }
 
-// The list under `key` (empty when there is none); `path` names the list in errors.
-const json& Each(const json& object, const char* key, const std::string& path) {
-  static const json kNone = json::array();
-  const json* field = Field(object, key);
-  if (!field)
-    return kNone;
-  if (!field->is_array())
+// The list under `key` (none when there is none: read as empty); `path` names the list in
+// errors.
+template <class V>
+V Each(V object, const char* key, const std::string& path) {
+  const V field = Field(object, key);
+  if (field && !field.is_array())
     Fail(path, "is not a list");
-  return *field;
+  return field;
 }
 
-void ExpectObject(const json& value, const std::string& path) {
+template <class V>
+size_t SizeOf(V list) {
+  return list ? list.size() : 0;
+}
+
+template <class V>
+void ExpectObject(V value, const std::string& path) {
   if (!value.is_object())
     Fail(path, "is not an object");
 }
@@ -119,42 +163,44 @@ AnimatorConditionMode ConditionMode(const std::string& name, const std::string& 
   Fail(path, "is \"" + name + "\", not one of if, ifNot, greater, less, equals, notEqual");
 }
 
-MessageArgument Argument(const json& event, const std::string& path) {
-  const json* field = Field(event, "argument");
+template <class V>
+MessageArgument Argument(V event, const std::string& path) {
+  const V field = Field(event, "argument");
   if (!field)
     return {};
-  if (field->is_number_integer())
-    return static_cast<int>(Bounded(field->get<double>(), kValue, path + ".argument"));
-  if (field->is_number())
-    return static_cast<float>(Bounded(field->get<double>(), kValue, path + ".argument"));
-  if (field->is_string())
-    return field->get<std::string>();
+  if (field.is_number_integer())
+    return static_cast<int>(Bounded(field.number(), kValue, path + ".argument"));
+  if (field.is_number())
+    return static_cast<float>(Bounded(field.number(), kValue, path + ".argument"));
+  if (field.is_string())
+    return std::string(field.text());
   Fail(path + ".argument", "is not a number or a text");
 }
 
 // Reads each object of the list under `key` with read(object, its place).
-template <class F>
-void EachObject(const json& owner, const char* key, const std::string& owner_path, F&& read) {
+template <class V, class F>
+void EachObject(V owner, const char* key, const std::string& owner_path, F&& read) {
   const std::string list_path = owner_path.empty() ? key : owner_path + "." + key;
-  const json& list = Each(owner, key, list_path);
-  for (size_t i = 0; i < list.size(); ++i) {
+  const V list = Each(owner, key, list_path);
+  for (size_t i = 0; i < SizeOf(list); ++i) {
     const std::string path = list_path + "[" + std::to_string(i) + "]";
     ExpectObject(list[i], path);
     read(list[i], path);
   }
 }
 
-std::vector<AnimatorTransition> Transitions(const json& owner, const char* key,
+template <class V>
+std::vector<AnimatorTransition> Transitions(V owner, const char* key,
                                             const std::string& owner_path) {
   std::vector<AnimatorTransition> transitions;
-  EachObject(owner, key, owner_path, [&](const json& value, const std::string& path) {
+  EachObject(owner, key, owner_path, [&](V value, const std::string& path) {
     AnimatorTransition t;
     t.to = Text(value, "to", path);
     if (Field(value, "exitTime"))
       t.exit_time = Number(value, "exitTime", path, 0, kPasses);
     t.duration = Number(value, "duration", path, 0, kSeconds);
     t.can_transition_to_self = Flag(value, "canTransitionToSelf", path);
-    EachObject(value, "conditions", path, [&](const json& item, const std::string& cpath) {
+    EachObject(value, "conditions", path, [&](V item, const std::string& cpath) {
       AnimatorCondition condition;
       condition.parameter = Text(item, "parameter", cpath);
       condition.mode = ConditionMode(Text(item, "mode", cpath, "if"), cpath + ".mode");
@@ -166,11 +212,12 @@ std::vector<AnimatorTransition> Transitions(const json& owner, const char* key,
   return transitions;
 }
 
-AnimatorController Read(const json& record) {
+template <class V>
+AnimatorController Read(V record) {
   ExpectObject(record, "the record");
   AnimatorController controller;
 
-  EachObject(record, "parameters", "", [&](const json& value, const std::string& path) {
+  EachObject(record, "parameters", "", [&](V value, const std::string& path) {
     AnimatorParameter parameter;
     parameter.name = Text(value, "name", path);
     parameter.type = ParameterType(Text(value, "type", path, "bool"), path + ".type");
@@ -178,36 +225,38 @@ AnimatorController Read(const json& record) {
     controller.parameters.push_back(std::move(parameter));
   });
 
-  if (const json* clips = Field(record, "clips")) {
-    ExpectObject(*clips, "clips");
-    for (const auto& [name, value] : clips->items()) {
-      const std::string path = "clips." + name;
+  if (const V clips = Field(record, "clips")) {
+    ExpectObject(clips, "clips");
+    clips.EachMember([&](std::string_view name, V value) {
+      const std::string path = "clips." + std::string(name);
       ExpectObject(value, path);
       AnimationClip clip;
-      clip.name = name;
+      clip.name = std::string(name);
       clip.length = Number(value, "length", path, 0, kSeconds);
       clip.loop = Flag(value, "loop", path);
-      EachObject(value, "events", path, [&](const json& event, const std::string& epath) {
+      EachObject(value, "events", path, [&](V event, const std::string& epath) {
         clip.events.push_back({Number(event, "time", epath, 0, kSeconds),
                                Text(event, "function", epath), Argument(event, epath)});
       });
       // Opacity keys: [time, value] pairs.
       const std::string opath = path + ".opacity";
-      for (const json& key : Each(value, "opacity", opath)) {
+      const V keys = Each(value, "opacity", opath);
+      for (size_t i = 0; i < SizeOf(keys); ++i) {
+        const V key = keys[i];
         if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
           Fail(opath, "holds a key that is not a pair of numbers [time, opacity]");
-        clip.opacity.push_back({Bounded(key[0].get<double>(), kSeconds, opath),
-                                static_cast<float>(Bounded(key[1].get<double>(), {0, 1}, opath))});
+        clip.opacity.push_back({Bounded(key[0].number(), kSeconds, opath),
+                                static_cast<float>(Bounded(key[1].number(), {0, 1}, opath))});
       }
       controller.clips.push_back(std::move(clip));
-    }
+    });
   }
 
-  EachObject(record, "layers", "", [&](const json& value, const std::string& path) {
+  EachObject(record, "layers", "", [&](V value, const std::string& path) {
     AnimatorLayer layer;
     layer.name = Text(value, "name", path, "Layer " + std::to_string(controller.layers.size()));
     layer.default_state = Text(value, "default", path);
-    EachObject(value, "states", path, [&](const json& item, const std::string& spath) {
+    EachObject(value, "states", path, [&](V item, const std::string& spath) {
       AnimatorState state;
       state.name = Text(item, "name", spath);
       state.clip = Text(item, "clip", spath);
@@ -221,14 +270,42 @@ AnimatorController Read(const json& record) {
   return controller;
 }
 
-}  // namespace
-
-Result<AnimatorController> ReadAnimatorController(const json& record) {
+template <class V>
+Result<AnimatorController> ReadChecked(V record) {
   try {
     return Read(record);
   } catch (const ShapeError& e) {
     return Error{ErrorCode::Corrupt, e.message};
   }
+}
+
+}  // namespace
+
+Result<AnimatorController> ReadAnimatorController(const json& record) {
+  return ReadChecked(DomRef(&record));
+}
+
+Result<AnimatorController> ReadAnimatorControllerText(std::string_view text) {
+  const std::optional<JsonView> view = JsonView::Parse(text);
+  if (!view)
+    return Error{ErrorCode::Corrupt, "the record is not valid JSON"};
+  return ReadChecked(view->root());
+}
+
+Result<AnimatorController> LoadAnimatorController(const Resources& resources,
+                                                  std::string_view name) {
+  const std::string path = "Animators/" + std::string(name);
+  auto text = resources.LoadText(path + ".json");
+  if (!text)
+    return text.error();
+  const std::optional<JsonView> view = JsonView::Parse(*text);
+  // The words of Resources::LoadRecord for a record that is not JSON.
+  if (!view)
+    return Error{ErrorCode::Corrupt, "record " + path + " is not valid JSON"};
+  Result<AnimatorController> read = ReadChecked(view->root());
+  if (!read)
+    return Error{read.error().code, "record " + path + ": " + read.error().message};
+  return read;
 }
 
 }  // namespace engine

@@ -32,12 +32,24 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 #include "engine/animator_controller.h"
 #include "engine/result.h"
 
 namespace engine {
 
+class Resources;
+
+// Reads a record already parsed.
 Result<AnimatorController> ReadAnimatorController(const nlohmann::json& record);
+// Reads a record's text, which a JsonView (engine/io/json_view.h) parses: the same answer as
+// parsing it with nlohmann and reading that, without building nlohmann's tree.
+Result<AnimatorController> ReadAnimatorControllerText(std::string_view text);
+// Reads the packaged record "Animators/<name>" with the same errors as
+// Resources::LoadRecord("Animators/<name>") and then ReadAnimatorController, the shape errors
+// prefixed with "record Animators/<name>: ".
+Result<AnimatorController> LoadAnimatorController(const Resources& resources,
+                                                  std::string_view name);
 
 }  // namespace engine
