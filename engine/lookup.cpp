@@ -17,13 +17,13 @@ bool Dying(const GameObject& object) {
 template <class Match>
 std::vector<GameObject*> Collect(FindObjectsInactive inactive, Match&& match) {
   std::vector<GameObject*> found;
+  // The match first: it is the cheapest test and the one most objects fail.
   for (const auto& object : World::Current().objects()) {
-    if (Dying(*object))
+    if (!match(*object) || Dying(*object))
       continue;
     if (inactive == FindObjectsInactive::Exclude && !object->activeInHierarchy())
       continue;
-    if (match(*object))
-      found.push_back(object.get());
+    found.push_back(object.get());
   }
   return found;
 }

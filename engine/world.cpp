@@ -465,6 +465,21 @@ void World::DestroyObjectTree(GameObject* object) {
   }
   if (GameObject* root = handles.front().get())
     Detach(root);
+  // Objects are listed as they are made, a parent before its children, so in this order (the
+  // tree's last first) each one is most often listed just before the one erased before it: the
+  // search starts there and goes back, then looks at the rest.
+  size_t hint = objects_.size();
+  const auto owned_at = [&](const GameObject* go) {
+    for (size_t i = hint; i-- > 0;) {
+      if (objects_[i].get() == go)
+        return i;
+    }
+    for (size_t i = hint; i < objects_.size(); ++i) {
+      if (objects_[i].get() == go)
+        return i;
+    }
+    return objects_.size();
+  };
   for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
     GameObject* go = it->get();
     if (!go)
@@ -473,10 +488,10 @@ void World::DestroyObjectTree(GameObject* object) {
       Unlist(c.get());
       TypeCachesSee(*c);
     }
-    auto owned = std::find_if(objects_.begin(), objects_.end(),
-                              [&](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
-    if (owned != objects_.end())
-      objects_.erase(owned);
+    if (const size_t owned = owned_at(go); owned < objects_.size()) {
+      hint = owned;
+      objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(owned));
+    }
   }
   ++components_generation_;
   LayoutChanges::Count();

@@ -15,13 +15,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Engine& engine = fuzz::Engine();
   const nlohmann::json record =
       nlohmann::json::parse(data, data + size, /*callback=*/nullptr, /*allow_exceptions=*/false);
-  if (record.is_discarded())
-    return 0;
-  engine::Result<engine::AnimatorController> read = engine::ReadAnimatorController(record);
-  if (!read) {
-    FUZZ_CHECK(!read.error().message.empty());
+  // The text read straight answers as the record parsed by nlohmann and then read.
+  const engine::Result<engine::AnimatorController> straight =
+      engine::ReadAnimatorControllerText(fuzz::Text(data, size));
+  if (record.is_discarded()) {
+    FUZZ_CHECK(!straight);
     return 0;
   }
+  engine::Result<engine::AnimatorController> read = engine::ReadAnimatorController(record);
+  FUZZ_CHECK(static_cast<bool>(straight) == static_cast<bool>(read));
+  if (!read) {
+    FUZZ_CHECK(!read.error().message.empty());
+    FUZZ_CHECK(straight.error().message == read.error().message);
+    return 0;
+  }
+  FUZZ_CHECK(straight->parameters.size() == read->parameters.size());
+  FUZZ_CHECK(straight->clips.size() == read->clips.size());
+  for (size_t i = 0; i < read->clips.size(); ++i) {
+    FUZZ_CHECK(straight->clips[i].name == read->clips[i].name);
+    FUZZ_CHECK(straight->clips[i].length == read->clips[i].length);
+    FUZZ_CHECK(straight->clips[i].events.size() == read->clips[i].events.size());
+  }
+  FUZZ_CHECK(straight->layers.size() == read->layers.size());
+  for (size_t i = 0; i < read->layers.size(); ++i)
+    FUZZ_CHECK(straight->layers[i].states.size() == read->layers[i].states.size());
   read->name = "Fuzzed";
   const std::shared_ptr<const engine::AnimatorController> controller =
       engine::LinkController(std::move(*read));

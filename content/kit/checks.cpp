@@ -34,8 +34,7 @@ bool Require(bool holds, std::string_view scene, std::string_view what) {
 bool CheckControllers(std::string_view scene, const std::vector<std::string>& controllers) {
   for (const std::string& controller : controllers) {
     // Asked of the packaged files first, so a missing one is this line alone.
-    const bool packaged = static_cast<bool>(
-        engine::Resources::Current().LoadText("Animators/" + controller + ".json"));
+    const bool packaged = engine::Resources::Current().HasText("Animators/" + controller + ".json");
     if (!packaged || !engine::AnimatorControllers::Current().Get(controller))
       return Missing(scene, "animator controller", controller);
   }

@@ -49,8 +49,34 @@ struct ShapeError {
   std::string message;
 };
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what) {
-  throw ShapeError{path + " " + what};
+// Where a value stands in the record ("layers[0].states[1]"), spelled out only for an error:
+// the places of a record's values are many, its errors one at most.
+class Place {
+ public:
+  explicit Place(const char* root) : key_(root) {}
+  // A member's place: "<parent>.<key>", or "<key>" under the empty root.
+  Place(const Place& parent, std::string_view key) : parent_(&parent), key_(key) {}
+  // An element's place: "<parent>[<index>]".
+  Place(const Place& parent, size_t index) : parent_(&parent), index_(index), is_index_(true) {}
+
+  std::string Text() const {
+    if (!parent_)
+      return std::string(key_);
+    std::string text = parent_->Text();
+    if (is_index_)
+      return text + "[" + std::to_string(index_) + "]";
+    return text.empty() ? std::string(key_) : text + "." + std::string(key_);
+  }
+
+ private:
+  const Place* parent_ = nullptr;
+  std::string_view key_;
+  size_t index_ = 0;
+  bool is_index_ = false;
+};
+
+[[noreturn]] void Fail(const Place& place, const std::string& what) {
+  throw ShapeError{place.Text() + " " + what};
 }
 
 // The field, none when it is missing or null. `V` is DomRef or JsonView::Ref.
@@ -61,12 +87,12 @@ V Field(V object, const char* key) {
 }
 
 template <class V>
-std::string Text(V object, const char* key, const std::string& path, std::string fallback = {}) {
+std::string Text(V object, const char* key, const Place& path, std::string fallback = {}) {
   const V field = Field(object, key);
   if (!field)
     return fallback;
   if (!field.is_string())
-    Fail(path + "." + key, "is not a text");
+    Fail(Place(path, key), "is not a text");
   return std::string(field.text());
 }
 
@@ -87,7 +113,7 @@ std::string NumberText(double value) {
   return text;
 }
 
-double Bounded(double value, Range range, const std::string& path) {
+double Bounded(double value, Range range, const Place& path) {
   if (!(value >= range.lowest && value <= range.highest)) {
     Fail(path, "is " + NumberText(value) + ", out of range " + NumberText(range.lowest) + " to " +
                    NumberText(range.highest));
@@ -96,31 +122,31 @@ double Bounded(double value, Range range, const std::string& path) {
 }
 
 template <class V>
-double Number(V object, const char* key, const std::string& path, double fallback, Range range) {
+double Number(V object, const char* key, const Place& path, double fallback, Range range) {
   const V field = Field(object, key);
   if (!field)
     return fallback;
   if (field.is_boolean())
     return field.boolean() ? 1 : 0;
   if (!field.is_number())
-    Fail(path + "." + key, "is not a number");
-  return Bounded(field.number(), range, path + "." + key);
+    Fail(Place(path, key), "is not a number");
+  return Bounded(field.number(), range, Place(path, key));
 }
 
 template <class V>
-bool Flag(V object, const char* key, const std::string& path) {
+bool Flag(V object, const char* key, const Place& path) {
   const V field = Field(object, key);
   if (!field)
     return false;
   if (!field.is_boolean())
-    Fail(path + "." + key, "is not true or false");
+    Fail(Place(path, key), "is not true or false");
   return field.boolean();
 }
 
 // The list under `key` (none when there is none: read as empty); `path` names the list in
 // errors.
 template <class V>
-V Each(V object, const char* key, const std::string& path) {
+V Each(V object, const char* key, const Place& path) {
   const V field = Field(object, key);
   if (field && !field.is_array())
     Fail(path, "is not a list");
@@ -133,12 +159,12 @@ size_t SizeOf(V list) {
 }
 
 template <class V>
-void ExpectObject(V value, const std::string& path) {
+void ExpectObject(V value, const Place& path) {
   if (!value.is_object())
     Fail(path, "is not an object");
 }
 
-AnimatorParameterType ParameterType(const std::string& name, const std::string& path) {
+AnimatorParameterType ParameterType(const std::string& name, const Place& path) {
   if (name == "float")
     return AnimatorParameterType::Float;
   if (name == "int")
@@ -150,7 +176,7 @@ AnimatorParameterType ParameterType(const std::string& name, const std::string& 
   Fail(path, "is \"" + name + "\", not one of float, int, bool, trigger");
 }
 
-AnimatorConditionMode ConditionMode(const std::string& name, const std::string& path) {
+AnimatorConditionMode ConditionMode(const std::string& name, const Place& path) {
   static const std::pair<const char*, AnimatorConditionMode> kModes[] = {
       {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
       {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
@@ -164,46 +190,45 @@ AnimatorConditionMode ConditionMode(const std::string& name, const std::string& 
 }
 
 template <class V>
-MessageArgument Argument(V event, const std::string& path) {
+MessageArgument Argument(V event, const Place& path) {
   const V field = Field(event, "argument");
   if (!field)
     return {};
   if (field.is_number_integer())
-    return static_cast<int>(Bounded(field.number(), kValue, path + ".argument"));
+    return static_cast<int>(Bounded(field.number(), kValue, Place(path, "argument")));
   if (field.is_number())
-    return static_cast<float>(Bounded(field.number(), kValue, path + ".argument"));
+    return static_cast<float>(Bounded(field.number(), kValue, Place(path, "argument")));
   if (field.is_string())
     return std::string(field.text());
-  Fail(path + ".argument", "is not a number or a text");
+  Fail(Place(path, "argument"), "is not a number or a text");
 }
 
 // Reads each object of the list under `key` with read(object, its place).
 template <class V, class F>
-void EachObject(V owner, const char* key, const std::string& owner_path, F&& read) {
-  const std::string list_path = owner_path.empty() ? key : owner_path + "." + key;
+void EachObject(V owner, const char* key, const Place& owner_path, F&& read) {
+  const Place list_path(owner_path, key);
   const V list = Each(owner, key, list_path);
   for (size_t i = 0; i < SizeOf(list); ++i) {
-    const std::string path = list_path + "[" + std::to_string(i) + "]";
+    const Place path(list_path, i);
     ExpectObject(list[i], path);
     read(list[i], path);
   }
 }
 
 template <class V>
-std::vector<AnimatorTransition> Transitions(V owner, const char* key,
-                                            const std::string& owner_path) {
+std::vector<AnimatorTransition> Transitions(V owner, const char* key, const Place& owner_path) {
   std::vector<AnimatorTransition> transitions;
-  EachObject(owner, key, owner_path, [&](V value, const std::string& path) {
+  EachObject(owner, key, owner_path, [&](V value, const Place& path) {
     AnimatorTransition t;
     t.to = Text(value, "to", path);
     if (Field(value, "exitTime"))
       t.exit_time = Number(value, "exitTime", path, 0, kPasses);
     t.duration = Number(value, "duration", path, 0, kSeconds);
     t.can_transition_to_self = Flag(value, "canTransitionToSelf", path);
-    EachObject(value, "conditions", path, [&](V item, const std::string& cpath) {
+    EachObject(value, "conditions", path, [&](V item, const Place& cpath) {
       AnimatorCondition condition;
       condition.parameter = Text(item, "parameter", cpath);
-      condition.mode = ConditionMode(Text(item, "mode", cpath, "if"), cpath + ".mode");
+      condition.mode = ConditionMode(Text(item, "mode", cpath, "if"), Place(cpath, "mode"));
       condition.threshold = Number(item, "threshold", cpath, 0, kValue);
       t.conditions.push_back(std::move(condition));
     });
@@ -214,32 +239,33 @@ std::vector<AnimatorTransition> Transitions(V owner, const char* key,
 
 template <class V>
 AnimatorController Read(V record) {
-  ExpectObject(record, "the record");
+  ExpectObject(record, Place("the record"));
   AnimatorController controller;
 
-  EachObject(record, "parameters", "", [&](V value, const std::string& path) {
+  EachObject(record, "parameters", Place(""), [&](V value, const Place& path) {
     AnimatorParameter parameter;
     parameter.name = Text(value, "name", path);
-    parameter.type = ParameterType(Text(value, "type", path, "bool"), path + ".type");
+    parameter.type = ParameterType(Text(value, "type", path, "bool"), Place(path, "type"));
     parameter.default_value = Number(value, "default", path, 0, kValue);
     controller.parameters.push_back(std::move(parameter));
   });
 
   if (const V clips = Field(record, "clips")) {
-    ExpectObject(clips, "clips");
+    const Place clips_path("clips");
+    ExpectObject(clips, clips_path);
     clips.EachMember([&](std::string_view name, V value) {
-      const std::string path = "clips." + std::string(name);
+      const Place path(clips_path, name);
       ExpectObject(value, path);
       AnimationClip clip;
       clip.name = std::string(name);
       clip.length = Number(value, "length", path, 0, kSeconds);
       clip.loop = Flag(value, "loop", path);
-      EachObject(value, "events", path, [&](V event, const std::string& epath) {
+      EachObject(value, "events", path, [&](V event, const Place& epath) {
         clip.events.push_back({Number(event, "time", epath, 0, kSeconds),
                                Text(event, "function", epath), Argument(event, epath)});
       });
       // Opacity keys: [time, value] pairs.
-      const std::string opath = path + ".opacity";
+      const Place opath(path, "opacity");
       const V keys = Each(value, "opacity", opath);
       for (size_t i = 0; i < SizeOf(keys); ++i) {
         const V key = keys[i];
@@ -252,11 +278,12 @@ AnimatorController Read(V record) {
     });
   }
 
-  EachObject(record, "layers", "", [&](V value, const std::string& path) {
+  EachObject(record, "layers", Place(""), [&](V value, const Place& path) {
     AnimatorLayer layer;
-    layer.name = Text(value, "name", path, "Layer " + std::to_string(controller.layers.size()));
+    layer.name = Field(value, "name") ? Text(value, "name", path)
+                                      : "Layer " + std::to_string(controller.layers.size());
     layer.default_state = Text(value, "default", path);
-    EachObject(value, "states", path, [&](V item, const std::string& spath) {
+    EachObject(value, "states", path, [&](V item, const Place& spath) {
       AnimatorState state;
       state.name = Text(item, "name", spath);
       state.clip = Text(item, "clip", spath);

@@ -230,11 +230,17 @@ class JsonView::Parser {
         return true;
       }
     }
-    // strtod, with the point of the C locale in place, as nlohmann reads the others.
-    number_.assign(first, last);
-    const char point = *std::localeconv()->decimal_point;
-    std::replace(number_.begin(), number_.end(), '.', point);
-    const double value = std::strtod(number_.c_str(), nullptr);
+    // The others as strtod reads them (nlohmann's way, with the locale's decimal point put in):
+    // from_chars rounds as correctly, so where it reads the whole number it gives the same
+    // double; what it refuses (a number out of a double's range) goes to strtod itself.
+    double value = 0;
+    if (auto [end, error] = std::from_chars(first, last, value);
+        error != std::errc() || end != last) {
+      number_.assign(first, last);
+      const char point = *std::localeconv()->decimal_point;
+      std::replace(number_.begin(), number_.end(), '.', point);
+      value = std::strtod(number_.c_str(), nullptr);
+    }
     if (!std::isfinite(value))
       return false;
     view_.nodes_[Add(Kind::Float)].floating = value;

@@ -1,9 +1,8 @@
 #include "engine/io/resources.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/game_object.h"
 #include "engine/io/clip_catalog.h"
@@ -15,19 +14,42 @@ namespace engine {
 
 Resources::Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+namespace {
+
+// The file opened for reading as std::ifstream opens it (fopen in "rb"), closed at the end.
+struct OpenFile {
+  explicit OpenFile(const std::filesystem::path& file) : handle(std::fopen(file.c_str(), "rb")) {}
+  ~OpenFile() {
+    if (handle)
+      std::fclose(handle);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  std::FILE* handle;
+};
+
+}  // namespace
+
 Result<std::string> Resources::LoadText(std::string_view path) const {
   if (folder_.empty())
     return Error{ErrorCode::NotFound,
                  "no resource at " + std::string(path) + " (no resources folder)"};
   const std::filesystem::path file = folder_ / std::filesystem::path(std::string(path));
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
+  // Read with stdio rather than streams, which cost far more to set up than a small file to
+  // read. As with a stream's copy, a read that fails (a folder opens but does not read) ends
+  // the text where it failed.
+  OpenFile in(file);
+  if (!in.handle)
     return Error{ErrorCode::NotFound, "no resource at " + file.string()};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad())
-    return Error{ErrorCode::IoError, "cannot read " + file.string()};
-  return text.str();
+  std::string text;
+  char buffer[16384];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.handle)) > 0;)
+    text.append(buffer, got);
+  return text;
+}
+
+bool Resources::HasText(std::string_view path) const {
+  return !folder_.empty() && OpenFile(folder_ / std::filesystem::path(std::string(path))).handle;
 }
 
 Result<std::string> Resources::LoadTextAsset(std::string_view path) const {

@@ -170,6 +170,23 @@ TEST(JsonView, TakesAndReadsTextsAsNlohmannDoes) {
   };
   for (const std::string& text : cases)
     ExpectReadAsNlohmann(text);
+  // Numbers of every length and size, tiny and huge ones near a double's ends among them.
+  std::mt19937 random(11);
+  for (int i = 0; i < 3000; ++i) {
+    std::ostringstream number;
+    number << '[' << (random() % 2 ? "-" : "");
+    const unsigned digits = 1 + random() % 30;
+    const unsigned point = random() % 2 ? random() % digits : digits;
+    for (unsigned d = 0; d < digits; ++d) {
+      if (d == point && d > 0)
+        number << '.';
+      number << (d == 0 ? 1 + random() % 9 : random() % 10);
+    }
+    if (random() % 3)
+      number << 'e' << static_cast<int>(random() % 680) - 340;
+    number << ']';
+    ExpectReadAsNlohmann(number.str());
+  }
   // Nesting too deep for a reader that recurses (this test's own comparison included).
   for (const std::string& text :
        {std::string(200000, '[') + std::string(200000, ']'), std::string(200000, '['),
