@@ -17,6 +17,9 @@ GameObject::GameObject(std::string name, TransformKind kind) : name_(std::move(n
   }
   transform_ = transform.get();
   transform_->game_object_ = this;
+  // Room for the few components most objects get, so that adding them does not grow the list
+  // one step at a time.
+  components_.reserve(4);
   components_.push_back(std::move(transform));
 }
 

@@ -190,11 +190,13 @@ void World::EndConstruction() {
     if (GameObject* object = handle.get())
       object->under_construction_ = false;
   }
+  // One list for every object's components, filled anew for each (a nested build has its own).
+  std::vector<Component*> components;
   for (const Handle<GameObject>& handle : built) {
     GameObject* object = handle.get();
     if (!object || !object->activeInHierarchy())
       continue;
-    std::vector<Component*> components;
+    components.clear();
     for (const auto& c : object->components())
       components.push_back(c.get());
     for (Component* c : components) {
@@ -443,13 +445,16 @@ void World::DestroyObjectTree(GameObject* object) {
   std::vector<GameObject*> tree;
   CollectTree(object, tree);
   std::vector<Handle<GameObject>> handles(tree.begin(), tree.end());
+  // One list for every object's components, filled anew for each (a nested destruction has its
+  // own).
+  std::vector<Handle<Component>> components;
   for (const Handle<GameObject>& handle : handles) {
     GameObject* go = handle.get();
     if (!go)
       continue;
     go->destroy_requested_ = true;
     LayoutChanges::Count();
-    std::vector<Handle<Component>> components;
+    components.clear();
     for (const auto& c : go->components())
       components.emplace_back(c.get());
     for (const Handle<Component>& ch : components) {
