@@ -108,6 +108,9 @@ TEST_P(FailedFetchTest, IsAskedFiveTimesFiveSecondsApartThenTheCachedListStays) 
   if (GetParam().answer.hang)
     PromoModule::request_timeout = std::chrono::milliseconds(2000);
   engine::testing::WriteFile(CacheFile(), List({App{"com.kelvo.cars"}}));
+  // The cached list's icon is on disk as well as on the server, so the list in use shows
+  // whether or not its icon's download beats the short timeout on a loaded machine.
+  engine::testing::WriteFile(PromoFolder() / "com.kelvo.cars.png", Png(128, 128));
   ServeIcon("com.kelvo.cars", 128);
   Answer answer = GetParam().answer;
   if (answer.body.empty())
