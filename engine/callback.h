@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "engine/exception.h"
 #include "engine/object.h"
@@ -35,6 +36,25 @@ class Callback<R(Args...)> {
   Callback() = default;
   Callback(std::nullptr_t) {}
 
+  Callback(const Callback&) = default;
+  Callback& operator=(const Callback&) = default;
+  // A callback moved from is empty, whatever it held.
+  Callback(Callback&& other) noexcept { *this = std::move(other); }
+  Callback& operator=(Callback&& other) noexcept {
+    if (this == &other)
+      return *this;
+    call_member_ = std::exchange(other.call_member_, nullptr);
+    invoke_ = std::move(other.invoke_);
+    other.invoke_ = nullptr;
+    key_object_ = other.key_object_;
+    function_ = other.function_;
+    function_size_ = other.function_size_;
+    unique_ = other.unique_;
+    owner_ = other.owner_;
+    has_owner_ = other.has_owner_;
+    return *this;
+  }
+
   Callback(R (*function)(Args...)) {
     if (!function)
       return;
@@ -48,11 +68,9 @@ class Callback<R(Args...)> {
     if (!object || !method)
       return;
     U* self = object;
-    invoke_ = [self, method](Args... args) -> R {
-      return (self->*method)(std::forward<Args>(args)...);
-    };
     key_object_ = self;
     StoreFunction(method);
+    call_member_ = &CallMember<U, R (U::*)(Args...)>;
     BindOwner(object);
   }
 
@@ -61,11 +79,9 @@ class Callback<R(Args...)> {
     if (!object || !method)
       return;
     const U* self = object;
-    invoke_ = [self, method](Args... args) -> R {
-      return (self->*method)(std::forward<Args>(args)...);
-    };
     key_object_ = self;
     StoreFunction(method);
+    call_member_ = &CallMember<const U, R (U::*)(Args...) const>;
     BindOwner(object);
   }
 
@@ -87,16 +103,16 @@ class Callback<R(Args...)> {
   }
 
   // Whether a function is held (a held function may still belong to a destroyed object).
-  explicit operator bool() const { return static_cast<bool>(invoke_); }
-  bool empty() const { return !invoke_; }
+  explicit operator bool() const { return !empty(); }
+  bool empty() const { return !call_member_ && !invoke_; }
   // Whether calling it would run something: not empty, and its object (if any) still exists.
-  bool IsAlive() const { return invoke_ && !OwnerGone(); }
+  bool IsAlive() const { return !empty() && !OwnerGone(); }
   // The engine object it is bound to; an empty id when it is bound to none.
   ObjectId owner() const { return has_owner_ ? owner_ : ObjectId{}; }
 
   // Calls the function. A callback whose object is gone does nothing and returns R's default.
   R operator()(Args... args) const {
-    if (!invoke_)
+    if (empty())
       throw NullReferenceException();
     if (OwnerGone()) {
       if constexpr (std::is_void_v<R>) {
@@ -105,6 +121,8 @@ class Callback<R(Args...)> {
         return R{};
       }
     }
+    if (call_member_)
+      return call_member_(key_object_, function_.data(), std::forward<Args>(args)...);
     return invoke_(std::forward<Args>(args)...);
   }
 
@@ -123,6 +141,18 @@ class Callback<R(Args...)> {
   }
 
  private:
+  // Calls the member function kept in `function` on `self`, the object it was bound to (U may
+  // be const). It is only ever called through call_member_; kept out of line, as inlined where
+  // the object is known the compiler warns of a table of virtual methods a plain object lacks.
+  template <class U, class Method>
+  [[gnu::noinline]] static R CallMember(const void* self, const unsigned char* function,
+                                        Args... args) {
+    Method method;
+    std::memcpy(&method, function, sizeof(Method));
+    U* object = static_cast<U*>(const_cast<void*>(self));
+    return (object->*method)(std::forward<Args>(args)...);
+  }
+
   template <class P>
   void StoreFunction(P pointer) {
     static_assert(sizeof(P) <= sizeof(function_), "function pointer too large");
@@ -143,6 +173,10 @@ class Callback<R(Args...)> {
     return ++counter;
   }
 
+  // A member function is called through call_member_ on key_object_, with the method kept in
+  // function_, so binding or copying one takes no room of its own; anything else through
+  // invoke_.
+  R (*call_member_)(const void*, const unsigned char*, Args...) = nullptr;
   std::function<R(Args...)> invoke_;
   const void* key_object_ = nullptr;  // identity of an object that is not an engine object
   std::array<unsigned char, 16> function_{};

@@ -30,6 +30,21 @@ int PlusTwo(int value) {
   return value + 2;
 }
 
+// A method reached through the second of two bases, so the object's address is adjusted on the
+// way in, and one that is virtual, so the call must reach the override.
+struct Offset {
+  int Shift(int value) { return value + shift; }
+  virtual int Scale(int value) { return value; }
+  virtual ~Offset() = default;
+  int shift = 100;
+};
+struct Padding {
+  double room[3] = {};
+};
+struct Shifted : Padding, Offset {
+  int Scale(int value) override { return 3 * value; }
+};
+
 using IntCallback = Callback<int(int)>;
 using testing_support::SameAddressListener;
 
@@ -146,6 +161,38 @@ TEST_F(CallbackTest, EmptyCallbackThrowsNullReference) {
     EXPECT_STREQ(e.what(), "Object reference not set to an instance of an object");
     EXPECT_EQ(ShortTypeName(e), "NullReferenceException");
   }
+}
+
+// Bound methods are called on the object they were bound from, by copies too; a callback moved
+// from holds nothing.
+TEST_F(CallbackTest, BoundMethodsReachTheirObjectThroughCopiesAndMovesLeaveNothing) {
+  Shifted shifted;
+  const IntCallback shift(&shifted, &Offset::Shift);
+  const IntCallback scale(&shifted, &Offset::Scale);
+  EXPECT_EQ(shift(1), 101);
+  EXPECT_EQ(scale(5), 15) << "the override is called";
+  shifted.shift = 7;
+  IntCallback copy = shift;
+  EXPECT_EQ(copy(1), 8);
+  EXPECT_EQ(copy, shift);
+
+  Counter* counter = MakeCounter("Counted");
+  IntCallback add(counter, &Counter::Add);
+  IntCallback moved(std::move(add));
+  EXPECT_TRUE(add.empty());
+  EXPECT_THROW(add(1), NullReferenceException);
+  EXPECT_EQ(moved(4), 4);
+  IntCallback assigned;
+  assigned = std::move(moved);
+  EXPECT_TRUE(moved.empty());
+  EXPECT_EQ(assigned(1), 5);
+  EXPECT_EQ(assigned, IntCallback(counter, &Counter::Add));
+  IntCallback lambda = IntCallback::FromLambda([](int value) { return -value; });
+  assigned = std::move(lambda);
+  EXPECT_TRUE(lambda.empty());
+  EXPECT_EQ(assigned(2), -2) << "a lambda moved over a bound method replaces it";
+  assigned = IntCallback(counter, &Counter::Subtract);
+  EXPECT_EQ(assigned(5), 0) << "and a bound method over a lambda";
 }
 
 }  // namespace
