@@ -24,7 +24,8 @@ void c_smokeForCar::Update() {
   const c_Second* second = scnd_scr.get();
   if (!ride || !second)
     return;
-  // A slot names the car exactly when it holds the car's identity (the car is asked after).
+  // A slot names the car exactly when it holds the car's identity (whether the car lives is
+  // asked after).
   const bool smoking = ride->smoked && second->ob_carToMission2.id() == ob_car.id();
   // The frame of most frames, the smoke kept hidden and stopped: nothing to do, whether the car
   // lives or not.

@@ -37,7 +37,8 @@ class c_smokeForCar : public engine::Component {
   engine::Handle<engine::Animator> smoke_animator_;
   // The smoke found hidden and stopped, at this count of layout changes (engine/watched.h: every
   // switch, component and object made or gone counts). A hidden smoke's animator is not stepped,
-  // and only this component plays it, so while the count stays it is hidden and stopped still.
+  // and only this component plays it or gives it a controller, so while the count stays it is
+  // hidden and stopped still.
   engine::ObjectId quiet_smoke_;
   uint64_t quiet_at_ = 0;
   engine::Handle<engine::GameObject> car_of_;  // the car the animator was looked up in
