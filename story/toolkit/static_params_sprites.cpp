@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components_in_children.h"
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/sprite_renderer.h"
@@ -68,8 +69,11 @@ void StaticParams::SetLayer(std::string_view _ObjName, std::string_view _LayerNa
 }
 
 void StaticParams::SetLayer(engine::Transform* _Obj, std::string_view _LayerName) {
-  for (engine::SpriteRenderer* sprite : SpritesUnder(_Obj))
-    sprite->sortingLayerName = std::string(_LayerName);
+  if (_Obj) {
+    engine::ForEachInChildren<engine::SpriteRenderer>(
+        _Obj->gameObject(), /*include_inactive=*/true,
+        [_LayerName](engine::SpriteRenderer& sprite) { sprite.sortingLayerName = _LayerName; });
+  }
 }
 
 void StaticParams::SetOrderInLayer(std::string_view _ObjName, int _sortingorder) {
@@ -77,8 +81,11 @@ void StaticParams::SetOrderInLayer(std::string_view _ObjName, int _sortingorder)
 }
 
 void StaticParams::SetOrderInLayer(engine::Transform* _Obj, int _sortingorder) {
-  for (engine::SpriteRenderer* sprite : SpritesUnder(_Obj))
-    sprite->sortingOrder += _sortingorder;
+  if (_Obj) {
+    engine::ForEachInChildren<engine::SpriteRenderer>(
+        _Obj->gameObject(), /*include_inactive=*/true,
+        [_sortingorder](engine::SpriteRenderer& sprite) { sprite.sortingOrder += _sortingorder; });
+  }
 }
 
 }  // namespace Bomsel
