@@ -16,13 +16,6 @@ namespace {
 
 using SpriteRef = engine::Handle<engine::SpriteRenderer>;
 
-std::vector<engine::SpriteRenderer*> SpritesUnder(const engine::Transform* root) {
-  if (!root)
-    return {};
-  return root->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(
-      /*include_inactive=*/true);
-}
-
 // The active object of that name, else any loaded one of that name, inactive included.
 engine::Transform* Named(std::string_view name) {
   engine::GameObject* found = engine::GameObject::Find(name);
@@ -42,9 +35,15 @@ engine::Routine StaticParams::LerpColor(engine::Handle<engine::GameObject> _go, 
                                         float _speed) {
   if (!_go)
     co_return;
+  // Counted first, so the list takes its room at once and no other list is gathered.
+  size_t count = 0;
+  engine::ForEachInChildren<engine::SpriteRenderer>(*_go, /*include_inactive=*/true,
+                                                    [&count](engine::SpriteRenderer&) { ++count; });
   std::vector<SpriteRef> sprites;
-  for (engine::SpriteRenderer* sprite : SpritesUnder(&_go->transform()))
-    sprites.emplace_back(sprite);
+  sprites.reserve(count);
+  engine::ForEachInChildren<engine::SpriteRenderer>(
+      *_go, /*include_inactive=*/true,
+      [&sprites](engine::SpriteRenderer& sprite) { sprites.emplace_back(&sprite); });
   if (sprites.empty()) {
     engine::Log::Warning("StaticParams: " + _go->name() + " has no sprite to fade");
     co_return;
