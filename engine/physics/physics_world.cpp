@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/watched.h"
 
 namespace engine {
 namespace {
@@ -137,24 +138,31 @@ void PhysicsWorld::StepBodies(float seconds) {
 // of two that did not move stay as they were, and only the moved ones' pairs are tried; a step in
 // which nothing moved reports nothing and keeps the contacts.
 void PhysicsWorld::StepTriggers() {
+  // Which colliders take part changes only with a layout change (a switch, a layer, a component
+  // enabled or destroyed): while none happened, the last step's list stands.
   bool same_colliders = order_kept_;
+  bool triggers_changed = !same_colliders;
+  if (!same_colliders || LayoutChanges::count() != layout_seen_) {
+    layout_seen_ = LayoutChanges::count();
+    in_step_.clear();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+      Bounds& bounds = bounds_[i];
+      const bool in_step = InQuery(*colliders_[i], -1);
+      if (in_step != bounds.in_step) {
+        bounds.in_step = in_step;
+        same_colliders = false;
+        triggers_changed = true;
+      }
+      if (in_step)
+        in_step_.push_back(i);
+    }
+  }
   bool clean = true;  // no NaN among the bounds
   size_t moved = 0;
-  in_step_.clear();
-  triggers_.clear();
-  constexpr float kFar = std::numeric_limits<float>::infinity();
-  float least[3] = {kFar, kFar, kFar}, most[3] = {-kFar, -kFar, -kFar};
-  for (size_t i = 0; i < colliders_.size(); ++i) {
+  for (size_t i : in_step_) {
     const Collider& collider = *colliders_[i];
     Bounds& bounds = bounds_[i];
-    const bool in_step = InQuery(collider, -1);
-    if (in_step != bounds.in_step) {
-      bounds.in_step = in_step;
-      same_colliders = false;
-    }
     bounds.moved = false;
-    if (!in_step)
-      continue;
     const physics::TurnedBox box = collider.WorldBox();
     if (!bounds.kept || !SameBits(box, bounds.box)) {
       Bound(bounds, box);
@@ -163,15 +171,16 @@ void PhysicsWorld::StepTriggers() {
     if (bounds.trigger != collider.isTrigger) {
       bounds.trigger = collider.isTrigger;
       bounds.moved = true;
+      triggers_changed = true;
     }
     moved += bounds.moved;
     clean &= !bounds.nan;
-    in_step_.push_back(i);
-    if (bounds.trigger)
-      triggers_.push_back(i);
-    for (int axis = 0; axis < 3; ++axis) {
-      least[axis] = std::min(least[axis], bounds.lo[axis]);
-      most[axis] = std::max(most[axis], bounds.lo[axis]);
+  }
+  if (triggers_changed) {
+    triggers_.clear();
+    for (size_t i : in_step_) {
+      if (bounds_[i].trigger)
+        triggers_.push_back(i);
     }
   }
   if (same_colliders && clean && exact_) {
@@ -183,6 +192,14 @@ void PhysicsWorld::StepTriggers() {
     }
   }
 
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  float least[3] = {kFar, kFar, kFar}, most[3] = {-kFar, -kFar, -kFar};
+  for (size_t i : in_step_) {
+    for (int axis = 0; axis < 3; ++axis) {
+      least[axis] = std::min(least[axis], bounds_[i].lo[axis]);
+      most[axis] = std::max(most[axis], bounds_[i].lo[axis]);
+    }
+  }
   int axis = 0;
   for (int other = 1; other < 3; ++other) {
     if (most[other] - least[other] > most[axis] - least[axis])

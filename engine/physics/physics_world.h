@@ -95,9 +95,11 @@ class PhysicsWorld {
   // and whose boxes overlap, with no NaN among the bounds: then a pair of colliders that did not
   // move overlaps as it did, and a step tries only the pairs of those that moved.
   bool exact_ = false;
-  // A step in which few colliders moved: the indices of those taking part and of the triggers
-  // among them, the pairs that stay and the moved colliders' pairs.
+  // The indices of the colliders taking part and of the triggers among them; for a step in which
+  // few moved, the pairs that stay and the moved colliders' pairs.
   std::vector<size_t> in_step_, triggers_;
+  // The layout changes counted when in_step_ was last listed (engine/watched.h).
+  uint64_t layout_seen_ = 0;
   std::vector<Pair> staying_, fresh_;
   // Whether trying the moved colliders' pairs alone is cheaper than the sweep; then tries them.
   bool StepMoved();
