@@ -257,8 +257,9 @@ void Animator::OnEnable() {
 
 // One animation phase step.
 
-// A steady step is kept apart from the full one, so that it costs a few instructions.
-bool Animator::StepSteady(int64_t delta_us) {
+// A steady step is kept apart from the full one and inline in Step, so that it costs a few
+// instructions.
+inline bool Animator::StepSteady(int64_t delta_us) {
   if (steady_version_ != values_version_ || delta_us < 0)
     return false;
   // Every layer stays calm, or none moves.
