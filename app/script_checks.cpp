@@ -6,6 +6,7 @@
 #include "engine/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_history.h"
+#include "engine/component_type.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
@@ -30,28 +31,34 @@ const std::string* TextShownBy(const engine::GameObject& object) {
 }
 
 // The words of a line after its first `skip` words, as written.
-std::string RestAfter(const std::string& rest, int skip) {
+std::string_view RestAfter(std::string_view rest, int skip) {
   size_t at = 0;
   for (int i = 0; i < skip; ++i) {
     at = rest.find_first_not_of(" \t", at);
     at = rest.find_first_of(" \t", at);
   }
   at = rest.find_first_not_of(" \t", at);
-  return at == std::string::npos ? std::string() : rest.substr(at);
+  return at == std::string_view::npos ? std::string_view() : rest.substr(at);
 }
 
 bool AnyPlays(engine::Engine& engine, std::string_view clip) {
   for (const auto& object : engine.world().objects()) {
-    for (const engine::AudioSource* source : object->GetComponents<engine::AudioSource>()) {
-      if (source->IsPlayingClip(clip))
+    for (const auto& component : object->components()) {
+      const auto* source = engine::ComponentAs<engine::AudioSource>(component.get());
+      if (source && source->IsPlayingClip(clip))
         return true;
     }
   }
   return false;
 }
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 }  // namespace
@@ -87,7 +94,7 @@ std::string CheckShown(const ScriptCommand& c, engine::Engine& engine) {
   if (!object)
     return "no active object named " + name;
   if (c.verb == "expect-text") {
-    const std::string want = RestAfter(c.rest, 1);
+    const std::string_view want = RestAfter(c.rest, 1);
     const std::string* shown = TextShownBy(*object);
     if (!shown)
       return name + " shows no text";

@@ -5,11 +5,18 @@
 // on (characters walking, clips and sounds running, the pointer resting). The goal: no allocation
 // in a steady frame.
 //
+// A frame with a scene switch under way, at its start or its end, changes the scene even when
+// nothing else shows it yet (the fade runs, the next scene's texts and offers are made ready): such
+// frames are counted apart as switch frames, never as steady ones.
+//
 // Counters (of one playthrough; each iteration plays the level again from a fresh store):
 //   frames                  the frames played
 //   steady_frames           of them, the steady ones
 //   steady_allocations      allocations in all steady frames together (the goal: 0)
 //   steady_frames_allocating  steady frames with at least one allocation
+//   switch_frames           frames that would be steady but for a scene switch under way
+//   switch_allocations      allocations in all switch frames together
+//   switch_frames_allocating  switch frames with at least one allocation
 //   allocations_per_frame   over all frames, for comparison
 #include <benchmark/benchmark.h>
 
@@ -29,6 +36,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/world.h"
+#include "framework/scene_management/scene_loader_base.h"
 
 namespace {
 
@@ -52,6 +60,7 @@ struct FrameMark {
   int64_t clips_begun;
   engine::Vector2 pointer;
   bool pressed;
+  bool switching;
 
   // Whether nothing of the game's own changed from `other` to this.
   bool SameAs(const FrameMark& other) const {
@@ -70,7 +79,8 @@ class FrameRecorder : public engine::Component {
       marks->push_back({bench::Allocations(), log->count, engine::World::Current().objects().size(),
                         engine::SceneManager::Current().activeScene(),
                         engine::AudioSystem::Current().clipHistory().total(), input.mousePosition(),
-                        input.GetMouseButton(0)});
+                        input.GetMouseButton(0),
+                        Kelvo::SceneManagement::SceneLoaderBase::IsLoadingLevel()});
     }
   }
   std::vector<FrameMark>* marks = nullptr;
@@ -107,22 +117,29 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
       return;
     }
   }
-  int64_t steady = 0, steady_allocations = 0, allocating = 0;
+  // Quiet frames (nothing of the game's own changed), parted by whether a switch was under way.
+  struct Tally {
+    int64_t frames = 0, allocations = 0, allocating = 0;
+  } steady, switching;
   for (size_t i = 1; i < marks.size(); ++i) {
     const FrameMark& a = marks[i - 1];
     const FrameMark& b = marks[i];
     if (!b.SameAs(a))
       continue;
-    ++steady;
+    Tally& tally = a.switching || b.switching ? switching : steady;
     const int64_t made = b.allocations - a.allocations;
-    steady_allocations += made;
-    allocating += made > 0 ? 1 : 0;
+    ++tally.frames;
+    tally.allocations += made;
+    tally.allocating += made > 0 ? 1 : 0;
   }
   const double frames = static_cast<double>(marks.size());
   state.counters["frames"] = frames;
-  state.counters["steady_frames"] = static_cast<double>(steady);
-  state.counters["steady_allocations"] = static_cast<double>(steady_allocations);
-  state.counters["steady_frames_allocating"] = static_cast<double>(allocating);
+  state.counters["steady_frames"] = static_cast<double>(steady.frames);
+  state.counters["steady_allocations"] = static_cast<double>(steady.allocations);
+  state.counters["steady_frames_allocating"] = static_cast<double>(steady.allocating);
+  state.counters["switch_frames"] = static_cast<double>(switching.frames);
+  state.counters["switch_allocations"] = static_cast<double>(switching.allocations);
+  state.counters["switch_frames_allocating"] = static_cast<double>(switching.allocating);
   state.counters["allocations_per_frame"] =
       marks.size() > 1
           ? static_cast<double>(marks.back().allocations - marks.front().allocations) / (frames - 1)

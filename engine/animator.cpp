@@ -1,9 +1,11 @@
 // The animator: its controller and parameters, then one animation phase step (advance, events,
-// transitions), then the accessors.
+// transitions, opacity), the steady step that stands for it while nothing can happen, the full
+// step's parts, then the accessors.
 #include "engine/animator.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animator_controllers.h"
 #include "engine/animators.h"
@@ -63,6 +65,28 @@ bool Holds(const AnimatorCondition& condition, double value) {
   }
   return false;
 }
+
+// The clip with a curve that `state` of the layer plays, or null.
+const AnimationClip* CurveOf(const AnimatorController& controller, const AnimatorLayer& data,
+                             int state) {
+  if (state < 0 || static_cast<size_t>(state) >= data.states.size())
+    return nullptr;
+  const int clip = data.states[static_cast<size_t>(state)].clip_index;
+  if (clip < 0)
+    return nullptr;
+  const AnimationClip& found = controller.clips[static_cast<size_t>(clip)];
+  return found.opacity.empty() ? nullptr : &found;
+}
+
+// The opacity a clip with a curve sets `time_us` into its state.
+float OpacityOf(const AnimationClip& clip, int64_t time_us) {
+  // A curve of one key holds its value at every time (a hidden state's, as a rule).
+  if (clip.opacity.size() == 1)
+    return clip.opacity.front().value;
+  return clip.OpacityAt(static_cast<double>(time_us) / 1e6);
+}
+
+constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 
 }  // namespace
 
@@ -233,14 +257,46 @@ void Animator::OnEnable() {
 
 // One animation phase step.
 
+// A steady step is kept apart from the full one and inline in Step, so that it costs a few
+// instructions.
+inline bool Animator::StepSteady(int64_t delta_us) {
+  if (steady_version_ != values_version_ || delta_us < 0)
+    return false;
+  // Every layer stays calm, or none moves.
+  for (const Layer& layer : layers_) {
+    if (layer.time_us + Scaled(delta_us, layer.speed) >= layer.calm_until_us)
+      return false;
+  }
+  for (Layer& layer : layers_)
+    layer.time_us += Scaled(delta_us, layer.speed);
+  return true;
+}
+
+void Animator::SetSteadyOpacity() {
+  SetSpritesOpacity(
+      opacity_fixed_
+          ? opacity_value_
+          : OpacityOf(*opacity_clip_, layers_[static_cast<size_t>(opacity_layer_)].time_us));
+}
+
 void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us) {
   if (!controller_)
     return;
+  const int64_t delta =
+      Scaled(updateMode == AnimatorUpdateMode::UnscaledTime ? real_delta_us : game_delta_us, speed);
+  if (!StepSteady(delta)) {
+    StepFull(frame, delta);
+    return;
+  }
+  if (opacity_clip_)
+    SetSteadyOpacity();
+}
+
+void Animator::StepFull(int64_t frame, int64_t delta) {
   // Events may give the animator another controller: FireEvents keeps this one alive while they
   // run, and the step ends as soon as one of them changed the animator.
   const AnimatorController* const controller = controller_.get();
-  const int64_t delta =
-      Scaled(updateMode == AnimatorUpdateMode::UnscaledTime ? real_delta_us : game_delta_us, speed);
+  steady_version_ = 0;
   events_this_step_ = 0;
   // Only a restart or another controller changes the layers, and either ends the step.
   const size_t count = layers_.size();
@@ -275,25 +331,14 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
   }
   if (controller->has_opacity)  // most controllers set no opacity
     ApplyOpacity(*controller);
+  PlanSteady(*controller);
 }
 
 void Animator::ApplyOpacity(const AnimatorController& controller) {
-  // The clip with a curve that `state` plays, or null.
-  const auto curve_of = [&](const AnimatorLayer& data, int state) -> const AnimationClip* {
-    if (state < 0 || static_cast<size_t>(state) >= data.states.size())
-      return nullptr;
-    const int clip = data.states[static_cast<size_t>(state)].clip_index;
-    if (clip < 0)
-      return nullptr;
-    const AnimationClip& found = controller.clips[static_cast<size_t>(clip)];
-    return found.opacity.empty() ? nullptr : &found;
+  const auto curve_of = [&](const AnimatorLayer& data, int state) {
+    return CurveOf(controller, data, state);
   };
-  const auto at = [](const AnimationClip& clip, int64_t time_us) {
-    // A curve of one key holds its value at every time (a hidden state's, as a rule).
-    if (clip.opacity.size() == 1)
-      return clip.opacity.front().value;
-    return clip.OpacityAt(static_cast<double>(time_us) / 1e6);
-  };
+  const auto at = OpacityOf;
   bool found = false;
   float opacity = 0;
   const size_t count = std::min(layers_.size(), controller.layers.size());
@@ -321,8 +366,11 @@ void Animator::ApplyOpacity(const AnimatorController& controller) {
       found = true;
     }
   }
-  if (!found)
-    return;
+  if (found)
+    SetSpritesOpacity(opacity);
+}
+
+void Animator::SetSpritesOpacity(float opacity) {
   // Set every phase, even to the value of the last: another writer's opacity is overwritten.
   const uint64_t listed_at = World::Current().components_generation();
   if (sprites_listed_at_ != listed_at) {
@@ -336,6 +384,98 @@ void Animator::ApplyOpacity(const AnimatorController& controller) {
   for (SpriteRenderer* sprite : sprites_)
     sprite->color.a = opacity;
 }
+
+// The steady step.
+
+namespace {
+
+// The first state time after `time_us` at which a step of a state playing `clip` fires an
+// event, or kNever.
+int64_t NextEvent(const AnimationClip& clip, int64_t time_us) {
+  if (clip.events.empty())
+    return kNever;
+  if (!clip.loop) {
+    for (const AnimationEvent& event : clip.events) {
+      if (event.time_us > time_us)
+        return event.time_us;
+    }
+    return kNever;
+  }
+  // Events lie within the clip: the next one is in this loop or is the next loop's first.
+  const int64_t start = FloorDiv(time_us, clip.length_us) * clip.length_us;
+  for (const AnimationEvent& event : clip.events) {
+    if (start + event.time_us > time_us)
+      return start + event.time_us;
+  }
+  return start + clip.length_us + clip.events.front().time_us;
+}
+
+}  // namespace
+
+int64_t Animator::NextExit(const AnimatorTransition& transition, const AnimatorState& state,
+                           bool own, int64_t time_us) const {
+  if (!transition.exit_time)
+    return kNever;  // quiet: see TryTransitions
+  for (const AnimatorCondition& condition : transition.conditions) {
+    if (!Holds(condition, values_[static_cast<size_t>(condition.parameter_index)]))
+      return kNever;  // not before a parameter is written
+  }
+  // As Eligible reads the exit point: a step to a time at or past the point returned may go.
+  const int64_t length = state.length_us;
+  const double exit_time = *transition.exit_time;
+  const int64_t exit_us =
+      own ? transition.exit_us : std::llround(exit_time * static_cast<double>(length));
+  if (state.loops && exit_time < 1)
+    return exit_us + (FloorDiv(time_us - exit_us, length) + 1) * length;
+  return exit_us;
+}
+
+void Animator::PlanSteady(const AnimatorController& controller) {
+  const size_t count = layers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Layer& layer = layers_[i];
+    // A transition under way, a state whose transitions without an exit time have not all been
+    // found closed at these values, or one that has not run yet: a full step each time.
+    if (layer.next >= 0 || layer.fresh || layer.quiet_at != values_version_)
+      return;
+    const AnimatorLayer& data = controller.layers[i];
+    const AnimatorState& state = data.states[static_cast<size_t>(layer.state)];
+    int64_t until = kNever;
+    if (state.clip_index >= 0)
+      until = NextEvent(controller.clips[static_cast<size_t>(state.clip_index)], layer.time_us);
+    for (const AnimatorTransition& transition : data.any_state) {
+      if (transition.to_index != layer.state || transition.can_transition_to_self)
+        until = std::min(until, NextExit(transition, state, /*own=*/false, layer.time_us));
+    }
+    for (const AnimatorTransition& transition : state.transitions)
+      until = std::min(until, NextExit(transition, state, /*own=*/true, layer.time_us));
+    layer.calm_until_us = until;
+    layer.speed = state.speed;
+  }
+  // The opacity: the last layer with a curve sets it. A curve of one key, or a clip that does
+  // not loop and is past its last key, holds its value from now on, as a steady step's time
+  // only grows.
+  opacity_layer_ = -1;
+  opacity_clip_ = nullptr;
+  if (controller.has_opacity) {
+    for (size_t i = 0; i < count; ++i) {
+      if (const AnimationClip* clip = CurveOf(controller, controller.layers[i], layers_[i].state)) {
+        opacity_layer_ = static_cast<int>(i);
+        opacity_clip_ = clip;
+      }
+    }
+  }
+  if (opacity_clip_) {
+    const int64_t time_us = layers_[static_cast<size_t>(opacity_layer_)].time_us;
+    opacity_fixed_ = opacity_clip_->opacity.size() == 1 ||
+                     (!opacity_clip_->loop &&
+                      static_cast<double>(time_us) / 1e6 >= opacity_clip_->opacity.back().time);
+    opacity_value_ = OpacityOf(*opacity_clip_, time_us);
+  }
+  steady_version_ = values_version_;
+}
+
+// A full step's parts.
 
 bool Animator::Advance(const AnimatorController& controller, const AnimatorLayer& data,
                        Layer& layer, bool next, int64_t delta_us) {

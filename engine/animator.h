@@ -123,9 +123,29 @@ class Animator : public Cloneable<Animator> {
     // The values_version_ at which no transition of the state without an exit time could be
     // taken; 0 when not looked at since the state was entered.
     uint64_t quiet_at = 0;
+    // While the steady plan holds (see StepSteady): the state time from which a step may fire
+    // an event or take a transition, and the state's speed. A state entered starts at 0, so its
+    // first step is a full one.
+    int64_t calm_until_us = 0;
+    double speed = 1;
   };
 
   void Restart();
+  // A step of an animator in a steady state: while no parameter was written since the plan was
+  // made and no layer's time reaches its calm_until_us (which entering a state clears), a step
+  // only moves the layers' clocks. False (nothing done) otherwise.
+  bool StepSteady(int64_t delta_us);
+  // Sets the sprites' opacity as the steady plan says.
+  void SetSteadyOpacity();
+  // The step in full: advance, events, transitions, opacity, and a new steady plan.
+  void StepFull(int64_t frame, int64_t delta);
+  // Makes the steady plan at the end of a full step, when every layer is in a state that no
+  // step can leave before its time reaches a known point.
+  void PlanSteady(const AnimatorController& controller);
+  // The first state time after `time_us` at which `transition` (one of `state`'s own, or else an
+  // any-state one) may be taken at the parameters' values, or the largest time when none.
+  int64_t NextExit(const AnimatorTransition& transition, const AnimatorState& state, bool own,
+                   int64_t time_us) const;
   void Enter(Layer& layer, int state);
   // Advances the current state of a layer (or the one its transition enters) by `delta_us` and
   // fires the events its clip passed; false when an event changed the animator (it was played,
@@ -144,6 +164,7 @@ class Animator : public Cloneable<Animator> {
   // Sets the sprites' opacity from the current states' opacity curves, when they have any;
   // called only for a controller with a curve.
   void ApplyOpacity(const AnimatorController& controller);
+  void SetSpritesOpacity(float opacity);
 
   // Writes a parameter's value; a write of another value counts in values_version_.
   void SetValue(int index, double value);
@@ -181,6 +202,16 @@ class Animator : public Cloneable<Animator> {
   // the object's components would find, and no pointer in it is gone.
   std::vector<SpriteRenderer*> sprites_;
   uint64_t sprites_listed_at_ = 0;
+  // The steady plan, made at the values_version_ steady_version_ (0: none). A state is entered only
+  // by a full step (which drops the plan) or with its layer's calm_until_us at 0, so while a steady
+  // step is taken every layer is in the state the plan saw, with no transition under way. What sets
+  // the sprites' opacity then is the curve of the last layer that has one (opacity_clip_, of layer
+  // opacity_layer_, or none at -1), fixed at opacity_value_ when the curve can no longer change.
+  uint64_t steady_version_ = 0;
+  const AnimationClip* opacity_clip_ = nullptr;
+  int opacity_layer_ = -1;
+  bool opacity_fixed_ = false;
+  float opacity_value_ = 0;
   mutable std::set<std::string, std::less<>> logged_;
   mutable std::vector<std::pair<std::string, std::string>> unheard_;  // clip and event said
 };

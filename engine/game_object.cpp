@@ -67,6 +67,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks,
   raw->game_object_ = this;
   raw->hooks_ = hooks;
   raw->type_id_ = type;
+  // Its type's table of names is made with the object, not at the first call by name, which may
+  // fall in a frame that makes nothing else.
+  raw->namedMethods();
   components_.push_back(std::move(component));
   World::Current().ComponentAdded(raw);
 }

@@ -14,16 +14,20 @@ bool Dying(const GameObject& object) {
   return false;
 }
 
+// Whether a lookup finds `object`, given that it matches.
+bool Found(const GameObject& object, FindObjectsInactive inactive) {
+  if (Dying(object))
+    return false;
+  return inactive == FindObjectsInactive::Include || object.activeInHierarchy();
+}
+
 template <class Match>
 std::vector<GameObject*> Collect(FindObjectsInactive inactive, Match&& match) {
   std::vector<GameObject*> found;
   // The match first: it is the cheapest test and the one most objects fail.
   for (const auto& object : World::Current().objects()) {
-    if (!match(*object) || Dying(*object))
-      continue;
-    if (inactive == FindObjectsInactive::Exclude && !object->activeInHierarchy())
-      continue;
-    found.push_back(object.get());
+    if (match(*object) && Found(*object, inactive))
+      found.push_back(object.get());
   }
   return found;
 }
@@ -36,6 +40,14 @@ std::vector<GameObject*> FindAllObjects(FindObjectsInactive inactive) {
 
 std::vector<GameObject*> FindObjectsByName(std::string_view name, FindObjectsInactive inactive) {
   return Collect(inactive, [&](const GameObject& o) { return o.name() == name; });
+}
+
+GameObject* FindObjectByName(std::string_view name, FindObjectsInactive inactive) {
+  for (const auto& object : World::Current().objects()) {
+    if (object->name() == name && Found(*object, inactive))
+      return object.get();
+  }
+  return nullptr;
 }
 
 std::vector<GameObject*> FindObjectsByNameContaining(std::string_view text,

@@ -24,6 +24,8 @@ enum class FindObjectsInactive { Exclude, Include };
 std::vector<GameObject*> FindAllObjects(FindObjectsInactive inactive);
 // The objects whose name equals `name`.
 std::vector<GameObject*> FindObjectsByName(std::string_view name, FindObjectsInactive inactive);
+// The first of them, or null: found without a list.
+GameObject* FindObjectByName(std::string_view name, FindObjectsInactive inactive);
 // The objects whose name contains `text` anywhere.
 std::vector<GameObject*> FindObjectsByNameContaining(std::string_view text,
                                                      FindObjectsInactive inactive);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -19,6 +20,12 @@
 
 namespace engine {
 namespace {
+
+// Spare timed-call nodes made with the first call scheduled, and the room of each one's name.
+constexpr size_t kSparesAtStart = 32;
+constexpr size_t kSpareNameRoom = 32;
+// Routines started by name that the record holds before it grows.
+constexpr size_t kRoutineRoom = 64;
 
 const NamedMethods::Entry* FindMethod(const Component& component, std::string_view method) {
   const NamedMethods* table = component.namedMethods();
@@ -53,6 +60,17 @@ void NamedCalls::Schedule(Component& owner, std::string_view method, double dela
     Log::Error("Invoke of \"" + std::string(method) + "\" refused: the game object '" +
                owner.name() + "' is inactive");
     return;
+  }
+  if (spare_.capacity() == 0) {
+    // Nodes are only had from the queue: each is made there under a key no call has, and taken
+    // out at once, so the queue holds its calls alone again.
+    spare_.reserve(kMaxSpareCalls);
+    for (size_t i = 0; i < kSparesAtStart; ++i) {
+      const Key unused{std::numeric_limits<int64_t>::min(), i};
+      auto node = queue_.extract(queue_.emplace(unused, Entry{}).first);
+      node.mapped().method.reserve(kSpareNameRoom);
+      spare_.push_back(std::move(node));
+    }
   }
   const int64_t due = clock_.time_us() + ToMicroseconds(std::max(delay, 0.0));
   const Key key{due, next_order_++};
@@ -151,6 +169,8 @@ RoutineHandle NamedCalls::StartRoutine(Component& owner, std::string_view method
     return {};
   }
   std::erase_if(routines_, [](const NamedRoutine& r) { return r.handle && !r.handle.running(); });
+  if (routines_.capacity() == 0)
+    routines_.reserve(kRoutineRoom);
   Routine routine;
   Guarded([&] { routine = entry->call(owner, argument); });
   if (!routine)

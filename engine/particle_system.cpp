@@ -1,5 +1,6 @@
 #include "engine/particle_system.h"
 
+#include "engine/components_in_children.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 
@@ -26,8 +27,8 @@ void ParticleSystem::Play(WithChildren children) {
     PlaySelf();
     return;
   }
-  for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>())
-    system->PlaySelf();
+  ForEachInChildren<ParticleSystem>(gameObject(), /*include_inactive=*/false,
+                                    [](ParticleSystem& system) { system.PlaySelf(); });
 }
 
 void ParticleSystem::Stop(WithChildren children, ParticleSystemStopBehavior behavior) {
@@ -35,8 +36,9 @@ void ParticleSystem::Stop(WithChildren children, ParticleSystemStopBehavior beha
     StopSelf(behavior);
     return;
   }
-  for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>())
-    system->StopSelf(behavior);
+  ForEachInChildren<ParticleSystem>(
+      gameObject(), /*include_inactive=*/false,
+      [behavior](ParticleSystem& system) { system.StopSelf(behavior); });
 }
 
 bool ParticleSystem::isPlaying() const {

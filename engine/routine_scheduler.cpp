@@ -13,12 +13,21 @@ namespace {
 
 using List = RoutineState::List;
 
+// Entries each list holds before it grows: more than the levels have waiting at once.
+constexpr size_t kListRoom = 256;
+
 void LogRoutineException(const std::exception& e) {
   Log::Exception(ShortTypeName(e), e.what(), StackTraceOf(e));
 }
 
 bool Running(const RoutineState& state) {
   return state.status == RoutineStatus::Running;
+}
+
+// Gives each list room for `count` entries.
+template <class... Lists>
+void Reserve(size_t count, Lists&... lists) {
+  (lists.reserve(count), ...);
 }
 
 // Min-heap order on deadlines.
@@ -45,6 +54,12 @@ bool PolledWaitIsOver(const Instruction& instruction) {
 // --- Starting and stopping ---------------------------------------------------------------------
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+  // The lists take their room with the first routine, so that a frame's waits beginning and
+  // ending move entries without growing them.
+  if (game_deadlines_.capacity() == 0) {
+    Reserve(kListRoom, next_frame_.entries, end_of_frame_.entries, polled_.entries, due_.entries,
+            asked_.entries, game_deadlines_, real_deadlines_, too_early_, retired_);
+  }
   // From kept blocks, as the routine's core and its first stack entry: a start makes no
   // allocation of its own beyond the coroutine's frame.
   auto state = std::allocate_shared<RoutineState>(detail::RecycledAllocator<RoutineState>());

@@ -73,7 +73,9 @@ void World::ComponentAdded(Component* component) {
   ++components_generation_;
   TypeCachesSee(*component);
   LayoutChanges::Count();
-  if (!dynamic_cast<Transform*>(component)) {
+  // Asked through the kept answer for the component's type: a failed dynamic_cast walks the
+  // whole class tree, and most components are no transform.
+  if (!ComponentAs<Transform>(component)) {
     components_.entries.push_back({component->order_, component});
     component->listed_ = true;
   }
@@ -112,14 +114,8 @@ void World::Disable(Component* component) {
 }
 
 void World::HierarchyActivationChanged(GameObject* root, bool active) {
-  if (activation_scratch_.size() <= activation_depth_)
-    activation_scratch_.push_back(std::make_unique<ActivationScratch>());
-  ActivationScratch& scratch = *activation_scratch_[activation_depth_];
-  struct Nested {
-    size_t& depth;
-    ~Nested() { --depth; }
-  } nested{++activation_depth_};
-  std::vector<GameObject*>& tree = scratch.tree;
+  const Scratch<ActivationLists>::Lease scratch(activation_scratch_);
+  std::vector<GameObject*>& tree = scratch->tree;
   tree.clear();
   CollectTree(root, tree);
   for (GameObject* object : tree) {
@@ -131,7 +127,7 @@ void World::HierarchyActivationChanged(GameObject* root, bool active) {
       // it would on any hidden object.
       if (!active) {
         // Copy: the routines' frames end here, and their destructors may add components.
-        std::vector<Component*>& components = scratch.components;
+        std::vector<Component*>& components = scratch->components;
         components.clear();
         for (const auto& c : object->components())
           components.push_back(c.get());
@@ -141,7 +137,7 @@ void World::HierarchyActivationChanged(GameObject* root, bool active) {
       continue;
     }
     // Copy: hooks may add components.
-    std::vector<Component*>& components = scratch.components;
+    std::vector<Component*>& components = scratch->components;
     components.clear();
     for (const auto& c : object->components())
       components.push_back(c.get());
@@ -401,7 +397,7 @@ void World::FlushDestroyed() {
 }
 
 bool World::MayDestroy(const Component& component) {
-  if (!dynamic_cast<const Transform*>(&component))
+  if (!ComponentAs<Transform>(&component))
     return true;
   Log::Error("Can't destroy Transform component of '" + component.name() +
              "'. If you want to destroy the game object, please call Destroy on the game object "
@@ -442,12 +438,14 @@ void World::EndOwnedWork(Component* component) {
 }
 
 void World::DestroyObjectTree(GameObject* object) {
-  std::vector<GameObject*> tree;
+  const Scratch<DestructionLists>::Lease scratch(destruction_scratch_);
+  std::vector<GameObject*>& tree = scratch->tree;
+  tree.clear();
   CollectTree(object, tree);
-  std::vector<Handle<GameObject>> handles(tree.begin(), tree.end());
-  // One list for every object's components, filled anew for each (a nested destruction has its
-  // own).
-  std::vector<Handle<Component>> components;
+  std::vector<Handle<GameObject>>& handles = scratch->objects;
+  handles.assign(tree.begin(), tree.end());
+  // One list for every object's components, filled anew for each.
+  std::vector<Handle<Component>>& components = scratch->components;
   for (const Handle<GameObject>& handle : handles) {
     GameObject* go = handle.get();
     if (!go)
@@ -485,6 +483,10 @@ void World::DestroyObjectTree(GameObject* object) {
     }
     return objects_.size();
   };
+  // Each one is taken out where it lies, and the list closes the gaps in one pass from the
+  // first, instead of moving all that follows at each erase; then they end in the order taken.
+  std::vector<std::unique_ptr<GameObject>>& dying = scratch->dying;
+  size_t first_gap = objects_.size();
   for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
     GameObject* go = it->get();
     if (!go)
@@ -495,9 +497,16 @@ void World::DestroyObjectTree(GameObject* object) {
     }
     if (const size_t owned = owned_at(go); owned < objects_.size()) {
       hint = owned;
-      objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(owned));
+      first_gap = std::min(first_gap, owned);
+      dying.push_back(std::move(objects_[owned]));
     }
   }
+  objects_.erase(std::remove(objects_.begin() + static_cast<std::ptrdiff_t>(first_gap),
+                             objects_.end(), nullptr),
+                 objects_.end());
+  for (std::unique_ptr<GameObject>& go : dying)
+    go.reset();
+  dying.clear();
   ++components_generation_;
   LayoutChanges::Count();
 }

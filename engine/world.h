@@ -177,14 +177,48 @@ class World {
     std::vector<Handle<GameObject>> objects;
   };
   std::vector<BuildScope> scopes_;
-  // What a change of activation walks, one pair of lists per depth of nesting (a hook may switch
-  // another object), kept for their room so that switching an object allocates nothing.
-  struct ActivationScratch {
+  // Lists kept for their room, one set per depth of nesting (a hook run from a walk may start
+  // another walk of the same kind), so that a walk allocates only when its lists outgrow them.
+  template <class Lists>
+  class Scratch {
+   public:
+    // The set of the next depth, as its last user left it, for as long as the lease lives.
+    class Lease {
+     public:
+      explicit Lease(Scratch& scratch) : scratch_(scratch), lists_(scratch.Enter()) {}
+      ~Lease() { --scratch_.depth_; }
+      Lease(const Lease&) = delete;
+      Lease& operator=(const Lease&) = delete;
+      Lists* operator->() const { return &lists_; }
+
+     private:
+      Scratch& scratch_;
+      Lists& lists_;
+    };
+
+   private:
+    Lists& Enter() {
+      if (sets_.size() <= depth_)
+        sets_.push_back(std::make_unique<Lists>());
+      return *sets_[depth_++];
+    }
+    std::vector<std::unique_ptr<Lists>> sets_;
+    size_t depth_ = 0;
+  };
+  // What a change of activation walks.
+  struct ActivationLists {
     std::vector<GameObject*> tree;
     std::vector<Component*> components;
   };
-  std::vector<std::unique_ptr<ActivationScratch>> activation_scratch_;
-  size_t activation_depth_ = 0;
+  Scratch<ActivationLists> activation_scratch_;
+  // What a destruction of a tree walks: handles, as hooks may end objects and components sooner.
+  struct DestructionLists {
+    std::vector<GameObject*> tree;
+    std::vector<Handle<GameObject>> objects;
+    std::vector<Handle<Component>> components;
+    std::vector<std::unique_ptr<GameObject>> dying;  // out of the world's list, to be destroyed
+  };
+  Scratch<DestructionLists> destruction_scratch_;
 };
 
 }  // namespace engine

@@ -8,10 +8,20 @@
 #include "framework/services/utils.h"
 
 namespace Kelvo {
+namespace {
+
+// Whether a call may reach the plug-in: off the phone none does, so its arguments are not put
+// together either.
+bool Reachable() {
+  return NativeNotifications::valid_class &&
+         engine::Application::platform() == engine::Platform::Android;
+}
+
+}  // namespace
 
 bool NativeNotifications::Call(std::string_view nameMethod,
                                const std::vector<engine::JavaValue>& args, std::string& result) {
-  if (!valid_class || engine::Application::platform() != engine::Platform::Android)
+  if (!Reachable())
     return false;
   try {
     const auto plugin = engine::FindJavaClass(kPluginClass);
@@ -76,12 +86,15 @@ bool NativeNotifications::Builder::Build() {
     engine::Log::Error("NativeNotifications: Unable to build a notification without target time.");
     return false;
   }
-  if (!channelName.empty())
-    CallNative("setNotifyChannelName", {channelName});
-  const bool handed_over = CallNative(
-      "initNotificationToTime",
-      {title, message, targetTime, repeatRate, intentInfo, static_cast<int8_t>(sound ? 1 : 0),
-       static_cast<int8_t>(visibleIcon ? 1 : 0), url, style, backgroundName});
+  bool handed_over = false;
+  if (Reachable()) {
+    if (!channelName.empty())
+      CallNative("setNotifyChannelName", {channelName});
+    handed_over = CallNative(
+        "initNotificationToTime",
+        {title, message, targetTime, repeatRate, intentInfo, static_cast<int8_t>(sound ? 1 : 0),
+         static_cast<int8_t>(visibleIcon ? 1 : 0), url, style, backgroundName});
+  }
   if (engine::Application::isDebugBuild()) {
     engine::Log::Info("Build NativeNotification: " + title + " | " + message + "\nTarget: " +
                       std::to_string(targetTime) + " Repeat: " + std::to_string(repeatRate) +

@@ -41,39 +41,41 @@ void NotificationBuilder::Build() {
 
 std::optional<NotificationBuilder::LocalizedNotify> NotificationBuilder::SelectText(
     Languages::Language language) const {
-  return SelectText(localizedText, language);
+  if (const LocalizedNotify* text = SelectText(localizedText, language))
+    return *text;
+  return std::nullopt;
 }
 
-std::optional<NotificationBuilder::LocalizedNotify> NotificationBuilder::SelectText(
+const NotificationBuilder::LocalizedNotify* NotificationBuilder::SelectText(
     const std::vector<LocalizedNotify>& texts, Languages::Language language) {
-  const auto of = [&texts](Languages::Language lang) -> std::optional<LocalizedNotify> {
+  const auto of = [&texts](Languages::Language lang) -> const LocalizedNotify* {
     for (const LocalizedNotify& text : texts) {
       if (text.lang == lang)
-        return text;
+        return &text;
     }
-    return std::nullopt;
+    return nullptr;
   };
-  if (auto own = of(language))
+  if (const LocalizedNotify* own = of(language))
     return own;
   const Languages::Language main = Languages::GetMainLanguage();
   if (language == main)
-    return std::nullopt;
+    return nullptr;
   return of(main);
 }
 
-void NotificationBuilder::Build(Request request) {
+void NotificationBuilder::Build(const Request& request) {
   engine::Preferences& prefs = engine::Preferences::Current();
   const bool once = request.info.repeatRate != 0 && !request.prefsIndicatorName.empty();
   if (once && prefs.HasKey(request.prefsIndicatorName))
     return;
   const Languages::Language language = Languages::GetLanguage();
-  const std::optional<LocalizedNotify> text = SelectText(request.localizedText, language);
+  const LocalizedNotify* text = SelectText(request.localizedText, language);
   if (!text) {
     engine::Log::Error("NotificationBuilder: localized text for " + Languages::ToString(language) +
                        " not found.");
     return;
   }
-  NativeNotifications::Builder& info = request.info;
+  NativeNotifications::Builder info = request.info;
   info.TargetTime(LocalWallClockTime(engine::DeviceClock::Now(), 1, info.targetTime));
   info.title = text->title;
   info.message = text->message;

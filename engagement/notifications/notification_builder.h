@@ -54,9 +54,9 @@ class NotificationBuilder : public engine::Component {
     NativeNotifications::Builder info;
     std::vector<LocalizedNotify> localizedText;
   };
-  static void Build(Request request);
-  static std::optional<LocalizedNotify> SelectText(const std::vector<LocalizedNotify>& texts,
-                                                   Languages::Language language);
+  static void Build(const Request& request);
+  static const LocalizedNotify* SelectText(const std::vector<LocalizedNotify>& texts,
+                                           Languages::Language language);
 };
 
 // Local midnight of the day of `now`, plus `days` days and `minutes` minutes, counted on the

@@ -90,6 +90,9 @@ void AudioMixer::Mix(std::span<AudioSource* const> sources, ListenerState listen
     frames = total / kMicrosecondsPerSecond;
     carry_ = total % kMicrosecondsPerSecond;
   }
+  // Room for the longest mix (a second) from the first, so that no later frame grows it.
+  if (mix_.capacity() == 0)
+    mix_.reserve(static_cast<size_t>(kFrequency * kChannels));
   // A silent frame after a silent frame clears nothing: the buffer is still silence.
   if (heard_)
     mix_.assign(static_cast<size_t>(frames * kChannels), 0.0f);

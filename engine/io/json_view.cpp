@@ -1,6 +1,7 @@
 #include "engine/io/json_view.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -97,11 +98,26 @@ class JsonView::Parser {
     bool object;
   };
 
+  // What each byte is to the scans that look at every byte of a text: one look-up a byte
+  // instead of a comparison for each byte they stop at.
+  enum ByteKind : uint8_t {
+    kOther = 0,
+    kSpace = 1,  // space, tab, line feed, carriage return
+    kPlain = 2,  // stands for itself in a string: printable ASCII but the quote and backslash
+  };
+  static constexpr std::array<uint8_t, 256> kByteKinds = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (int b = 0x20; b < 0x80; ++b)
+      kinds[b] = b == '"' || b == '\\' ? kOther : kPlain;
+    for (const char space : {' ', '\t', '\n', '\r'})
+      kinds[static_cast<unsigned char>(space)] |= kSpace;
+    return kinds;
+  }();
+
   unsigned char Byte(size_t at) const { return static_cast<unsigned char>(text_[at]); }
   char Peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
   void SkipSpace() {
-    while (at_ < text_.size() &&
-           (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
+    while (at_ < text_.size() && (kByteKinds[Byte(at_)] & kSpace))
       ++at_;
   }
 
@@ -353,6 +369,8 @@ class JsonView::Parser {
     std::string* decoded = nullptr;
     size_t copied = start;  // the text before this is in `decoded`
     for (;;) {
+      while (at_ < text_.size() && (kByteKinds[Byte(at_)] & kPlain))
+        ++at_;
       if (at_ >= text_.size())
         return false;
       const unsigned char b = Byte(at_);
@@ -376,12 +394,11 @@ class JsonView::Parser {
         copied = at_;
         continue;
       }
+      // A control byte, or the first of a UTF-8 sequence.
       ++at_;
       bool valid = true;
       if (b < 0x20)
         valid = false;
-      else if (b < 0x80)
-        valid = true;
       else if (b >= 0xC2 && b <= 0xDF)
         valid = Continues(1, 0x80, 0xBF);
       else if (b == 0xE0)

@@ -16,9 +16,25 @@ Resources::Resources(std::filesystem::path folder) : folder_(std::move(folder)) 
 
 namespace {
 
+// The name `folder / path` stands for, joined as text: a path from the root stands alone, and
+// the folder gets a separator unless it ends in one. A filesystem path would split both into
+// their parts first, which costs more than the reading of a small file.
+std::string Joined(const std::filesystem::path& folder, std::string_view path) {
+  if (!path.empty() && path.front() == '/')
+    return std::string(path);
+  const std::string& base = folder.native();
+  std::string joined;
+  joined.reserve(base.size() + 1 + path.size());
+  joined += base;
+  if (!base.empty() && base.back() != '/')
+    joined += '/';
+  joined += path;
+  return joined;
+}
+
 // The file opened for reading as std::ifstream opens it (fopen in "rb"), closed at the end.
 struct OpenFile {
-  explicit OpenFile(const std::filesystem::path& file) : handle(std::fopen(file.c_str(), "rb")) {}
+  explicit OpenFile(const std::string& file) : handle(std::fopen(file.c_str(), "rb")) {}
   ~OpenFile() {
     if (handle)
       std::fclose(handle);
@@ -34,13 +50,13 @@ Result<std::string> Resources::LoadText(std::string_view path) const {
   if (folder_.empty())
     return Error{ErrorCode::NotFound,
                  "no resource at " + std::string(path) + " (no resources folder)"};
-  const std::filesystem::path file = folder_ / std::filesystem::path(std::string(path));
+  const std::string file = Joined(folder_, path);
   // Read with stdio rather than streams, which cost far more to set up than a small file to
   // read. As with a stream's copy, a read that fails (a folder opens but does not read) ends
   // the text where it failed.
   OpenFile in(file);
   if (!in.handle)
-    return Error{ErrorCode::NotFound, "no resource at " + file.string()};
+    return Error{ErrorCode::NotFound, "no resource at " + file};
   std::string text;
   char buffer[16384];
   for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.handle)) > 0;)
@@ -49,7 +65,7 @@ Result<std::string> Resources::LoadText(std::string_view path) const {
 }
 
 bool Resources::HasText(std::string_view path) const {
-  return !folder_.empty() && OpenFile(folder_ / std::filesystem::path(std::string(path))).handle;
+  return !folder_.empty() && OpenFile(Joined(folder_, path)).handle;
 }
 
 Result<std::string> Resources::LoadTextAsset(std::string_view path) const {

@@ -6,8 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/handlers.h"
 #include "engine/input.h"
-#include "engine/physics/physics2d.h"
-#include "engine/watched.h"
+#include "engine/physics/collider2d.h"
 
 namespace engine {
 namespace {
@@ -47,26 +46,12 @@ void MouseEvents::Route(const Input& input) {
     RouteOne(sample, layer_mask);
 }
 
-Handle<GameObject> MouseEvents::HitAt(KeptHit& kept, float x, float y, int layer_mask) {
-  const uint64_t layout = LayoutChanges::count();
-  const uint64_t placement = PlacementChanges::count();
-  if (kept.layout_changes == layout && kept.placement_changes == placement && kept.x == x &&
-      kept.y == y && kept.layer_mask == layer_mask) {
-    return kept.hit;
-  }
-  Collider2D* collider = Physics2D::OverlapPoint({x, y}, layer_mask);
-  kept.hit = collider ? &collider->gameObject() : nullptr;
-  kept.layout_changes = layout;
-  kept.placement_changes = placement;
-  kept.x = x;
-  kept.y = y;
-  kept.layer_mask = layer_mask;
-  return kept.hit;
-}
-
 void MouseEvents::RouteOne(const Sample& sample, int layer_mask) {
   Pointer& pointer = pointers_[sample.pointer];
-  const Handle<GameObject> hit = HitAt(pointer.kept, sample.x, sample.y, layer_mask);
+  // Tested again only when something that decides it changed: the pointer usually rests while
+  // the scene moves around it.
+  Collider2D* collider = pointer.kept.Find({sample.x, sample.y}, layer_mask);
+  const Handle<GameObject> hit = collider ? &collider->gameObject() : nullptr;
   if (hit != pointer.over) {
     const Handle<GameObject> left = pointer.over;
     pointer.over = hit;

@@ -20,11 +20,11 @@
 //   };
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/physics/physics2d_kept.h"
 
 namespace engine {
 
@@ -50,19 +50,10 @@ class MouseEvents {
   void Route(const Input& input);
 
  private:
-  // The pointer's last collider test, kept while the world point, the layers asked and every
-  // field, switch and placement that decides it stay as they were (engine/watched.h).
-  struct KeptHit {
-    uint64_t layout_changes = 0;  // never a count: the first test is always made
-    uint64_t placement_changes = 0;
-    float x = 0, y = 0;
-    int layer_mask = 0;
-    Handle<GameObject> hit;
-  };
   struct Pointer {
     Handle<GameObject> over;
     Handle<GameObject> pressed;
-    KeptHit kept;
+    KeptOverlapPoint kept;  // the pointer's collider test
   };
   struct Sample {
     int pointer;
@@ -70,7 +61,6 @@ class MouseEvents {
     bool pressed, released;
   };
   void RouteOne(const Sample& sample, int layer_mask);
-  static Handle<GameObject> HitAt(KeptHit& kept, float x, float y, int layer_mask);
 
   std::map<int, Pointer> pointers_;
   std::vector<Sample> samples_;  // this frame's pointers; kept for its capacity

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/watched.h"
 
 namespace engine {
 namespace {
@@ -74,6 +76,13 @@ void PhysicsWorld::Bound(Bounds& bounds, const physics::TurnedBox& box) {
   bounds.hi[1] = box.center.y + wide_y;
   bounds.hi[2] = box.center.z + wide_z;
   bounds.kept = true;
+  bounds.nan = false;
+  for (int axis = 0; axis < 3; ++axis)
+    bounds.nan |= std::isnan(bounds.lo[axis]) || std::isnan(bounds.hi[axis]);
+}
+
+bool PhysicsWorld::ByIndices(const Pair& a, const Pair& b) {
+  return a.first != b.first ? a.first < b.first : a.second < b.second;
 }
 
 bool InQuery(const Component& collider, int layer_mask) {
@@ -124,26 +133,71 @@ void PhysicsWorld::StepBodies(float seconds) {
 // on which the colliders line up (cars in lanes), every pair would meet. Whichever the axis, the
 // pairs tried are those whose bounds meet on all three, and they are reported sorted, so the axis
 // changes nothing but the cost.
+//
+// Most steps move few colliders: when the same colliders take part as in the last step, the pairs
+// of two that did not move stay as they were, and only the moved ones' pairs are tried; a step in
+// which nothing moved reports nothing and keeps the contacts.
 void PhysicsWorld::StepTriggers() {
+  // Which colliders take part changes only with a layout change (a switch, a layer, a component
+  // enabled or destroyed): while none happened, the last step's list stands.
   bool same_colliders = order_kept_;
-  constexpr float kFar = std::numeric_limits<float>::infinity();
-  float least[3] = {kFar, kFar, kFar}, most[3] = {-kFar, -kFar, -kFar};
-  for (size_t i = 0; i < colliders_.size(); ++i) {
+  bool triggers_changed = !same_colliders;
+  if (!same_colliders || LayoutChanges::count() != layout_seen_) {
+    layout_seen_ = LayoutChanges::count();
+    in_step_.clear();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+      Bounds& bounds = bounds_[i];
+      const bool in_step = InQuery(*colliders_[i], -1);
+      if (in_step != bounds.in_step) {
+        bounds.in_step = in_step;
+        same_colliders = false;
+        triggers_changed = true;
+      }
+      if (in_step)
+        in_step_.push_back(i);
+    }
+  }
+  bool clean = true;  // no NaN among the bounds
+  size_t moved = 0;
+  for (size_t i : in_step_) {
     const Collider& collider = *colliders_[i];
     Bounds& bounds = bounds_[i];
-    const bool in_step = InQuery(collider, -1);
-    if (in_step != bounds.in_step) {
-      bounds.in_step = in_step;
-      same_colliders = false;
-    }
-    if (!in_step)
-      continue;
+    bounds.moved = false;
     const physics::TurnedBox box = collider.WorldBox();
-    if (!bounds.kept || !SameBits(box, bounds.box))
+    if (!bounds.kept || !SameBits(box, bounds.box)) {
       Bound(bounds, box);
+      bounds.moved = true;
+    }
+    if (bounds.trigger != collider.isTrigger) {
+      bounds.trigger = collider.isTrigger;
+      bounds.moved = true;
+      triggers_changed = true;
+    }
+    moved += bounds.moved;
+    clean &= !bounds.nan;
+  }
+  if (triggers_changed) {
+    triggers_.clear();
+    for (size_t i : in_step_) {
+      if (bounds_[i].trigger)
+        triggers_.push_back(i);
+    }
+  }
+  if (same_colliders && clean && exact_) {
+    if (moved == 0)
+      return;  // every pair overlaps as it did
+    if (StepMoved()) {
+      ReportBegun();
+      return;
+    }
+  }
+
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  float least[3] = {kFar, kFar, kFar}, most[3] = {-kFar, -kFar, -kFar};
+  for (size_t i : in_step_) {
     for (int axis = 0; axis < 3; ++axis) {
-      least[axis] = std::min(least[axis], bounds.lo[axis]);
-      most[axis] = std::max(most[axis], bounds.lo[axis]);
+      least[axis] = std::min(least[axis], bounds_[i].lo[axis]);
+      most[axis] = std::max(most[axis], bounds_[i].lo[axis]);
     }
   }
   int axis = 0;
@@ -168,7 +222,7 @@ void PhysicsWorld::StepTriggers() {
     p.hi_across[0] = bounds.hi[second_axis];
     p.lo_across[1] = bounds.lo[third_axis];
     p.hi_across[1] = bounds.hi[third_axis];
-    p.trigger = colliders_[p.index]->isTrigger;
+    p.trigger = bounds.trigger;
     return std::isnan(p.lo);
   };
   bool unordered = false;
@@ -181,9 +235,7 @@ void PhysicsWorld::StepTriggers() {
   if (!same_colliders || axis != sorted_axis_ || unordered) {
     placed_.clear();
     unordered = false;
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-      if (!bounds_[i].in_step)
-        continue;
+    for (size_t i : in_step_) {
       placed_.emplace_back().index = i;
       unordered |= take(placed_.back(), bounds_[i]);
     }
@@ -214,10 +266,66 @@ void PhysicsWorld::StepTriggers() {
       overlapping_.push_back({first, second, {a->id().key(), b->id().key()}});
     }
   }
-  std::sort(overlapping_.begin(), overlapping_.end(), [](const Pair& a, const Pair& b) {
-    return a.first != b.first ? a.first < b.first : a.second < b.second;
-  });
+  std::sort(overlapping_.begin(), overlapping_.end(), ByIndices);
+  exact_ = clean;
+  ReportBegun();
+}
 
+// Without a NaN, the sweep finds just the pairs whose bounds meet on all three axes: a pair of
+// colliders neither of which moved is found again as it was. Each moved collider is tried with
+// the others, a trigger with all, any other with the triggers alone, and a pair of two moved
+// ones once.
+bool PhysicsWorld::StepMoved() {
+  size_t tries = 0;
+  for (size_t i : in_step_) {
+    if (bounds_[i].moved)
+      tries += bounds_[i].trigger ? in_step_.size() : triggers_.size();
+  }
+  // A sweep costs some tries a collider, whatever moved.
+  if (tries > 4 * in_step_.size() + 16)
+    return false;
+
+  staying_.clear();
+  for (const Pair& pair : overlapping_) {
+    if (!bounds_[pair.first].moved && !bounds_[pair.second].moved)
+      staying_.push_back(pair);
+  }
+  fresh_.clear();
+  auto meet = [](const Bounds& a, const Bounds& b) {
+    for (int axis = 0; axis < 3; ++axis) {
+      if (b.lo[axis] > a.hi[axis] || b.hi[axis] < a.lo[axis])
+        return false;
+    }
+    return true;
+  };
+  auto try_pair = [&](size_t i, size_t j) {
+    const Bounds& a = bounds_[i];
+    const Bounds& b = bounds_[j];
+    if (j == i || (b.moved && j < i) || !meet(a, b))
+      return;
+    const size_t first = std::min(i, j), second = std::max(i, j);
+    const Collider* x = colliders_[first];
+    const Collider* y = colliders_[second];
+    if (&x->gameObject() == &y->gameObject() ||
+        !physics::Overlap(bounds_[first].box, bounds_[second].box)) {
+      return;
+    }
+    fresh_.push_back({first, second, {x->id().key(), y->id().key()}});
+  };
+  for (size_t i : in_step_) {
+    if (!bounds_[i].moved)
+      continue;
+    for (size_t j : bounds_[i].trigger ? in_step_ : triggers_)
+      try_pair(i, j);
+  }
+  std::sort(fresh_.begin(), fresh_.end(), ByIndices);
+  overlapping_.clear();
+  std::merge(staying_.begin(), staying_.end(), fresh_.begin(), fresh_.end(),
+             std::back_inserter(overlapping_), ByIndices);
+  return true;
+}
+
+void PhysicsWorld::ReportBegun() {
   contacts_now_.clear();
   began_.clear();
   for (const Pair& pair : overlapping_) {

@@ -61,6 +61,9 @@ class PhysicsWorld {
     float lo[3] = {}, hi[3] = {};
     bool kept = false;
     bool in_step = false;  // whether it took part in the last step
+    bool trigger = false;  // whether it was a trigger in the last step
+    bool moved = false;    // whether its box or its being a trigger changed in this step
+    bool nan = false;      // whether a bound is NaN
   };
   std::vector<Bounds> bounds_;  // with colliders_, index for index
   // Works out `bounds` for `box`.
@@ -76,6 +79,8 @@ class PhysicsWorld {
     size_t first, second;  // indices in colliders_, first < second
     Key key;
   };
+  // The order pairs are reported in: by their colliders' creation order.
+  static bool ByIndices(const Pair& a, const Pair& b);
   std::vector<Placed> placed_;  // sorted by lo for the sweep
   // Whether placed_ holds, in the last step's sorted order along `sorted_axis_`, the very
   // colliders that take part in this one: then only their lo changed, and colliders move little
@@ -83,7 +88,23 @@ class PhysicsWorld {
   // made or destroyed; a collider switched on or off is seen by its `in_step`.
   bool order_kept_ = false;
   int sorted_axis_ = 0;
+  // The pairs that overlap, sorted by their indices: this step's once it is worked out, the last
+  // step's until then.
   std::vector<Pair> overlapping_;
+  // Whether overlapping_ holds every pair of the last step whose bounds meet on all three axes
+  // and whose boxes overlap, with no NaN among the bounds: then a pair of colliders that did not
+  // move overlaps as it did, and a step tries only the pairs of those that moved.
+  bool exact_ = false;
+  // The indices of the colliders taking part and of the triggers among them; for a step in which
+  // few moved, the pairs that stay and the moved colliders' pairs.
+  std::vector<size_t> in_step_, triggers_;
+  // The layout changes counted when in_step_ was last listed (engine/watched.h).
+  uint64_t layout_seen_ = 0;
+  std::vector<Pair> staying_, fresh_;
+  // Whether trying the moved colliders' pairs alone is cheaper than the sweep; then tries them.
+  bool StepMoved();
+  // Reports the pairs of overlapping_ that began since the last step.
+  void ReportBegun();
   // The overlapping pairs at the last step and at this one, by their colliders' ids, sorted.
   std::vector<Key> contacts_;
   std::vector<Key> contacts_now_;

@@ -7,28 +7,20 @@
 namespace Kelvo {
 namespace {
 
-struct WaitState {
-  engine::Instruction instruction;
-  CoroutineHandler::Action callback;
-  bool repeating = false;
-  bool callAction = false;  // the next step is the call
-};
-
-engine::Routine RunWait(std::shared_ptr<WaitState> wait) {
+// The wait and its call live in the routine's own frame, which is kept for reuse.
+engine::Routine RunWait(engine::Instruction instruction, CoroutineHandler::Action callback,
+                        bool repeating) {
   while (true) {
-    wait->callAction = true;
-    co_yield wait->instruction;
-    wait->callAction = false;
+    co_yield instruction;
     try {
-      wait->callback();
+      callback();
     } catch (const std::exception& e) {
       Utils::LogException(e, "CoroutineHandler");
     }
-    if (!wait->repeating)
+    if (!repeating)
       co_return;
     // A resettable wait restarts its delay; a game-time wait restarts when yielded again.
-    if (auto* custom =
-            std::get_if<std::shared_ptr<engine::CustomYieldInstruction>>(&wait->instruction)) {
+    if (auto* custom = std::get_if<std::shared_ptr<engine::CustomYieldInstruction>>(&instruction)) {
       if (*custom)
         (*custom)->Reset();
     }
@@ -109,11 +101,7 @@ engine::Routine CoroutineHandler::InstructionCallback(engine::Instruction instru
 
 engine::Routine CoroutineHandler::Wait(engine::Instruction instruction, Action callback,
                                        bool repeating) {
-  auto state = std::make_shared<WaitState>();
-  state->instruction = std::move(instruction);
-  state->callback = std::move(callback);
-  state->repeating = repeating;
-  return RunWait(std::move(state));
+  return RunWait(std::move(instruction), std::move(callback), repeating);
 }
 
 engine::Routine CoroutineHandler::Wait(double delay, Action callback, bool repeating,

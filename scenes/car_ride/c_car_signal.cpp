@@ -7,20 +7,19 @@ namespace Bomsel {
 
 void c_carSignal::Update() {
   const c_Second* second = scnd_scr.get();
-  const engine::GameObject* car = ob_car.get();
-  // The car is alive, so a slot names it exactly when it holds its identity: no lookup needed.
-  const bool on_mission = second && car &&
-                          (second->ob_carToMission.id() == ob_car.id() ||
-                           second->ob_carToMission2.id() == ob_car.id()) &&
-                          !second->fin;
-  engine::AudioSource* engine_sound = sound_car.get();
+  // A slot names the car exactly when it holds the car's identity and the car is alive: the
+  // identities are compared first, so the car is looked up only when one matches.
+  const engine::ObjectId car = ob_car.id();
+  const bool on_mission =
+      second && (second->ob_carToMission.id() == car || second->ob_carToMission2.id() == car) &&
+      ob_car && !second->fin;
   if (on_mission) {
     if (!key)
       f_playAud();
     return;
   }
   key = false;
-  if (engine_sound) {
+  if (engine::AudioSource* engine_sound = sound_car.get()) {
     engine_sound->Stop();
     engine_sound->loop = false;
   }

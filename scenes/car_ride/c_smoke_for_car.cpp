@@ -1,6 +1,7 @@
 #include "scenes/car_ride/c_smoke_for_car.h"
 
 #include "engine/animator.h"
+#include "engine/watched.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_second.h"
 
@@ -21,23 +22,51 @@ engine::Animator* c_smokeForCar::SmokeAnimator() {
 void c_smokeForCar::Update() {
   const c_MainScr* ride = c_MainScr::instance.get();
   const c_Second* second = scnd_scr.get();
-  if (!ride || !second || !ob_car)
+  if (!ride || !second)
     return;
-  if (ride->GameFinish) {
-    ob_car->transform().set_position({-30, 0, 0});
-    if (auto* animator = ob_car->GetComponentInChildren<engine::Animator>())
-      animator->Play("idle");
-  }
-  // The car is alive, so the slot names it exactly when it holds its identity.
-  if (ride->smoked && second->ob_carToMission2.id() == ob_car.id())
+  // A slot names the car exactly when it holds the car's identity (whether the car lives is
+  // asked after).
+  const bool smoking = ride->smoked && second->ob_carToMission2.id() == ob_car.id();
+  // The frame of most frames, the smoke kept hidden and stopped: nothing to do, whether the car
+  // lives or not.
+  if (!ride->GameFinish && !smoking && Quiet())
+    return;
+  if (!ob_car)
+    return;
+  if (ride->GameFinish)
+    Park();
+  if (smoking)
     f_smokeOn();
   else
     f_smokeOff();
 }
 
+bool c_smokeForCar::Quiet() const {
+  return quiet_at_ == engine::LayoutChanges::count() && quiet_smoke_ == ob_smoke.id();
+}
+
+void c_smokeForCar::Park() {
+  ob_car->transform().set_position({-30, 0, 0});
+  if (engine::Animator* animator = CarAnimator())
+    animator->Play("idle");
+}
+
+engine::Animator* c_smokeForCar::CarAnimator() {
+  // The car's first animator in its tree, as GetComponentInChildren finds it, kept while no
+  // switch, parent, sibling order, component or object changed since it was found.
+  const uint64_t changes = engine::LayoutChanges::count();
+  if (car_animator_at_ != changes || car_of_ != ob_car) {
+    car_of_ = ob_car;
+    car_animator_ = ob_car ? ob_car->GetComponentInChildren<engine::Animator>() : nullptr;
+    car_animator_at_ = changes;
+  }
+  return car_animator_.get();
+}
+
 void c_smokeForCar::f_smokeOn() {
   if (!ob_smoke)
     return;
+  quiet_at_ = 0;
   ob_smoke->SetActive(true);
   if (engine::Animator* animator = SmokeAnimator())
     animator->Play("smoke");
@@ -47,11 +76,17 @@ void c_smokeForCar::f_smokeOff() {
   engine::GameObject* smoke = ob_smoke.get();
   if (!smoke)
     return;
+  if (Quiet())
+    return;
+  const uint64_t changes = engine::LayoutChanges::count();
   engine::Animator* animator = SmokeAnimator();
   // Hidden and stopped already, as the smoke is on most frames: playing the state it is in
   // changes nothing (a layer's state names are its own), nor does hiding it again.
-  if (!smoke->activeSelf() && (!animator || animator->currentStateName() == "stop"))
+  if (!smoke->activeSelf() && (!animator || animator->currentStateName() == "stop")) {
+    quiet_at_ = changes;
+    quiet_smoke_ = ob_smoke.id();
     return;
+  }
   if (animator)
     animator->Play("stop");
   smoke->SetActive(false);

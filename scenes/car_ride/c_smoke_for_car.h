@@ -2,6 +2,8 @@
 // is over: (-30, 0, 0), idling.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -25,9 +27,23 @@ class c_smokeForCar : public engine::Component {
 
  private:
   engine::Animator* SmokeAnimator();
+  // Puts the car in its parking place, idling.
+  void Park();
+  engine::Animator* CarAnimator();
+  // Whether the smoke is known hidden and stopped (see quiet_at_).
+  bool Quiet() const;
 
   engine::Handle<engine::GameObject> smoke_of_;  // the smoke the animator was looked up on
   engine::Handle<engine::Animator> smoke_animator_;
+  // The smoke found hidden and stopped, at this count of layout changes (engine/watched.h: every
+  // switch, component and object made or gone counts). A hidden smoke's animator is not stepped,
+  // and only this component plays it or gives it a controller, so while the count stays it is
+  // hidden and stopped still.
+  engine::ObjectId quiet_smoke_;
+  uint64_t quiet_at_ = 0;
+  engine::Handle<engine::GameObject> car_of_;  // the car the animator was looked up in
+  engine::Handle<engine::Animator> car_animator_;
+  uint64_t car_animator_at_ = 0;  // at this count of layout changes
 };
 
 }  // namespace Bomsel

@@ -67,7 +67,16 @@ void c_stars::StartFlights() {
 void c_stars::Update() {
   c_MainScr* ride = c_MainScr::instance.get();
   const c_Second* second = sec_scr.get();
-  if (!ride || !second || ride->GameFinish || !ob_car)
+  if (!ride || !second || ride->GameFinish)
+    return;
+  // Most frames the car plays no mission and the rain was not won: nothing happens, whether the
+  // car lives or not, so it is looked up only after.
+  const engine::ObjectId car = ob_car.id();
+  if (second->ob_carToMission.id() != car &&
+      !(second->ob_carToMission2.id() == car && (second->miss2 || second->miss4)) &&
+      !ride->missComplet3)
+    return;
+  if (!ob_car)
     return;
   // The car is alive, so a slot names it exactly when it holds its identity: no lookup needed.
   if (second->ob_carToMission.id() == ob_car.id()) {

@@ -129,7 +129,7 @@ void Scene5::InitLayers() {
   StaticParams::SetOrderInLayer("Pig_papa", 100);
 }
 
-std::vector<engine::Handle<PlayerController>> Scene5::Walkers() const {
+std::array<engine::Handle<PlayerController>, 5> Scene5::Walkers() const {
   return {papaController, ferloController, mamaController, tamsiController, pig_Controller};
 }
 

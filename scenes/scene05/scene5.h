@@ -15,6 +15,7 @@
 // skips a subscriber whose object is gone.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ class Scene5 : public engine::Component {
   // The stop at `doorsPassed`, or none.
   Scene5_Door* CurrentDoor() const;
   // The family and the porter, in walking order.
-  std::vector<engine::Handle<PlayerController>> Walkers() const;
+  std::array<engine::Handle<PlayerController>, 5> Walkers() const;
 };
 
 }  // namespace Bomsel

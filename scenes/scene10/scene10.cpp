@@ -3,6 +3,7 @@
 #include "scenes/scene10/scene10.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/callback.h"
 #include "engine/game_object.h"
@@ -104,8 +105,8 @@ PlayerController* Scene10::Winner() const {
 }
 
 void Scene10::Podium() {
-  const std::vector<PlayerController*> family = {tamsiController.get(), mamaController.get(),
-                                                 papaController.get(), ferloController.get()};
+  const std::array<PlayerController*, 4> family = {tamsiController.get(), mamaController.get(),
+                                                   papaController.get(), ferloController.get()};
   for (PlayerController* member : family) {
     if (!member)
       continue;

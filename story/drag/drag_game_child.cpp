@@ -1,5 +1,6 @@
 #include "story/drag/drag_game_child.h"
 
+#include "engine/components_in_children.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -26,9 +27,15 @@ void DragGame_Child::Start() {
   const engine::Vector3 here = transform().position();
   defaultPosition = {here.x, here.y};
   size_Default = transform().localScale.x;
-  for (engine::SpriteRenderer* sprite :
-       gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
-    list_orderParams.push_back({sprite->sortingOrder, sprite, sprite->sortingLayerName});
+  // Counted first, so the list takes its room at once.
+  size_t sprites = 0;
+  engine::ForEachInChildren<engine::SpriteRenderer>(
+      gameObject(), /*include_inactive=*/true, [&sprites](engine::SpriteRenderer&) { ++sprites; });
+  list_orderParams.reserve(list_orderParams.size() + sprites);
+  engine::ForEachInChildren<engine::SpriteRenderer>(
+      gameObject(), /*include_inactive=*/true, [this](engine::SpriteRenderer& sprite) {
+        list_orderParams.push_back({sprite.sortingOrder, &sprite, sprite.sortingLayerName});
+      });
   if (isNeedChangeSize)
     size_CurrentTarget = size_Default;
 }

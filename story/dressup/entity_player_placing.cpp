@@ -13,6 +13,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/components_in_children.h"
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/sprite_renderer.h"
@@ -199,22 +200,22 @@ void EntityPlayer::SetOrderInLayer(const Entity* item, int order, int delta,
                                    std::string_view layer) {
   if (!item)
     return;
-  for (engine::SpriteRenderer* sprite :
-       item->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-    sprite->sortingOrder += order + delta;
-    sprite->sortingLayerName = std::string(layer);
-  }
+  engine::ForEachInChildren<engine::SpriteRenderer>(item->gameObject(), /*include_inactive=*/true,
+                                                    [&](engine::SpriteRenderer& sprite) {
+                                                      sprite.sortingOrder += order + delta;
+                                                      sprite.sortingLayerName = layer;
+                                                    });
 }
 
 void EntityPlayer::SetOrderInLayer(engine::Transform* piece, int order, int delta,
                                    std::string_view layer) {
   if (!piece)
     return;
-  for (engine::SpriteRenderer* sprite :
-       piece->gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
-    sprite->sortingOrder += order + delta;
-    sprite->sortingLayerName = std::string(layer);
-  }
+  engine::ForEachInChildren<engine::SpriteRenderer>(piece->gameObject(), /*include_inactive=*/false,
+                                                    [&](engine::SpriteRenderer& sprite) {
+                                                      sprite.sortingOrder += order + delta;
+                                                      sprite.sortingLayerName = layer;
+                                                    });
 }
 
 engine::Routine EntityPlayer::Scale(TransformRef piece, float target) {

@@ -44,14 +44,8 @@ void SetObjectActive(const engine::Handle<T>& component, bool active) {
 
 }  // namespace
 
-std::vector<PlayerController*> MainMenuController::Members() const {
-  std::vector<PlayerController*> family;
-  for (const auto* member :
-       {&tamsiController, &ferloController, &mamaController, &papaController}) {
-    if (PlayerController* character = member->get())
-      family.push_back(character);
-  }
-  return family;
+std::array<PlayerController*, 4> MainMenuController::Members() const {
+  return {tamsiController.get(), ferloController.get(), mamaController.get(), papaController.get()};
 }
 
 void MainMenuController::Awake() {
@@ -111,10 +105,11 @@ void MainMenuController::SetAgeButtonsActive(bool active) {
 }
 
 void MainMenuController::ShowCharsInStart() {
-  const std::vector<PlayerController*> family = Members();
   if (sIsReturnPhotoNeed) {
-    for (PlayerController* character : family)
-      character->gameObject().SetActive(false);
+    for (PlayerController* character : Members()) {
+      if (character)
+        character->gameObject().SetActive(false);
+    }
     return;
   }
   if (tamsiController && tamsiController->animPlayer)
@@ -145,8 +140,10 @@ void MainMenuController::ShowCharsInStart() {
 }
 
 void MainMenuController::BookMiddlePosEvent() {
-  for (PlayerController* character : Members())
-    character->gameObject().SetActive(false);
+  for (PlayerController* character : Members()) {
+    if (character)
+      character->gameObject().SetActive(false);
+  }
 }
 
 bool MainMenuController::GroupWalkCheck() const {

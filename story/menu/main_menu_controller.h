@@ -18,6 +18,7 @@
 //   menu->mas_levelsSequence[0].goSceneElement = level1;   // scene settings, in map order
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,8 @@ class MainMenuController : public engine::Component {
   void OnDestroy() override;
 
  private:
-  std::vector<PlayerController*> Members() const;
+  // The four characters, null where one is gone.
+  std::array<PlayerController*, 4> Members() const;
   void PrepareLevels();
   void HidePaths();
   void DefineButtons();

@@ -1,5 +1,6 @@
 #include "story/progress/level_progress.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/io/preferences.h"
@@ -48,7 +49,13 @@ bool LevelProgress::IsOpen(std::string_view level) {
 }
 
 bool LevelProgress::IsPassed(std::string_view level) {
-  return Store().GetInt(PassedKey(level)) == 1;
+  // The key is put together on the stack: the menu asks after every level it shows.
+  std::array<char, 64> room;
+  if (level.size() + kPassedSuffix.size() > room.size())
+    return Store().GetInt(PassedKey(level)) == 1;
+  char* end = std::copy(level.begin(), level.end(), room.data());
+  end = std::copy(kPassedSuffix.begin(), kPassedSuffix.end(), end);
+  return Store().GetInt(std::string_view(room.data(), static_cast<size_t>(end - room.data()))) == 1;
 }
 
 // Progress is what a player earned: it reaches the disk at the next frame, so a crash or a flat

@@ -5,8 +5,7 @@
 namespace Bomsel {
 
 engine::GameObject* Helpers::Find(std::string_view name) {
-  const std::vector<engine::GameObject*> named = Named(name);
-  return named.empty() ? nullptr : named.front();
+  return engine::FindObjectByName(name, engine::FindObjectsInactive::Include);
 }
 
 engine::GameObject* Helpers::FindInSceneOf(const engine::GameObject& of, std::string_view name) {

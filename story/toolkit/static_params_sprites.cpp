@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components_in_children.h"
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/sprite_renderer.h"
@@ -14,13 +15,6 @@ namespace Bomsel {
 namespace {
 
 using SpriteRef = engine::Handle<engine::SpriteRenderer>;
-
-std::vector<engine::SpriteRenderer*> SpritesUnder(const engine::Transform* root) {
-  if (!root)
-    return {};
-  return root->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(
-      /*include_inactive=*/true);
-}
 
 // The active object of that name, else any loaded one of that name, inactive included.
 engine::Transform* Named(std::string_view name) {
@@ -41,9 +35,15 @@ engine::Routine StaticParams::LerpColor(engine::Handle<engine::GameObject> _go, 
                                         float _speed) {
   if (!_go)
     co_return;
+  // Counted first, so the list takes its room at once and no other list is gathered.
+  size_t count = 0;
+  engine::ForEachInChildren<engine::SpriteRenderer>(*_go, /*include_inactive=*/true,
+                                                    [&count](engine::SpriteRenderer&) { ++count; });
   std::vector<SpriteRef> sprites;
-  for (engine::SpriteRenderer* sprite : SpritesUnder(&_go->transform()))
-    sprites.emplace_back(sprite);
+  sprites.reserve(count);
+  engine::ForEachInChildren<engine::SpriteRenderer>(
+      *_go, /*include_inactive=*/true,
+      [&sprites](engine::SpriteRenderer& sprite) { sprites.emplace_back(&sprite); });
   if (sprites.empty()) {
     engine::Log::Warning("StaticParams: " + _go->name() + " has no sprite to fade");
     co_return;
@@ -68,8 +68,11 @@ void StaticParams::SetLayer(std::string_view _ObjName, std::string_view _LayerNa
 }
 
 void StaticParams::SetLayer(engine::Transform* _Obj, std::string_view _LayerName) {
-  for (engine::SpriteRenderer* sprite : SpritesUnder(_Obj))
-    sprite->sortingLayerName = std::string(_LayerName);
+  if (_Obj) {
+    engine::ForEachInChildren<engine::SpriteRenderer>(
+        _Obj->gameObject(), /*include_inactive=*/true,
+        [_LayerName](engine::SpriteRenderer& sprite) { sprite.sortingLayerName = _LayerName; });
+  }
 }
 
 void StaticParams::SetOrderInLayer(std::string_view _ObjName, int _sortingorder) {
@@ -77,8 +80,11 @@ void StaticParams::SetOrderInLayer(std::string_view _ObjName, int _sortingorder)
 }
 
 void StaticParams::SetOrderInLayer(engine::Transform* _Obj, int _sortingorder) {
-  for (engine::SpriteRenderer* sprite : SpritesUnder(_Obj))
-    sprite->sortingOrder += _sortingorder;
+  if (_Obj) {
+    engine::ForEachInChildren<engine::SpriteRenderer>(
+        _Obj->gameObject(), /*include_inactive=*/true,
+        [_sortingorder](engine::SpriteRenderer& sprite) { sprite.sortingOrder += _sortingorder; });
+  }
 }
 
 }  // namespace Bomsel

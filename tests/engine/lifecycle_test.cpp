@@ -343,6 +343,58 @@ TEST_F(LifecycleTest, DestroyImmediateOfItsOwnObjectLetsTheWalkGoOn) {
   EXPECT_THAT(Take(), ElementsAre("after.Update", "after.LateUpdate"));
 }
 
+// Destroys another object at once from its OnDestroy, inside the destruction of its own tree.
+class DestroysOnItsEnd : public Recorder {
+ public:
+  DestroysOnItsEnd(Journal* journal, Handle<GameObject> other)
+      : Recorder(journal, "first"), other_(other) {}
+
+ protected:
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    DestroyImmediate(other_.get());
+  }
+
+ private:
+  Handle<GameObject> other_;
+};
+
+TEST_F(LifecycleTest, ADestructionInsideAnotherEndsBothTreesWholeAndInOrder) {
+  // Two trees of three: the first tree's first child ends the second tree while its own tree is
+  // half gone; then the rest of the first tree still ends, in its order.
+  GameObject* other = GameObject::Create("Other");
+  other->AddComponent<Recorder>(&journal_, "other");
+  GameObject* other_child = GameObject::Create("OtherChild");
+  other_child->transform().SetParent(&other->transform());
+  other_child->AddComponent<Recorder>(&journal_, "other child");
+  GameObject* parent = GameObject::Create("Parent");
+  parent->AddComponent<Recorder>(&journal_, "parent");
+  GameObject* first = GameObject::Create("First");
+  first->transform().SetParent(&parent->transform());
+  first->AddComponent<DestroysOnItsEnd>(&journal_, other);
+  GameObject* second = GameObject::Create("Second");
+  second->transform().SetParent(&parent->transform());
+  second->AddComponent<Recorder>(&journal_, "second");
+  second->AddComponent<Recorder>(&journal_, "second's other");
+  GameObject* kept = GameObject::Create("Kept");
+  const std::vector<Handle<GameObject>> gone = {other, other_child, parent, first, second};
+  Tick();
+  Take();
+  DestroyImmediate(parent);
+  EXPECT_THAT(Take(), ElementsAre("parent.OnDisable", "parent.OnDestroy", "first.OnDisable",
+                                  "first.OnDestroy", "other.OnDisable", "other.OnDestroy",
+                                  "other child.OnDisable", "other child.OnDestroy",
+                                  "second.OnDisable", "second.OnDestroy",
+                                  "second's other.OnDisable", "second's other.OnDestroy"));
+  for (const Handle<GameObject>& handle : gone)
+    EXPECT_FALSE(handle);
+  ASSERT_EQ(engine_.world().objects().size(), 1u);
+  EXPECT_EQ(engine_.world().objects().front().get(), kept);
+  EXPECT_THAT(engine_.scenes().activeScene()->roots(), ElementsAre(kept));
+  Tick();
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST_F(LifecycleTest, DestroyImmediateOfAComponentLeavesItsObjectAndRefusesTheTransform) {
   LogCapture capture;
   GameObject* go = GameObject::Create("A");

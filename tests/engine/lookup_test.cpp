@@ -99,5 +99,31 @@ TEST_F(LookupTest, ObjectsAskedToBeDestroyedAreGoneAndCopiesComeAfterTheirOrigin
               ElementsAre("Way(Clone)"));
 }
 
+// The single lookup answers the first of the list, or null for none, whether inactive objects
+// count or not, before and after objects are copied and asked to be destroyed.
+TEST_F(LookupTest, TheFirstByNameIsTheFrontOfTheList) {
+  const auto expect_fronts = [](const char* when) {
+    for (const char* name : {"Tamsi", "Service", "Tams", "Way", "Scene_5", "Way(Clone)"}) {
+      for (const FindObjectsInactive inactive :
+           {FindObjectsInactive::Include, FindObjectsInactive::Exclude}) {
+        const std::vector<GameObject*> all = FindObjectsByName(name, inactive);
+        EXPECT_EQ(FindObjectByName(name, inactive), all.empty() ? nullptr : all.front())
+            << name << " " << when;
+      }
+    }
+  };
+  expect_fronts("at first");
+  GameObject* way = FindObjectByName("Way", FindObjectsInactive::Include);
+  ASSERT_NE(way, nullptr);
+  Instantiate(*way);
+  expect_fronts("with a copy");
+  Destroy(FindObjectByName("Tamsi", FindObjectsInactive::Exclude));
+  Destroy(way);
+  expect_fronts("with the originals going");
+  EXPECT_EQ(FindObjectByName("Tamsi", FindObjectsInactive::Exclude)->transform().parent(),
+            &FindObjectByName("Way(Clone)", FindObjectsInactive::Include)->transform())
+      << "the copy's child is the first active one left";
+}
+
 }  // namespace
 }  // namespace engine::testing

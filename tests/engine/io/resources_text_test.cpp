@@ -74,5 +74,30 @@ TEST_F(TextAssetTest, WithoutAFolderNothingIsPackaged) {
   EXPECT_EQ(text.error().code, ErrorCode::NotFound);
 }
 
+// A text's file is named as `folder / path` names it, whether the folder ends in a separator or
+// not, and a path from the root stands alone: what is read and what a miss names agree with it.
+TEST_F(TextAssetTest, ATextIsNamedAsTheFolderJoinedWithItsPath) {
+  Write("Animators/Door.json", "{\"door\": 1}");
+  const std::string folder = folder_.path().string();
+  const std::string absolute = (folder_.path() / "Animators/Door.json").string();
+  for (const std::string& base : {folder, folder + "/"}) {
+    const Resources resources{std::filesystem::path(base)};
+    for (const std::string& path : {std::string("Animators/Door.json"), absolute}) {
+      auto text = resources.LoadText(path);
+      ASSERT_TRUE(text) << base << " " << path;
+      EXPECT_EQ(*text, "{\"door\": 1}");
+      EXPECT_TRUE(resources.HasText(path)) << base << " " << path;
+    }
+    for (const std::string& path : {std::string("Animators/Gate.json"),
+                                    std::string("Animators//Gate.json"), absolute + ".old"}) {
+      auto text = resources.LoadText(path);
+      ASSERT_FALSE(text) << base << " " << path;
+      EXPECT_EQ(text.error().message,
+                "no resource at " + (std::filesystem::path(base) / path).string());
+      EXPECT_FALSE(resources.HasText(path)) << base << " " << path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -388,6 +388,52 @@ TEST_P(TriggerCrowdTest, KeptOrderFollowsDriftTriggersAndBoxesMadeAndDestroyed) 
   }
 }
 
+// A step in which few boxes moved tries only their pairs and keeps the others' contacts: a box
+// put onto another and back home, a parent carrying its child, a trigger that stops being one or
+// becomes one, two boxes put onto one spot, a centre moved, and steps in which nothing changes
+// each report what trying every pair reports.
+TEST_P(TriggerCrowdTest, StepsMovingFewReportWhatTryingEveryPairReports) {
+  Build();
+  std::vector<std::pair<Collider*, Collider*>> touching;
+  Transform* away = nullptr;
+  Vector3 home;
+  for (int step = 0; step < 36; ++step) {
+    const std::vector<std::string> expected = EveryPair(touching);
+    Tick();
+    EXPECT_EQ(Take(), expected) << "step " << step;
+    const size_t at = static_cast<size_t>(step) * 11 % boxes_.size();
+    const Vector3 spot = boxes_[(at + 1) % boxes_.size()]->transform().position();
+    switch (step % 6) {
+      case 0:
+        away = &boxes_[at]->transform();
+        away->SetParent(nullptr);
+        home = away->localPosition;
+        away->localPosition = spot;
+        break;
+      case 1: {  // each ninth box from the fourth has a parent
+        Transform& parent = *boxes_[static_cast<size_t>(step) % 10 * 9 + 4]->transform().parent();
+        parent.localPosition = parent.localPosition.get() + Vector3{Draw(-3, 3), Draw(-3, 3), 0};
+        break;
+      }
+      case 2:
+        break;
+      case 3:
+        boxes_[at]->isTrigger = !boxes_[at]->isTrigger;
+        break;
+      case 4:
+        away->localPosition = home;
+        for (size_t i : {at, (at + 2) % boxes_.size()}) {
+          boxes_[i]->transform().SetParent(nullptr);
+          boxes_[i]->transform().localPosition = spot;
+        }
+        break;
+      case 5:
+        boxes_[at]->center = {Draw(-2, 2), Draw(-2, 2), 0};
+        break;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(LongAxes, TriggerCrowdTest, ::testing::Values(0, 1, 2));
 
 }  // namespace

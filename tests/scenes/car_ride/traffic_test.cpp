@@ -133,12 +133,22 @@ TEST_F(TrafficTest, AMissionCarsEngineLoopsWhileItPlaysAndItsHornFollowsItsKind)
   EXPECT_FALSE(signal->sound_car->loop);
 }
 
-TEST_F(TrafficTest, TheSmokeShowsOnTheSmokingCarAndTheCarsParkWhenTheDriveIsOver) {
-  engine::GameObject* car = second_->ml_missionCars[3].get();
+// A hidden smoke with its animator, under `car`.
+engine::GameObject* MakeSmoke(engine::GameObject& car) {
   engine::GameObject* smoke = engine::GameObject::Create("smoke");
-  smoke->transform().SetParent(&car->transform());
+  smoke->transform().SetParent(&car.transform());
   smoke->AddComponent<engine::Animator>()->SetController("CarRide/Smoke");
   smoke->SetActive(false);
+  return smoke;
+}
+
+std::string SmokeState(const engine::GameObject& smoke) {
+  return smoke.GetComponent<engine::Animator>()->currentStateName();
+}
+
+TEST_F(TrafficTest, TheSmokeShowsOnTheSmokingCarAndTheCarsParkWhenTheDriveIsOver) {
+  engine::GameObject* car = second_->ml_missionCars[3].get();
+  engine::GameObject* smoke = MakeSmoke(*car);
   auto* smoking = car->AddComponent<c_smokeForCar>();
   smoking->ob_car = car;
   smoking->ob_smoke = smoke;
@@ -155,6 +165,69 @@ TEST_F(TrafficTest, TheSmokeShowsOnTheSmokingCarAndTheCarsParkWhenTheDriveIsOver
   Tick();
   EXPECT_EQ(car->transform().position(), (engine::Vector3{-30, 0, 0}));
   EXPECT_EQ(StateOf(car), "idle");
+}
+
+// The smoke off the smoking car is known hidden and stopped from frame to frame, as long as
+// nothing is switched, made or destroyed: whatever changes it is undone at the next frame.
+TEST_F(TrafficTest, TheSmokeOffTheSmokingCarIsHiddenAndStoppedAgainWhateverChangedIt) {
+  engine::GameObject* car = second_->ml_missionCars[4].get();
+  using Smoke = engine::GameObject;
+  const struct {
+    const char* change;
+    // `other` is a smoke shown and smoking from the start, that the script does not know yet.
+    void (*make)(Smoke& smoke, Smoke& other, c_smokeForCar& smoking);
+  } cases[] = {
+      {"shown", [](Smoke& smoke, Smoke&, c_smokeForCar&) { smoke.SetActive(true); }},
+      {"shown, smoking and hidden",
+       [](Smoke& smoke, Smoke&, c_smokeForCar&) {
+         smoke.SetActive(true);
+         smoke.GetComponent<engine::Animator>()->Play("smoke");
+         smoke.SetActive(false);
+       }},
+      {"another smoke",
+       [](Smoke&, Smoke& other, c_smokeForCar& smoking) { smoking.ob_smoke = &other; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    Smoke* smoke = MakeSmoke(*car);
+    Smoke* other = MakeSmoke(*car);
+    other->SetActive(true);
+    other->GetComponent<engine::Animator>()->Play("smoke");
+    auto* smoking = car->AddComponent<c_smokeForCar>();
+    smoking->ob_car = car;
+    smoking->ob_smoke = smoke;
+    smoking->scnd_scr = second_;
+    Tick(2);
+    c.make(*smoke, *other, *smoking);
+    Tick();
+    const Smoke& now = *smoking->ob_smoke;
+    EXPECT_FALSE(now.activeSelf());
+    EXPECT_EQ(SmokeState(now), "stop");
+    engine::Destroy(smoking);
+    engine::Destroy(smoke);
+    engine::Destroy(other);
+    Tick();
+  }
+}
+
+// The parked car idles in the animator it has now: a new body's, once the old one is gone.
+TEST_F(TrafficTest, AParkedCarIdlesInTheAnimatorOfItsBodyOfTheMoment) {
+  engine::GameObject* car = second_->ml_missionCars[5].get();
+  auto* smoking = car->AddComponent<c_smokeForCar>();
+  smoking->ob_car = car;
+  smoking->ob_smoke = MakeSmoke(*car);
+  smoking->scnd_scr = second_;
+  ride_->GameFinish = true;
+  Tick(2);
+  EXPECT_EQ(StateOf(car), "idle");
+  engine::DestroyImmediate(&car->transform().GetChild(0)->gameObject());
+  engine::GameObject* body = engine::GameObject::Create("body");
+  body->transform().SetParent(&car->transform(), false);
+  auto* animator = body->AddComponent<engine::Animator>();
+  animator->SetController("CarRide/MissionCar");
+  animator->Play("signal");
+  Tick();
+  EXPECT_EQ(animator->currentStateName(), "idle");
 }
 
 TEST_F(TrafficTest, ACarCrossingBothTriggersOfALaneMarksItOccupiedThenFree) {

@@ -1,0 +1,65 @@
+#include "engine/physics/physics2d_kept.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/transform.h"
+#include "engine/watched.h"
+
+namespace engine {
+
+Collider2D* KeptOverlapPoint::Find(Vector2 point, int layer_mask) {
+  const uint64_t layout = LayoutChanges::count();
+  const uint64_t placement = PlacementChanges::count();
+  const bool same_point = SameBits(point, point_);
+  const bool same_placement = placement == placement_changes_;
+  placement_changes_ = placement;
+  point_ = point;
+  if (layout != layout_changes_ || layer_mask != layer_mask_) {
+    // Colliders came, went or were switched, or other layers are asked: the list is made anew.
+    layout_changes_ = layout;
+    layer_mask_ = layer_mask;
+    in_query_.clear();
+    const std::vector<Collider2D*>& colliders = PhysicsWorld::Current().colliders2D();
+    for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
+      if (InQuery(**it, layer_mask))
+        in_query_.push_back({*it, 0});
+    }
+    return SearchFrom(0);
+  }
+  if (!same_point)
+    return SearchFrom(0);
+  if (!same_placement) {
+    // Only a collider that moved can answer otherwise than it did: the first of them now holding
+    // the point is the hit, and the hit moving off it leaves the search to go on beyond it.
+    const size_t asked = std::min(hit_ + 1, in_query_.size());
+    for (size_t i = 0; i < asked; ++i) {
+      Entry& entry = in_query_[i];
+      const uint64_t version = entry.collider->transform().placementVersion();
+      if (version == entry.placement_version)
+        continue;
+      entry.placement_version = version;
+      if (entry.collider->OverlapPoint(point)) {
+        hit_ = i;
+        return entry.collider;
+      }
+      if (i == hit_)
+        return SearchFrom(i + 1);
+    }
+  }
+  return hit_ < in_query_.size() ? in_query_[hit_].collider : nullptr;
+}
+
+Collider2D* KeptOverlapPoint::SearchFrom(size_t from) {
+  for (hit_ = from; hit_ < in_query_.size(); ++hit_) {
+    Entry& entry = in_query_[hit_];
+    const bool holds = entry.collider->OverlapPoint(point_);
+    entry.placement_version = entry.collider->transform().placementVersion();
+    if (holds)
+      return entry.collider;
+  }
+  return nullptr;
+}
+
+}  // namespace engine
