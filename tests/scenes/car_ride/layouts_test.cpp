@@ -64,13 +64,15 @@ TEST_F(LayoutsTest, ADriveOpenedAgainTakesThePlaceOfTheLastDrivesKeptObjects) {
   EXPECT_EQ(RootsNamed(kept, "RideState"), 1);
   EXPECT_EQ(RootsNamed(kept, "ResultScreen"), 1);
   EXPECT_EQ(RootsNamed(kept, "Global"), 1);
-  const c_MainScr* first = c_MainScr::instance.get();
+  // Known by its identity: the new drive may be made where the last one lay.
+  const engine::ObjectId first = c_MainScr::instance.id();
   engine_.scenes().LoadNow("CarRideDrive");
   Tick();
   EXPECT_EQ(RootsNamed(kept, "RideState"), 1);
   EXPECT_EQ(RootsNamed(kept, "ResultScreen"), 1);
   EXPECT_EQ(RootsNamed(kept, "Global"), 1) << "the global object lives for the run";
-  EXPECT_NE(c_MainScr::instance.get(), first);
+  ASSERT_TRUE(c_MainScr::instance);
+  EXPECT_NE(c_MainScr::instance.id(), first);
   EXPECT_EQ(c_MainScr::instance->time, 0) << "a new drive's clock starts at 0";
 }
 
