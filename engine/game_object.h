@@ -24,6 +24,18 @@
 namespace engine {
 
 class Scene;
+class GameObject;
+
+// Visits the components of type T of `object` and of its descendants, in the order
+// GetComponentsInChildren lists them and with its rule for inactive objects, without gathering
+// them into a list: for changes made in place to each (a sorting order, a layer, a colour) that
+// add or remove no component and no child. A caller that changes the tree takes the list.
+//
+//   engine::ForEachInChildren<SpriteRenderer>(object, /*include_inactive=*/true,
+//                                             [](SpriteRenderer& sprite) { ++sprite.sortingOrder;
+//                                             });
+template <class T, class Visit>
+void ForEachInChildren(const GameObject& object, bool include_inactive, const Visit& visit);
 
 enum class TransformKind { Plain, Rect };
 
@@ -127,14 +139,7 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> component, FrameHooks hooks, ComponentTypeId type);
   template <class T>
   void CollectInChildren(bool include_inactive, std::vector<T*>& found) const {
-    if (!include_inactive && !activeInHierarchy())
-      return;
-    for (const auto& c : components_) {
-      if (T* t = ComponentAs<T>(c.get()))
-        found.push_back(t);
-    }
-    for (Transform* child : transform_->children())
-      child->gameObject().CollectInChildren(include_inactive, found);
+    ForEachInChildren<T>(*this, include_inactive, [&found](T& t) { found.push_back(&t); });
   }
   void set_scene(Scene* scene) { scene_ = scene; }
   bool WorkOutActive() const;
@@ -152,6 +157,18 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+template <class T, class Visit>
+void ForEachInChildren(const GameObject& object, bool include_inactive, const Visit& visit) {
+  if (!include_inactive && !object.activeInHierarchy())
+    return;
+  for (const auto& component : object.components()) {
+    if (T* t = ComponentAs<T>(component.get()))
+      visit(*t);
+  }
+  for (const Transform* child : object.transform().children())
+    ForEachInChildren<T>(child->gameObject(), include_inactive, visit);
+}
 
 // Destroys a game object (with its children) or a component at the end of the frame, or after
 // `delay` seconds of game time.

@@ -1,6 +1,5 @@
 #include "engine/particle_system.h"
 
-#include "engine/components_in_children.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 

@@ -1,6 +1,5 @@
 #include "story/drag/drag_game_child.h"
 
-#include "engine/components_in_children.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/components_in_children.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/sprite_renderer.h"

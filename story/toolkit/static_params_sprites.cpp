@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/components_in_children.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/sprite_renderer.h"

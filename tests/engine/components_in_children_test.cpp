@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/cloneable.h"
-#include "engine/components_in_children.h"
 #include "engine/game_object.h"
 #include "tests/support/engine_fixture.h"
 
