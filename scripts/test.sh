@@ -4,7 +4,9 @@
 # the scripted runs under tests/scripts; the ThreadSanitizer build runs only the tests of the
 # code whose callbacks cross threads (the next-frame queue, thread-safe events, advertising,
 # engagement) and the scripted runs on the phone platform, which keeps CI short.
-# Arguments name the builds to run (release, asan, tsan); none runs all three.
+# Arguments name the builds to run (release, asan, tsan); none runs all three. With
+# DROP_BUILDS=1 each sanitizer build is removed once it has passed, so that a machine with little
+# disk holds one of them at a time (CI sets it; locally the builds are kept for the next run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -81,5 +83,8 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
     play_scripts "$preset"
+  fi
+  if [ "${DROP_BUILDS:-0}" = 1 ] && [ "$preset" != release ]; then
+    rm -rf "build/$preset"
   fi
 done
