@@ -102,6 +102,11 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
 
  private:
   static engine::Routine Fade(std::weak_ptr<AudioStream> stream, float duration);
+  // Looks at `source` once a frame until it has finished its clip, then completes the stream. A
+  // routine of its own, not a wait object with a callback: its frame is reused from one start to
+  // the next, so switching a loop off during play makes nothing new.
+  static engine::Routine WatchForEnd(std::weak_ptr<AudioStream> stream,
+                                     engine::Handle<engine::AudioSource> source);
 
   engine::Handle<engine::AudioSource> src_;
   AudioStreamContainer* container_;
