@@ -305,17 +305,15 @@ void AudioStream::RemoveOnComplete(const Action& action) {
 void AudioStream::StartSoundStopMonitor() {
   if (stop_monitor_.running())
     return;
+  if (!end_wait_)
+    end_wait_ = std::make_shared<WaitForEndAudioSource>(src_.get());
   stop_monitor_ =
-      CoroutineHandler::Start(WatchForEnd(weak_from_this(), src_), /*bindOnScene=*/false);
+      CoroutineHandler::Start(WatchForEnd(weak_from_this(), end_wait_), /*bindOnScene=*/false);
 }
 
 engine::Routine AudioStream::WatchForEnd(std::weak_ptr<AudioStream> stream,
-                                         engine::Handle<engine::AudioSource> source) {
-  // First asked on the next frame, as a yielded wait would be.
-  WaitForEndAudioSource end(source.get());
-  do {
-    co_yield nullptr;
-  } while (end.keepWaiting());
+                                         std::shared_ptr<engine::CustomYieldInstruction> end) {
+  co_yield end;
   try {
     if (auto self = stream.lock())
       self->CompleteStream();

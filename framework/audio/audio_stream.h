@@ -102,11 +102,11 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
 
  private:
   static engine::Routine Fade(std::weak_ptr<AudioStream> stream, float duration);
-  // Looks at `source` once a frame until it has finished its clip, then completes the stream. A
-  // routine of its own, not a wait object with a callback: its frame is reused from one start to
-  // the next, so switching a loop off during play makes nothing new.
+  // Waits on `end` (this stream's wait for its source's end), then completes the stream. A
+  // routine of its own whose frame is reused, over a wait kept for the stream's life: switching
+  // a loop off during play makes nothing new.
   static engine::Routine WatchForEnd(std::weak_ptr<AudioStream> stream,
-                                     engine::Handle<engine::AudioSource> source);
+                                     std::shared_ptr<engine::CustomYieldInstruction> end);
 
   engine::Handle<engine::AudioSource> src_;
   AudioStreamContainer* container_;
@@ -116,6 +116,8 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   std::vector<Action> on_complete_;
   SafeEvent<void()> on_stop_;
   engine::RoutineHandle stop_monitor_;
+  // Made at the first watch; it only reads the source, which is the stream's for its life.
+  std::shared_ptr<engine::CustomYieldInstruction> end_wait_;
   engine::RoutineHandle fade_;
   std::shared_ptr<AudioSequenceStream> sequence_;
 };
