@@ -14,25 +14,28 @@ bool Dying(const GameObject& object) {
   return false;
 }
 
-// Whether a lookup finds `object`, given that it matches.
-bool Found(const GameObject& object, FindObjectsInactive inactive) {
-  if (Dying(object))
-    return false;
-  return inactive == FindObjectsInactive::Include || object.activeInHierarchy();
-}
-
 template <class Match>
 std::vector<GameObject*> Collect(FindObjectsInactive inactive, Match&& match) {
   std::vector<GameObject*> found;
   // The match first: it is the cheapest test and the one most objects fail.
   for (const auto& object : World::Current().objects()) {
-    if (match(*object) && Found(*object, inactive))
+    if (match(*object) && LookupFinds(*object, inactive))
       found.push_back(object.get());
   }
   return found;
 }
 
 }  // namespace
+
+bool LookupFinds(const GameObject& object, FindObjectsInactive inactive) {
+  if (Dying(object))
+    return false;
+  return inactive == FindObjectsInactive::Include || object.activeInHierarchy();
+}
+
+const std::vector<std::unique_ptr<GameObject>>& LoadedObjects() {
+  return World::Current().objects();
+}
 
 std::vector<GameObject*> FindAllObjects(FindObjectsInactive inactive) {
   return Collect(inactive, [](const GameObject&) { return true; });
@@ -44,7 +47,7 @@ std::vector<GameObject*> FindObjectsByName(std::string_view name, FindObjectsIna
 
 GameObject* FindObjectByName(std::string_view name, FindObjectsInactive inactive) {
   for (const auto& object : World::Current().objects()) {
-    if (object->name() == name && Found(*object, inactive))
+    if (object->name() == name && LookupFinds(*object, inactive))
       return object.get();
   }
   return nullptr;

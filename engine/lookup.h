@@ -9,8 +9,10 @@
 //   GameObject* door = FindObjectsByName("Door3", FindObjectsInactive::Include).front();
 //   for (GameObject* level : FindObjectsByNameContaining("Scene_")) ...
 //   for (DropTarget* target : FindObjectsOfType<DropTarget>()) ...
+//   ForEachObjectOfType<Marker>(FindObjectsInactive::Exclude, [](Marker& m) { m.seen = true; });
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -30,22 +32,53 @@ GameObject* FindObjectByName(std::string_view name, FindObjectsInactive inactive
 std::vector<GameObject*> FindObjectsByNameContaining(std::string_view text,
                                                      FindObjectsInactive inactive);
 
+// Whether a lookup finds `object`: it is not being destroyed, and is active when only active
+// objects count.
+bool LookupFinds(const GameObject& object, FindObjectsInactive inactive);
+// The loaded objects in creation order, walked without a copy of the list.
+const std::vector<std::unique_ptr<GameObject>>& LoadedObjects();
+
+// Visits the components of type T on loaded objects in the order FindObjectsOfType lists them,
+// without gathering them: for visits that make and destroy no object or component.
+template <class T, class Visit>
+void ForEachObjectOfType(FindObjectsInactive inactive, const Visit& visit) {
+  for (const auto& object : LoadedObjects()) {
+    if (!LookupFinds(*object, inactive))
+      continue;
+    for (const auto& component : object->components()) {
+      if (T* t = ComponentAs<T>(component.get()))
+        visit(*t);
+    }
+  }
+}
+
 // The components of type T on loaded objects, by their objects' creation order and then their
 // order on the object.
 template <class T>
 std::vector<T*> FindObjectsOfType(FindObjectsInactive inactive = FindObjectsInactive::Exclude) {
   std::vector<T*> found;
-  for (GameObject* object : FindAllObjects(inactive)) {
-    for (T* component : object->GetComponents<T>())
-      found.push_back(component);
-  }
+  ForEachObjectOfType<T>(inactive, [&found](T& component) { found.push_back(&component); });
   return found;
 }
 
-// The first of them, or null.
+// The first of them, or null: found without a list.
 template <class T>
 T* FindObjectOfType(FindObjectsInactive inactive = FindObjectsInactive::Exclude) {
-  for (GameObject* object : FindAllObjects(inactive)) {
+  for (const auto& object : LoadedObjects()) {
+    if (!LookupFinds(*object, inactive))
+      continue;
+    if (T* component = object->GetComponent<T>())
+      return component;
+  }
+  return nullptr;
+}
+
+// The first component of type T on an object named `name`, or null: found without a list.
+template <class T>
+T* FindObjectOfTypeNamed(std::string_view name, FindObjectsInactive inactive) {
+  for (const auto& object : LoadedObjects()) {
+    if (object->name() != name || !LookupFinds(*object, inactive))
+      continue;
     if (T* component = object->GetComponent<T>())
       return component;
   }

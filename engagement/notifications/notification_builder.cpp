@@ -28,10 +28,13 @@ std::chrono::system_clock::time_point LocalWallClockTime(std::chrono::system_clo
 void NotificationBuilder::Awake() {
   if (!awakeBuild)
     return;
-  // The request is taken now, so the build happens even when the scene has gone by then.
+  // The request is taken now, so the build happens even when the scene has gone by then. The one
+  // build it is made for takes it whole, so that no text is copied when it runs.
   DelayedCallHandler::DelayedCallScaled(
       engine::Callback<void()>::FromLambda(
-          [request = Request{prefsIndicatorName, info, localizedText}] { Build(request); }),
+          [request = Request{prefsIndicatorName, info, localizedText}]() mutable {
+            Build(std::move(request));
+          }),
       kBuildDelay, true);
 }
 
@@ -63,7 +66,7 @@ const NotificationBuilder::LocalizedNotify* NotificationBuilder::SelectText(
   return of(main);
 }
 
-void NotificationBuilder::Build(const Request& request) {
+void NotificationBuilder::Build(Request request) {
   engine::Preferences& prefs = engine::Preferences::Current();
   const bool once = request.info.repeatRate != 0 && !request.prefsIndicatorName.empty();
   if (once && prefs.HasKey(request.prefsIndicatorName))
@@ -75,10 +78,12 @@ void NotificationBuilder::Build(const Request& request) {
                        " not found.");
     return;
   }
-  NativeNotifications::Builder info = request.info;
+  NativeNotifications::Builder& info = request.info;
   info.TargetTime(LocalWallClockTime(engine::DeviceClock::Now(), 1, info.targetTime));
-  info.title = text->title;
-  info.message = text->message;
+  LocalizedNotify& chosen =
+      request.localizedText[static_cast<size_t>(text - request.localizedText.data())];
+  info.title = std::move(chosen.title);
+  info.message = std::move(chosen.message);
   // Written without a save of its own, as the other scene settings.
   if (info.Build() && once)
     prefs.SetString(request.prefsIndicatorName, "1");

@@ -54,7 +54,8 @@ class NotificationBuilder : public engine::Component {
     NativeNotifications::Builder info;
     std::vector<LocalizedNotify> localizedText;
   };
-  static void Build(const Request& request);
+  // Builds `request`, taking its texts.
+  static void Build(Request request);
   static const LocalizedNotify* SelectText(const std::vector<LocalizedNotify>& texts,
                                            Languages::Language language);
 };

@@ -305,15 +305,21 @@ void AudioStream::RemoveOnComplete(const Action& action) {
 void AudioStream::StartSoundStopMonitor() {
   if (stop_monitor_.running())
     return;
-  std::weak_ptr<AudioStream> stream = weak_from_this();
-  auto wait = std::make_shared<WaitForEndAudioSource>(src_.get());
-  stop_monitor_ = CoroutineHandler::Start(
-      engine::Instruction(std::shared_ptr<engine::CustomYieldInstruction>(std::move(wait))),
-      Action::FromLambda([stream] {
-        if (auto self = stream.lock())
-          self->CompleteStream();
-      }),
-      /*bindOnScene=*/false);
+  if (!end_wait_)
+    end_wait_ = std::make_shared<WaitForEndAudioSource>(src_.get());
+  stop_monitor_ =
+      CoroutineHandler::Start(WatchForEnd(weak_from_this(), end_wait_), /*bindOnScene=*/false);
+}
+
+engine::Routine AudioStream::WatchForEnd(std::weak_ptr<AudioStream> stream,
+                                         std::shared_ptr<engine::CustomYieldInstruction> end) {
+  co_yield end;
+  try {
+    if (auto self = stream.lock())
+      self->CompleteStream();
+  } catch (const std::exception& e) {
+    Utils::LogException(e, "CoroutineHandler");
+  }
 }
 
 void AudioStream::KillSoundStopMonitor() {

@@ -102,6 +102,11 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
 
  private:
   static engine::Routine Fade(std::weak_ptr<AudioStream> stream, float duration);
+  // Waits on `end` (this stream's wait for its source's end), then completes the stream. A
+  // routine of its own whose frame is reused, over a wait kept for the stream's life: switching
+  // a loop off during play makes nothing new.
+  static engine::Routine WatchForEnd(std::weak_ptr<AudioStream> stream,
+                                     std::shared_ptr<engine::CustomYieldInstruction> end);
 
   engine::Handle<engine::AudioSource> src_;
   AudioStreamContainer* container_;
@@ -111,6 +116,8 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   std::vector<Action> on_complete_;
   SafeEvent<void()> on_stop_;
   engine::RoutineHandle stop_monitor_;
+  // Made at the first watch; it only reads the source, which is the stream's for its life.
+  std::shared_ptr<engine::CustomYieldInstruction> end_wait_;
   engine::RoutineHandle fade_;
   std::shared_ptr<AudioSequenceStream> sequence_;
 };

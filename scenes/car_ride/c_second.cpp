@@ -17,6 +17,9 @@
 namespace Bomsel {
 namespace {
 
+// The points of a mission car's way: start, near the ride, out, passing.
+constexpr size_t kWayPoints = 4;
+
 void AddClick(const char* button_name, c_Second* second, void (c_Second::*handler)()) {
   if (auto* button = Helpers::Find<engine::Button>(button_name))
     button->onClick.AddListener(engine::Callback<void()>(second, handler));
@@ -33,6 +36,9 @@ void c_Second::Start() {
     engine::Log::Warning("c_Second: no global object to mark the drive as started");
   ApplyRideSound();
   pos_Blue_car = me_positionPlayer::center;
+  // The missions fill their ways again and again; their room is taken once, here.
+  for (Points* way : {&ml_wayForCarMIiss, &ml_wayForCarMIiss2, &ml_wayForCarMIiss3})
+    way->reserve(kWayPoints);
   f_missinCarMix();
   AddClick("ButtonLeftSideRul", this, &c_Second::f_left);
   AddClick("ButtonRightSideRul", this, &c_Second::f_right);
@@ -160,11 +166,11 @@ c_Second::me_positionPlayer c_Second::LaneOfDraw(int r) {
 bool c_Second::FillWay(Points& way, me_positionPlayer lane) {
   const Points& points = RoadPoints(lane);
   way.clear();
-  if (points.size() < 4) {
+  if (points.size() < kWayPoints) {
     engine::Log::Error("c_Second: a lane has fewer than 4 road points");
     return false;
   }
-  way.assign(points.begin(), points.begin() + 4);
+  way.assign(points.begin(), points.begin() + kWayPoints);
   return true;
 }
 

@@ -26,6 +26,37 @@ engine::Transform* Named(std::string_view name) {
   return found ? &found->transform() : nullptr;
 }
 
+// The four best by points of the active family members, ties in creation order: the front of a
+// stable sort of them all, kept in place so the podium gathers no list.
+class Ranking {
+ public:
+  void Offer(PlayerController& member) {
+    size_t at = size_;
+    while (at > 0 && member.points > best_[at - 1]->points)
+      --at;
+    if (at == best_.size())
+      return;
+    size_ = std::min(size_ + 1, best_.size());
+    for (size_t i = size_ - 1; i > at; --i)
+      best_[i] = best_[i - 1];
+    best_[at] = &member;
+  }
+  size_t size() const { return size_; }
+  PlayerController* operator[](size_t place) const { return best_[place]; }
+
+ private:
+  std::array<PlayerController*, 4> best_{};
+  size_t size_ = 0;
+};
+
+Ranking TopFour() {
+  Ranking podium;
+  engine::ForEachObjectOfType<PlayerController>(
+      engine::FindObjectsInactive::Exclude,
+      [&podium](PlayerController& member) { podium.Offer(member); });
+  return podium;
+}
+
 }  // namespace
 
 void Scene10::Awake() {
@@ -97,10 +128,11 @@ void Scene10::RefreshTextPoints(float points) {
 
 PlayerController* Scene10::Winner() const {
   PlayerController* winner = tamsiController.get();
-  for (PlayerController* member : engine::FindObjectsOfType<PlayerController>()) {
-    if (!winner || member->points > winner->points)
-      winner = member;
-  }
+  engine::ForEachObjectOfType<PlayerController>(engine::FindObjectsInactive::Exclude,
+                                                [&winner](PlayerController& member) {
+                                                  if (!winner || member.points > winner->points)
+                                                    winner = &member;
+                                                });
   return winner;
 }
 
@@ -116,10 +148,8 @@ void Scene10::Podium() {
   }
   if (engine::GameObject* base = Helpers::Find("PedistalBase"))
     base->SetActive(true);
-  std::vector<PlayerController*> ranked = engine::FindObjectsOfType<PlayerController>();
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto* a, const auto* b) { return a->points > b->points; });
-  for (size_t i = 0; i < ranked.size() && i < 4; ++i) {
+  const Ranking ranked = TopFour();
+  for (size_t i = 0; i < ranked.size(); ++i) {
     if (engine::Transform* place = Named("PedistalPos_" + std::to_string(i + 1)))
       ranked[i]->transform().set_position(ranked[i]->FeetFor(place->position()));
   }
@@ -133,7 +163,7 @@ void Scene10::Podium() {
   }
   if (engine::Transform* camera_place = Named("Pos_Cam"))
     transform().set_position(camera_place->position());
-  for (size_t i = 0; i < ranked.size() && i < 4; ++i) {
+  for (size_t i = 0; i < ranked.size(); ++i) {
     if (auto* text = Helpers::Find<engine::TextMesh>("TextPoints_" + std::to_string(i + 1))) {
       text->text = std::to_string(static_cast<int>(ranked[i]->points));
       text->sortingOrder = 10;

@@ -1,5 +1,6 @@
 #include "scenes/scene12/scene12.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/input.h"
@@ -160,7 +161,7 @@ engine::Routine Scene12::TamsiSays(std::string key) {
     co_yield engine::WaitForEndOfFrame();
 }
 
-engine::Routine Scene12::WalkTo(engine::Handle<PlayerController> who, std::string point) {
+engine::Routine Scene12::WalkTo(engine::Handle<PlayerController> who, const char* point) {
   if (!who)
     co_return;
   who->Walk(point);
@@ -188,7 +189,7 @@ engine::Routine Scene12::Process() {
   StartCoroutine(StaticParams::AutoFade());
   co_yield engine::WaitForSeconds(1.2);
   StartCoroutine(Game(ferloController));
-  const std::vector<engine::Handle<PlayerController>> next_customers = {
+  const std::array<engine::Handle<PlayerController>, 3> next_customers = {
       mamaController, papaController, tamsiController};
   for (const engine::Handle<PlayerController>& next : next_customers) {
     while (isSmallGame)
@@ -222,8 +223,8 @@ engine::Routine Scene12::Process() {
     papaController->WalkStop(WalkDirection::right);
   co_yield TamsiSays("kd-113");
 
-  const std::vector<engine::Handle<PlayerController>> family = {papaController, tamsiController,
-                                                                mamaController, ferloController};
+  const std::array<engine::Handle<PlayerController>, 4> family = {papaController, tamsiController,
+                                                                  mamaController, ferloController};
   for (const engine::Handle<PlayerController>& member : family)
     StartCoroutine(JoyEffect(member));
   for (int i = 0; i < 3; ++i)

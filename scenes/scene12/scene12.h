@@ -136,7 +136,8 @@ class Scene12 : public engine::Component {
   bool CartMoving() const;
   // Tamsi's line to its end, and the other routines' waits on walks.
   engine::Routine TamsiSays(std::string key);
-  engine::Routine WalkTo(engine::Handle<PlayerController> who, std::string point);
+  // `point` is a literal: the routine keeps it past the caller's statement.
+  engine::Routine WalkTo(engine::Handle<PlayerController> who, const char* point);
   engine::Routine Step(IngredientType type, IngredientBaseType kind, std::string target);
   void MoveCloudTo(std::string_view point);
 

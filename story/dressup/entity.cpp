@@ -30,7 +30,6 @@ T ByWearer(const EntityPlayer& wearer, T tamsi, T ferlo, T mama, T papa, T other
 
 void Entity::Start() {
   goResourceCurrentEntity = &gameObject();
-  entityName = gameObject().name();
   if (currentPart == EntityPart::Leg) {
     leg1 = LastDescendantNamed(transform(), "Leg_r");
     leg2 = LastDescendantNamed(transform(), "Leg_l");

@@ -54,7 +54,6 @@ class Entity : public engine::Cloneable<Entity> {
   engine::Vector3 delta_Ferlo_BodyRot;
   engine::Vector3 delta_Mama_BodyRot;
   engine::Vector3 delta_PApa_BodyRot;
-  std::string entityName;
   engine::Handle<engine::GameObject> goResourceCurrentEntity;
   // The scale of the item among the four shown in the cloud.
   float scaleForCloud = 1;

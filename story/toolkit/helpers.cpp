@@ -9,19 +9,16 @@ engine::GameObject* Helpers::Find(std::string_view name) {
 }
 
 engine::GameObject* Helpers::FindInSceneOf(const engine::GameObject& of, std::string_view name) {
-  for (engine::GameObject* object : Named(name)) {
-    if (object->scene() == of.scene())
-      return object;
+  for (const auto& object : engine::LoadedObjects()) {
+    if (object->name() == name && object->scene() == of.scene() &&
+        engine::LookupFinds(*object, engine::FindObjectsInactive::Include))
+      return object.get();
   }
   return nullptr;
 }
 
 std::vector<engine::GameObject*> Helpers::FindAll(std::string_view part) {
   return engine::FindObjectsByNameContaining(part, engine::FindObjectsInactive::Include);
-}
-
-std::vector<engine::GameObject*> Helpers::Named(std::string_view name) {
-  return engine::FindObjectsByName(name, engine::FindObjectsInactive::Include);
 }
 
 }  // namespace Bomsel

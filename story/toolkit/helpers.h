@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/lookup.h"
 
 namespace Bomsel {
 
@@ -27,11 +28,7 @@ class Helpers {
   // The first component of kind T on an object whose name equals `name`, or null.
   template <class T>
   static T* Find(std::string_view name) {
-    for (engine::GameObject* object : Named(name)) {
-      if (T* found = object->GetComponent<T>())
-        return found;
-    }
-    return nullptr;
+    return engine::FindObjectOfTypeNamed<T>(name, engine::FindObjectsInactive::Include);
   }
   // Every object whose name contains `part`, in creation order.
   static std::vector<engine::GameObject*> FindAll(std::string_view part);
@@ -41,18 +38,15 @@ class Helpers {
   static engine::GameObject* FindInSceneOf(const engine::GameObject& of, std::string_view name);
   template <class T>
   static T* FindInSceneOf(const engine::GameObject& of, std::string_view name) {
-    for (engine::GameObject* object : Named(name)) {
-      if (object->scene() != of.scene())
+    for (const auto& object : engine::LoadedObjects()) {
+      if (object->name() != name || object->scene() != of.scene() ||
+          !engine::LookupFinds(*object, engine::FindObjectsInactive::Include))
         continue;
       if (T* found = object->GetComponent<T>())
         return found;
     }
     return nullptr;
   }
-
- private:
-  // Every object whose name equals `name`, in creation order.
-  static std::vector<engine::GameObject*> Named(std::string_view name);
 };
 
 }  // namespace Bomsel

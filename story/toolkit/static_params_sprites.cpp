@@ -9,6 +9,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "story/toolkit/helpers.h"
+#include "story/toolkit/in_place_list.h"
 #include "story/toolkit/static_params.h"
 
 namespace Bomsel {
@@ -35,21 +36,22 @@ engine::Routine StaticParams::LerpColor(engine::Handle<engine::GameObject> _go, 
                                         float _speed) {
   if (!_go)
     co_return;
-  // Counted first, so the list takes its room at once and no other list is gathered.
+  // Counted first, so the list takes its room at once and no other list is gathered; the few
+  // sprites of most faded objects sit in the routine itself.
   size_t count = 0;
   engine::ForEachInChildren<engine::SpriteRenderer>(*_go, /*include_inactive=*/true,
                                                     [&count](engine::SpriteRenderer&) { ++count; });
-  std::vector<SpriteRef> sprites;
+  InPlaceList<SpriteRef, 8> sprites;
   sprites.reserve(count);
   engine::ForEachInChildren<engine::SpriteRenderer>(
       *_go, /*include_inactive=*/true,
-      [&sprites](engine::SpriteRenderer& sprite) { sprites.emplace_back(&sprite); });
+      [&sprites](engine::SpriteRenderer& sprite) { sprites.push_back(&sprite); });
   if (sprites.empty()) {
     engine::Log::Warning("StaticParams: " + _go->name() + " has no sprite to fade");
     co_return;
   }
   const float target = static_cast<float>(_colorTarget_a);
-  float alpha = sprites.front()->color.a;
+  float alpha = (*sprites.begin())->color.a;
   for (bool first = true; _go; first = false) {
     if (!first && alpha == target)
       co_return;

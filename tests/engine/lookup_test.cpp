@@ -125,5 +125,45 @@ TEST_F(LookupTest, TheFirstByNameIsTheFrontOfTheList) {
       << "the copy's child is the first active one left";
 }
 
+// The single lookups by type walk the objects without a list; each answers what the lists'
+// first entry would, in every state the list lookups are checked in.
+TEST_F(LookupTest, TheFirstOfATypeIsTheFrontOfItsList) {
+  const auto expect_fronts = [](const char* when) {
+    for (const FindObjectsInactive inactive :
+         {FindObjectsInactive::Include, FindObjectsInactive::Exclude}) {
+      const std::vector<Marker*> all = FindObjectsOfType<Marker>(inactive);
+      EXPECT_EQ(FindObjectOfType<Marker>(inactive), all.empty() ? nullptr : all.front()) << when;
+      for (const char* name : {"Tamsi", "Service", "Way", "Scene_5", "Way(Clone)", "Scene_1"}) {
+        Marker* first = nullptr;
+        for (GameObject* object : FindObjectsByName(name, inactive)) {
+          if ((first = object->GetComponent<Marker>()))
+            break;
+        }
+        EXPECT_EQ(FindObjectOfTypeNamed<Marker>(name, inactive), first) << name << " " << when;
+      }
+    }
+  };
+  expect_fronts("at first");
+  GameObject* way = FindObjectByName("Way", FindObjectsInactive::Include);
+  ASSERT_NE(way, nullptr);
+  way->AddComponent<Marker>();
+  Instantiate(*way);
+  expect_fronts("with a copy");
+  Destroy(FindObjectByName("Service", FindObjectsInactive::Include));
+  Destroy(way);
+  expect_fronts("with the originals going");
+  EXPECT_EQ(FindObjectOfType<Marker>(FindObjectsInactive::Include)->name(), "Tamsi");
+  EXPECT_EQ(FindObjectOfTypeNamed<Marker>("Scene_5", FindObjectsInactive::Exclude)
+                ->transform()
+                .parent()
+                ->gameObject()
+                .name(),
+            "Way(Clone)")
+      << "the copy's marked child is the first one left";
+  int visited = 0;
+  ForEachObjectOfType<Marker>(FindObjectsInactive::Exclude, [&visited](Marker&) { ++visited; });
+  EXPECT_EQ(visited, 2) << "the copies of Way and Scene_5";
+}
+
 }  // namespace
 }  // namespace engine::testing

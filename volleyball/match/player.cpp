@@ -55,6 +55,9 @@ void Player::set_RedyGo(bool ready) {
 
 void Player::Awake() {
   Players.push_back(this);
+  // Room for each kind of effect and the shot's tracker beside a kept one, so the skills that
+  // come and go during the match take no new room.
+  Efects.reserve(4);
 }
 
 void Player::OnDestroy() {

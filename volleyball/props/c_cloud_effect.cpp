@@ -13,10 +13,15 @@ constexpr float kOpenSeconds = 2;
 
 }  // namespace
 
+void C_CloudEffect::Awake() {
+  _startPos.reserve(transform().children().size());
+}
+
 void C_CloudEffect::f_Start() {
   _startPos.clear();
   auto& tweens = engine::TweenManager::Current();
   const auto& children = transform().children();
+  _startPos.reserve(children.size());
   for (size_t i = 0; i < children.size(); ++i) {
     _startPos.push_back(children[i]->localPosition);
     engine::Tween open = tweens.LocalMoveX(children[i], i % 2 == 0 ? -kOpenX : kOpenX, kOpenSeconds)

@@ -18,7 +18,11 @@ class C_CloudEffect : public engine::Component {
   void f_Start();
   void f_ReturnToStartPos();
 
+ protected:
+  void Awake() override;
+
  private:
+  // Kept from opening to opening: its room is taken when the cloud wakes.
   std::vector<engine::Vector3> _startPos;
 };
 

@@ -153,6 +153,60 @@ TEST_F(PlayRequestsTest, LoopingOffLetsTheCurrentPassFinish) {
   EXPECT_EQ(completed, 1);
 }
 
+// What is done to a 2-second clip that does not loop, half a second into its play and, when
+// given, two seconds later.
+struct MidPlayCase {
+  const char* what;
+  void (*act)(PlayingSound& sound, engine::Engine& engine);
+  void (*later)(PlayingSound& sound);
+  int completes_at;  // frames after the start; 0 for not within 6 seconds
+};
+
+TEST_F(PlayRequestsTest, ASoundWithoutLoopCompletesOnceWhenItsSourceHasFinished) {
+  using Sound = PlayingSound&;
+  const MidPlayCase cases[] = {
+      {"nothing", [](Sound, engine::Engine&) {}, nullptr, 20},
+      {"a scene switch", [](Sound, engine::Engine& e) { e.scenes().LoadNow("Other"); }, nullptr,
+       20},
+      {"looping off again", [](Sound s, engine::Engine&) { s.Loop(false).Loop(false); }, nullptr,
+       20},
+      {"looping on and off", [](Sound s, engine::Engine&) { s.Loop(true).Loop(false); }, nullptr,
+       20},
+      {"looping on", [](Sound s, engine::Engine&) { s.Loop(true); }, nullptr, 0},
+      {"looping on, then off in the second pass", [](Sound s, engine::Engine&) { s.Loop(true); },
+       [](Sound s) { s.Loop(false); }, 40},
+      {"a pause by hand", [](Sound s, engine::Engine&) { SourceOf(s).Pause(); }, nullptr, 0},
+      {"a pause by hand of two seconds", [](Sound s, engine::Engine&) { SourceOf(s).Pause(); },
+       [](Sound s) { SourceOf(s).UnPause(); }, 40},
+      {"a stop", [](Sound s, engine::Engine&) { s.Stop(); }, nullptr, 0},
+  };
+  for (const MidPlayCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    int completed = 0;
+    int completed_at = 0;
+    int frame = 0;
+    PlayingSound sound = AudioControllerBase::Play({MakeClip("hum", 2)})
+                             .OnComplete(engine::Callback<void()>::FromLambda([&] {
+                               ++completed;
+                               completed_at = frame;
+                             }))
+                             .Start();
+    ASSERT_TRUE(sound.IsPlaying());
+    for (frame = 1; frame <= 60; ++frame) {
+      Tick();
+      if (frame == 5)
+        c.act(sound, engine());
+      if (frame == 25 && c.later && sound.stream())  // a sound that is over has no source
+        c.later(sound);
+    }
+    EXPECT_EQ(completed, c.completes_at == 0 ? 0 : 1);
+    EXPECT_EQ(completed_at, c.completes_at);
+    sound.Stop();
+    Tick();
+    EXPECT_EQ(completed, c.completes_at == 0 ? 0 : 1) << "a stop does not complete";
+  }
+}
+
 TEST_F(PlayRequestsTest, OptionsFixedAtTheStartAreRefusedAfterIt) {
   AudioHandler request = AudioControllerBase::Play({MakeClip("a", 5)});
   request.Start();

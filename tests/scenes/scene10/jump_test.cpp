@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/physics/rigidbody2d.h"
 #include "engine/text_mesh.h"
@@ -119,6 +120,44 @@ TEST_F(JumpTest, ThePodiumRanksByPointsAndTheGirlWinsATieWithHerOthersInEngineOr
         },
         200);
     EXPECT_TRUE(heard.count(c.winner_line));
+  }
+}
+
+// Every step of the podium against a stable sort of the family by points: ties at each place
+// keep the engine's order, and each member stands on and is scored by its own step.
+TEST_F(JumpTest, EveryStepOfThePodiumTakesTheNextBestWithTiesInEngineOrder) {
+  const struct {
+    float papa, mama, boy, girl;
+  } cases[] = {
+      {10, 20, 20, 5}, {7, 7, 7, 7}, {1, 2, 3, 4}, {4, 3, 3, 9}, {0, 12, 0, 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.papa << " " << c.mama << " " << c.boy << " " << c.girl);
+    TearDown();
+    SetUp();
+    log.Clear();
+    PressPlay();
+    TickUntil([&] {
+      return level_->currentCharacter.get() == level_->tamsiController.get() &&
+             In(Scene10_GameType::afterFall);
+    });
+    level_->papaController->points = c.papa;
+    level_->mamaController->points = c.mama;
+    level_->ferloController->points = c.boy;
+    level_->tamsiController->points = c.girl;
+    std::vector<PlayerController*> expected = engine::FindObjectsOfType<PlayerController>();
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto* a, const auto* b) { return a->points > b->points; });
+    ASSERT_EQ(expected.size(), 4u);
+    TickUntil([&] { return Helpers::Find("PedistalBase")->activeSelf(); });
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const std::string step = std::to_string(i + 1);
+      SCOPED_TRACE("step " + step + ": " + expected[i]->name());
+      const engine::Vector3 top = Helpers::Find("PedistalPos_" + step)->transform().position();
+      EXPECT_LT(PlaneDistance(expected[i]->BodyMiddle(), top), 1e-5f);
+      EXPECT_EQ(Helpers::Find<engine::TextMesh>("TextPoints_" + step)->text,
+                std::to_string(static_cast<int>(expected[i]->points)));
+    }
   }
 }
 
