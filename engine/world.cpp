@@ -28,7 +28,9 @@ void CollectTree(GameObject* object, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-World::World(const Clock& clock, RoutineScheduler& routines) : clock_(clock), routines_(routines) {}
+World::World(const Clock& clock, RoutineScheduler& routines) : clock_(clock), routines_(routines) {
+  activation_scratch_.Prepare(kActivationDepths);
+}
 
 World::~World() {
   Clear();
@@ -38,6 +40,12 @@ GameObject* World::CreateObject(std::string name, TransformKind kind) {
   auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), kind));
   GameObject* raw = object.get();
   objects_.push_back(std::move(object));
+  // Room for the largest tree a change of activation may list: all objects. Doubled, so that a
+  // run of creations reserves a few times only.
+  activation_scratch_.ForEachIdle([&](ActivationLists& lists) {
+    if (lists.tree.capacity() < objects_.size())
+      lists.tree.reserve(2 * objects_.size());
+  });
   LayoutChanges::Count();
   Scene* scene = scenes_ ? scenes_->TargetForNewObjects() : nullptr;
   raw->scene_ = scene;
@@ -79,6 +87,11 @@ void World::ComponentAdded(Component* component) {
     components_.entries.push_back({component->order_, component});
     component->listed_ = true;
   }
+  const size_t on_object = component->gameObject().components().size();
+  activation_scratch_.ForEachIdle([&](ActivationLists& lists) {
+    if (lists.components.capacity() < on_object)
+      lists.components.reserve(2 * on_object);
+  });
   if (component->gameObject().under_construction_)
     return;
   if (component->gameObject().activeInHierarchy()) {
