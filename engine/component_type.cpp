@@ -1,5 +1,7 @@
 #include "engine/component_type.h"
 
+#include <algorithm>
+
 namespace engine::detail {
 namespace {
 
@@ -11,19 +13,24 @@ std::vector<std::vector<uint8_t>*>& Tables() {
   return tables;
 }
 
+// Room for the ids given so far, taken in steps: ids come one at a time.
+void Widen(std::vector<uint8_t>& table) {
+  if (table.size() <= given)
+    table.resize(std::max<size_t>(given + 1, 2 * table.size()), kUnknown);
+}
+
 }  // namespace
 
 ComponentTypeId NextComponentTypeId() {
   ++given;
   for (std::vector<uint8_t>* table : Tables())
-    table->resize(given + 1, kUnknown);
+    Widen(*table);
   return given;
 }
 
-std::vector<uint8_t>& GrowingWithTypeIds(std::vector<uint8_t>& table) {
-  table.resize(given + 1, kUnknown);
-  Tables().push_back(&table);
-  return table;
+KinshipTable::KinshipTable() {
+  Widen(known);
+  Tables().push_back(&known);
 }
 
 }  // namespace engine::detail

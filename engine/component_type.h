@@ -21,19 +21,21 @@ namespace engine {
 namespace detail {
 
 ComponentTypeId NextComponentTypeId();
-// Lists a table of kinships, which from then on grows with each id given: the room for a type's
+// A table of kinships, which grows as ids are given from its making on: the room for a type's
 // answers is made when its first component is, not at a question in a frame that makes nothing.
-// Answers the table, which holds an entry for every id given so far.
-std::vector<uint8_t>& GrowingWithTypeIds(std::vector<uint8_t>& table);
+// It holds an entry for every id given so far.
+struct KinshipTable {
+  KinshipTable();
+  std::vector<uint8_t> known;
+};
 
 // What is known of each made type (by its id) against the type asked for, Query: 0 not asked
 // yet, then kIs or kIsNot.
 enum Kinship : uint8_t { kUnknown = 0, kIs = 1, kIsNot = 2 };
 template <class Query>
 std::vector<uint8_t>& KinshipsWith() {
-  static std::vector<uint8_t> table;
-  static std::vector<uint8_t>& known = GrowingWithTypeIds(table);
-  return known;
+  static KinshipTable table;
+  return table.known;
 }
 
 }  // namespace detail

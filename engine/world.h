@@ -201,11 +201,13 @@ class World {
       while (sets_.size() < depths)
         sets_.push_back(std::make_unique<Lists>());
     }
-    // Calls `f` on each set no walk holds now, whose lists may thus be given room.
+    // Calls `f` on each set no walk holds now, whose lists may thus be given room; answers
+    // whether that was every set.
     template <class F>
-    void ForEachIdle(F&& f) {
+    bool ForEachIdle(F&& f) {
       for (size_t i = depth_; i < sets_.size(); ++i)
         f(*sets_[i]);
+      return depth_ == 0;
     }
 
    private:
@@ -226,6 +228,9 @@ class World {
     std::vector<Component*> components;
   };
   Scratch<ActivationLists> activation_scratch_;
+  // The objects, and the components on one object, that every activation set has room for.
+  size_t activation_tree_room_ = 0;
+  size_t activation_components_room_ = 0;
   // What a destruction of a tree walks: handles, as hooks may end objects and components sooner.
   struct DestructionLists {
     std::vector<GameObject*> tree;

@@ -121,9 +121,8 @@ void PhysicsWorld::Add(Collider* collider) {
 
 void PhysicsWorld::Add(Rigidbody2D* body) {
   bodies_2d_.push_back(body);
-  // A body made by another's move waits for the step's end: the copy is being walked.
-  if (!stepping_bodies_)
-    KeepRoomFor(bodies_this_step_, bodies_2d_.size());
+  // A body's step runs no game code, so none is made while the copy is walked.
+  KeepRoomFor(bodies_this_step_, bodies_2d_.size());
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -144,13 +143,10 @@ void PhysicsWorld::StepBodies(float seconds) {
   // for its storage.
   std::vector<Rigidbody2D*>& bodies = bodies_this_step_;
   bodies.assign(bodies_2d_.begin(), bodies_2d_.end());
-  stepping_bodies_ = true;
   for (Rigidbody2D* body : bodies) {
     if (std::find(bodies_2d_.begin(), bodies_2d_.end(), body) != bodies_2d_.end())
       body->Step(seconds, gravity2D);
   }
-  stepping_bodies_ = false;
-  KeepRoomFor(bodies, bodies_2d_.size());
 }
 
 // A sort and sweep: each collider's box is placed once a step, and only boxes whose bounds meet

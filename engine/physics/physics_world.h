@@ -50,7 +50,6 @@ class PhysicsWorld {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody2D*> bodies_2d_;
   std::vector<Rigidbody2D*> bodies_this_step_;  // StepBodies' copy of bodies_2d_
-  bool stepping_bodies_ = false;                // whether StepBodies walks its copy now
 
   // What a step works with, kept from step to step so that a step allocates nothing once the
   // lists have grown to the scene's colliders. They are given room for every collider as
