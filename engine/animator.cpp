@@ -379,15 +379,26 @@ void Animator::ApplyOpacity(const AnimatorController& controller) {
     SetSpritesOpacity(opacity);
 }
 
+namespace {
+
+// Lists the sprites among an object's components, in their order. Kept out of the opacity's
+// step, which runs every phase while the list is mostly kept.
+[[gnu::noinline]] void ListSprites(const GameObject& object,
+                                   std::vector<SpriteRenderer*>& sprites) {
+  sprites.clear();
+  for (const auto& component : object.components()) {
+    if (auto* sprite = ComponentAs<SpriteRenderer>(component.get()))
+      sprites.push_back(sprite);
+  }
+}
+
+}  // namespace
+
 void Animator::SetSpritesOpacity(float opacity) {
   // Set every phase, even to the value of the last: another writer's opacity is overwritten.
   const uint64_t listed_at = World::Current().components_generation();
-  if (sprites_listed_at_ != listed_at) {
-    sprites_.clear();
-    for (const auto& component : gameObject().components()) {
-      if (auto* sprite = ComponentAs<SpriteRenderer>(component.get()))
-        sprites_.push_back(sprite);
-    }
+  if (sprites_listed_at_ != listed_at) [[unlikely]] {
+    ListSprites(gameObject(), sprites_);
     sprites_listed_at_ = listed_at;
   }
   for (SpriteRenderer* sprite : sprites_)
