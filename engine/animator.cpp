@@ -90,11 +90,18 @@ constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 
 }  // namespace
 
+// Room for the sprites an object mostly has, made with the animator: the list is first filled
+// when a clip first sets their opacity, which may fall in a frame that makes nothing.
+Animator::Animator() {
+  sprites_.reserve(kSpritesRoom);
+}
+
 Animator::Animator(const Animator& other)
     : Cloneable(other),
       updateMode(other.updateMode),
       speed(other.speed),
       applyRootMotion(other.applyRootMotion) {
+  sprites_.reserve(kSpritesRoom);
   SetController(other.controller_);
 }
 
@@ -135,9 +142,12 @@ void Animator::Enter(Layer& layer, int state) {
 
 void Animator::Play(std::string_view state, int layer) {
   // A script that plays its state every frame asks for the same name again and again: the
-  // last state found is kept with its name and layer, and forgotten with the controller.
+  // last state found is kept with its layer, and forgotten with the controller. Its name is
+  // read from the controller, which the animator holds, rather than copied.
   int index = played_index_;
-  if (layer < 0 || layer != played_layer_ || state != played_name_) {
+  if (layer < 0 || layer != played_layer_ ||
+      state !=
+          controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(index)].name) {
     if (!controller_) {
       LogNoController();
       return;
@@ -151,7 +161,6 @@ void Animator::Play(std::string_view state, int layer) {
       LogOnce("Animator on '" + name() + "': no state \"" + std::string(state) + "\"");
       return;
     }
-    played_name_ = state;
     played_layer_ = layer;
     played_index_ = index;
   }
@@ -370,15 +379,26 @@ void Animator::ApplyOpacity(const AnimatorController& controller) {
     SetSpritesOpacity(opacity);
 }
 
+namespace {
+
+// Lists the sprites among an object's components, in their order. Kept out of the opacity's
+// step, which runs every phase while the list is mostly kept.
+[[gnu::noinline]] void ListSprites(const GameObject& object,
+                                   std::vector<SpriteRenderer*>& sprites) {
+  sprites.clear();
+  for (const auto& component : object.components()) {
+    if (auto* sprite = ComponentAs<SpriteRenderer>(component.get()))
+      sprites.push_back(sprite);
+  }
+}
+
+}  // namespace
+
 void Animator::SetSpritesOpacity(float opacity) {
   // Set every phase, even to the value of the last: another writer's opacity is overwritten.
   const uint64_t listed_at = World::Current().components_generation();
-  if (sprites_listed_at_ != listed_at) {
-    sprites_.clear();
-    for (const auto& component : gameObject().components()) {
-      if (auto* sprite = ComponentAs<SpriteRenderer>(component.get()))
-        sprites_.push_back(sprite);
-    }
+  if (sprites_listed_at_ != listed_at) [[unlikely]] {
+    ListSprites(gameObject(), sprites_);
     sprites_listed_at_ = listed_at;
   }
   for (SpriteRenderer* sprite : sprites_)

@@ -51,7 +51,7 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 class Animator : public Cloneable<Animator> {
  public:
-  Animator() = default;
+  Animator();
   // A copy (engine/clone.h) has the same controller and settings and starts in the default
   // states, with every parameter at its default.
   Animator(const Animator& other);
@@ -189,8 +189,8 @@ class Animator : public Cloneable<Animator> {
   std::vector<Layer> layers_;
   // Counts every Play, restart and controller change, so a step notices one made by an event.
   uint64_t generation_ = 0;
-  // The state Play found last, by name and layer; none while played_layer_ is -1.
-  std::string played_name_;
+  // The state Play found last, by layer and index in the controller; none while played_layer_
+  // is -1.
   int played_layer_ = -1;
   int played_index_ = -1;
   bool forget_on_enable_ = false;
@@ -200,6 +200,7 @@ class Animator : public Cloneable<Animator> {
   // A component comes to or leaves an object only by a change that count counts (an add, a
   // destroy, a clone's attach), so while the count is the same the list is what a walk over
   // the object's components would find, and no pointer in it is gone.
+  static constexpr size_t kSpritesRoom = 4;
   std::vector<SpriteRenderer*> sprites_;
   uint64_t sprites_listed_at_ = 0;
   // The steady plan, made at the values_version_ steady_version_ (0: none). A state is entered only

@@ -21,14 +21,21 @@ namespace engine {
 namespace detail {
 
 ComponentTypeId NextComponentTypeId();
+// A table of kinships, which grows as ids are given from its making on: the room for a type's
+// answers is made when its first component is, not at a question in a frame that makes nothing.
+// It holds an entry for every id given so far.
+struct KinshipTable {
+  KinshipTable();
+  std::vector<uint8_t> known;
+};
 
 // What is known of each made type (by its id) against the type asked for, Query: 0 not asked
 // yet, then kIs or kIsNot.
 enum Kinship : uint8_t { kUnknown = 0, kIs = 1, kIsNot = 2 };
 template <class Query>
 std::vector<uint8_t>& KinshipsWith() {
-  static std::vector<uint8_t> known;
-  return known;
+  static KinshipTable table;
+  return table.known;
 }
 
 }  // namespace detail

@@ -82,10 +82,12 @@ class NamedCalls {
     int64_t made_frame = 0;
   };
   // A routine started by name. Until its start call returns it is known by its routine object
-  // (so a first step can stop its own name), then by its handle.
+  // (so a first step can stop its own name), then by its handle. Its name is the one in its
+  // type's table of named methods, which lives as long as the program (a static of the type's
+  // namedMethods()), so it is pointed at, not copied.
   struct NamedRoutine {
     Handle<Component> owner;
-    std::string method;
+    std::string_view method;
     Routine starting;
     RoutineHandle handle;
     uint64_t id = 0;

@@ -135,37 +135,40 @@ class Routine {
 };
 
 namespace detail {
-// Hands out blocks of one size and keeps each freed block for the next: a routine's shared core,
-// its state and its first stack entry are made at every start, and once a few routines have
-// ended they no longer reach the heap. The
-// kept blocks are linked through a plain pointer, so they outlive every routine, even one that
-// ends after main. Routines live on the game's thread only.
+// Hands out blocks of a few items and keeps each freed block for the next of its count: a
+// routine's shared core, its state and its stack are made at every start (the stack grows by
+// doubling as routines nest), and once a few routines have ended they no longer reach the heap.
+// The kept blocks are linked through a plain pointer, so they outlive every routine, even one
+// that ends after main. Routines live on the game's thread only.
 template <class T>
 struct RecycledAllocator {
   using value_type = T;
+  // Blocks of up to this many items are kept; larger ones go back to the heap.
+  static constexpr size_t kMostKept = 8;
   RecycledAllocator() = default;
   template <class U>
   RecycledAllocator(const RecycledAllocator<U>&) {}
   T* allocate(size_t n) {
     static_assert(sizeof(T) >= sizeof(void*));
-    if (n == 1 && Kept()) {
-      void* block = Kept();
-      Kept() = *static_cast<void**>(block);
+    if (n >= 1 && n <= kMostKept && Kept(n)) {
+      void* block = Kept(n);
+      Kept(n) = *static_cast<void**>(block);
       return static_cast<T*>(block);
     }
     return std::allocator<T>().allocate(n);
   }
   void deallocate(T* block, size_t n) {
-    if (n != 1) {
+    if (n < 1 || n > kMostKept) {
       std::allocator<T>().deallocate(block, n);
       return;
     }
-    *reinterpret_cast<void**>(block) = Kept();
-    Kept() = block;
+    *reinterpret_cast<void**>(block) = Kept(n);
+    Kept(n) = block;
   }
-  static void*& Kept() {
-    static void* first = nullptr;
-    return first;
+  // The first kept block of `n` items (1 to kMostKept).
+  static void*& Kept(size_t n) {
+    static void* first[kMostKept + 1] = {};
+    return first[n];
   }
   friend bool operator==(const RecycledAllocator&, const RecycledAllocator&) { return true; }
 };

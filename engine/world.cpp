@@ -28,7 +28,9 @@ void CollectTree(GameObject* object, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-World::World(const Clock& clock, RoutineScheduler& routines) : clock_(clock), routines_(routines) {}
+World::World(const Clock& clock, RoutineScheduler& routines) : clock_(clock), routines_(routines) {
+  activation_scratch_.Prepare(kActivationDepths);
+}
 
 World::~World() {
   Clear();
@@ -38,6 +40,16 @@ GameObject* World::CreateObject(std::string name, TransformKind kind) {
   auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), kind));
   GameObject* raw = object.get();
   objects_.push_back(std::move(object));
+  // Room for the largest tree a change of activation may list: all objects. Doubled, so that a
+  // run of creations reserves a few times only; a set in use is seen to at a later creation.
+  if (objects_.size() > activation_tree_room_) {
+    const size_t room = 2 * objects_.size();
+    const bool every_set = activation_scratch_.ForEachIdle([&](ActivationLists& lists) {
+      if (lists.tree.capacity() < room)
+        lists.tree.reserve(room);
+    });
+    activation_tree_room_ = every_set ? room : objects_.size();
+  }
   LayoutChanges::Count();
   Scene* scene = scenes_ ? scenes_->TargetForNewObjects() : nullptr;
   raw->scene_ = scene;
@@ -78,6 +90,15 @@ void World::ComponentAdded(Component* component) {
   if (!ComponentAs<Transform>(component)) {
     components_.entries.push_back({component->order_, component});
     component->listed_ = true;
+  }
+  if (const size_t on_object = component->gameObject().components().size();
+      on_object > activation_components_room_) {
+    const size_t room = 2 * on_object;
+    const bool every_set = activation_scratch_.ForEachIdle([&](ActivationLists& lists) {
+      if (lists.components.capacity() < room)
+        lists.components.reserve(room);
+    });
+    activation_components_room_ = every_set ? room : on_object;
   }
   if (component->gameObject().under_construction_)
     return;

@@ -196,6 +196,20 @@ class World {
       Lists& lists_;
     };
 
+    // Makes the sets of the first `depths` depths now, so that a walk that far down finds one.
+    void Prepare(size_t depths) {
+      while (sets_.size() < depths)
+        sets_.push_back(std::make_unique<Lists>());
+    }
+    // Calls `f` on each set no walk holds now, whose lists may thus be given room; answers
+    // whether that was every set.
+    template <class F>
+    bool ForEachIdle(F&& f) {
+      for (size_t i = depth_; i < sets_.size(); ++i)
+        f(*sets_[i]);
+      return depth_ == 0;
+    }
+
    private:
     Lists& Enter() {
       if (sets_.size() <= depth_)
@@ -205,12 +219,18 @@ class World {
     std::vector<std::unique_ptr<Lists>> sets_;
     size_t depth_ = 0;
   };
-  // What a change of activation walks.
+  // What a change of activation walks. The sets of the first kActivationDepths depths are given
+  // room for every object and for the most components of one as objects and components are made,
+  // so that switching a tree on or off in a later frame allocates nothing.
+  static constexpr size_t kActivationDepths = 3;
   struct ActivationLists {
     std::vector<GameObject*> tree;
     std::vector<Component*> components;
   };
   Scratch<ActivationLists> activation_scratch_;
+  // The objects, and the components on one object, that every activation set has room for.
+  size_t activation_tree_room_ = 0;
+  size_t activation_components_room_ = 0;
   // What a destruction of a tree walks: handles, as hooks may end objects and components sooner.
   struct DestructionLists {
     std::vector<GameObject*> tree;

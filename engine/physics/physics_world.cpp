@@ -56,6 +56,13 @@ void SortNearlySorted(std::vector<T>& items, Before before) {
   }
 }
 
+// Room for `count` items in `list`; doubled, so that a run of additions reserves a few times.
+template <class T>
+void KeepRoomFor(std::vector<T>& list, size_t count) {
+  if (list.capacity() < count)
+    list.reserve(2 * count);
+}
+
 }  // namespace
 
 // The bounds of a box on x, y and z: its reach along each, turned, and a little slack.
@@ -99,6 +106,23 @@ void PhysicsWorld::Add(Collider* collider) {
   colliders_.push_back(collider);
   bounds_.emplace_back();
   order_kept_ = false;
+  // None of these is walked while game code runs (the handlers get a list of their own).
+  const size_t count = colliders_.size();
+  KeepRoomFor(placed_, count);
+  KeepRoomFor(in_step_, count);
+  KeepRoomFor(triggers_, count);
+  KeepRoomFor(overlapping_, count);
+  KeepRoomFor(staying_, count);
+  KeepRoomFor(fresh_, count);
+  KeepRoomFor(contacts_, count);
+  KeepRoomFor(contacts_now_, count);
+  KeepRoomFor(began_, count);
+}
+
+void PhysicsWorld::Add(Rigidbody2D* body) {
+  bodies_2d_.push_back(body);
+  // A body's step runs no game code, so none is made while the copy is walked.
+  KeepRoomFor(bodies_this_step_, bodies_2d_.size());
 }
 
 void PhysicsWorld::Remove(Collider* collider) {

@@ -31,7 +31,7 @@ class PhysicsWorld {
   void Add(Collider* collider);
   void Remove(Collider* collider);
 
-  void Add(Rigidbody2D* body) { bodies_2d_.push_back(body); }
+  void Add(Rigidbody2D* body);
   void Remove(Rigidbody2D* body);
 
   const std::vector<Collider2D*>& colliders2D() const { return colliders_2d_; }
@@ -52,7 +52,9 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> bodies_this_step_;  // StepBodies' copy of bodies_2d_
 
   // What a step works with, kept from step to step so that a step allocates nothing once the
-  // lists have grown to the scene's colliders.
+  // lists have grown to the scene's colliders. They are given room for every collider as
+  // colliders are made, the lists of pairs too (the contacts of a scene stay fewer than its
+  // colliders), so that a step does not grow them in a frame that makes nothing.
   //
   // A collider's bounds for the sweep, a little beyond its box, turned or not: kept with the box
   // they were worked out for, so a collider that did not move costs no turn.

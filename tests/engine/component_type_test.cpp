@@ -56,6 +56,26 @@ TEST_F(ComponentTypeTest, AnswersAsDynamicCastForEveryPairOfTypes) {
   EXPECT_EQ(go->GetComponents<Talker>().size(), 2u);
 }
 
+// Made only below, after the tables it is asked in exist.
+class LateTalker : public Component, public Talker {
+ public:
+  int Word() const override { return 2; }
+};
+
+TEST_F(ComponentTypeTest, ATypeFirstMadeAfterQuestionsOfOthersIsAnsweredAsWell) {
+  GameObject* go = GameObject::Create("Late");
+  Component* stone = go->AddComponent<Stone>();
+  EXPECT_EQ(ComponentAs<Talker>(stone), nullptr);
+  EXPECT_EQ(ComponentAs<Stone>(stone), stone);
+  Component* late = go->AddComponent<LateTalker>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(ComponentAs<Talker>(late), dynamic_cast<Talker*>(late));
+    EXPECT_EQ(ComponentAs<Stone>(late), nullptr);
+    EXPECT_EQ(ComponentAs<Talker>(stone), nullptr);
+  }
+  EXPECT_EQ(ComponentAs<Talker>(late)->Word(), 2);
+}
+
 TEST_F(ComponentTypeTest, CopiesAreOfTheTypeTheyWereMadeAs) {
   GameObject* original = GameObject::Create("Original");
   original->AddComponent<Puppy>();

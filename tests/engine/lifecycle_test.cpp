@@ -473,6 +473,41 @@ TEST_F(LifecycleTest, DestroyingAnUnwokenChildOfAnInactiveParentNeverWakesIt) {
 }
 
 // Throws from chosen hooks.
+// Makes many objects, and components on its own object, as it is enabled: while the switch
+// that enabled it still walks its tree and its object's components.
+class MakesMoreOnEnable : public Recorder {
+ public:
+  using Recorder::Recorder;
+
+ protected:
+  void OnEnable() override {
+    Recorder::OnEnable();
+    for (int i = 0; i < 200; ++i)
+      GameObject::Create("Made");
+    for (int i = 0; i < 40; ++i)
+      gameObject().AddComponent<NoHooks>();
+  }
+};
+
+TEST_F(LifecycleTest, ObjectsAndComponentsMadeDuringASwitchLeaveItsWalkWhole) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* first = GameObject::Create("First");
+  GameObject* second = GameObject::Create("Second");
+  first->transform().SetParent(&root->transform());
+  second->transform().SetParent(&root->transform());
+  root->SetActive(false);
+  first->AddComponent<MakesMoreOnEnable>(&journal_, "maker");
+  first->AddComponent<Recorder>(&journal_, "beside");
+  second->AddComponent<Recorder>(&journal_, "sibling");
+  Take();
+
+  root->SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("maker.Awake", "maker.OnEnable", "beside.Awake",
+                                  "beside.OnEnable", "sibling.Awake", "sibling.OnEnable"));
+  root->SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("maker.OnDisable", "beside.OnDisable", "sibling.OnDisable"));
+}
+
 class Thrower : public Component {
  protected:
   void Awake() override { throw std::runtime_error("awake failed"); }

@@ -64,7 +64,8 @@ class Caller : public Component {
                                             .Method("Tally", &Caller::Tally)
                                             .Routine("Count", &Caller::Count)
                                             .Routine("Other", &Caller::Other)
-                                            .Routine("Once", &Caller::Once);
+                                            .Routine("Once", &Caller::Once)
+                                            .Routine("CountForALongWhile", &Caller::Count);
     return &methods;
   }
 
@@ -290,6 +291,19 @@ TEST_F(NamedCallsTest, StopCoroutineByNameStopsEveryInstanceOfThatName) {
   journal_.clear();
   Tick();
   EXPECT_THAT(journal_, ElementsAre("A.Ping@6"));
+}
+
+TEST_F(NamedCallsTest, ARoutineStartedByANameInPassingTextIsStoppedByThatName) {
+  Caller* caller = Make("A");
+  // Names longer than a short string's own room, given in texts that end with each call.
+  for (int i = 0; i < 2; ++i)
+    caller->StartCoroutine(std::string("CountFor") + "ALongWhile");
+  caller->StartCoroutine(std::string("Other"));
+  Tick();
+  caller->StopCoroutine(std::string("CountForA") + "LongWhile");
+  journal_.clear();
+  Tick();
+  EXPECT_THAT(journal_, ElementsAre("A.Other@2"));
 }
 
 TEST_F(NamedCallsTest, RoutineMethodReachedByNameIsStartedUnderItsName) {

@@ -298,6 +298,50 @@ TEST_F(RoutineTest, YieldedRoutineRunsInsideTheYieldAndTheOuterGoesOnAfterIt) {
   EXPECT_EQ(handle.status(), RoutineStatus::Finished);
 }
 
+// Goes `depth` routines down, each yielding the next, and notes each level on the way out.
+Routine Nest(Journal* journal, int depth) {
+  if (depth > 0)
+    co_yield Nest(journal, depth - 1);
+  else
+    co_yield nullptr;
+  journal->push_back("out " + std::to_string(depth));
+}
+
+TEST_F(RoutineTest, RoutinesNestedDeeperThanTheKeptStacksUnwindInOrder) {
+  // Twice: the second time the stacks are had from the kept blocks of each count.
+  for (int round = 0; round < 2; ++round) {
+    for (int depth : {1, 3, 12}) {
+      RoutineHandle handle = host_->StartCoroutine(Nest(&journal_, depth));
+      Tick();
+      EXPECT_EQ(handle.status(), RoutineStatus::Finished);
+      Journal expected;
+      for (int d = 0; d <= depth; ++d)
+        expected.push_back("out " + std::to_string(d));
+      EXPECT_EQ(Take(), expected) << "depth " << depth;
+    }
+  }
+}
+
+struct TwoWords {
+  void* first;
+  void* second;
+};
+
+TEST(RecycledAllocator, KeepsFreedBlocksApartByTheirCount) {
+  detail::RecycledAllocator<TwoWords> allocator;
+  TwoWords* pair = allocator.allocate(2);
+  allocator.deallocate(pair, 2);
+  TwoWords* four = allocator.allocate(4);
+  EXPECT_NE(four, pair) << "a block of two handed out for four";
+  for (int i = 0; i < 4; ++i)
+    four[i] = {nullptr, nullptr};
+  EXPECT_EQ(allocator.allocate(2), pair) << "the freed block of two is kept for the next";
+  TwoWords* many = allocator.allocate(64);  // beyond the kept counts: the heap's
+  allocator.deallocate(many, 64);
+  allocator.deallocate(four, 4);
+  allocator.deallocate(pair, 2);
+}
+
 Routine AwaitHandle(Journal* journal, RoutineHandle other) {
   co_yield other;
   journal->push_back(At("other ended"));

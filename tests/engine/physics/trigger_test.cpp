@@ -79,6 +79,30 @@ TEST_F(TriggerTest, EnterIsReportedOncePerEntryBeforeTheFrameUpdates) {
               ElementsAre("coin.Update", "coin.Enter(car)", "car.Enter(coin)", "coin.Update"));
 }
 
+// Makes a crowd of colliders far off each time it enters, while the step still reports.
+class CrowdMaker : public TriggerJournal {
+ public:
+  using TriggerJournal::TriggerJournal;
+  void OnTriggerEnter(Collider& other) override {
+    TriggerJournal::OnTriggerEnter(other);
+    for (int i = 0; i < 100; ++i) {
+      GameObject* far = GameObject::Create("far");
+      far->transform().localPosition = {1000.0f + 3.0f * static_cast<float>(i), 0, 0};
+      far->AddComponent<BoxCollider>();
+    }
+  }
+};
+
+TEST_F(TriggerTest, CollidersMadeByAHandlerLeaveTheStepsReportWhole) {
+  BoxCollider* gate = MakeBox("gate", {-1.5f, 0, 0});
+  gate->isTrigger = true;
+  gate->gameObject().AddComponent<CrowdMaker>(&journal_, "gate");
+  MoveCar(-0.9f);  // into the coin and the gate at once
+  Tick();
+  EXPECT_THAT(Take(), ElementsAre("coin.Enter(car)", "car.Enter(coin)", "gate.Enter(car)",
+                                  "car.Enter(gate)", "coin.Update"));
+}
+
 TEST_F(TriggerTest, ContactsAreSteppedWithTheFixedSteps) {
   Time::setTimeScale(0);
   MoveCar(0);
