@@ -85,7 +85,9 @@ class Component : public Object {
   // Calls `method` on every component of this object that lists it (GameObject::SendMessage).
   void SendMessage(std::string_view method, MessageArgument argument = {}) const;
 
-  // The methods of this type that may be reached by name; none unless the type lists some.
+  // The methods of this type that may be reached by name; none unless the type lists some. The
+  // table lives as long as the program (a static of the override): routines started by name keep
+  // pointing at its names.
   virtual const NamedMethods* namedMethods() const { return nullptr; }
 
  protected:
