@@ -46,7 +46,10 @@ std::shared_ptr<AudioStream> AudioStream::Create(engine::AudioSource* src,
 
 AudioStream::AudioStream(engine::AudioSource* src, AudioStreamContainer* container,
                          bool custom_source)
-    : src_(src), container_(container), custom_source_(custom_source) {
+    : src_(src),
+      container_(container),
+      custom_source_(custom_source),
+      end_wait_(std::make_shared<WaitForEndAudioSource>(src)) {
   if (src)
     src->playOnAwake = false;
 }
@@ -305,8 +308,6 @@ void AudioStream::RemoveOnComplete(const Action& action) {
 void AudioStream::StartSoundStopMonitor() {
   if (stop_monitor_.running())
     return;
-  if (!end_wait_)
-    end_wait_ = std::make_shared<WaitForEndAudioSource>(src_.get());
   stop_monitor_ =
       CoroutineHandler::Start(WatchForEnd(weak_from_this(), end_wait_), /*bindOnScene=*/false);
 }

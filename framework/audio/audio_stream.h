@@ -116,7 +116,8 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   std::vector<Action> on_complete_;
   SafeEvent<void()> on_stop_;
   engine::RoutineHandle stop_monitor_;
-  // Made at the first watch; it only reads the source, which is the stream's for its life.
+  // Made with the stream, so that a first watch in a quiet frame takes no room; it only reads the
+  // source, which is the stream's for its life.
   std::shared_ptr<engine::CustomYieldInstruction> end_wait_;
   engine::RoutineHandle fade_;
   std::shared_ptr<AudioSequenceStream> sequence_;
