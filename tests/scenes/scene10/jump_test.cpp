@@ -20,7 +20,22 @@
 namespace Bomsel::Scene10Tests {
 namespace {
 
-using JumpTest = Scene10Test;
+class JumpTest : public Scene10Test {
+ protected:
+  // Plays every turn up to the girl's, the last, landed after her fall, and gives the family
+  // these points, so the podium comes next.
+  void PlayToTheLastFallWithPoints(float papa, float mama, float boy, float girl) {
+    PressPlay();
+    TickUntil([&] {
+      return level_->currentCharacter.get() == level_->tamsiController.get() &&
+             In(Scene10_GameType::afterFall);
+    });
+    level_->papaController->points = papa;
+    level_->mamaController->points = mama;
+    level_->ferloController->points = boy;
+    level_->tamsiController->points = girl;
+  }
+};
 
 TEST_F(JumpTest, TheFirstJumperWaitsAtTheTutorialUntilPlayCanBeAndIsPressed) {
   AddClip("kd-114", 2);
@@ -95,15 +110,7 @@ TEST_F(JumpTest, ThePodiumRanksByPointsAndTheGirlWinsATieWithHerOthersInEngineOr
     log.Clear();
     for (const char* line : {"kd-72", "kd-74", "kd-76", "kd-77"})
       AddClip(line, 1);
-    PressPlay();
-    TickUntil([&] {
-      return level_->currentCharacter.get() == level_->tamsiController.get() &&
-             In(Scene10_GameType::afterFall);
-    });
-    level_->papaController->points = c.papa;
-    level_->mamaController->points = c.mama;
-    level_->ferloController->points = c.boy;
-    level_->tamsiController->points = c.girl;
+    PlayToTheLastFallWithPoints(c.papa, c.mama, c.boy, c.girl);
     TickUntil([&] { return Helpers::Find("PedistalBase")->activeSelf(); });
     const engine::Vector3 top = Helpers::Find("PedistalPos_1")->transform().position();
     EXPECT_LT(PlaneDistance(Helpers::Find<PlayerController>(c.first)->BodyMiddle(), top), 1e-5f);
@@ -136,15 +143,7 @@ TEST_F(JumpTest, EveryStepOfThePodiumTakesTheNextBestWithTiesInEngineOrder) {
     TearDown();
     SetUp();
     log.Clear();
-    PressPlay();
-    TickUntil([&] {
-      return level_->currentCharacter.get() == level_->tamsiController.get() &&
-             In(Scene10_GameType::afterFall);
-    });
-    level_->papaController->points = c.papa;
-    level_->mamaController->points = c.mama;
-    level_->ferloController->points = c.boy;
-    level_->tamsiController->points = c.girl;
+    PlayToTheLastFallWithPoints(c.papa, c.mama, c.boy, c.girl);
     std::vector<PlayerController*> expected = engine::FindObjectsOfType<PlayerController>();
     std::stable_sort(expected.begin(), expected.end(),
                      [](const auto* a, const auto* b) { return a->points > b->points; });
