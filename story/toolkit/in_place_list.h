@@ -17,6 +17,12 @@ namespace Bomsel {
 template <class T, size_t kInPlace>
 class InPlaceList {
  public:
+  InPlaceList() = default;
+  // Copies only: a move would leave the heap part empty under a count that no longer fits in
+  // place, so a list moved from is copied from instead.
+  InPlaceList(const InPlaceList&) = default;
+  InPlaceList& operator=(const InPlaceList&) = default;
+
   void push_back(T value) {
     if (more_.empty() && size_ < kInPlace) {
       in_place_[size_] = std::move(value);

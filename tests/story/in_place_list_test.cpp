@@ -13,7 +13,7 @@ std::vector<std::string> Listed(const InPlaceList<std::string, 4>& list) {
 }
 
 // Entries keep their order and values when they outgrow the room in place, with or without room
-// asked for first, and a copy is a list of its own.
+// asked for first, a copy is a list of its own, and a move leaves the list moved from whole.
 TEST(InPlaceListTest, EntriesKeepTheirOrderInPlaceAndPastIt) {
   for (const size_t count : {0u, 1u, 4u, 5u, 9u}) {
     for (const size_t reserved : {0u, 3u, 6u, 12u}) {
@@ -34,6 +34,11 @@ TEST(InPlaceListTest, EntriesKeepTheirOrderInPlaceAndPastIt) {
       copy.push_back("added to the copy");
       EXPECT_EQ(Listed(list), expected);
       expected.push_back("added to the copy");
+      EXPECT_EQ(Listed(copy), expected);
+
+      // A list moved from is copied from: it still lists what it held, whatever its count.
+      InPlaceList<std::string, 4> moved = std::move(copy);
+      EXPECT_EQ(Listed(moved), expected);
       EXPECT_EQ(Listed(copy), expected);
     }
   }
