@@ -2,21 +2,9 @@
 
 #include "engine/game_object.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/queried_2d.h"
 
 namespace engine {
-namespace {
-
-// Colliders in the order queries find them: the one made last first.
-template <class F>
-void ForEachQueried(int layer_mask, F&& f) {
-  const std::vector<Collider2D*>& colliders = PhysicsWorld::Current().colliders2D();
-  for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
-    if (InQuery(**it, layer_mask))
-      f(**it);
-  }
-}
-
-}  // namespace
 
 Transform* RaycastHit2D::transform() const {
   Collider2D* c = collider.get();
@@ -35,7 +23,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layer_mask) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layer_mask) {
   std::vector<Collider2D*> found;
-  ForEachQueried(layer_mask, [&](Collider2D& c) {
+  ForEachQueried2D(layer_mask, [&](Collider2D& c) {
     if (c.OverlapPoint(point))
       found.push_back(&c);
   });
@@ -55,7 +43,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   const Vector2 unit = length > 0 ? direction * (1 / length) : Vector2{};
   const float reach = length > 0 ? distance : 0;
   RaycastHit2D best;
-  ForEachQueried(layer_mask, [&](Collider2D& c) {
+  ForEachQueried2D(layer_mask, [&](Collider2D& c) {
     const auto enter = c.Raycast(origin, unit, reach);
     if (enter && (!best.collider || *enter < best.distance)) {
       best.collider = &c;

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/queried_2d.h"
 #include "engine/transform.h"
 #include "engine/watched.h"
 
@@ -21,11 +22,9 @@ Collider2D* KeptOverlapPoint::Find(Vector2 point, int layer_mask) {
     layout_changes_ = layout;
     layer_mask_ = layer_mask;
     in_query_.clear();
-    const std::vector<Collider2D*>& colliders = PhysicsWorld::Current().colliders2D();
-    for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
-      if (InQuery(**it, layer_mask))
-        in_query_.push_back({*it, 0});
-    }
+    ForEachQueried2D(layer_mask, [this](Collider2D& collider) {
+      in_query_.push_back({&collider, 0});
+    });
     return SearchFrom(0);
   }
   if (!same_point)
