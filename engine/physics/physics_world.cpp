@@ -92,6 +92,17 @@ bool PhysicsWorld::ByIndices(const Pair& a, const Pair& b) {
   return a.first != b.first ? a.first < b.first : a.second < b.second;
 }
 
+void PhysicsWorld::KeepIfOverlapping(size_t i, size_t j, std::vector<Pair>& pairs) const {
+  const size_t first = std::min(i, j), second = std::max(i, j);
+  const Collider* a = colliders_[first];
+  const Collider* b = colliders_[second];
+  if (&a->gameObject() == &b->gameObject() ||
+      !physics::Overlap(bounds_[first].box, bounds_[second].box)) {
+    return;
+  }
+  pairs.push_back({first, second, {a->id().key(), b->id().key()}});
+}
+
 bool InQuery(const Component& collider, int layer_mask) {
   const int layer = collider.gameObject().layer;
   return collider.isActiveAndEnabled() && layer >= 0 && layer < 32 &&
@@ -279,15 +290,7 @@ void PhysicsWorld::StepTriggers() {
           q.lo_across[1] > p.hi_across[1] || q.hi_across[1] < p.lo_across[1]) {
         continue;
       }
-      const size_t first = std::min(p.index, q.index);
-      const size_t second = std::max(p.index, q.index);
-      const Collider* a = colliders_[first];
-      const Collider* b = colliders_[second];
-      if (&a->gameObject() == &b->gameObject() ||
-          !physics::Overlap(bounds_[first].box, bounds_[second].box)) {
-        continue;
-      }
-      overlapping_.push_back({first, second, {a->id().key(), b->id().key()}});
+      KeepIfOverlapping(p.index, q.index, overlapping_);
     }
   }
   std::sort(overlapping_.begin(), overlapping_.end(), ByIndices);
@@ -327,14 +330,7 @@ bool PhysicsWorld::StepMoved() {
     const Bounds& b = bounds_[j];
     if (j == i || (b.moved && j < i) || !meet(a, b))
       return;
-    const size_t first = std::min(i, j), second = std::max(i, j);
-    const Collider* x = colliders_[first];
-    const Collider* y = colliders_[second];
-    if (&x->gameObject() == &y->gameObject() ||
-        !physics::Overlap(bounds_[first].box, bounds_[second].box)) {
-      return;
-    }
-    fresh_.push_back({first, second, {x->id().key(), y->id().key()}});
+    KeepIfOverlapping(i, j, fresh_);
   };
   for (size_t i : in_step_) {
     if (!bounds_[i].moved)

@@ -83,6 +83,9 @@ class PhysicsWorld {
   };
   // The order pairs are reported in: by their colliders' creation order.
   static bool ByIndices(const Pair& a, const Pair& b);
+  // Adds the pair of colliders `i` and `j` to `pairs` when they are on two objects and their
+  // boxes overlap (their bounds meeting is the caller's test).
+  void KeepIfOverlapping(size_t i, size_t j, std::vector<Pair>& pairs) const;
   std::vector<Placed> placed_;  // sorted by lo for the sweep
   // Whether placed_ holds, in the last step's sorted order along `sorted_axis_`, the very
   // colliders that take part in this one: then only their lo changed, and colliders move little
