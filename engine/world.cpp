@@ -41,15 +41,8 @@ GameObject* World::CreateObject(std::string name, TransformKind kind) {
   GameObject* raw = object.get();
   objects_.push_back(std::move(object));
   // Room for the largest tree a change of activation may list: all objects. Doubled, so that a
-  // run of creations reserves a few times only; a set in use is seen to at a later creation.
-  if (objects_.size() > activation_tree_room_) {
-    const size_t room = 2 * objects_.size();
-    const bool every_set = activation_scratch_.ForEachIdle([&](ActivationLists& lists) {
-      if (lists.tree.capacity() < room)
-        lists.tree.reserve(room);
-    });
-    activation_tree_room_ = every_set ? room : objects_.size();
-  }
+  // run of creations reserves a few times only.
+  activation_scratch_.KeepRoom(&ActivationLists::tree, objects_.size(), activation_tree_room_);
   LayoutChanges::Count();
   Scene* scene = scenes_ ? scenes_->TargetForNewObjects() : nullptr;
   raw->scene_ = scene;
@@ -91,15 +84,9 @@ void World::ComponentAdded(Component* component) {
     components_.entries.push_back({component->order_, component});
     component->listed_ = true;
   }
-  if (const size_t on_object = component->gameObject().components().size();
-      on_object > activation_components_room_) {
-    const size_t room = 2 * on_object;
-    const bool every_set = activation_scratch_.ForEachIdle([&](ActivationLists& lists) {
-      if (lists.components.capacity() < room)
-        lists.components.reserve(room);
-    });
-    activation_components_room_ = every_set ? room : on_object;
-  }
+  activation_scratch_.KeepRoom(&ActivationLists::components,
+                               component->gameObject().components().size(),
+                               activation_components_room_);
   if (component->gameObject().under_construction_)
     return;
   if (component->gameObject().activeInHierarchy()) {

@@ -201,13 +201,20 @@ class World {
       while (sets_.size() < depths)
         sets_.push_back(std::make_unique<Lists>());
     }
-    // Calls `f` on each set no walk holds now, whose lists may thus be given room; answers
-    // whether that was every set.
-    template <class F>
-    bool ForEachIdle(F&& f) {
-      for (size_t i = depth_; i < sets_.size(); ++i)
-        f(*sets_[i]);
-      return depth_ == 0;
+    // Gives list `member` of each set no walk holds now room for twice `needed` entries, when
+    // `kept` (the room every set is known to have) falls short; a set in use is seen to at a
+    // later call, `kept` saying only what every set has.
+    template <class List>
+    void KeepRoom(List Lists::*member, size_t needed, size_t& kept) {
+      if (needed <= kept)
+        return;
+      const size_t room = 2 * needed;
+      for (size_t i = depth_; i < sets_.size(); ++i) {
+        List& list = (*sets_[i]).*member;
+        if (list.capacity() < room)
+          list.reserve(room);
+      }
+      kept = depth_ == 0 ? room : needed;
     }
 
    private:
