@@ -61,11 +61,12 @@ std::vector<T*> FindObjectsOfType(FindObjectsInactive inactive = FindObjectsInac
   return found;
 }
 
-// The first of them, or null: found without a list.
-template <class T>
-T* FindObjectOfType(FindObjectsInactive inactive = FindObjectsInactive::Exclude) {
+// The first component of type T on a loaded object that `match` takes, or null: found without a
+// list.
+template <class T, class Match>
+T* FindFirstOfType(FindObjectsInactive inactive, const Match& match) {
   for (const auto& object : LoadedObjects()) {
-    if (!LookupFinds(*object, inactive))
+    if (!match(*object) || !LookupFinds(*object, inactive))
       continue;
     if (T* component = object->GetComponent<T>())
       return component;
@@ -73,16 +74,17 @@ T* FindObjectOfType(FindObjectsInactive inactive = FindObjectsInactive::Exclude)
   return nullptr;
 }
 
+// The first of them, or null: found without a list.
+template <class T>
+T* FindObjectOfType(FindObjectsInactive inactive = FindObjectsInactive::Exclude) {
+  return FindFirstOfType<T>(inactive, [](const GameObject&) { return true; });
+}
+
 // The first component of type T on an object named `name`, or null: found without a list.
 template <class T>
 T* FindObjectOfTypeNamed(std::string_view name, FindObjectsInactive inactive) {
-  for (const auto& object : LoadedObjects()) {
-    if (object->name() != name || !LookupFinds(*object, inactive))
-      continue;
-    if (T* component = object->GetComponent<T>())
-      return component;
-  }
-  return nullptr;
+  return FindFirstOfType<T>(inactive,
+                            [name](const GameObject& object) { return object.name() == name; });
 }
 
 }  // namespace engine

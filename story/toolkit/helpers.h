@@ -38,14 +38,10 @@ class Helpers {
   static engine::GameObject* FindInSceneOf(const engine::GameObject& of, std::string_view name);
   template <class T>
   static T* FindInSceneOf(const engine::GameObject& of, std::string_view name) {
-    for (const auto& object : engine::LoadedObjects()) {
-      if (object->name() != name || object->scene() != of.scene() ||
-          !engine::LookupFinds(*object, engine::FindObjectsInactive::Include))
-        continue;
-      if (T* found = object->GetComponent<T>())
-        return found;
-    }
-    return nullptr;
+    return engine::FindFirstOfType<T>(
+        engine::FindObjectsInactive::Include, [&of, name](const engine::GameObject& object) {
+          return object.name() == name && object.scene() == of.scene();
+        });
   }
 };
 
