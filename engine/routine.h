@@ -34,6 +34,8 @@
 #include <utility>
 #include <variant>
 
+#include "engine/kept_blocks.h"
+
 namespace engine {
 
 struct WaitForEndOfFrame {};
@@ -135,44 +137,6 @@ class Routine {
 };
 
 namespace detail {
-// Hands out blocks of a few items and keeps each freed block for the next of its count: a
-// routine's shared core, its state and its stack are made at every start (the stack grows by
-// doubling as routines nest), and once a few routines have ended they no longer reach the heap.
-// The kept blocks are linked through a plain pointer, so they outlive every routine, even one
-// that ends after main. Routines live on the game's thread only.
-template <class T>
-struct RecycledAllocator {
-  using value_type = T;
-  // Blocks of up to this many items are kept; larger ones go back to the heap.
-  static constexpr size_t kMostKept = 8;
-  RecycledAllocator() = default;
-  template <class U>
-  RecycledAllocator(const RecycledAllocator<U>&) {}
-  T* allocate(size_t n) {
-    static_assert(sizeof(T) >= sizeof(void*));
-    if (n >= 1 && n <= kMostKept && Kept(n)) {
-      void* block = Kept(n);
-      Kept(n) = *static_cast<void**>(block);
-      return static_cast<T*>(block);
-    }
-    return std::allocator<T>().allocate(n);
-  }
-  void deallocate(T* block, size_t n) {
-    if (n < 1 || n > kMostKept) {
-      std::allocator<T>().deallocate(block, n);
-      return;
-    }
-    *reinterpret_cast<void**>(block) = Kept(n);
-    Kept(n) = block;
-  }
-  // The first kept block of `n` items (1 to kMostKept).
-  static void*& Kept(size_t n) {
-    static void* first[kMostKept + 1] = {};
-    return first[n];
-  }
-  friend bool operator==(const RecycledAllocator&, const RecycledAllocator&) { return true; }
-};
-
 // Owns the coroutine frame; the frame's promise holds what was yielded.
 struct RoutineCore {
   explicit RoutineCore(std::coroutine_handle<Routine::promise_type> h) : handle(h) {}
@@ -188,14 +152,14 @@ struct Routine::promise_type {
   Instruction current;
   std::exception_ptr error;
 
-  // The coroutine's frame: a freed frame is kept for the next routine of the same size class, so
-  // starting routines no longer reaches the heap once a few of each kind have ended.
+  // The coroutine's frame, from the kept blocks (engine/kept_blocks.h): starting a routine does
+  // not reach the heap in the middle of a level.
   static void* operator new(std::size_t size);
   static void operator delete(void* frame, std::size_t size) noexcept;
 
   Routine get_return_object() {
     return Routine(std::allocate_shared<detail::RoutineCore>(
-        detail::RecycledAllocator<detail::RoutineCore>(),
+        KeptAllocator<detail::RoutineCore>(),
         std::coroutine_handle<promise_type>::from_promise(*this)));
   }
   std::suspend_always initial_suspend() noexcept { return {}; }

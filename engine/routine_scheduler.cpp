@@ -62,7 +62,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   }
   // From kept blocks, as the routine's core and its first stack entry: a start makes no
   // allocation of its own beyond the coroutine's frame.
-  auto state = std::allocate_shared<RoutineState>(detail::RecycledAllocator<RoutineState>());
+  auto state = std::allocate_shared<RoutineState>(KeptAllocator<RoutineState>());
   state->owner = owner;
   if (!routine) {
     state->status = RoutineStatus::Finished;

@@ -40,7 +40,7 @@ struct RoutineState {
   int64_t wait_frame = 0;                            // frame in which the current wait began
 
   // The routine, then the nested routines it is running.
-  std::vector<Routine, detail::RecycledAllocator<Routine>> stack;
+  std::vector<Routine, KeptAllocator<Routine>> stack;
   Handle<Component> owner;
   // The scheduler's own reference, dropped once the routine has ended and left its list.
   std::shared_ptr<RoutineState> self;

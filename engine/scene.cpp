@@ -5,6 +5,7 @@
 
 #include "engine/exception.h"
 #include "engine/game_object.h"
+#include "engine/kept_blocks.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
@@ -110,6 +111,9 @@ Scene* SceneManager::LoadNow(std::string_view name, LoadSceneMode mode) {
   on_loaded_.Invoke(raw, mode);
   if (becomes_active && previous_active != raw)
     AnnounceActive(previous_active);
+  // The scene's making has used up room of the kept blocks; what its frames start for the first
+  // time (a routine of a new size, a first child) is cut from room taken now.
+  kept_blocks::KeepRoomAhead();
   return raw;
 }
 

@@ -322,26 +322,6 @@ TEST_F(RoutineTest, RoutinesNestedDeeperThanTheKeptStacksUnwindInOrder) {
   }
 }
 
-struct TwoWords {
-  void* first;
-  void* second;
-};
-
-TEST(RecycledAllocator, KeepsFreedBlocksApartByTheirCount) {
-  detail::RecycledAllocator<TwoWords> allocator;
-  TwoWords* pair = allocator.allocate(2);
-  allocator.deallocate(pair, 2);
-  TwoWords* four = allocator.allocate(4);
-  EXPECT_NE(four, pair) << "a block of two handed out for four";
-  for (int i = 0; i < 4; ++i)
-    four[i] = {nullptr, nullptr};
-  EXPECT_EQ(allocator.allocate(2), pair) << "the freed block of two is kept for the next";
-  TwoWords* many = allocator.allocate(64);  // beyond the kept counts: the heap's
-  allocator.deallocate(many, 64);
-  allocator.deallocate(four, 4);
-  allocator.deallocate(pair, 2);
-}
-
 Routine AwaitHandle(Journal* journal, RoutineHandle other) {
   co_yield other;
   journal->push_back(At("other ended"));
