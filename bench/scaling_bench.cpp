@@ -44,7 +44,7 @@ void BM_DriveFrame(benchmark::State& state) {
   }
   engine.scenes().LoadNow(engine.scenes().NameOfBuildIndex(kDrive));
   engine.RunFor(2, kFrame);
-  const std::vector<engine::GameObject*> originals = engine.scenes().activeScene()->roots();
+  const engine::Scene::Roots originals = engine.scenes().activeScene()->roots();
   for (int k = 1; k < copies; ++k) {
     for (const engine::GameObject* root : originals) {
       engine::GameObject* copy = engine::Instantiate(*root);

@@ -17,6 +17,7 @@
 #include "engine/callback.h"
 #include "engine/current.h"
 #include "engine/event.h"
+#include "engine/kept_blocks.h"
 
 namespace engine {
 
@@ -27,12 +28,16 @@ enum class LoadSceneMode { Single, Additive };
 
 class Scene {
  public:
+  // From the kept blocks (engine/kept_blocks.h): an object taken out of its parent in the middle
+  // of a level joins the roots without taking room from the heap.
+  using Roots = std::vector<GameObject*, KeptAllocator<GameObject*>>;
+
   const std::string& name() const { return name_; }
   int buildIndex() const { return build_index_; }
   int handle() const { return handle_; }
   bool isLoaded() const { return loaded_; }
   // The top-level objects in their order.
-  const std::vector<GameObject*>& roots() const { return roots_; }
+  const Roots& roots() const { return roots_; }
 
  private:
   friend class SceneManager;
@@ -43,7 +48,7 @@ class Scene {
   int build_index_ = -1;
   int handle_ = 0;
   bool loaded_ = false;
-  std::vector<GameObject*> roots_;
+  Roots roots_;
 };
 
 using SceneLayout = std::function<void(Scene&)>;

@@ -93,11 +93,9 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
 }
 
 int Transform::GetSiblingIndex() const {
-  const std::vector<Transform*>* siblings = &children_;
   if (parent_) {
-    siblings = &parent_->children_;
-    return static_cast<int>(std::find(siblings->begin(), siblings->end(), this) -
-                            siblings->begin());
+    const Children& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
   }
   if (Scene* scene = gameObject().scene()) {
     const auto& roots = scene->roots();

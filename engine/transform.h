@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/forgotten_on_copy.h"
+#include "engine/kept_blocks.h"
 #include "engine/math.h"
 #include "engine/quaternion.h"
 #include "engine/watched.h"
@@ -20,6 +21,10 @@ class Scene;
 
 class Transform : public Component {
  public:
+  // From the kept blocks: an object's first child, given in the middle of a level, takes no room
+  // from the heap.
+  using Children = std::vector<Transform*, KeptAllocator<Transform*>>;
+
   Transform* parent() const { return parent_; }
   // Re-parents; with `world_position_stays` the world placement is kept by adjusting the local
   // one, otherwise the local values stay as they are. A null parent makes the object a root of
@@ -27,7 +32,7 @@ class Transform : public Component {
   void SetParent(Transform* parent, bool world_position_stays = true);
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  const Children& children() const { return children_; }
   // A direct child by name, or null.
   Transform* Find(std::string_view name) const;
   Transform* root();
@@ -137,7 +142,7 @@ class Transform : public Component {
   [[gnu::noinline]] Vector3 KeptPoint(Vector3 local) const;
 
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  Children children_;
   mutable Turn turn_;       // for localEulerAngles.z
   mutable Turn turn_back_;  // for -localEulerAngles.z
   mutable ForgottenOnCopy<Placed> placed_;

@@ -81,7 +81,7 @@ class Feature {
   template <class Visit>
   static void RecursivelyAction(engine::Transform& transform, Visit&& action) {
     action(transform);
-    const std::vector<engine::Transform*> children = transform.children();
+    const engine::Transform::Children children = transform.children();
     for (engine::Transform* child : children)
       RecursivelyAction(*child, action);
   }
