@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 #include "engine/component.h"
 
@@ -21,22 +20,15 @@ namespace engine {
 namespace detail {
 
 ComponentTypeId NextComponentTypeId();
-// A table of kinships, which grows as ids are given from its making on: the room for a type's
-// answers is made when its first component is, not at a question in a frame that makes nothing.
-// It holds an entry for every id given so far.
-struct KinshipTable {
-  KinshipTable();
-  std::vector<uint8_t> known;
-};
 
 // What is known of each made type (by its id) against the type asked for, Query: 0 not asked
-// yet, then kIs or kIsNot.
+// yet, then kIs or kIsNot. A table has room for the ids of every type a game makes (fewer than
+// 400 in this one), set aside with the program, so a first question in the middle of a level
+// takes no room; a type with a larger id is asked with dynamic_cast every time.
 enum Kinship : uint8_t { kUnknown = 0, kIs = 1, kIsNot = 2 };
+inline constexpr ComponentTypeId kKeptTypeIds = 1024;
 template <class Query>
-std::vector<uint8_t>& KinshipsWith() {
-  static KinshipTable table;
-  return table.known;
-}
+inline uint8_t kKinshipsWith[kKeptTypeIds] = {};
 
 }  // namespace detail
 
@@ -56,16 +48,13 @@ auto* ComponentAs(C* component) {
   if (!component)
     return static_cast<Result*>(nullptr);
   const ComponentTypeId made = component->type_id();
-  std::vector<uint8_t>& known = detail::KinshipsWith<std::remove_cv_t<T>>();
-  uint8_t kinship = made < known.size() ? known[made] : uint8_t{detail::kUnknown};
+  uint8_t* known = detail::kKinshipsWith<std::remove_cv_t<T>>;
+  uint8_t kinship = made < detail::kKeptTypeIds ? known[made] : uint8_t{detail::kUnknown};
   if (kinship == detail::kUnknown) {
     kinship = dynamic_cast<Result*>(component) ? uint8_t{detail::kIs} : uint8_t{detail::kIsNot};
     // A component of no known made type is asked afresh each time.
-    if (made != 0) {
-      if (made >= known.size())
-        known.resize(made + 1, detail::kUnknown);
+    if (made != 0 && made < detail::kKeptTypeIds)
       known[made] = kinship;
-    }
   }
   if (kinship == detail::kIsNot)
     return static_cast<Result*>(nullptr);
