@@ -87,6 +87,11 @@ void World::ComponentAdded(Component* component) {
   activation_scratch_.KeepRoom(&ActivationLists::components,
                                component->gameObject().components().size(),
                                activation_components_room_);
+  // Room for every component to wait for its start at once, as a tree of never-started ones
+  // switched on in the middle of a level may; RunStarts gives the list it swaps with as much.
+  const size_t components = components_.entries.size() + objects_.size();
+  if (pending_start_.capacity() < components)
+    pending_start_.reserve(2 * components);
   if (component->gameObject().under_construction_)
     return;
   if (component->gameObject().activeInHierarchy()) {
@@ -273,6 +278,8 @@ void World::RunStarts() {
     Guarded([&] { c->Start(); });
   }
   starting_.clear();
+  if (starting_.capacity() < pending_start_.capacity())
+    starting_.reserve(pending_start_.capacity());
 }
 
 void World::FrameList::Join(Component* component) {
