@@ -10,6 +10,7 @@
 #include "content/kit/ui.h"
 #include "content/kit/world.h"
 #include "engine/camera.h"
+#include "engine/io/render_target_mask.h"
 #include "engine/io/render_texture.h"
 #include "engine/io/texture.h"
 #include "engine/particle_system.h"
@@ -112,6 +113,9 @@ void MakeWipeGame() {
               {.color = engine::Color::White(), .size = kDustSize, .order = 4, .picture = "dust"});
   // The press's ray from the camera meets the dust, so a press on it rubs.
   kit::Collider(*dust, {.size = {kDustSize.x, kDustSize.y, 0.2f}});
+  // The holes the mask camera rubs, made with the scene and switched on by the camera's first
+  // Init: until then the dust is drawn whole.
+  dust->AddComponent<engine::RenderTargetMask>()->set_enabled(false);
   engine::GameObject* camera = kit::Place("MaskCamera", {0, 0, -10}, controller);
   auto* mask = camera->AddComponent<Bomsel::MaskCamera>();
   mask->dust = dust;

@@ -41,6 +41,7 @@ void MaskCamera::Init() {
     if (!holes)
       holes = dust->AddComponent<engine::RenderTargetMask>();
     holes->target = target_;
+    holes->set_enabled(true);
   }
   count = 0;
 }
