@@ -63,6 +63,8 @@ struct KeptAllocator {
   template <class U>
   KeptAllocator(const KeptAllocator<U>&) {}
   T* allocate(std::size_t n) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                  "blocks are aligned as new aligns");
     if (n > kept_blocks::kLargest / sizeof(T))
       return std::allocator<T>().allocate(n);
     return static_cast<T*>(kept_blocks::Take(n * sizeof(T)));
