@@ -7,11 +7,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/script.h"
 #include "engine/engine.h"
@@ -46,13 +49,27 @@ inline std::optional<std::string> ScriptWithoutPictures(const std::string& name)
   return out.str();
 }
 
+// Removes its folders when the benchmark's process ends, so that runs leave nothing behind.
+struct FoldersRemovedAtExit {
+  std::vector<std::filesystem::path> folders;
+  ~FoldersRemovedAtExit() {
+    for (const std::filesystem::path& folder : folders) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  }
+};
+
 // The engine's options for a level played in the benchmark's process: the store on disk, in an
 // empty folder named after the benchmark and this run, with the cache beside it, as bomsel keeps
-// them.
+// them. The folder is removed when the process ends.
 inline engine::EngineOptions StoreOnDisk(const std::string& benchmark) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                      ("bomsel_" + benchmark + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(data);
+  static FoldersRemovedAtExit removed;
+  if (std::find(removed.folders.begin(), removed.folders.end(), data) == removed.folders.end())
+    removed.folders.push_back(data);
   engine::EngineOptions options;
   options.resources_folder = BOMSEL_CONTENT_DIR;
   options.data_folder = data;
