@@ -1,6 +1,6 @@
 // Small blocks of memory handed out by size and kept when given back, for what the game makes and
-// ends on its thread frame after frame: routines' frames, cores, states and stacks, and the
-// transforms' lists of children.
+// ends on its thread frame after frame: routines' frames, cores, states and stacks, the
+// transforms' lists of children, the scenes' roots and the short lists the levels' code fills.
 //
 // A freed block waits in a list of its size (rounded up to kGrain bytes) for the next of that
 // size. A size's first block, and every block while all of its size are in use, is cut from room
@@ -21,7 +21,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 namespace engine {
 
@@ -62,20 +61,14 @@ struct KeptAllocator {
   KeptAllocator() = default;
   template <class U>
   KeptAllocator(const KeptAllocator<U>&) {}
+  // A container asks for no more than max_size() items, so the byte count cannot overflow;
+  // blocks larger than kLargest come from the heap in Take and go back to it in Give.
   T* allocate(std::size_t n) {
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                   "blocks are aligned as new aligns");
-    if (n > kept_blocks::kLargest / sizeof(T))
-      return std::allocator<T>().allocate(n);
     return static_cast<T*>(kept_blocks::Take(n * sizeof(T)));
   }
-  void deallocate(T* block, std::size_t n) noexcept {
-    if (n > kept_blocks::kLargest / sizeof(T)) {
-      std::allocator<T>().deallocate(block, n);
-      return;
-    }
-    kept_blocks::Give(block, n * sizeof(T));
-  }
+  void deallocate(T* block, std::size_t n) noexcept { kept_blocks::Give(block, n * sizeof(T)); }
   friend bool operator==(const KeptAllocator&, const KeptAllocator&) { return true; }
 };
 
