@@ -7,6 +7,7 @@
 #include "engine/exception.h"
 #include "engine/game_object.h"
 #include "engine/guarded.h"
+#include "engine/keep_room.h"
 #include "engine/log.h"
 #include "engine/named_calls.h"
 #include "engine/routine_scheduler.h"
@@ -89,9 +90,7 @@ void World::ComponentAdded(Component* component) {
                                activation_components_room_);
   // Room for every component to wait for its start at once, as a tree of never-started ones
   // switched on in the middle of a level may; RunStarts gives the list it swaps with as much.
-  const size_t components = components_.entries.size() + objects_.size();
-  if (pending_start_.capacity() < components)
-    pending_start_.reserve(2 * components);
+  KeepRoomFor(pending_start_, components_.entries.size() + objects_.size());
   if (component->gameObject().under_construction_)
     return;
   if (component->gameObject().activeInHierarchy()) {

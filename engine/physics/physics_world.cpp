@@ -8,6 +8,7 @@
 
 #include "engine/game_object.h"
 #include "engine/handlers.h"
+#include "engine/keep_room.h"
 #include "engine/physics/box_geometry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
@@ -54,13 +55,6 @@ void SortNearlySorted(std::vector<T>& items, Before before) {
       return;
     }
   }
-}
-
-// Room for `count` items in `list`; doubled, so that a run of additions reserves a few times.
-template <class T>
-void KeepRoomFor(std::vector<T>& list, size_t count) {
-  if (list.capacity() < count)
-    list.reserve(2 * count);
 }
 
 }  // namespace
