@@ -16,13 +16,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
+#include "engine/kept_blocks.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/sprite_renderer.h"
-#include "story/toolkit/in_place_list.h"
 
 namespace Bomsel {
 
@@ -53,8 +54,8 @@ class DragGame_Child : public engine::Component {
   bool busyBack = false;
   // Free for scenes that move pieces themselves.
   bool isInMoveNow = false;
-  // The few sprites a piece has are kept in place: a piece shown mid-level takes no new room.
-  InPlaceList<OrdersLayerParams, 4> list_orderParams;
+  // From the kept blocks: a piece shown mid-level takes no room from the heap for its sprites.
+  std::vector<OrdersLayerParams, engine::KeptAllocator<OrdersLayerParams>> list_orderParams;
   // Added to the sprites' orders while the piece is carried.
   int dragOrderInLayer = 100;
   // Move the sprites to `dragSortingLayerName` while carried.

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/kept_blocks.h"
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "story/toolkit/helpers.h"
-#include "story/toolkit/in_place_list.h"
 #include "story/toolkit/static_params.h"
 
 namespace Bomsel {
@@ -36,12 +36,12 @@ engine::Routine StaticParams::LerpColor(engine::Handle<engine::GameObject> _go, 
                                         float _speed) {
   if (!_go)
     co_return;
-  // Counted first, so the list takes its room at once and no other list is gathered; the few
-  // sprites of most faded objects sit in the routine itself.
+  // Counted first, so the list takes its room at once and no other list is gathered; the room
+  // comes from the kept blocks, so a fade begun mid-level takes none from the heap.
   size_t count = 0;
   engine::ForEachInChildren<engine::SpriteRenderer>(*_go, /*include_inactive=*/true,
                                                     [&count](engine::SpriteRenderer&) { ++count; });
-  InPlaceList<SpriteRef, 8> sprites;
+  std::vector<SpriteRef, engine::KeptAllocator<SpriteRef>> sprites;
   sprites.reserve(count);
   engine::ForEachInChildren<engine::SpriteRenderer>(
       *_go, /*include_inactive=*/true,
