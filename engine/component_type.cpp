@@ -1,14 +1,10 @@
 #include "engine/component_type.h"
 
 namespace engine::detail {
-namespace {
-
-ComponentTypeId given = 0;
-
-}  // namespace
 
 ComponentTypeId NextComponentTypeId() {
-  return ++given;
+  static ComponentTypeId next = 0;
+  return ++next;
 }
 
 }  // namespace engine::detail
