@@ -209,8 +209,21 @@ Vector3 Transform::KeptPoint(Vector3 local) const {
   return placed_->point_out;
 }
 
+Vector3 Transform::KeptInverse(Vector3 world) const {
+  Refresh();
+  Placed& placed = *placed_;
+  if (placed.inverse_version != placed.version || !SameBits(placed.inverse_in, world)) {
+    placed.inverse_in = world;
+    placed.inverse_out = InverseTransformPoint(world);
+    placed.inverse_version = placed.version;
+  }
+  return placed.inverse_out;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Vector3 in_parent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  // The parents' share is the same walk, kept with their placement: a pointer resting over a
+  // moving child is placed back up the still parents once.
+  const Vector3 in_parent = parent_ ? parent_->KeptInverse(world) : world;
   const Vector3 d = Rotate(in_parent - localPosition, -localEulerAngles.z, turn_back_);
   const Vector3 s = localScale;
   return {s.x ? d.x / s.x : 0, s.y ? d.y / s.y : 0, s.z ? d.z / s.z : 0};

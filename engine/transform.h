@@ -124,6 +124,8 @@ class Transform : public Component {
     Vector3 position;
     uint64_t point_version = 0;  // the version the last placed point belongs to
     Vector3 point_in, point_out;
+    uint64_t inverse_version = 0;  // the version the last point placed back belongs to
+    Vector3 inverse_in, inverse_out;
   };
   // Brings the kept placement of this transform and its parents up to date: at once when no
   // placement changed anywhere since it was last found as it was worked out.
@@ -140,6 +142,9 @@ class Transform : public Component {
   // A point placed by the walk, or kept from the last time it was asked for; kept apart from
   // TransformPoint, whose roots need none of it.
   [[gnu::noinline]] Vector3 KeptPoint(Vector3 local) const;
+  // A world point placed back in this transform's space, or kept from the last time it was asked
+  // for: a child moving under still parents is placed back in its own step alone.
+  Vector3 KeptInverse(Vector3 world) const;
 
   Transform* parent_ = nullptr;
   Children children_;

@@ -138,10 +138,20 @@ class TransformCacheTest : public EngineTest {
       (void)t.lossyScale();
       (void)t.worldRotationZ();
       (void)t.TransformPoint(kProbes[Index(std::size(kProbes))]);
+      // Every parent keeps its share of this point placed back, for the first look after the
+      // change to meet.
+      (void)t.InverseTransformPoint(kProbes[0]);
     }
   }
 
   void ExpectAllAsWalked(const std::string& after) {
+    // First the point every parent kept placed back before the change, before any other point
+    // takes its place.
+    for (GameObject* object : objects_) {
+      const Transform& t = object->transform();
+      ExpectSameBits(t.InverseTransformPoint(kProbes[0]), WalkedInverse(t, kProbes[0]),
+                     after + ", " + object->name() + " InverseTransformPoint kept");
+    }
     for (GameObject* object : objects_) {
       const Transform& t = object->transform();
       const std::string what = after + ", " + object->name();
