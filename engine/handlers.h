@@ -78,6 +78,8 @@ void LogCaughtException();
 
 template <class H, class F>
 void SendToHandlers(const GameObject* object, F&& call) {
+  if (!object)
+    return;  // a pointer over nothing is told to nobody, each frame: no list is made for it
   const HandlerHandles handlers = HandlersOn<H>(object);
   for (const Handle<Component>& handle : handlers) {
     Component* component = handle.get();
