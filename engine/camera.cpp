@@ -38,12 +38,27 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Camera* Camera::main() {
-  // Asked several times a frame, so it reads the kept list without making one.
+  // Asked several times a frame: the answer is kept while no object, component, switch or tag
+  // changed (each a layout change) in the same world.
+  struct Kept {
+    const World* world = nullptr;
+    uint64_t layout_changes = 0;  // never a count: the first question is always answered
+    Camera* camera = nullptr;
+  };
+  static Kept kept;
+  const World* world = &World::Current();
+  const uint64_t changes = LayoutChanges::count();
+  if (kept.world == world && kept.layout_changes == changes)
+    return kept.camera;
+  Camera* found = nullptr;
   for (Camera* camera : ComponentsOfType<Camera>()) {
-    if (Counts(*camera) && camera->gameObject().tag == "MainCamera")
-      return camera;
+    if (Counts(*camera) && camera->gameObject().tag == "MainCamera") {
+      found = camera;
+      break;
+    }
   }
-  return nullptr;
+  kept = {world, changes, found};
+  return found;
 }
 
 float Camera::aspect() const {
@@ -85,10 +100,42 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
           v.z};
 }
 
+bool Camera::KeptFor(Vector3 screen, int width, int height, const Transform& placed) const {
+  // Bit for bit: 0 and -0, or a NaN, convert as they are.
+  const ScreenPointAsked& kept = screen_point_asked_;
+  return screen_point_kept_ && SameBits(kept.screen, screen) && kept.width == width &&
+         kept.height == height && SameBits(kept.position, placed.localPosition) &&
+         SameBits(kept.turn, placed.localEulerAngles.z) && kept.orthographic == orthographic &&
+         SameBits(kept.orthographic_size, orthographicSize) &&
+         SameBits(kept.field_of_view, fieldOfView) && kept.aspect_set == aspect_set_ &&
+         SameBits(kept.aspect, aspect_);
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-  const auto w = static_cast<float>(Screen::width());
-  const auto h = static_cast<float>(Screen::height());
-  return ViewportToWorldPoint({w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, screen.z});
+  const int width = Screen::width(), height = Screen::height();
+  const Transform& placed = gameObject().transform();
+  const bool keeps = !placed.parent();
+  if (keeps && KeptFor(screen, width, height, placed))
+    return screen_point_world_;
+  const auto w = static_cast<float>(width);
+  const auto h = static_cast<float>(height);
+  const Vector3 world =
+      ViewportToWorldPoint({w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, screen.z});
+  if (keeps) {
+    screen_point_kept_ = true;
+    screen_point_asked_ = {screen,
+                           width,
+                           height,
+                           placed.localPosition,
+                           placed.localEulerAngles.z,
+                           orthographic,
+                           orthographicSize,
+                           fieldOfView,
+                           aspect_set_,
+                           aspect_};
+    screen_point_world_ = world;
+  }
+  return world;
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {

@@ -65,6 +65,24 @@ class Camera : public Cloneable<Camera> {
 
   float aspect_ = 1;
   bool aspect_set_ = false;
+
+  // A screen point converted by a camera without a parent, kept with everything it was worked out
+  // from: a resting pointer is converted once, not every frame.
+  struct ScreenPointAsked {
+    Vector3 screen;
+    int width = 0, height = 0;
+    Vector3 position;
+    float turn = 0;
+    bool orthographic = false;
+    float orthographic_size = 0, field_of_view = 0;
+    bool aspect_set = false;
+    float aspect = 0;
+  };
+  // Whether the point kept was worked out from these, bit for bit.
+  bool KeptFor(Vector3 screen, int width, int height, const Transform& placed) const;
+  mutable bool screen_point_kept_ = false;
+  mutable ScreenPointAsked screen_point_asked_;
+  mutable Vector3 screen_point_world_;
 };
 
 }  // namespace engine

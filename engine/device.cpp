@@ -4,12 +4,6 @@
 
 namespace engine {
 
-int Screen::width() {
-  return DeviceState::Current().screen_width;
-}
-int Screen::height() {
-  return DeviceState::Current().screen_height;
-}
 float Screen::dpi() {
   return DeviceState::Current().dpi;
 }

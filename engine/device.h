@@ -92,8 +92,8 @@ struct DeviceClock {
 };
 
 struct Screen {
-  static int width();
-  static int height();
+  static int width() { return DeviceState::Current().screen_width; }
+  static int height() { return DeviceState::Current().screen_height; }
   static float dpi();
   // Changes the screen's size in pixels (the headless stand-in for a rotated or resized window).
   static void SetResolution(int width, int height);

@@ -50,7 +50,8 @@ class GameObject final : public Object {
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
-  std::string tag = "Untagged";
+  // Watched (engine/watched.h): a tag decides which camera is the main one.
+  Watched<std::string> tag = "Untagged";
   // Watched (engine/watched.h): the layer decides which pointer tests find the object.
   Watched<int> layer = 0;
 

@@ -17,6 +17,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/math.h"
@@ -136,6 +138,30 @@ class Watched<Vector3, Changes> {
   Watched& operator-=(Vector3 d) { return *this = get() - d; }
 
   Watched<float, Changes> x, y, z;
+};
+
+// A text whose changes are counted; read as the string it holds, without a copy.
+template <class Changes>
+class Watched<std::string, Changes> {
+ public:
+  Watched() = default;
+  Watched(const char* text) : text_(text) {}             // NOLINT: reads as the value it holds
+  Watched(std::string text) : text_(std::move(text)) {}  // NOLINT: reads as the value it holds
+  Watched(const Watched&) = default;
+  Watched& operator=(const Watched& other) { return *this = other.text_; }
+  Watched& operator=(const char* text) { return *this = std::string(text); }
+  Watched& operator=(std::string text) {
+    if (text != text_)
+      Changes::Count();
+    text_ = std::move(text);
+    return *this;
+  }
+  operator const std::string&() const { return text_; }  // NOLINT: reads as the value it holds
+  const std::string& get() const { return text_; }
+  friend bool operator==(const Watched& a, std::string_view b) { return a.text_ == b; }
+
+ private:
+  std::string text_;
 };
 
 }  // namespace engine

@@ -93,7 +93,7 @@ void c_First::OnButton(const engine::GameObject& hit_object) {
 }
 
 void c_First::OnFlag(const engine::GameObject& hit_object) {
-  const std::optional<C_Enums::me_Local> language = LanguageOfKey(hit_object.tag);
+  const std::optional<C_Enums::me_Local> language = LanguageOfKey(hit_object.tag.get());
   if (!language)
     return;
   if (c_global* global = c_global::instance.get()) {

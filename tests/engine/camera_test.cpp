@@ -179,6 +179,62 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) 
 
   inactive->gameObject().SetActive(true);
   EXPECT_EQ(Camera::main(), inactive);
+
+  untagged->gameObject().tag = "MainCamera";
+  EXPECT_EQ(Camera::main(), untagged) << "a tag given later counts at once";
+}
+
+// The screen point through the viewport, as a conversion that keeps nothing makes it.
+Vector3 ThroughViewport(const Camera& camera, Vector3 screen) {
+  const auto w = static_cast<float>(Screen::width());
+  const auto h = static_cast<float>(Screen::height());
+  return camera.ViewportToWorldPoint({screen.x / w, screen.y / h, screen.z});
+}
+
+// A converted screen point is kept while nothing it comes from changes: after each change the
+// answer is the one worked out anew, bit for bit.
+TEST_F(CameraTest, ScreenPointFollowsEveryChangeOfWhatConvertsIt) {
+  struct Change {
+    const char* what;
+    void (*apply)(Camera&, Camera& parent);
+  };
+  const Change changes[] = {
+      {"moved",
+       [](Camera& c, Camera&) {
+         c.transform().localPosition = {1.5f, -2, -10};
+       }},
+      {"turned", [](Camera& c, Camera&) { c.transform().localEulerAngles.z = 30; }},
+      {"zoomed", [](Camera& c, Camera&) { c.orthographicSize = 2.5f; }},
+      {"made perspective", [](Camera& c, Camera&) { c.orthographic = false; }},
+      {"angle of view", [](Camera& c, Camera&) { c.fieldOfView = 40; }},
+      {"aspect set", [](Camera& c, Camera&) { c.set_aspect(0.75f); }},
+      {"aspect reset", [](Camera& c, Camera&) { c.ResetAspect(); }},
+      {"screen resized", [](Camera&, Camera&) { Screen::SetResolution(800, 480); }},
+      {"zero of the other sign",
+       [](Camera& c, Camera&) {
+         c.transform().localPosition = {-0.0f, 0, -10};
+       }},
+      // Under a parent its own placement is not its world one.
+      {"given a parent",
+       [](Camera& c, Camera& p) { c.transform().SetParent(&p.transform(), false); }},
+      {"its parent moved",
+       [](Camera&, Camera& p) {
+         p.transform().localPosition = {5, 5, 0};
+       }},
+      {"its parent turned", [](Camera&, Camera& p) { p.transform().localEulerAngles.z = -45; }},
+  };
+  Camera* camera = MakeCamera("Camera", {0, 0, -10});
+  Camera* parent = MakeCamera("Parent", {0, 0, 0});
+  for (const Vector3 point : {Vector3{300, 200, 10}, Vector3{-0.0f, 1080, 0}}) {
+    for (const Change& change : changes) {
+      const Vector3 before = camera->ScreenToWorldPoint(point);
+      EXPECT_TRUE(SameBits(camera->ScreenToWorldPoint(point), before)) << "asked again";
+      change.apply(*camera, *parent);
+      EXPECT_TRUE(SameBits(camera->ScreenToWorldPoint(point), ThroughViewport(*camera, point)))
+          << change.what;
+    }
+    camera->transform().SetParent(nullptr, false);
+  }
 }
 
 TEST_F(CameraTest, NoCamerasAtAll) {
