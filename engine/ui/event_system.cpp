@@ -120,10 +120,14 @@ void EventSystem::RouteInput() {
 }
 
 bool EventSystem::Route(const Sample& sample) {
-  const Handle<EventSystem> self(this);
   auto [it, is_new] = pointers_.try_emplace(sample.pointerId);
   PointerState& state = it->second;
   PointerEventData& data = state.data;
+  if (!is_new && Resting(state, sample)) {
+    // It entered what is under it already and drags nothing further: no handler hears of it.
+    data.delta = {};
+    return true;
+  }
   data.pointerId = sample.pointerId;
   data.delta = is_new ? Vector2{} : sample.position - data.position;
   data.position = sample.position;
@@ -148,12 +152,20 @@ bool EventSystem::Route(const Sample& sample) {
   return true;
 }
 
+bool EventSystem::Resting(const PointerState& state, const Sample& sample) {
+  return !sample.pressed && !sample.released && sample.position == state.data.position &&
+         StillHolds(state.kept, sample.position) && state.data.pointerEnter == state.kept.hit;
+}
+
+bool EventSystem::StillHolds(const KeptHit& kept, Vector2 position) {
+  return kept.layout_changes == LayoutChanges::count() && kept.position == position &&
+         kept.screen_width == Screen::width() && kept.screen_height == Screen::height();
+}
+
 Handle<GameObject> EventSystem::HitAt(KeptHit& kept, Vector2 position) {
-  const uint64_t changes = LayoutChanges::count();
-  if (kept.layout_changes == changes && kept.position == position &&
-      kept.screen_width == Screen::width() && kept.screen_height == Screen::height()) {
+  if (StillHolds(kept, position))
     return kept.hit;
-  }
+  const uint64_t changes = LayoutChanges::count();
   kept.hit = RaycastUI(position);
   kept.layout_changes = changes;
   kept.position = position;

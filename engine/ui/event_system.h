@@ -73,6 +73,11 @@ class EventSystem : public Component {
   // Each returns false when a handler disabled or destroyed this system: routing stops at once.
   bool Route(const Sample& sample);
   static Handle<GameObject> HitAt(KeptHit& kept, Vector2 position);
+  // Whether the kept hit test still answers for `position`.
+  static bool StillHolds(const KeptHit& kept, Vector2 position);
+  // Whether the pointer neither moved nor pressed nor let go, over the same thing as before: a
+  // frame in which routing it tells nobody anything.
+  static bool Resting(const PointerState& state, const Sample& sample);
   // `hit` is a handle: a handler may load a scene that destroys it at once.
   bool Hover(PointerEventData& data, const Handle<GameObject>& hit);
   bool Press(PointerState& state, const Handle<GameObject>& hit);
