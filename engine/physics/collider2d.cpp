@@ -27,14 +27,18 @@ bool BoxCollider2D::OverlapPoint(Vector2 point) const {
 }
 
 bool BoxCollider2D::Holds(Vector2 point) const {
-  // A ray of no length, as Raycast would cast it, with the point placed in the box's space once.
-  const Vector3 scale = transform().lossyScale();
+  // The point placed in the box's space once and met by the box's sides there, as a ray of no
+  // length meets them (physics::EnterBox): a point not below and not above both pairs of sides
+  // is in, a NaN among them.
+  const Transform& placed = gameObject().transform();
+  const Vector3 scale = placed.lossyScale();
   if (scale.x == 0 || scale.y == 0)
     return false;
-  const Vector3 from = transform().InverseTransformPoint({point.x, point.y, 0});
-  const Vector3 half{std::abs(size.x) / 2, std::abs(size.y) / 2, 0};
-  const Vector3 middle{offset.x, offset.y, 0};
-  return physics::EnterBox(from, {}, middle - half, middle + half, 0, 2).has_value();
+  const Vector3 from = placed.InverseTransformPoint({point.x, point.y, 0});
+  const Vector2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
+  const Vector2 middle = offset;
+  const Vector2 lo = middle - half, hi = middle + half;
+  return !(from.x < lo.x || from.x > hi.x) && !(from.y < lo.y || from.y > hi.y);
 }
 
 namespace {

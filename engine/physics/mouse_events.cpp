@@ -47,7 +47,7 @@ void MouseEvents::Route(const Input& input) {
 }
 
 void MouseEvents::RouteOne(const Sample& sample, int layer_mask) {
-  Pointer& pointer = pointers_[sample.pointer];
+  Pointer& pointer = sample.pointer == Input::kMousePointer ? mouse_ : pointers_[sample.pointer];
   // Tested again only when something that decides it changed: the pointer usually rests while
   // the scene moves around it.
   Collider2D* collider = pointer.kept.Find({sample.x, sample.y}, layer_mask);

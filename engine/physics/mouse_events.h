@@ -62,7 +62,9 @@ class MouseEvents {
   };
   void RouteOne(const Sample& sample, int layer_mask);
 
+  // The fingers by id, and the mouse, which stays.
   std::map<int, Pointer> pointers_;
+  Pointer mouse_;
   std::vector<Sample> samples_;  // this frame's pointers; kept for its capacity
 };
 

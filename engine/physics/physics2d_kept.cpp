@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/queried_2d.h"
@@ -35,7 +36,7 @@ Collider2D* KeptOverlapPoint::Find(Vector2 point, int layer_mask) {
     const size_t asked = std::min(hit_ + 1, in_query_.size());
     for (size_t i = 0; i < asked; ++i) {
       Entry& entry = in_query_[i];
-      const uint64_t version = entry.collider->transform().placementVersion();
+      const uint64_t version = entry.collider->gameObject().transform().placementVersion();
       if (version == entry.placement_version)
         continue;
       entry.placement_version = version;
