@@ -103,6 +103,8 @@ void EventSystem::RouteInput() {
     return;
   if (system->forget_pointers_) {
     system->pointers_.clear();
+    system->mouse_ = {};
+    system->mouse_known_ = false;
     system->forget_pointers_ = false;
   }
   // The frame's input stays as it is while handlers run, so it is read as routing goes.
@@ -119,9 +121,29 @@ void EventSystem::RouteInput() {
   }
 }
 
+inline std::pair<EventSystem::PointerState*, bool> EventSystem::StateOf(int pointer) {
+  if (pointer == Input::kMousePointer) {
+    const bool is_new = !mouse_known_;
+    mouse_known_ = true;
+    return {&mouse_, is_new};
+  }
+  auto [it, is_new] = pointers_.try_emplace(pointer);
+  return {&it->second, is_new};
+}
+
+inline bool EventSystem::StillHolds(const KeptHit& kept, Vector2 position) {
+  return kept.layout_changes == LayoutChanges::count() && kept.position == position &&
+         kept.screen_width == Screen::width() && kept.screen_height == Screen::height();
+}
+
+inline bool EventSystem::Resting(const PointerState& state, const Sample& sample) {
+  return !sample.pressed && !sample.released && sample.position == state.data.position &&
+         StillHolds(state.kept, sample.position) && state.data.pointerEnter == state.kept.hit;
+}
+
 bool EventSystem::Route(const Sample& sample) {
-  auto [it, is_new] = pointers_.try_emplace(sample.pointerId);
-  PointerState& state = it->second;
+  const auto [state_of, is_new] = StateOf(sample.pointerId);
+  PointerState& state = *state_of;
   PointerEventData& data = state.data;
   if (!is_new && Resting(state, sample)) {
     // It entered what is under it already and drags nothing further: no handler hears of it.
@@ -150,16 +172,6 @@ bool EventSystem::Route(const Sample& sample) {
     }
   }
   return true;
-}
-
-bool EventSystem::Resting(const PointerState& state, const Sample& sample) {
-  return !sample.pressed && !sample.released && sample.position == state.data.position &&
-         StillHolds(state.kept, sample.position) && state.data.pointerEnter == state.kept.hit;
-}
-
-bool EventSystem::StillHolds(const KeptHit& kept, Vector2 position) {
-  return kept.layout_changes == LayoutChanges::count() && kept.position == position &&
-         kept.screen_width == Screen::width() && kept.screen_height == Screen::height();
 }
 
 Handle<GameObject> EventSystem::HitAt(KeptHit& kept, Vector2 position) {

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -73,6 +74,8 @@ class EventSystem : public Component {
   // Each returns false when a handler disabled or destroyed this system: routing stops at once.
   bool Route(const Sample& sample);
   static Handle<GameObject> HitAt(KeptHit& kept, Vector2 position);
+  // The state of a pointer, and whether it is new.
+  std::pair<PointerState*, bool> StateOf(int pointer);
   // Whether the kept hit test still answers for `position`.
   static bool StillHolds(const KeptHit& kept, Vector2 position);
   // Whether the pointer neither moved nor pressed nor let go, over the same thing as before: a
@@ -87,7 +90,10 @@ class EventSystem : public Component {
   // The input module on this object, found when enabled or told by the module itself, so that
   // no frame looks for it.
   Handle<StandaloneInputModule> module_;
+  // The fingers by id, and the mouse, which stays once seen.
   std::map<int, PointerState> pointers_;
+  PointerState mouse_;
+  bool mouse_known_ = false;
   // Set when disabled: the pointers are forgotten at the next routing, not while a handler may
   // still hold one's event record.
   bool forget_pointers_ = false;

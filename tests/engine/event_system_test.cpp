@@ -423,6 +423,20 @@ TEST_F(EventSystemTest, OnlyTheCurrentSystemRoutes) {
   EXPECT_THAT(journal_, ElementsAre("a.Enter", "a.Down", "a.Up", "a.Click"));
 }
 
+// Switched off, a system forgets its pointers, the mouse too: switched on again, the resting
+// mouse enters what is under it anew.
+TEST_F(EventSystemTest, ASystemSwitchedOffAndOnAgainMeetsTheRestingMouseAnew) {
+  MakePressable(canvas_, "a", {0, 0, 100, 100});
+  Move({50, 50});
+  Tick();
+  EventSystem* system = EventSystem::current().get();
+  system->set_enabled(false);
+  Tick();
+  system->set_enabled(true);
+  Tick(2);
+  EXPECT_THAT(journal_, ElementsAre("a.Enter", "a.Enter"));
+}
+
 TEST_F(EventSystemTest, HandlerExceptionIsLoggedAndTheOtherHandlersStillHear) {
   LogCapture log;
   GameObject* box = MakeBox(canvas_, "Broken", {0, 0, 100, 100});
