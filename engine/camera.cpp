@@ -100,7 +100,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
           v.z};
 }
 
-bool Camera::KeptFor(Vector3 screen, int width, int height, const Transform& placed) const {
+inline bool Camera::KeptFor(Vector3 screen, int width, int height, const Transform& placed) const {
   // Bit for bit: 0 and -0, or a NaN, convert as they are.
   const ScreenPointAsked& kept = screen_point_asked_;
   return screen_point_kept_ && SameBits(kept.screen, screen) && kept.width == width &&

@@ -57,7 +57,7 @@ bool Near(float v) {
 }  // namespace
 
 bool BoxCollider2D::SurelyMisses(Vector2 point) const {
-  const uint64_t version = transform().placementVersion();
+  const uint64_t version = gameObject().transform().placementVersion();
   Bound& bound = *bound_;
   if (bound.version != version || !SameBits(bound.size, size) || !SameBits(bound.offset, offset)) {
     bound.version = version;

@@ -11,8 +11,14 @@
 namespace engine {
 namespace {
 
-void Send(const Handle<GameObject>& target, void (IMouseHandler::*hook)()) {
-  SendToHandlers<IMouseHandler>(target.get(), [&](IMouseHandler& h) { (h.*hook)(); });
+[[gnu::noinline]] void SendTo(GameObject* object, void (IMouseHandler::*hook)()) {
+  SendToHandlers<IMouseHandler>(object, [&](IMouseHandler& h) { (h.*hook)(); });
+}
+
+// Inline: most frames a pointer is over nothing, and telling nobody should cost nothing.
+inline void Send(const Handle<GameObject>& target, void (IMouseHandler::*hook)()) {
+  if (GameObject* object = target.get())
+    SendTo(object, hook);
 }
 
 }  // namespace
@@ -24,6 +30,15 @@ void MouseEvents::Route(const Input& input) {
   const Camera* camera = Camera::main();
   if (!camera)
     return;
+  if (input.fingers().empty()) {
+    // The mouse alone, as on a desktop every frame: one point, no list.
+    const Vector2 at = input.mousePosition();
+    const Vector3 world = camera->ScreenToWorldPoint({at.x, at.y, 0});
+    RouteOne({Input::kMousePointer, world.x, world.y, input.GetMouseButtonDown(0),
+              input.GetMouseButtonUp(0)},
+             camera->cullingMask);
+    return;
+  }
   std::vector<Sample>& samples = samples_;
   samples.clear();
   for (const Touch& touch : input.fingers()) {
