@@ -13,14 +13,9 @@
 
 namespace engine {
 
-Vector3 Transform::Rotate(Vector3 v, float degrees, Turn& kept) {
-  const uint32_t bits = std::bit_cast<uint32_t>(degrees);
-  if (bits != kept.degrees_bits) {
-    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-    kept = {bits, std::cos(r), std::sin(r)};
-  }
-  const float c = kept.cos, s = kept.sin;
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+Transform::Turn Transform::TurnBy(float degrees) {
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  return {std::bit_cast<uint32_t>(degrees), std::cos(r), std::sin(r)};
 }
 
 void Transform::SetSceneOfTree(Scene* scene) {
@@ -209,24 +204,12 @@ Vector3 Transform::KeptPoint(Vector3 local) const {
   return placed_->point_out;
 }
 
-Vector3 Transform::KeptInverse(Vector3 world) const {
-  Refresh();
+Vector3 Transform::PlaceBack(Vector3 world) const {
   Placed& placed = *placed_;
-  if (placed.inverse_version != placed.version || !SameBits(placed.inverse_in, world)) {
-    placed.inverse_in = world;
-    placed.inverse_out = InverseTransformPoint(world);
-    placed.inverse_version = placed.version;
-  }
+  placed.inverse_in = world;
+  placed.inverse_out = InverseTransformPoint(world);
+  placed.inverse_version = placed.version;
   return placed.inverse_out;
-}
-
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  // The parents' share is the same walk, kept with their placement: a pointer resting over a
-  // moving child is placed back up the still parents once.
-  const Vector3 in_parent = parent_ ? parent_->KeptInverse(world) : world;
-  const Vector3 d = Rotate(in_parent - localPosition, -localEulerAngles.z, turn_back_);
-  const Vector3 s = localScale;
-  return {s.x ? d.x / s.x : 0, s.y ? d.y / s.y : 0, s.z ? d.z / s.z : 0};
 }
 
 Vector2 RectTransform::size() const {

@@ -5,6 +5,7 @@
 // later ones, so the sibling order matters to the user interface.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -82,7 +83,11 @@ class Transform : public Component {
   // A point in this transform's local space, in world space, and back. Across an axis scaled to
   // 0 the way back gives 0.
   Vector3 TransformPoint(Vector3 local) const;
-  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 InverseTransformPoint(Vector3 world) const {
+    // The parents' share is the same walk, kept with their placement: a pointer resting over a
+    // moving child is placed back up the still parents once.
+    return OutOfParent(parent_ ? parent_->KeptInverse(world) : world);
+  }
 
  private:
   friend class GameObject;
@@ -97,7 +102,12 @@ class Transform : public Component {
     float cos = 1;
     float sin = 0;
   };
-  static Vector3 Rotate(Vector3 v, float degrees, Turn& kept);
+  static Vector3 Rotate(Vector3 v, float degrees, Turn& kept) {
+    if (std::bit_cast<uint32_t>(degrees) != kept.degrees_bits)
+      kept = TurnBy(degrees);
+    return {v.x * kept.cos - v.y * kept.sin, v.x * kept.sin + v.y * kept.cos, v.z};
+  }
+  static Turn TurnBy(float degrees);
 
   // The world placement worked out once and kept while neither this transform's local placement
   // nor any parent's changed, so objects that stand still are not placed up their parents again
@@ -144,7 +154,21 @@ class Transform : public Component {
   [[gnu::noinline]] Vector3 KeptPoint(Vector3 local) const;
   // A world point placed back in this transform's space, or kept from the last time it was asked
   // for: a child moving under still parents is placed back in its own step alone.
-  Vector3 KeptInverse(Vector3 world) const;
+  Vector3 KeptInverse(Vector3 world) const {
+    Refresh();
+    const Placed& placed = *placed_;
+    if (placed.inverse_version == placed.version && SameBits(placed.inverse_in, world))
+      return placed.inverse_out;
+    return PlaceBack(world);
+  }
+  // Places `world` back anew and keeps it.
+  [[gnu::noinline]] Vector3 PlaceBack(Vector3 world) const;
+  // A point of the parent's space in this transform's own: the walk's one step back.
+  Vector3 OutOfParent(Vector3 in_parent) const {
+    const Vector3 d = Rotate(in_parent - localPosition, -localEulerAngles.z, turn_back_);
+    const Vector3 s = localScale;
+    return {s.x ? d.x / s.x : 0, s.y ? d.y / s.y : 0, s.z ? d.z / s.z : 0};
+  }
 
   Transform* parent_ = nullptr;
   Children children_;
