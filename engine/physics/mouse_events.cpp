@@ -23,6 +23,38 @@ inline void Send(const Handle<GameObject>& target, void (IMouseHandler::*hook)()
 
 }  // namespace
 
+// Inline: the mouse alone is routed through it every frame.
+inline void MouseEvents::RouteOne(const Sample& sample, int layer_mask) {
+  Pointer& pointer = sample.pointer == Input::kMousePointer ? mouse_ : pointers_[sample.pointer];
+  // Tested again only when something that decides it changed: the pointer usually rests while
+  // the scene moves around it.
+  Collider2D* collider = pointer.kept.Find({sample.x, sample.y}, layer_mask);
+  const Handle<GameObject> hit = collider ? &collider->gameObject() : nullptr;
+  if (hit != pointer.over) {
+    const Handle<GameObject> left = pointer.over;
+    pointer.over = hit;
+    Send(left, &IMouseHandler::OnMouseExit);
+    Send(hit, &IMouseHandler::OnMouseEnter);
+  }
+  Send(pointer.over, &IMouseHandler::OnMouseOver);
+  if (sample.pressed) {
+    pointer.pressed = hit;
+    Send(hit, &IMouseHandler::OnMouseDown);
+  }
+  if (sample.released) {
+    const Handle<GameObject> pressed = pointer.pressed;
+    pointer.pressed.reset();
+    Send(pressed, &IMouseHandler::OnMouseUp);
+    if (pressed && pressed == pointer.over)
+      Send(pressed, &IMouseHandler::OnMouseUpAsButton);
+    if (sample.pointer != Input::kMousePointer) {
+      const Handle<GameObject> left = pointer.over;
+      pointers_.erase(sample.pointer);
+      Send(left, &IMouseHandler::OnMouseExit);
+    }
+  }
+}
+
 void MouseEvents::Route(const Input& input) {
   // No pointer, nothing to route: an idle frame does not look for the camera.
   if (input.fingers().empty() && !input.mousePresent())
@@ -59,37 +91,6 @@ void MouseEvents::Route(const Input& input) {
   }
   for (const Sample& sample : samples)
     RouteOne(sample, layer_mask);
-}
-
-void MouseEvents::RouteOne(const Sample& sample, int layer_mask) {
-  Pointer& pointer = sample.pointer == Input::kMousePointer ? mouse_ : pointers_[sample.pointer];
-  // Tested again only when something that decides it changed: the pointer usually rests while
-  // the scene moves around it.
-  Collider2D* collider = pointer.kept.Find({sample.x, sample.y}, layer_mask);
-  const Handle<GameObject> hit = collider ? &collider->gameObject() : nullptr;
-  if (hit != pointer.over) {
-    const Handle<GameObject> left = pointer.over;
-    pointer.over = hit;
-    Send(left, &IMouseHandler::OnMouseExit);
-    Send(hit, &IMouseHandler::OnMouseEnter);
-  }
-  Send(pointer.over, &IMouseHandler::OnMouseOver);
-  if (sample.pressed) {
-    pointer.pressed = hit;
-    Send(hit, &IMouseHandler::OnMouseDown);
-  }
-  if (sample.released) {
-    const Handle<GameObject> pressed = pointer.pressed;
-    pointer.pressed.reset();
-    Send(pressed, &IMouseHandler::OnMouseUp);
-    if (pressed && pressed == pointer.over)
-      Send(pressed, &IMouseHandler::OnMouseUpAsButton);
-    if (sample.pointer != Input::kMousePointer) {
-      const Handle<GameObject> left = pointer.over;
-      pointers_.erase(sample.pointer);
-      Send(left, &IMouseHandler::OnMouseExit);
-    }
-  }
 }
 
 }  // namespace engine
