@@ -37,19 +37,7 @@ std::vector<Camera*> Camera::allCameras() {
   return cameras;
 }
 
-Camera* Camera::main() {
-  // Asked several times a frame: the answer is kept while no object, component, switch or tag
-  // changed (each a layout change) in the same world.
-  struct Kept {
-    const World* world = nullptr;
-    uint64_t layout_changes = 0;  // never a count: the first question is always answered
-    Camera* camera = nullptr;
-  };
-  static Kept kept;
-  const World* world = &World::Current();
-  const uint64_t changes = LayoutChanges::count();
-  if (kept.world == world && kept.layout_changes == changes)
-    return kept.camera;
+Camera* Camera::FindMain() {
   Camera* found = nullptr;
   for (Camera* camera : ComponentsOfType<Camera>()) {
     if (Counts(*camera) && camera->gameObject().tag == "MainCamera") {
@@ -57,7 +45,7 @@ Camera* Camera::main() {
       break;
     }
   }
-  kept = {world, changes, found};
+  main_kept_ = {&World::Current(), LayoutChanges::count(), found};
   return found;
 }
 
@@ -100,28 +88,13 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
           v.z};
 }
 
-inline bool Camera::KeptFor(Vector3 screen, int width, int height, const Transform& placed) const {
-  // Bit for bit: 0 and -0, or a NaN, convert as they are.
-  const ScreenPointAsked& kept = screen_point_asked_;
-  return screen_point_kept_ && SameBits(kept.screen, screen) && kept.width == width &&
-         kept.height == height && SameBits(kept.position, placed.localPosition) &&
-         SameBits(kept.turn, placed.localEulerAngles.z) && kept.orthographic == orthographic &&
-         SameBits(kept.orthographic_size, orthographicSize) &&
-         SameBits(kept.field_of_view, fieldOfView) && kept.aspect_set == aspect_set_ &&
-         SameBits(kept.aspect, aspect_);
-}
-
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-  const int width = Screen::width(), height = Screen::height();
-  const Transform& placed = gameObject().transform();
-  const bool keeps = !placed.parent();
-  if (keeps && KeptFor(screen, width, height, placed))
-    return screen_point_world_;
+Vector3 Camera::ConvertScreenPoint(Vector3 screen, int width, int height) const {
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
   const Vector3 world =
       ViewportToWorldPoint({w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, screen.z});
-  if (keeps) {
+  const Transform& placed = gameObject().transform();
+  if (!placed.parent()) {
     screen_point_kept_ = true;
     screen_point_asked_ = {screen,
                            width,

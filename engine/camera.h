@@ -16,8 +16,12 @@
 
 #include "engine/cloneable.h"
 #include "engine/component.h"
+#include "engine/device.h"
+#include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/ray.h"
+#include "engine/watched.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -27,7 +31,14 @@ class Camera : public Cloneable<Camera> {
  public:
   // The first enabled camera on an active object tagged "MainCamera", in creation order; null
   // when there is none.
-  static Camera* main();
+  static Camera* main() {
+    // Asked several times a frame: the answer is kept while no object, component, switch or tag
+    // changed (each a layout change) in the same world.
+    if (main_kept_.world == &World::Current() &&
+        main_kept_.layout_changes == LayoutChanges::count())
+      return main_kept_.camera;
+    return FindMain();
+  }
   // The enabled cameras on active objects, in creation order.
   static std::vector<Camera*> allCameras();
 
@@ -54,7 +65,13 @@ class Camera : public Cloneable<Camera> {
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
-  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  Vector3 ScreenToWorldPoint(Vector3 screen) const {
+    const int width = Screen::width(), height = Screen::height();
+    const Transform& placed = gameObject().transform();
+    if (!placed.parent() && KeptFor(screen, width, height, placed))
+      return screen_point_world_;
+    return ConvertScreenPoint(screen, width, height);
+  }
   // The ray from the near plane through a screen point (its z is ignored): along the camera's
   // forward for an orthographic camera, away from the camera's position for a perspective one.
   Ray ScreenPointToRay(Vector3 screen) const;
@@ -78,11 +95,32 @@ class Camera : public Cloneable<Camera> {
     bool aspect_set = false;
     float aspect = 0;
   };
-  // Whether the point kept was worked out from these, bit for bit.
-  bool KeptFor(Vector3 screen, int width, int height, const Transform& placed) const;
+  // Whether the point kept was worked out from these, bit for bit: 0 and -0, or a NaN, convert as
+  // they are.
+  bool KeptFor(Vector3 screen, int width, int height, const Transform& placed) const {
+    const ScreenPointAsked& kept = screen_point_asked_;
+    return screen_point_kept_ && SameBits(kept.screen, screen) && kept.width == width &&
+           kept.height == height && SameBits(kept.position, placed.localPosition) &&
+           SameBits(kept.turn, placed.localEulerAngles.z) && kept.orthographic == orthographic &&
+           SameBits(kept.orthographic_size, orthographicSize) &&
+           SameBits(kept.field_of_view, fieldOfView) && kept.aspect_set == aspect_set_ &&
+           SameBits(kept.aspect, aspect_);
+  }
+  // Converts anew, and keeps the answer of a camera without a parent.
+  Vector3 ConvertScreenPoint(Vector3 screen, int width, int height) const;
+  // The main camera found last, and in which world and at which layout change.
+  struct MainKept {
+    const World* world = nullptr;
+    uint64_t layout_changes = 0;  // never a count: the first question is always answered
+    Camera* camera = nullptr;
+  };
+  static MainKept main_kept_;
+  static Camera* FindMain();
   mutable bool screen_point_kept_ = false;
   mutable ScreenPointAsked screen_point_asked_;
   mutable Vector3 screen_point_world_;
 };
+
+inline Camera::MainKept Camera::main_kept_;
 
 }  // namespace engine
