@@ -88,12 +88,12 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
           v.z};
 }
 
-Vector3 Camera::ConvertScreenPoint(Vector3 screen, int width, int height) const {
+Vector3 Camera::ConvertScreenPoint(Vector3 screen, int width, int height,
+                                   const Transform& placed) const {
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
   const Vector3 world =
       ViewportToWorldPoint({w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, screen.z});
-  const Transform& placed = gameObject().transform();
   if (!placed.parent()) {
     screen_point_kept_ = true;
     screen_point_asked_ = {screen,

@@ -70,7 +70,7 @@ class Camera : public Cloneable<Camera> {
     const Transform& placed = gameObject().transform();
     if (!placed.parent() && KeptFor(screen, width, height, placed))
       return screen_point_world_;
-    return ConvertScreenPoint(screen, width, height);
+    return ConvertScreenPoint(screen, width, height, placed);
   }
   // The ray from the near plane through a screen point (its z is ignored): along the camera's
   // forward for an orthographic camera, away from the camera's position for a perspective one.
@@ -106,8 +106,9 @@ class Camera : public Cloneable<Camera> {
            SameBits(kept.field_of_view, fieldOfView) && kept.aspect_set == aspect_set_ &&
            SameBits(kept.aspect, aspect_);
   }
-  // Converts anew, and keeps the answer of a camera without a parent.
-  Vector3 ConvertScreenPoint(Vector3 screen, int width, int height) const;
+  // Converts anew, and keeps the answer of a camera without a parent (`placed` is its own
+  // transform).
+  Vector3 ConvertScreenPoint(Vector3 screen, int width, int height, const Transform& placed) const;
   // The main camera found last, and in which world and at which layout change.
   struct MainKept {
     const World* world = nullptr;
