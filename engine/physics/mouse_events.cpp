@@ -23,6 +23,17 @@ inline void Send(const Handle<GameObject>& target, void (IMouseHandler::*hook)()
 
 }  // namespace
 
+MouseEvents::Sample MouseEvents::MouseSample(const Input& input) {
+  return {Input::kMousePointer, input.mousePosition().x, input.mousePosition().y,
+          input.GetMouseButtonDown(0), input.GetMouseButtonUp(0)};
+}
+
+void MouseEvents::ToWorld(Sample& sample, const Camera& camera) {
+  const Vector3 world = camera.ScreenToWorldPoint({sample.x, sample.y, 0});
+  sample.x = world.x;
+  sample.y = world.y;
+}
+
 // Inline: the mouse alone is routed through it every frame.
 inline void MouseEvents::RouteOne(const Sample& sample, int layer_mask) {
   Pointer& pointer = sample.pointer == Input::kMousePointer ? mouse_ : pointers_[sample.pointer];
@@ -64,11 +75,9 @@ void MouseEvents::Route(const Input& input) {
     return;
   if (input.fingers().empty()) {
     // The mouse alone, as on a desktop every frame: one point, no list.
-    const Vector2 at = input.mousePosition();
-    const Vector3 world = camera->ScreenToWorldPoint({at.x, at.y, 0});
-    RouteOne({Input::kMousePointer, world.x, world.y, input.GetMouseButtonDown(0),
-              input.GetMouseButtonUp(0)},
-             camera->cullingMask);
+    Sample mouse = MouseSample(input);
+    ToWorld(mouse, *camera);
+    RouteOne(mouse, camera->cullingMask);
     return;
   }
   std::vector<Sample>& samples = samples_;
@@ -78,17 +87,12 @@ void MouseEvents::Route(const Input& input) {
                        touch.phase == TouchPhase::Began,
                        touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled});
   }
-  if (input.mousePresent()) {
-    samples.push_back({Input::kMousePointer, input.mousePosition().x, input.mousePosition().y,
-                       input.GetMouseButtonDown(0), input.GetMouseButtonUp(0)});
-  }
+  if (input.mousePresent())
+    samples.push_back(MouseSample(input));
   const int layer_mask = camera->cullingMask;
-  for (Sample& sample : samples) {
-    // Every point is taken before any handler runs, as a handler may move or remove the camera.
-    const Vector3 world = camera->ScreenToWorldPoint({sample.x, sample.y, 0});
-    sample.x = world.x;
-    sample.y = world.y;
-  }
+  // Every point is taken before any handler runs, as a handler may move or remove the camera.
+  for (Sample& sample : samples)
+    ToWorld(sample, *camera);
   for (const Sample& sample : samples)
     RouteOne(sample, layer_mask);
 }

@@ -28,6 +28,7 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
 class Input;
 
@@ -60,6 +61,9 @@ class MouseEvents {
     float x, y;
     bool pressed, released;
   };
+  // The mouse as a sample at its screen point, and a sample's point taken into the world.
+  static Sample MouseSample(const Input& input);
+  static void ToWorld(Sample& sample, const Camera& camera);
   void RouteOne(const Sample& sample, int layer_mask);
 
   // The fingers by id, and the mouse, which stays.
