@@ -46,6 +46,11 @@ USES["app"] = ENGINE_LAYERS | set(USES) - {"app"}
 # engine/ subfolders and the engine layer each belongs to; files directly in engine/ are the
 # core, except the instance itself.
 ENGINE_FOLDERS = {
+    "objects": "engine core",
+    "animation": "engine core",
+    "time": "engine core",
+    "memory": "engine core",
+    "math": "engine core",
     "audio": "engine core",
     "device": "engine core",
     "physics": "engine core",

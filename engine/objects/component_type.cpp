@@ -1,0 +1,10 @@
+#include "engine/objects/component_type.h"
+
+namespace engine::detail {
+
+ComponentTypeId NextComponentTypeId() {
+  static ComponentTypeId next = 0;
+  return ++next;
+}
+
+}  // namespace engine::detail
