@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and every test need (python3 runs the include-layer
-# check), and any packages named as arguments (what one script alone needs, such as the fuzzing
+# check, ccache keeps rebuilds of unchanged files cheap), and any packages named as arguments (what one script alone needs, such as the fuzzing
 # compiler), when any is missing.
 set -euo pipefail
 
@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev ca-certificates libpng-dev libcpp-httplib-dev libpugixml-dev
-  libsdl2-dev libsdl2-ttf-dev libsndfile1-dev fonts-dejavu-core xvfb xauth python3
+  libsdl2-dev libsdl2-ttf-dev libsndfile1-dev fonts-dejavu-core xvfb xauth python3 ccache
   "$@"
 )
 

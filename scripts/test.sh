@@ -13,9 +13,14 @@ scripts/install-deps.sh
 jobs=${JOBS:-$(nproc)}
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(release asan tsan)
-# ccache, where the machine has it, keeps rebuilds of unchanged files cheap.
+# ccache (installed with the packages) keeps rebuilds of unchanged files cheap. Paths are hashed
+# relative to the checkout, and not by the build folder, so a fresh clone elsewhere reuses what
+# another clone compiled.
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=$(pwd) CCACHE_NOHASHDIR=1
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 root=$(pwd)
