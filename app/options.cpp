@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 
 #include "app/resources_folder.h"
+#include "app/script_verbs.h"
 #include "app/seconds.h"
 #include "engine/net/https_address.h"
 #include "framework/localization/languages.h"
@@ -46,6 +48,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
   std::string script, data, resources, platform = "desktop", level = "info", language;
   std::string seconds;
   cli.add_option("--script", script, "Play a script of inputs, waits and expectations");
+  cli.add_flag_callback(
+      "--script-help",
+      [] {
+        PrintScriptHelp(std::cout);
+        throw CLI::Success();
+      },
+      "Print the verbs a script may use and exit");
   auto* seconds_option = cli.add_option("--seconds", seconds, "Run this many seconds, then quit")
                              ->check([](const std::string& text) {
                                engine::Result<double> parsed = ParseSeconds(text);

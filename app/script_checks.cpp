@@ -61,67 +61,131 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-}  // namespace
-
-bool IsShownCheck(std::string_view verb) {
-  return verb == "expect-active" || verb == "expect-inactive" || verb == "expect-text" ||
-         verb == "expect-time-scale" || verb == "expect-played" || verb == "expect-playing" ||
-         verb == "expect-state" || verb == "expect-sprite";
+std::string NoObject(const std::string& name) {
+  return "no active object named " + name;
 }
 
-std::string CheckShown(const ScriptCommand& c, engine::Engine& engine) {
-  const std::string& name = c.args[0];
-  if (c.verb == "expect-time-scale") {
-    const double scale = engine::Time::timeScale();
-    if (std::fabs(scale - c.time_scale) < 1e-4)
-      return {};
-    std::ostringstream said;
-    said << "time scale is " << scale << ", expected " << name;
-    return said.str();
-  }
-  // A clip's name may hold blanks ("star lost"): it is the rest of the line.
-  if (c.verb == "expect-played") {
-    return engine.audio().clipHistory().TimesBegun(c.rest) > 0
-               ? std::string()
-               : "no source began the clip " + c.rest;
-  }
-  if (c.verb == "expect-playing")
-    return AnyPlays(engine, c.rest) ? std::string() : "the clip " + c.rest + " is not playing";
+std::string ExpectActive(const ScriptCommand& c, ScriptPlayer&) {
+  return engine::GameObject::Find(c.args[0]) ? std::string() : NoObject(c.args[0]);
+}
 
+std::string ExpectInactive(const ScriptCommand& c, ScriptPlayer&) {
+  return engine::GameObject::Find(c.args[0]) ? c.args[0] + " is active" : std::string();
+}
+
+std::string ExpectText(const ScriptCommand& c, ScriptPlayer&) {
+  const std::string& name = c.args[0];
   const engine::GameObject* object = engine::GameObject::Find(name);
-  if (c.verb == "expect-inactive")
-    return object ? name + " is active" : std::string();
   if (!object)
-    return "no active object named " + name;
-  if (c.verb == "expect-text") {
-    const std::string_view want = RestAfter(c.rest, 1);
-    const std::string* shown = TextShownBy(*object);
-    if (!shown)
-      return name + " shows no text";
-    if (*shown == want)
-      return {};
-    return name + " shows " + Quoted(*shown) + ", expected " + Quoted(want);
-  }
-  if (c.verb == "expect-sprite") {
-    const auto* sprite = object->GetComponent<engine::SpriteRenderer>();
-    if (!sprite || !sprite->isActiveAndEnabled())
-      return name + " shows no sprite";
-    if (sprite->sprite == c.args[1])
-      return {};
-    return name + " shows the picture " + (sprite->sprite.empty() ? "(none)" : sprite->sprite) +
-           ", expected " + c.args[1];
-  }
-  if (c.verb == "expect-state") {
-    const auto* animator = object->GetComponent<engine::Animator>();
-    if (!animator)
-      return name + " has no animator";
-    const std::string& state = animator->currentStateName();
-    if (state == c.args[1])
-      return {};
-    return name + " is in the state " + (state.empty() ? "(none)" : state) + ", expected " +
-           c.args[1];
-  }
-  return {};  // expect-active: the object was found active
+    return NoObject(name);
+  const std::string_view want = RestAfter(c.rest, 1);
+  const std::string* shown = TextShownBy(*object);
+  if (!shown)
+    return name + " shows no text";
+  if (*shown == want)
+    return {};
+  return name + " shows " + Quoted(*shown) + ", expected " + Quoted(want);
+}
+
+engine::Status ReadTimeScale(ScriptCommand& c) {
+  return ReadNumber(c, 0, c.time_scale);
+}
+
+std::string ExpectTimeScale(const ScriptCommand& c, ScriptPlayer&) {
+  const double scale = engine::Time::timeScale();
+  if (std::fabs(scale - c.time_scale) < 1e-4)
+    return {};
+  std::ostringstream said;
+  said << "time scale is " << scale << ", expected " << c.args[0];
+  return said.str();
+}
+
+// A clip's name may hold blanks ("star lost"): it is the rest of the line.
+std::string ExpectPlayed(const ScriptCommand& c, ScriptPlayer& p) {
+  return p.engine.audio().clipHistory().TimesBegun(c.rest) > 0
+             ? std::string()
+             : "no source began the clip " + c.rest;
+}
+
+std::string ExpectPlaying(const ScriptCommand& c, ScriptPlayer& p) {
+  return AnyPlays(p.engine, c.rest) ? std::string() : "the clip " + c.rest + " is not playing";
+}
+
+std::string ExpectState(const ScriptCommand& c, ScriptPlayer&) {
+  const std::string& name = c.args[0];
+  const engine::GameObject* object = engine::GameObject::Find(name);
+  if (!object)
+    return NoObject(name);
+  const auto* animator = object->GetComponent<engine::Animator>();
+  if (!animator)
+    return name + " has no animator";
+  const std::string& state = animator->currentStateName();
+  if (state == c.args[1])
+    return {};
+  return name + " is in the state " + (state.empty() ? "(none)" : state) + ", expected " +
+         c.args[1];
+}
+
+std::string ExpectSprite(const ScriptCommand& c, ScriptPlayer&) {
+  const std::string& name = c.args[0];
+  const engine::GameObject* object = engine::GameObject::Find(name);
+  if (!object)
+    return NoObject(name);
+  const auto* sprite = object->GetComponent<engine::SpriteRenderer>();
+  if (!sprite || !sprite->isActiveAndEnabled())
+    return name + " shows no sprite";
+  if (sprite->sprite == c.args[1])
+    return {};
+  return name + " shows the picture " + (sprite->sprite.empty() ? "(none)" : sprite->sprite) +
+         ", expected " + c.args[1];
+}
+
+}  // namespace
+
+std::vector<ScriptVerb> ShownCheckVerbs() {
+  return {
+      {.name = "expect-active",
+       .arguments = "NAME",
+       .words = {1, 1},
+       .help = "an object named NAME is active (shown)",
+       .play = ExpectActive},
+      {.name = "expect-inactive",
+       .arguments = "NAME",
+       .words = {1, 1},
+       .help = "no object named NAME is active",
+       .play = ExpectInactive},
+      {.name = "expect-text",
+       .arguments = "NAME TEXT",
+       .words = {2, kMostWords},
+       .help = "the text on NAME (or the first under it) reads TEXT",
+       .play = ExpectText},
+      {.name = "expect-time-scale",
+       .arguments = "SCALE",
+       .words = {1, 1},
+       .help = "the game's time scale is SCALE (0 in a pause)",
+       .read = ReadTimeScale,
+       .play = ExpectTimeScale},
+      {.name = "expect-played",
+       .arguments = "CLIP",
+       .words = {1, kMostWords},
+       .help = "some source began the clip CLIP during the run (a name may hold blanks)",
+       .play = ExpectPlayed},
+      {.name = "expect-playing",
+       .arguments = "CLIP",
+       .words = {1, kMostWords},
+       .help = "the clip CLIP plays now (a name may hold blanks)",
+       .play = ExpectPlaying},
+      {.name = "expect-state",
+       .arguments = "NAME STATE",
+       .words = {2, 2},
+       .help = "the animator on NAME is in its state STATE",
+       .play = ExpectState},
+      {.name = "expect-sprite",
+       .arguments = "NAME PICTURE",
+       .words = {2, 2},
+       .help = "the sprite on NAME shows the picture PICTURE",
+       .play = ExpectSprite},
+  };
 }
 
 }  // namespace app

@@ -33,48 +33,97 @@ const std::map<std::string, engine::DeviceOrientation>& Orientations() {
   return orientations;
 }
 
-bool IsSwitch(const std::string& word) {
-  return word == "on" || word == "off";
+engine::Status ReadSwitch(ScriptCommand& c) {
+  const std::string& word = c.args[0];
+  if (word == "on" || word == "off")
+    return {};
+  return ScriptSyntaxError(c.line, c.verb + " is on or off, not '" + word + "'");
+}
+
+engine::Status ReadNetwork(ScriptCommand& c) {
+  if (Networks().contains(c.args[0]))
+    return {};
+  return ScriptSyntaxError(c.line, "network is none, carrier or wifi, not '" + c.args[0] + "'");
+}
+
+std::string PlayNetwork(const ScriptCommand& c, ScriptPlayer& p) {
+  p.engine.device().reachability = Networks().at(c.args[0]);
+  return {};
+}
+
+engine::Status ReadOrientation(ScriptCommand& c) {
+  if (Orientations().contains(c.args[0]))
+    return {};
+  return ScriptSyntaxError(c.line, "unknown orientation '" + c.args[0] + "'");
+}
+
+std::string PlayOrientation(const ScriptCommand& c, ScriptPlayer& p) {
+  p.engine.device().orientation = Orientations().at(c.args[0]);
+  return {};
+}
+
+std::string PlayMayRotate(const ScriptCommand& c, ScriptPlayer& p) {
+  engine::DeviceState& device = p.engine.device();
+  device.autorotation.portrait = device.autorotation.portrait_upside_down = c.args[0] == "on";
+  return {};
+}
+
+// The simulated ad SDK of the run; null off the phone platform.
+std::shared_ptr<Kelvo::ADS::Sdk::SimulatedEditionSdk> SimulatedSdk() {
+  return std::dynamic_pointer_cast<Kelvo::ADS::Sdk::SimulatedEditionSdk>(
+      Kelvo::ADS::Adapters::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Get());
+}
+
+std::string PlayAdFill(const ScriptCommand& c, ScriptPlayer&) {
+  if (const auto simulated = SimulatedSdk())
+    simulated->set_fill(c.args[0] == "on");
+  return {};
+}
+
+std::string PlayAdFail(const ScriptCommand& c, ScriptPlayer&) {
+  if (const auto simulated = SimulatedSdk())
+    simulated->set_fail(c.args[0] == "on");
+  return {};
 }
 
 }  // namespace
 
-bool IsStandInVerb(const std::string& verb) {
-  return verb == "ad-fill" || verb == "ad-fail" || verb == "network" || verb == "orientation" ||
-         verb == "may-rotate";
-}
-
-std::string CheckStandIn(const ScriptCommand& c) {
-  if (c.args.size() != 1)
-    return c.verb + " takes one word";
-  const std::string& word = c.args[0];
-  if (c.verb == "network")
-    return Networks().contains(word) ? "" : "network is none, carrier or wifi, not '" + word + "'";
-  if (c.verb == "orientation")
-    return Orientations().contains(word) ? "" : "unknown orientation '" + word + "'";
-  return IsSwitch(word) ? "" : c.verb + " is on or off, not '" + word + "'";
-}
-
-void PlayStandIn(const ScriptCommand& c, engine::Engine& engine) {
-  const std::string& word = c.args[0];
-  engine::DeviceState& device = engine.device();
-  if (c.verb == "network") {
-    device.reachability = Networks().at(word);
-  } else if (c.verb == "orientation") {
-    device.orientation = Orientations().at(word);
-  } else if (c.verb == "may-rotate") {
-    device.autorotation.portrait = device.autorotation.portrait_upside_down = word == "on";
-  } else {
-    using Kelvo::ADS::Sdk::SimulatedEditionSdk;
-    const auto simulated = std::dynamic_pointer_cast<SimulatedEditionSdk>(
-        Kelvo::ADS::Adapters::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Get());
-    if (!simulated)
-      return;
-    if (c.verb == "ad-fill")
-      simulated->set_fill(word == "on");
-    else
-      simulated->set_fail(word == "on");
-  }
+std::vector<ScriptVerb> StandInVerbs() {
+  return {
+      {.name = "ad-fill",
+       .arguments = "on|off",
+       .words = {1, 1},
+       .help = "whether the simulated ad SDK has ads to give (off: every later load answers "
+               "\"no fill\")",
+       .read = ReadSwitch,
+       .play = PlayAdFill},
+      {.name = "ad-fail",
+       .arguments = "on|off",
+       .words = {1, 1},
+       .help = "whether the simulated ad SDK's start and later loads fail",
+       .read = ReadSwitch,
+       .play = PlayAdFail},
+      {.name = "network",
+       .arguments = "none|carrier|wifi",
+       .words = {1, 1},
+       .help = "the network's reachability",
+       .read = ReadNetwork,
+       .play = PlayNetwork},
+      {.name = "orientation",
+       .arguments = "HOW",
+       .words = {1, 1},
+       .help = "how the device is held: portrait, portrait-upside-down, landscape-left, "
+               "landscape-right, face-up, face-down or unknown",
+       .read = ReadOrientation,
+       .play = PlayOrientation},
+      {.name = "may-rotate",
+       .arguments = "on|off",
+       .words = {1, 1},
+       .help = "whether the screen may turn between upright and sideways (off: sideways "
+               "only); read once a run, at its start",
+       .read = ReadSwitch,
+       .play = PlayMayRotate},
+  };
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script_verbs.h"
 #include "engine/io/preferences.h"
 #include "tests/app/child_program.h"
 #include "tests/support/temporary_folder.h"
@@ -123,6 +124,26 @@ TEST_F(ProgramTest, UnusableOptionsAndFoldersAreOneLineEachAndTheRunGoesOn) {
                                 (folder_ / "data" / "cache").string() + " ("),
             std::string::npos)
       << outcome.output;
+}
+
+TEST_F(ProgramTest, ScriptHelpListsEveryVerbWithItsWordsAndHelpAndEndsWell) {
+  // With a run of no time, so that a program deaf to the option ends at once.
+  const Outcome outcome = RunProgram(With({"--script-help", "--seconds", "0"}));
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+  EXPECT_EQ(outcome.output.find("is active (build position"), std::string::npos)
+      << "the game started:\n"
+      << outcome.output;
+  for (const app::ScriptVerb& verb : app::ScriptVerbs()) {
+    std::string usage = "\n  " + std::string(verb.name);
+    if (!verb.arguments.empty())
+      usage += " " + std::string(verb.arguments);
+    const size_t at = outcome.output.find(usage);
+    ASSERT_NE(at, std::string::npos) << usage << " in\n" << outcome.output;
+    const size_t help = outcome.output.find_first_not_of(" \n", at + usage.size());
+    EXPECT_EQ(outcome.output.compare(help, verb.help.size(), verb.help), 0)
+        << verb.name << "'s help after it in\n"
+        << outcome.output;
+  }
 }
 
 // A window nobody can see is refused, not opened off-screen without a word.
