@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "ads/edition/darvo_sdk.h"
-#include "ads/edition/device_orientation_monitor.h"
 #include "ads/interop/manager_google.h"
 #include "ads/mediation/ads_manager.h"
 #include "ads/placement/banner_lifecycles.h"
 #include "ads/placement/interstitial_ads_offer.h"
+#include "ads/sdk/device_orientation_monitor.h"
 #include "framework/ads_interop/ads_wrapper.h"
 #include "framework/services/next_frame_call.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "engine/device.h"
 
@@ -67,7 +67,7 @@ void PlayStandIn(const ScriptCommand& c, engine::Engine& engine) {
   } else {
     using Kelvo::ADS::Sdk::SimulatedEditionSdk;
     const auto simulated = std::dynamic_pointer_cast<SimulatedEditionSdk>(
-        Kelvo::ADS::Adapters::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Get());
+        Kelvo::ADS::Sdk::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Get());
     if (!simulated)
       return;
     if (c.verb == "ad-fill")

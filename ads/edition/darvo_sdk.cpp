@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/edition/darvo_sdk_listeners.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -29,7 +29,7 @@ DarvoSdk::AdType SlotType(int slot) {
 
 Sdk::EditionAdSdk& DarvoSdk::sdk() {
   if (!sdk_)
-    sdk_ = Adapters::SdkSlot<Sdk::EditionAdSdk>::Get();
+    sdk_ = Sdk::SdkSlot<Sdk::EditionAdSdk>::Get();
   return *sdk_;
 }
 

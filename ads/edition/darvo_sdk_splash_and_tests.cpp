@@ -2,9 +2,9 @@
 // glue objects, the test account and the toast; and the framework's door to the layer.
 #include <string>
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/edition/darvo_sdk.h"
 #include "ads/edition/darvo_sdk_listeners.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "framework/settings/kelvo_settings.h"
@@ -99,7 +99,7 @@ void DarvoSdk::showToast(const std::string& message) {
   if (!OnPhone())
     return;
   // A long toast.
-  Adapters::SdkSlot<Sdk::EditionAdSdk>::Get()->ShowToast(message, 1);
+  Sdk::SdkSlot<Sdk::EditionAdSdk>::Get()->ShowToast(message, 1);
 }
 
 void DarvoSdkLink::CloseBanner() {

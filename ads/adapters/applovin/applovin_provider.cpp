@@ -1,7 +1,7 @@
 #include "ads/adapters/applovin/applovin_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/exception.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -50,7 +50,7 @@ engine::Routine RefreshBanner(std::weak_ptr<AppLovinProvider::BannerAgent> weak,
     }
     co_yield engine::WaitForSeconds(1);
   }
-  SdkSlot<AppLovinSdk>::Get()->LoadAd(zone);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->LoadAd(zone);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void AppLovinProvider::BannerAgent::AdReadyChanged(bool ready, const std::string
   if (ready && on_air) {
     SetOnAir(true);
     is_visible = 0;
-    SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
+    Sdk::SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
     return;
   }
   AppLovinAgent::AdReadyChanged(ready, error);
@@ -104,7 +104,7 @@ void AppLovinProvider::BannerAgent::LoadAd(bool, bool) {
   size_ok = true;
   HideAd();
   const auto [x, y] = ConvertPosition(listener->GetPosition());
-  const std::shared_ptr<AppLovinSdk> sdk = SdkSlot<AppLovinSdk>::Get();
+  const std::shared_ptr<AppLovinSdk> sdk = Sdk::SdkSlot<AppLovinSdk>::Get();
   sdk->SetAdPosition(x, y);
   if (IsAdReady())
     AdReadyChanged(true, "");
@@ -118,7 +118,7 @@ void AppLovinProvider::BannerAgent::ShowAd() {
   if (IsAdReady() && !on_air) {
     SetOnAir(true);
     is_visible = 0;
-    SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
+    Sdk::SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
   }
 }
 
@@ -128,7 +128,7 @@ void AppLovinProvider::BannerAgent::HideAd() {
   engine::Log::Info("AppLovin :: banner HideAd, zone " + zoneID);
   SetOnAir(false);
   is_visible = -1;
-  SdkSlot<AppLovinSdk>::Get()->HideAd();
+  Sdk::SdkSlot<AppLovinSdk>::Get()->HideAd();
 }
 
 void AppLovinProvider::BannerAgent::OnOrientationChanged() {
@@ -159,15 +159,15 @@ void AppLovinProvider::InterstitialAgent::LoadAd(bool position_changed, bool siz
   if (ad_loading)
     return;
   AdAgent::LoadAd(position_changed, size_changed);
-  SdkSlot<AppLovinSdk>::Get()->PreloadInterstitial(zoneID);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->PreloadInterstitial(zoneID);
 }
 
 bool AppLovinProvider::InterstitialAgent::IsAdReady() {
-  return SdkSlot<AppLovinSdk>::Get()->HasPreloadedInterstitial(zoneID);
+  return Sdk::SdkSlot<AppLovinSdk>::Get()->HasPreloadedInterstitial(zoneID);
 }
 
 void AppLovinProvider::InterstitialAgent::ShowAd() {
-  SdkSlot<AppLovinSdk>::Get()->ShowInterstitialForZoneId(zoneID);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->ShowInterstitialForZoneId(zoneID);
 }
 
 void AppLovinProvider::InterstitialAgent::AdShown() {
@@ -185,15 +185,15 @@ AppLovinProvider::RewardedAgent::RewardedAgent(std::shared_ptr<Core::IRewardedLi
 
 void AppLovinProvider::RewardedAgent::LoadAd(bool position_changed, bool size_changed) {
   AdAgent::LoadAd(position_changed, size_changed);
-  SdkSlot<AppLovinSdk>::Get()->LoadRewardedInterstitial(zoneID);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->LoadRewardedInterstitial(zoneID);
 }
 
 bool AppLovinProvider::RewardedAgent::IsAdReady() {
-  return SdkSlot<AppLovinSdk>::Get()->IsIncentInterstitialReady(zoneID);
+  return Sdk::SdkSlot<AppLovinSdk>::Get()->IsIncentInterstitialReady(zoneID);
 }
 
 void AppLovinProvider::RewardedAgent::ShowAd() {
-  SdkSlot<AppLovinSdk>::Get()->ShowRewardedInterstitialForZoneId(zoneID);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->ShowRewardedInterstitialForZoneId(zoneID);
 }
 
 void AppLovinProvider::RewardedAgent::AdCompleted() {
@@ -273,7 +273,7 @@ void AppLovinProvider::ProcessParams(const std::string& json_settings) {
     engine::GameObject* object = engine::GameObject::Create(listener_name);
     object->AddComponent<AppLovinEventListener>();
     engine::DontDestroyOnLoad(object);
-    const std::shared_ptr<AppLovinSdk> sdk = SdkSlot<AppLovinSdk>::Get();
+    const std::shared_ptr<AppLovinSdk> sdk = Sdk::SdkSlot<AppLovinSdk>::Get();
     sdk->SetUnityAdListener(listener_name);
     sdk->SetSdkKey(SDK_KEY);
     sdk->InitializeSdk();
@@ -291,7 +291,7 @@ void AppLovinProvider::ProcessParams(const std::string& json_settings) {
 
 void AppLovinProvider::UpdateConsent() {
   if (first_instance)
-    SdkSlot<AppLovinSdk>::Get()->SetHasUserConsent(consent ? "true" : "false");
+    Sdk::SdkSlot<AppLovinSdk>::Get()->SetHasUserConsent(consent ? "true" : "false");
 }
 
 bool AppLovinProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {

@@ -1,6 +1,6 @@
 #include "ads/adapters/google/google_ads_provider.h"
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/log.h"
 
 namespace Kelvo::ADS::Adapters {
@@ -18,8 +18,8 @@ void GoogleAdsProvider::BannerAgent::LoadAd(bool, bool size_changed) {
     ad_loading = true;
     // A view of its own for each load, made for the manager's size and place before it is
     // heard.
-    banner = SdkSlot<GoogleMobileAdsSdk>::Get()->CreateBannerView(ad_unit, listener->GetSize(),
-                                                                  listener->GetPosition());
+    banner = Sdk::SdkSlot<GoogleMobileAdsSdk>::Get()->CreateBannerView(ad_unit, listener->GetSize(),
+                                                                       listener->GetPosition());
     if (!banner)
       return;
     banner_events_.Add(banner->OnAdFailedToLoad,
@@ -84,7 +84,7 @@ void GoogleAdsProvider::InterstitialAgent::LoadAd(bool position_changed, bool si
   }
   AdAgent::LoadAd(position_changed, size_changed);
   Forget();
-  interstitial = SdkSlot<GoogleMobileAdsSdk>::Get()->CreateInterstitial(ad_unit);
+  interstitial = Sdk::SdkSlot<GoogleMobileAdsSdk>::Get()->CreateInterstitial(ad_unit);
   if (!interstitial)
     return;
   interstitial_events_.Add(interstitial->OnAdClosed, [this] { AdClosed(); });

@@ -2,7 +2,7 @@
 
 #include "ads/adapters/adapter_params.h"
 #include "ads/adapters/density_screen.h"
-#include "ads/edition/device_orientation_monitor.h"
+#include "ads/sdk/device_orientation_monitor.h"
 #include "engine/log.h"
 #include "framework/services/next_frame_call.h"
 

@@ -1,15 +1,15 @@
 #include "ads/adapters/mytarget/mytarget_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
-#include "ads/edition/device_orientation_monitor.h"
+#include "ads/sdk/device_orientation_monitor.h"
+#include "ads/sdk/sdk_slot.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo::ADS::Adapters {
 namespace {
 
 MyTargetSdk& Sdk() {
-  return *SdkSlot<MyTargetSdk>::Get();
+  return *Sdk::SdkSlot<MyTargetSdk>::Get();
 }
 
 std::optional<MyTargetAdSize> SizeCode(const std::optional<AdSize>& size) {

@@ -1,7 +1,7 @@
 #include "ads/adapters/vungle/vungle_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/services/application_event_agent.h"
 #include "framework/services/coroutine_handler.h"
@@ -42,15 +42,15 @@ void VungleProvider::InterstitialAgent::LoadAd(bool position_changed, bool size_
   if (ad_loading)
     return;
   InterstitialBaseAgent::LoadAd(position_changed, size_changed);
-  SdkSlot<VungleSdk>::Get()->loadAd(placement_id);
+  Sdk::SdkSlot<VungleSdk>::Get()->loadAd(placement_id);
 }
 
 bool VungleProvider::InterstitialAgent::IsAdReady() {
-  return SdkSlot<VungleSdk>::Get()->isAdvertAvailable(placement_id);
+  return Sdk::SdkSlot<VungleSdk>::Get()->isAdvertAvailable(placement_id);
 }
 
 void VungleProvider::InterstitialAgent::ShowAd() {
-  SdkSlot<VungleSdk>::Get()->playAd(placement_id);
+  Sdk::SdkSlot<VungleSdk>::Get()->playAd(placement_id);
 }
 
 void VungleProvider::InterstitialAgent::AdFinished(const VungleAdFinishedEventArgs& args) {
@@ -74,7 +74,7 @@ void VungleProvider::RewardedAgent::AdCompleted() {
   static_cast<Core::IRewardedListener&>(interstitial_listener()).OnCompleted();
 }
 
-VungleProvider::VungleProvider() : sdk_(SdkSlot<VungleSdk>::Get()) {
+VungleProvider::VungleProvider() : sdk_(Sdk::SdkSlot<VungleSdk>::Get()) {
   using Text = const std::string&;
   sdk_events_.Add(sdk_->adPlayableEvent, [this](Text placement, bool playable) {
     if (const auto agent = AgentOf(placement))
