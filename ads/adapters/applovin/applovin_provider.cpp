@@ -294,37 +294,37 @@ void AppLovinProvider::UpdateConsent() {
     Sdk::SdkSlot<AppLovinSdk>::Get()->SetHasUserConsent(consent ? "true" : "false");
 }
 
-bool AppLovinProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
+std::shared_ptr<AppLovinProvider::BannerAgent> AppLovinProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
   if (!settings || settings->banner_zoneID.empty() ||
       banner_agents.contains(settings->banner_zoneID)) {
-    return false;
+    return nullptr;
   }
-  orientation_events_.RemoveAll();
-  banner = std::make_shared<BannerAgent>(std::move(listener), settings->banner_zoneID);
-  banner_agents[settings->banner_zoneID] = banner;
-  orientation_events_.Add(OnOrientationChanged,
-                          [agent = banner.get()] { agent->OnOrientationChanged(); });
-  return true;
+  auto agent = std::make_shared<BannerAgent>(std::move(listener), settings->banner_zoneID);
+  banner_agents[settings->banner_zoneID] = agent;
+  return agent;
 }
 
-bool AppLovinProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
+std::shared_ptr<AppLovinProvider::InterstitialAgent> AppLovinProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
   if (!settings || settings->inter_zoneID.empty() ||
       interstitial_agents.contains(settings->inter_zoneID)) {
-    return false;
+    return nullptr;
   }
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener), settings->inter_zoneID);
-  interstitial_agents[settings->inter_zoneID] = interstitial;
-  return true;
+  auto agent = std::make_shared<InterstitialAgent>(std::move(listener), settings->inter_zoneID);
+  interstitial_agents[settings->inter_zoneID] = agent;
+  return agent;
 }
 
-bool AppLovinProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
+std::shared_ptr<AppLovinProvider::RewardedAgent> AppLovinProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
   if (!settings || settings->reward_zoneID.empty() ||
       rewarded_agents.contains(settings->reward_zoneID)) {
-    return false;
+    return nullptr;
   }
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), settings->reward_zoneID);
-  rewarded_agents[settings->reward_zoneID] = rewarded;
-  return true;
+  auto agent = std::make_shared<RewardedAgent>(std::move(listener), settings->reward_zoneID);
+  rewarded_agents[settings->reward_zoneID] = agent;
+  return agent;
 }
 
 const engine::NamedMethods* AppLovinEventListener::namedMethods() const {

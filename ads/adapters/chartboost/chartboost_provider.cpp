@@ -177,15 +177,14 @@ void ChartboostProvider::UpdateConsent() {
     sdk_->setPIDataUseConsent(consent ? 1 : 0);
 }
 
-bool ChartboostProvider::TrySetInterListener(
+std::shared_ptr<ChartboostProvider::InterstitialAgent> ChartboostProvider::MakeInterstitial(
     std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener), location);
-  return true;
+  return std::make_shared<InterstitialAgent>(std::move(listener), location);
 }
 
-bool ChartboostProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), location);
-  return true;
+std::shared_ptr<ChartboostProvider::RewardedAgent> ChartboostProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
+  return std::make_shared<RewardedAgent>(std::move(listener), location);
 }
 
 }  // namespace Kelvo::ADS::Adapters

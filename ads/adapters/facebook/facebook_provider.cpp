@@ -261,29 +261,25 @@ std::string FacebookProvider::GetMediationName(AdType) {
   return Sdk::SdkSlot<FacebookAudienceSdk>::Get()->SdkVersionBuild();
 }
 
-bool FacebookProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
+std::shared_ptr<FacebookProvider::BannerAgent> FacebookProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
   if (!settings || settings->banner_PlacementID.empty())
-    return false;
-  orientation_events_.RemoveAll();
-  banner = std::make_shared<BannerAgent>(std::move(listener), settings->banner_PlacementID);
-  orientation_events_.Add(OnOrientationChanged,
-                          [agent = banner.get()] { agent->OnOrientationChanged(); });
-  return true;
+    return nullptr;
+  return std::make_shared<BannerAgent>(std::move(listener), settings->banner_PlacementID);
 }
 
-bool FacebookProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
+std::shared_ptr<FacebookProvider::FullScreenAgent> FacebookProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
   if (!settings || settings->inter_PlacementID.empty())
-    return false;
-  interstitial =
-      std::make_shared<FullScreenAgent>(std::move(listener), settings->inter_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<FullScreenAgent>(std::move(listener), settings->inter_PlacementID);
 }
 
-bool FacebookProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
+std::shared_ptr<FacebookProvider::RewardedAgent> FacebookProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
   if (!settings || settings->reward_PlacementID.empty())
-    return false;
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), settings->reward_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<RewardedAgent>(std::move(listener), settings->reward_PlacementID);
 }
 
 }  // namespace Kelvo::ADS::Adapters

@@ -150,25 +150,24 @@ GoogleAdsParams GoogleAdsProvider::GetDemoParams() {
   return {"", GoogleDemoUnits::banner, GoogleDemoUnits::interstitial, ""};
 }
 
-bool GoogleAdsProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
-  orientation_events_.RemoveAll();
-  banner = std::make_shared<BannerAgent>(std::move(listener));
-  if (!TrySetAdParams(banner, settings.banner_AdUnit)) {
+std::shared_ptr<GoogleAdsProvider::BannerAgent> GoogleAdsProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
+  auto agent = std::make_shared<BannerAgent>(std::move(listener));
+  if (!TrySetAdParams(agent, settings.banner_AdUnit)) {
     LogMessage("failed setting banner listener", true);
-    return false;
+    return nullptr;
   }
-  orientation_events_.Add(OnOrientationChanged,
-                          [agent = banner.get()] { agent->OnOrientationChanged(); });
-  return true;
+  return agent;
 }
 
-bool GoogleAdsProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener));
-  if (!TrySetAdParams(interstitial, settings.inter_AdUnit)) {
+std::shared_ptr<GoogleAdsProvider::InterstitialAgent> GoogleAdsProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
+  auto agent = std::make_shared<InterstitialAgent>(std::move(listener));
+  if (!TrySetAdParams(agent, settings.inter_AdUnit)) {
     LogMessage("failed setting interstitial listener", true);
-    return false;
+    return nullptr;
   }
-  return true;
+  return agent;
 }
 
 }  // namespace Kelvo::ADS::Adapters

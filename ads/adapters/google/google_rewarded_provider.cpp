@@ -71,14 +71,14 @@ GoogleAdsParams GoogleRewardedProvider::GetDemoParams() {
   return {"", "", "", GoogleDemoUnits::rewarded};
 }
 
-bool GoogleRewardedProvider::TrySetRewardedListener(
+std::shared_ptr<GoogleRewardedProvider::RewardedAgent> GoogleRewardedProvider::MakeRewarded(
     std::shared_ptr<Core::IRewardedListener> listener) {
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener));
-  if (!TrySetAdParams(rewarded, settings.reward_AdUnit)) {
+  auto agent = std::make_shared<RewardedAgent>(std::move(listener));
+  if (!TrySetAdParams(agent, settings.reward_AdUnit)) {
     LogMessage("failed setting rewarded listener", true);
-    return false;
+    return nullptr;
   }
-  return true;
+  return agent;
 }
 
 }  // namespace Kelvo::ADS::Adapters

@@ -204,26 +204,25 @@ void InMobiProvider::UpdateConsent() {
 }
 
 // A type whose placement is missing has no agent: the setters answer false rather than fail.
-bool InMobiProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
+std::shared_ptr<InMobiProvider::BannerAgent> InMobiProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
   if (!settings || Trimmed(settings->banner_PlacementID).empty())
-    return false;
-  banner = std::make_shared<BannerAgent>(std::move(listener), settings->banner_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<BannerAgent>(std::move(listener), settings->banner_PlacementID);
 }
 
-bool InMobiProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
+std::shared_ptr<InMobiProvider::InterstitialAgent> InMobiProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
   if (!settings || Trimmed(settings->inter_PlacementID).empty())
-    return false;
-  interstitial =
-      std::make_shared<InterstitialAgent>(std::move(listener), settings->inter_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<InterstitialAgent>(std::move(listener), settings->inter_PlacementID);
 }
 
-bool InMobiProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
+std::shared_ptr<InMobiProvider::RewardedAgent> InMobiProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
   if (!settings || Trimmed(settings->reward_PlacementID).empty())
-    return false;
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), settings->reward_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<RewardedAgent>(std::move(listener), settings->reward_PlacementID);
 }
 
 }  // namespace Kelvo::ADS::Adapters

@@ -165,19 +165,4 @@ void KidozProvider::DisposeAd(AdType) {
   AdProviderBase::HideAd(AdType::Small);
 }
 
-bool KidozProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
-  banner = std::make_shared<BannerAgent>(std::move(listener));
-  return true;
-}
-
-bool KidozProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener));
-  return true;
-}
-
-bool KidozProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener));
-  return true;
-}
-
 }  // namespace Kelvo::ADS::Adapters

@@ -157,14 +157,14 @@ std::shared_ptr<VungleProvider::InterstitialAgent> VungleProvider::AgentOf(
   return nullptr;
 }
 
-bool VungleProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener), interstitial_placement);
-  return true;
+std::shared_ptr<VungleProvider::InterstitialAgent> VungleProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
+  return std::make_shared<InterstitialAgent>(std::move(listener), interstitial_placement);
 }
 
-bool VungleProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), rewarded_placement);
-  return true;
+std::shared_ptr<VungleProvider::RewardedAgent> VungleProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
+  return std::make_shared<RewardedAgent>(std::move(listener), rewarded_placement);
 }
 
 }  // namespace Kelvo::ADS::Adapters
