@@ -12,36 +12,32 @@
 namespace Kelvo::ADS {
 namespace {
 
-bool OnPhone() {
-  return engine::Application::platform() == engine::Platform::Android;
-}
-
 // The splash ad's interaction type of an app download.
 constexpr int kDownloadInteraction = 4;
 
 }  // namespace
 
 bool DarvoSdk::GetActivity() {
-  if (!activity_ && OnPhone())
+  if (!activity_ && engine::Application::isMobilePlatform())
     activity_ = sdk().GetActivity();
   return activity_;
 }
 
 bool DarvoSdk::GetNativeAdManager() {
   GetActivity();
-  if (!nativeAdManager_ && OnPhone())
+  if (!nativeAdManager_ && engine::Application::isMobilePlatform())
     nativeAdManager_ = sdk().GetNativeAdManager();
   return nativeAdManager_;
 }
 
 bool DarvoSdk::GetSplashAdManager() {
-  if (!splashAdManager_ && OnPhone())
+  if (!splashAdManager_ && engine::Application::isMobilePlatform())
     splashAdManager_ = sdk().GetSplashAdManager();
   return splashAdManager_;
 }
 
 void DarvoSdk::LoadSplashAd() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   GetSplashAdManager();
   GetActivity();
@@ -96,7 +92,7 @@ void DarvoSdk::TestVideoComplete() {
 }
 
 void DarvoSdk::showToast(const std::string& message) {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   // A long toast.
   Sdk::SdkSlot<Sdk::EditionAdSdk>::Get()->ShowToast(message, 1);

@@ -17,7 +17,7 @@ std::optional<VungleParams> VungleParams::Read(std::string_view json_settings) {
   if (IsDemo(json_settings)) {
     if (!DemoAllowed())
       return std::nullopt;
-    if (engine::Application::platform() == engine::Platform::Android)
+    if (engine::Application::isMobilePlatform())
       return VungleParams{"59f2dc9463f1408b3e006122", "INTERTE61020", "REWARDED-3720164"};
     return VungleParams{"59792a4f057243276200298a", "DEFAULT18154", "REWARDP93292"};
   }
