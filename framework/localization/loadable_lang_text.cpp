@@ -7,7 +7,7 @@
 #include "engine/io/resources.h"
 #include "engine/log.h"
 #include "engine/net/http.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/text_cache.h"
 #include "framework/services/utils.h"
