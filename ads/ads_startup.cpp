@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "ads/edition/darvo_sdk.h"
-#include "ads/edition/device_orientation_monitor.h"
 #include "ads/interop/manager_google.h"
 #include "ads/mediation/ads_manager.h"
+#include "ads/mediation/banner_manager.h"
 #include "ads/placement/banner_lifecycles.h"
 #include "ads/placement/interstitial_ads_offer.h"
+#include "ads/sdk/device_orientation_monitor.h"
 #include "framework/ads_interop/ads_wrapper.h"
 #include "framework/services/next_frame_call.h"
 
@@ -26,6 +27,12 @@ void RegisterAdsHooks(StartupHooks& hooks) {
   // The framework's door to the edition's ad layer; it finds the live layer, or none, at each
   // call.
   AdsServices::edition = std::make_shared<DarvoSdkLink>();
+  // The banner manager asks the game's small banner lifecycle where a new banner goes.
+  Core::BannerManager::small_banner_lifecycle = [] {
+    SmallBannerLifecycle lifecycle;
+    return Core::BannerManager::BannerPlace{lifecycle.GetPositionOnScene(""),
+                                            lifecycle.GetSizeOnScene("")};
+  };
   hooks.Add("ManagerGoogle.StaticAwake", AwakeStaticAttribute{false}, &ManagerGoogle::StaticAwake);
   hooks.Add("AdsManager.StaticAwake", AwakeStaticAttribute{false}, &Core::AdsManager::StaticAwake);
   hooks.Add("SmallBannerLifecycle.StaticAwake", AwakeStaticAttribute{false},

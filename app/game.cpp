@@ -1,7 +1,7 @@
 #include "app/game.h"
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/ads_startup.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "content/rate_me_templates.h"
 #include "content/scene2_layout.h"
@@ -31,7 +31,7 @@ void InstallDeviceStandIns(engine::Engine& engine) {
   if (engine.options().platform != engine::Platform::Android)
     return;
   device.package_manager = std::make_shared<engine::SimulatedPackageManager>();
-  Kelvo::ADS::Adapters::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Install(
+  Kelvo::ADS::Sdk::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Install(
       std::make_shared<Kelvo::ADS::Sdk::SimulatedEditionSdk>());
   const std::filesystem::path& data = engine.options().data_folder;
   device.java_classes["rez.orerazadurir.notification.Notification"] =

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "engine/device.h"
 
@@ -71,7 +71,7 @@ std::string PlayMayRotate(const ScriptCommand& c, ScriptPlayer& p) {
 // The simulated ad SDK of the run; null off the phone platform.
 std::shared_ptr<Kelvo::ADS::Sdk::SimulatedEditionSdk> SimulatedSdk() {
   return std::dynamic_pointer_cast<Kelvo::ADS::Sdk::SimulatedEditionSdk>(
-      Kelvo::ADS::Adapters::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Get());
+      Kelvo::ADS::Sdk::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Get());
 }
 
 std::string PlayAdFill(const ScriptCommand& c, ScriptPlayer&) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/edition/darvo_sdk_listeners.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/log.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform.h"
@@ -11,10 +11,6 @@
 
 namespace Kelvo::ADS {
 namespace {
-
-bool OnPhone() {
-  return engine::Application::platform() == engine::Platform::Android;
-}
 
 const char* SlotName(int slot) {
   return slot == DarvoSdk::kSlot1 ? "newInterstitial" : "fullScreenVideoAd";
@@ -29,7 +25,7 @@ DarvoSdk::AdType SlotType(int slot) {
 
 Sdk::EditionAdSdk& DarvoSdk::sdk() {
   if (!sdk_)
-    sdk_ = Adapters::SdkSlot<Sdk::EditionAdSdk>::Get();
+    sdk_ = Sdk::SdkSlot<Sdk::EditionAdSdk>::Get();
   return *sdk_;
 }
 
@@ -52,7 +48,7 @@ void DarvoSdk::Awake() {
 }
 
 void DarvoSdk::Start() {
-  if (!OnPhone() || Instance() != this)
+  if (!engine::Application::isMobilePlatform() || Instance() != this)
     return;
   sdk().Init([](bool success, const std::string& message) {
     EditionListeners::Post([success, message] { DarvoSdk::callbackmethod(success, message); });
@@ -105,7 +101,7 @@ void DarvoSdk::SetBannerSize(float width, float height) {
 // Loads.
 
 void DarvoSdk::LoadExpressInterstitialAd() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   if (mExpressInterstitialAd_)
     sdk().DestroyExpressAd(std::exchange(mExpressInterstitialAd_, 0));
@@ -117,7 +113,7 @@ void DarvoSdk::LoadExpressInterstitialAd() {
 }
 
 void DarvoSdk::LoadExpressRewardAd() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   rewardAd_ = 0;
   Sdk::SlotRequest request{.code_id = RewardVideoID,
@@ -129,7 +125,7 @@ void DarvoSdk::LoadExpressRewardAd() {
 }
 
 void DarvoSdk::LoadExpressFullScreenVideoAd(int slot) {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   Sdk::SlotRequest request{.code_id = slot == kSlot1 ? NewInterstitialID : FullScreenVideoID,
                            .deep_link = true,
@@ -138,7 +134,7 @@ void DarvoSdk::LoadExpressFullScreenVideoAd(int slot) {
 }
 
 void DarvoSdk::LoadExpressBannerAd() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   if (mExpressBannerAd_)
     sdk().DestroyExpressAd(std::exchange(mExpressBannerAd_, 0));
@@ -151,7 +147,7 @@ void DarvoSdk::LoadExpressBannerAd() {
 }
 
 void DarvoSdk::LoadExpressFeedAd() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   if (mExpressFeedad_)
     sdk().DestroyExpressAd(std::exchange(mExpressFeedad_, 0));
@@ -229,7 +225,7 @@ void DarvoSdk::OnRewardError(const std::string& message) {
 // Showing.
 
 void DarvoSdk::ShowInterstitial() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   if (isAdReady(AdType::NewInterstitial))
     ShowExpressFullScreenVideoAd(kSlot1);
@@ -250,12 +246,12 @@ void DarvoSdk::ShowExpressFullScreenVideoAd(int slot) {
 }
 
 void DarvoSdk::PlayFullScreenVideo() {
-  if (OnPhone())
+  if (engine::Application::isMobilePlatform())
     ShowExpressFullScreenVideoAd(kSlot0);
 }
 
 void DarvoSdk::ShowExpressInterstitialAd() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   if (!mExpressInterstitialAd_) {
     engine::Log::Error("插屏无法显示，请先加载广告");
@@ -268,7 +264,7 @@ void DarvoSdk::ShowExpressInterstitialAd() {
 }
 
 void DarvoSdk::PlayVideo(engine::Callback<void()> callback, std::string method) {
-  if (OnPhone())
+  if (engine::Application::isMobilePlatform())
     ShowExpressRewardAd(std::move(callback), std::move(method));
 }
 
@@ -283,7 +279,7 @@ void DarvoSdk::ShowExpressRewardAd(engine::Callback<void()> callback, std::strin
 }
 
 void DarvoSdk::ShowBanner() {
-  if (OnPhone())
+  if (engine::Application::isMobilePlatform())
     ShowExpressBannerAd();
 }
 
@@ -305,7 +301,7 @@ void DarvoSdk::ShowExpressBannerAd() {
 }
 
 void DarvoSdk::ShowFeed() {
-  if (OnPhone())
+  if (engine::Application::isMobilePlatform())
     ShowExpressFeedAd();
 }
 
@@ -328,7 +324,7 @@ void DarvoSdk::ShowExpressFeedAd() {
 // Closing.
 
 void DarvoSdk::CloseBanner() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   if (mExpressBannerAd_) {
     engine::Log::Info("Destory Banner !");
@@ -343,7 +339,7 @@ void DarvoSdk::CloseBanner(float width, float height) {
 }
 
 void DarvoSdk::CloseFeed() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   if (mExpressFeedad_)
     sdk().DestroyExpressAd(std::exchange(mExpressFeedad_, 0));
@@ -356,7 +352,7 @@ void DarvoSdk::CloseFeed(float width, float height) {
 }
 
 void DarvoSdk::CloseExpressInterstitialAd() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   if (mExpressInterstitialAd_)
     sdk().DestroyExpressAd(std::exchange(mExpressInterstitialAd_, 0));

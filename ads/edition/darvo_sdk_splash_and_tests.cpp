@@ -2,9 +2,9 @@
 // glue objects, the test account and the toast; and the framework's door to the layer.
 #include <string>
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/edition/darvo_sdk.h"
 #include "ads/edition/darvo_sdk_listeners.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "framework/settings/kelvo_settings.h"
@@ -12,36 +12,32 @@
 namespace Kelvo::ADS {
 namespace {
 
-bool OnPhone() {
-  return engine::Application::platform() == engine::Platform::Android;
-}
-
 // The splash ad's interaction type of an app download.
 constexpr int kDownloadInteraction = 4;
 
 }  // namespace
 
 bool DarvoSdk::GetActivity() {
-  if (!activity_ && OnPhone())
+  if (!activity_ && engine::Application::isMobilePlatform())
     activity_ = sdk().GetActivity();
   return activity_;
 }
 
 bool DarvoSdk::GetNativeAdManager() {
   GetActivity();
-  if (!nativeAdManager_ && OnPhone())
+  if (!nativeAdManager_ && engine::Application::isMobilePlatform())
     nativeAdManager_ = sdk().GetNativeAdManager();
   return nativeAdManager_;
 }
 
 bool DarvoSdk::GetSplashAdManager() {
-  if (!splashAdManager_ && OnPhone())
+  if (!splashAdManager_ && engine::Application::isMobilePlatform())
     splashAdManager_ = sdk().GetSplashAdManager();
   return splashAdManager_;
 }
 
 void DarvoSdk::LoadSplashAd() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   GetSplashAdManager();
   GetActivity();
@@ -96,10 +92,10 @@ void DarvoSdk::TestVideoComplete() {
 }
 
 void DarvoSdk::showToast(const std::string& message) {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   // A long toast.
-  Adapters::SdkSlot<Sdk::EditionAdSdk>::Get()->ShowToast(message, 1);
+  Sdk::SdkSlot<Sdk::EditionAdSdk>::Get()->ShowToast(message, 1);
 }
 
 void DarvoSdkLink::CloseBanner() {

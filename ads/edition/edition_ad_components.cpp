@@ -7,10 +7,6 @@
 namespace Kelvo::ADS {
 namespace {
 
-bool OnPhone() {
-  return engine::Application::platform() == engine::Platform::Android;
-}
-
 constexpr float kFirstSceneFeedWidth = 300, kFirstSceneFeedHeight = 200;
 
 }  // namespace
@@ -47,7 +43,7 @@ void MyBannerControl::Awake() {
 }
 
 void MyBannerControl::Start() {
-  if (!OnPhone())
+  if (!engine::Application::isMobilePlatform())
     return;
   if (DarvoSdk* sdk = DarvoSdk::Instance()) {
     if (isBigBanner)
@@ -58,7 +54,7 @@ void MyBannerControl::Start() {
 }
 
 void MyBannerControl::OnContinueBtnClick() {
-  if (OnPhone()) {
+  if (engine::Application::isMobilePlatform()) {
     if (DarvoSdk* sdk = DarvoSdk::Instance()) {
       sdk->CloseFeed();
       sdk->ShowBanner();

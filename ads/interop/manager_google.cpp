@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "ads/placement/base_banner_lifecycle.h"
 #include "engine/io/preferences.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -18,19 +17,15 @@
 namespace Kelvo::ADS {
 namespace {
 
-using Core::BaseBannerLifecycle;
-
 // The wrapper as the framework reaches it (the scene loader's transitions and banner overrides).
 class WrapperForFramework final : public IAdsWrapper {
  public:
   bool ShowInterstitial() override { return ManagerGoogle::ShowInterstitial(false, false); }
   IBannerLifecycle* small_banner_lifecycle() override {
-    return std::shared_ptr<Core::SmallBannerAdLifecycle>(ManagerGoogle::small_banner_lifecycle)
-        .get();
+    return ManagerGoogle::small_banner_lifecycle.get();
   }
   IBannerLifecycle* native_banner_lifecycle() override {
-    return std::shared_ptr<Core::NativeBannerAdLifecycle>(ManagerGoogle::native_banner_lifecycle)
-        .get();
+    return ManagerGoogle::native_banner_lifecycle.get();
   }
 };
 
@@ -75,13 +70,12 @@ void AddPending(ManagerGoogle::Action successful, ManagerGoogle::Action fail) {
     ManagerGoogle::on_rewarded_fail.push_back(std::move(fail));
 }
 
-BaseBannerLifecycle* Small() {
-  return std::shared_ptr<Core::SmallBannerAdLifecycle>(ManagerGoogle::small_banner_lifecycle).get();
+IBannerLifecycle* Small() {
+  return ManagerGoogle::small_banner_lifecycle.get();
 }
 
-BaseBannerLifecycle* Native() {
-  return std::shared_ptr<Core::NativeBannerAdLifecycle>(ManagerGoogle::native_banner_lifecycle)
-      .get();
+IBannerLifecycle* Native() {
+  return ManagerGoogle::native_banner_lifecycle.get();
 }
 
 }  // namespace
@@ -315,14 +309,14 @@ bool ManagerGoogle::IsRewardedReady() {
 
 bool ManagerGoogle::GetBannerVisible() {
   EnsureInitialised();
-  const BaseBannerLifecycle* small = Small();
-  return small && small->visible_now;
+  const IBannerLifecycle* small = Small();
+  return small && small->IsVisible();
 }
 
 engine::Vector2 ManagerGoogle::GetBannerSizeInPX() {
   if (!GetBannerVisible() || !IsAdmobEnabled())
     return {};
-  const AdSize size = Small()->size;
+  const AdSize size = Small()->GetSize();
   if (engine::Application::isEditor())
     return AdUtils::GetAdSizeForCurrentScreen(size);
   return size.ConvertToPixels();
@@ -330,31 +324,31 @@ engine::Vector2 ManagerGoogle::GetBannerSizeInPX() {
 
 AdSize ManagerGoogle::GetAdSize() {
   EnsureInitialised();
-  const BaseBannerLifecycle* small = Small();
-  return small ? small->size : AdSize::Standard_banner_320x50;
+  const IBannerLifecycle* small = Small();
+  return small ? small->GetSize() : AdSize::Standard_banner_320x50;
 }
 
 AdSize ManagerGoogle::GetNativeSize() {
   EnsureInitialised();
-  const BaseBannerLifecycle* native = Native();
-  return native ? native->size : AdSize::Standard_banner_320x50;
+  const IBannerLifecycle* native = Native();
+  return native ? native->GetSize() : AdSize::Standard_banner_320x50;
 }
 
 AdPosition ManagerGoogle::GetAdPos() {
   EnsureInitialised();
-  const BaseBannerLifecycle* small = Small();
-  return small ? small->position : AdPosition::Bottom_Centered;
+  const IBannerLifecycle* small = Small();
+  return small ? small->GetPosition() : AdPosition::Bottom_Centered;
 }
 
 AdPosition ManagerGoogle::GetNativePos() {
   EnsureInitialised();
-  const BaseBannerLifecycle* native = Native();
-  return native ? native->position : AdPosition::Bottom_Centered;
+  const IBannerLifecycle* native = Native();
+  return native ? native->GetPosition() : AdPosition::Bottom_Centered;
 }
 
 void ManagerGoogle::ShowSmallBanner(bool /*not_used_arg*/, AdPosition position) {
   EnsureInitialised();
-  BaseBannerLifecycle* small = Small();
+  IBannerLifecycle* small = Small();
   if (!small) {
     LogMessage("Small Banner Lifecycle not found");
     return;
@@ -366,7 +360,7 @@ void ManagerGoogle::ShowSmallBanner(bool /*not_used_arg*/, AdPosition position) 
 
 void ManagerGoogle::HideSmallBanner(bool /*not_used_arg*/) {
   EnsureInitialised();
-  BaseBannerLifecycle* small = Small();
+  IBannerLifecycle* small = Small();
   if (!small) {
     LogMessage("Small Banner Lifecycle not found");
     return;
@@ -377,7 +371,7 @@ void ManagerGoogle::HideSmallBanner(bool /*not_used_arg*/) {
 
 void ManagerGoogle::RefreshSmallBanner(AdPosition position, std::optional<AdSize> size) {
   EnsureInitialised();
-  if (BaseBannerLifecycle* small = Small())
+  if (IBannerLifecycle* small = Small())
     small->Refresh(position, size);
   else
     LogMessage("Small Banner Lifecycle not found");
@@ -385,7 +379,7 @@ void ManagerGoogle::RefreshSmallBanner(AdPosition position, std::optional<AdSize
 
 void ManagerGoogle::ShowNativeBanner(bool /*not_used_arg*/) {
   EnsureInitialised();
-  BaseBannerLifecycle* native = Native();
+  IBannerLifecycle* native = Native();
   if (!native) {
     LogMessage("Native Banner Lifecycle not found");
     return;
@@ -396,7 +390,7 @@ void ManagerGoogle::ShowNativeBanner(bool /*not_used_arg*/) {
 
 void ManagerGoogle::HideNativeBanner(bool /*save_state*/) {
   EnsureInitialised();
-  BaseBannerLifecycle* native = Native();
+  IBannerLifecycle* native = Native();
   if (!native) {
     LogMessage("Native Banner Lifecycle not found");
     return;
@@ -407,7 +401,7 @@ void ManagerGoogle::HideNativeBanner(bool /*save_state*/) {
 
 void ManagerGoogle::RefreshNativeBanner(AdPosition position, std::optional<AdSize> size) {
   EnsureInitialised();
-  if (BaseBannerLifecycle* native = Native())
+  if (IBannerLifecycle* native = Native())
     native->Refresh(position, size);
   else
     LogMessage("Native Banner Lifecycle not found");

@@ -22,13 +22,9 @@
 #include "engine/math/math.h"
 #include "engine/objects/game_static.h"
 #include "framework/ads_interop/ad_types.h"
+#include "framework/ads_interop/ads_wrapper.h"
 
 namespace Kelvo::ADS {
-
-namespace Core {
-class SmallBannerAdLifecycle;
-class NativeBannerAdLifecycle;
-}  // namespace Core
 
 class ManagerGoogle {
  public:
@@ -121,11 +117,9 @@ class ManagerGoogle {
   static inline engine::GameStatic<double> last_interstitial_time = 0.0;
   static inline engine::GameStatic<double> last_rewarded_time = 0.0;
   static inline engine::GameStatic<bool> ads_enabled = true;
-  // The first lifecycle of each kind made (Core::MakeBannerLifecycle registers it).
-  static inline engine::GameStatic<std::shared_ptr<Core::NativeBannerAdLifecycle>>
-      native_banner_lifecycle;
-  static inline engine::GameStatic<std::shared_ptr<Core::SmallBannerAdLifecycle>>
-      small_banner_lifecycle;
+  // The first lifecycle of each kind made (the banners' placement registers it at its making).
+  static inline engine::GameStatic<std::shared_ptr<IBannerLifecycle>> native_banner_lifecycle;
+  static inline engine::GameStatic<std::shared_ptr<IBannerLifecycle>> small_banner_lifecycle;
 
  private:
   static inline engine::GameStatic<bool> initialised = false;

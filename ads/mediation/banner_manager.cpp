@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/placement/banner_lifecycles.h"
 #include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/services/coroutine_handler.h"
@@ -19,11 +18,6 @@ float Now() {
 }
 
 }  // namespace
-
-BannerManager::BannerPlace BannerManager::SmallBannerLifecyclePlace() {
-  SmallBannerLifecycle lifecycle;
-  return {lifecycle.GetPositionOnScene(""), lifecycle.GetSizeOnScene("")};
-}
 
 BannerManager::BannerManager(
     const std::optional<std::vector<int>>& settings,

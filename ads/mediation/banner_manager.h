@@ -37,12 +37,10 @@ class BannerManager : public AdManagerBase {
     AdPosition position = AdPosition::Undefined;
     std::optional<AdSize> size;
   };
-  // Where a new small banner lifecycle of the game (SmallBannerLifecycle) places its banner.
-  static BannerPlace SmallBannerLifecyclePlace();
-  // What a new manager asks for its banner's place: the game's small banner lifecycle; without
-  // one (or when it raises, or gives no size) banners are asked for bottom centred at 320x50.
-  static inline engine::GameStatic<std::function<BannerPlace()>> small_banner_lifecycle{
-      &SmallBannerLifecyclePlace};
+  // What a new manager asks for its banner's place: the game's small banner lifecycle, which the
+  // banners' placement gives at start-up (ads/ads_startup.h); without one (or when it raises, or
+  // gives no size) banners are asked for bottom centred at 320x50.
+  static inline engine::GameStatic<std::function<BannerPlace()>> small_banner_lifecycle;
 
   // `settings`: the banner order; `source`: the manager these settings replace, or none.
   BannerManager(const std::optional<std::vector<int>>& settings,

@@ -17,8 +17,7 @@ void SmallBannerLifecycle::StaticAwake() {
   const auto lifecycle = Core::MakeBannerLifecycle<SmallBannerLifecycle>();
   // Already a receiver when it registered (the list holds it once); a lifecycle that found the
   // wrapper's slot taken is equal to the one listed, so it is not added.
-  if (std::shared_ptr<Core::SmallBannerAdLifecycle>(ManagerGoogle::small_banner_lifecycle) ==
-      lifecycle)
+  if (ManagerGoogle::small_banner_lifecycle == lifecycle)
     ServiceFade::AddReceiver(lifecycle.get());
 }
 

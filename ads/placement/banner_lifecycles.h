@@ -2,7 +2,7 @@
 // home ad box, and is made at start-up; the native one adds nothing and nothing makes it.
 //
 //   SmallBannerLifecycle::StaticAwake();   // start-up hook, after the first scene
-//   ManagerGoogle::small_banner_lifecycle->IsVisibleOnScene("MainMenu");   // false
+//   SmallBannerLifecycle().IsVisibleOnScene("MainMenu");   // false
 #pragma once
 
 #include <set>

@@ -4,7 +4,8 @@
 // way to any overlay view above its order; the banner calls themselves go to the ads facade.
 //
 // The first lifecycle of each kind made by MakeBannerLifecycle registers itself in the ads
-// wrapper and as a fade receiver; a later one of the same kind is neither.
+// wrapper (which holds it as the framework's IBannerLifecycle) and as a fade receiver; a later
+// one of the same kind is neither.
 //
 //   auto small = MakeBannerLifecycle<SmallBannerAdLifecycle>();
 //   small->OverrideSettings(true, AdPosition::Top_Centered, std::nullopt);  // next fade-in only
@@ -37,9 +38,7 @@ class BaseBannerLifecycle : public IBannerLifecycle,
   // Lifecycles of the same concrete class are equal.
   bool Equals(const IOrderedView& other) const override;
 
-  // Stores a new position and/or size; true when the facade's refresh is due (something given
-  // and ads on).
-  virtual bool Refresh(AdPosition position, std::optional<AdSize> size);
+  bool Refresh(AdPosition position, std::optional<AdSize> size) override;
   virtual bool IsVisibleOnScene(const std::string& scene_name) = 0;
   virtual int GetVisibleOrder() { return INT_MIN; }
   virtual AdPosition GetPositionOnScene(const std::string& /*scene_name*/) {
@@ -54,14 +53,14 @@ class BaseBannerLifecycle : public IBannerLifecycle,
   // phone does the banner move.
   void RefreshForCurrentScene();
   // Registers for display when ads are on.
-  void Show();
+  void Show() override;
   // Unregisters and hides (whether or not the banner was visible).
-  void Hide();
+  void Hide() override;
 
-  bool IsVisible() const { return visible_now; }
+  bool IsVisible() const override { return visible_now; }
   bool IsVisible(const std::string& scene_name);
-  AdPosition GetPosition() const { return position; }
-  AdSize GetSize() const { return size; }
+  AdPosition GetPosition() const override { return position; }
+  AdSize GetSize() const override { return size; }
   AdPosition GetPosition(const std::string& scene_name);
   AdSize GetSize(const std::string& scene_name);
 

@@ -8,7 +8,7 @@
 // `--platform android` installs the simulated SDK (ads/sdk/simulated_edition_sdk.h); tests
 // install a fake.
 //
-//   std::shared_ptr<EditionAdSdk> sdk = Adapters::SdkSlot<EditionAdSdk>::Get();
+//   std::shared_ptr<EditionAdSdk> sdk = Sdk::SdkSlot<EditionAdSdk>::Get();
 //   sdk->LoadRewardVideo(request, std::make_shared<MyRewardLoadListener>());
 #pragma once
 

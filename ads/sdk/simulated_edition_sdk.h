@@ -14,7 +14,7 @@
 // set_fill(false) makes every load answer "no fill", set_fail(true) makes the start and every
 // load fail.
 //
-//   Adapters::SdkSlot<EditionAdSdk>::Install(std::make_shared<SimulatedEditionSdk>());
+//   SdkSlot<EditionAdSdk>::Install(std::make_shared<SimulatedEditionSdk>());
 #pragma once
 
 #include <cstdint>

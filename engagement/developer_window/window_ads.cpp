@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "ads/interop/manager_google.h"
-#include "ads/placement/base_banner_lifecycle.h"
 
 namespace Kelvo {
 

@@ -14,6 +14,8 @@
 
 namespace Kelvo::ADS {
 
+// One banner kind's placement on the scenes, as the wrapper, the scene loader and the developer
+// window hold it.
 class IBannerLifecycle {
  public:
   virtual ~IBannerLifecycle() = default;
@@ -21,6 +23,17 @@ class IBannerLifecycle {
   // value: the scene's rule), Undefined and no size keep the scene's.
   virtual void OverrideSettings(std::optional<bool> visible, AdPosition pos,
                                 std::optional<AdSize> size) = 0;
+  // Stores a new position (Undefined keeps it) and/or size (none keeps it); true when the
+  // facade's refresh is due (something given and ads on).
+  virtual bool Refresh(AdPosition position, std::optional<AdSize> size) = 0;
+  // Wants the banner shown, when ads are on; it goes up once no view above its order covers it.
+  virtual void Show() = 0;
+  // No longer wants it, and takes it down.
+  virtual void Hide() = 0;
+  // The banner is on screen at this moment.
+  virtual bool IsVisible() const = 0;
+  virtual AdPosition GetPosition() const = 0;
+  virtual AdSize GetSize() const = 0;
 };
 
 class IAdsWrapper {

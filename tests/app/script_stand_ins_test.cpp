@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "app/game.h"
 #include "app/script.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-using Kelvo::ADS::Adapters::SdkSlot;
 using Kelvo::ADS::Sdk::EditionAdSdk;
+using Kelvo::ADS::Sdk::SdkSlot;
 using Kelvo::ADS::Sdk::SimulatedEditionSdk;
 
 engine::EngineOptions OnPlatform(engine::Platform platform) {

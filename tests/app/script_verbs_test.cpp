@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "app/game.h"
 #include "app/script.h"
@@ -79,7 +79,7 @@ class VerbWalk : public testing::TestWithParam<std::string> {
 
 std::shared_ptr<SimulatedEditionSdk> Simulated() {
   return std::dynamic_pointer_cast<SimulatedEditionSdk>(
-      Kelvo::ADS::Adapters::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Get());
+      Kelvo::ADS::Sdk::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Get());
 }
 
 // Each verb's sample and what shows that it played.

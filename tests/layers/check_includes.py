@@ -5,9 +5,14 @@ A library uses only those before it:
 
     engine < framework < story, ads < scenes, volleyball, engagement < content < app
 
-and inside the engine:
+inside the engine:
 
     engine core < engine ui, engine io, engine net < engine render < engine (engine/engine.h)
+
+and inside advertising:
+
+    ads sdk < ads mediation < ads adapters, ads edition, ads test provider < ads interop
+        < ads placement < ads (ads/ads_startup.h, the composition hook)
 
 Layers on one step (scenes and volleyball, say) do not use each other, and the story side
 (story, scenes, volleyball) and the advertising side (ads, engagement) never use each other:
@@ -25,6 +30,17 @@ import sys
 
 # The layers each layer may use besides itself.
 ENGINE_LAYERS = {"engine core", "engine ui", "engine io", "engine net", "engine render", "engine"}
+ADS_LAYERS = {
+    "ads sdk",
+    "ads mediation",
+    "ads adapters",
+    "ads edition",
+    "ads test provider",
+    "ads interop",
+    "ads placement",
+    "ads",
+}
+BELOW_ADS = ENGINE_LAYERS | {"framework"}
 USES = {
     "engine core": set(),
     "engine ui": {"engine core"},
@@ -34,12 +50,23 @@ USES = {
     "engine": {"engine core", "engine ui", "engine io", "engine net", "engine render"},
     "framework": ENGINE_LAYERS,
     "story": ENGINE_LAYERS | {"framework"},
-    "ads": ENGINE_LAYERS | {"framework"},
+    # The phone's SDK ports and the device's orientation monitor; then the mediation core;
+    # then, side by side, the network adapters, the edition's ad layer and the test provider;
+    # then the wrapper over the framework's facade; then the per-scene placement.
+    "ads sdk": BELOW_ADS,
+    "ads mediation": BELOW_ADS | {"ads sdk"},
+    "ads adapters": BELOW_ADS | {"ads sdk", "ads mediation"},
+    "ads edition": BELOW_ADS | {"ads sdk", "ads mediation"},
+    "ads test provider": BELOW_ADS | {"ads sdk", "ads mediation"},
+    "ads interop": BELOW_ADS | ADS_LAYERS - {"ads interop", "ads placement", "ads"},
+    "ads placement": BELOW_ADS | ADS_LAYERS - {"ads placement", "ads"},
+    "ads": BELOW_ADS | ADS_LAYERS - {"ads"},
     "scenes": ENGINE_LAYERS | {"framework", "story"},
     "volleyball": ENGINE_LAYERS | {"framework", "story"},
-    "engagement": ENGINE_LAYERS | {"framework", "ads"},
+    "engagement": ENGINE_LAYERS | {"framework"} | ADS_LAYERS - {"ads"},
     "content": ENGINE_LAYERS
-    | {"framework", "story", "ads", "scenes", "volleyball", "engagement"},
+    | ADS_LAYERS - {"ads"}
+    | {"framework", "story", "scenes", "volleyball", "engagement"},
 }
 USES["app"] = ENGINE_LAYERS | set(USES) - {"app"}
 
@@ -61,11 +88,24 @@ ENGINE_FOLDERS = {
 }
 ENGINE_INSTANCE = {"engine.h", "engine.cpp"}
 
+# ads/ subfolders and the ads layer each belongs to; of the files directly in ads/, only the
+# composition hook has a place.
+ADS_FOLDERS = {
+    "sdk": "ads sdk",
+    "mediation": "ads mediation",
+    "adapters": "ads adapters",
+    "edition": "ads edition",
+    "test_provider": "ads test provider",
+    "interop": "ads interop",
+    "placement": "ads placement",
+}
+ADS_HOOK = {"ads_startup.h", "ads_startup.cpp"}
+
 # The only layers that may include the engine instance's header.
 UMBRELLA = "engine/engine.h"
 UMBRELLA_USERS = {"engine", "app"}
 
-TOP_FOLDERS = [name for name in USES if not name.startswith("engine")] + ["engine"]
+TOP_FOLDERS = [name for name in USES if not name.startswith(("engine", "ads "))] + ["engine"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 
@@ -75,6 +115,10 @@ def layer_of(path):
     parts = pathlib.PurePosixPath(path).parts
     if not parts or parts[0] not in TOP_FOLDERS:
         return None
+    if parts[0] == "ads":
+        if len(parts) == 2:
+            return "ads" if parts[1] in ADS_HOOK else None
+        return ADS_FOLDERS.get(parts[1])
     if parts[0] != "engine":
         return parts[0]
     if len(parts) == 2:
@@ -91,7 +135,9 @@ def check(root):
             relative = file.relative_to(root).as_posix()
             own = layer_of(relative)
             if own is None:
-                faults.append(f"{relative}: in no layer (a new engine folder needs a place here)")
+                faults.append(
+                    f"{relative}: in no layer (a new engine or ads folder needs a place here)"
+                )
                 continue
             for number, line in enumerate(file.read_text(errors="replace").splitlines(), 1):
                 match = INCLUDE.match(line)

@@ -1,7 +1,7 @@
 #include "ads/adapters/applovin/applovin_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/exception.h"
 #include "engine/log.h"
 #include "engine/objects/game_object.h"
@@ -50,7 +50,7 @@ engine::Routine RefreshBanner(std::weak_ptr<AppLovinProvider::BannerAgent> weak,
     }
     co_yield engine::WaitForSeconds(1);
   }
-  SdkSlot<AppLovinSdk>::Get()->LoadAd(zone);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->LoadAd(zone);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void AppLovinProvider::BannerAgent::AdReadyChanged(bool ready, const std::string
   if (ready && on_air) {
     SetOnAir(true);
     is_visible = 0;
-    SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
+    Sdk::SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
     return;
   }
   AppLovinAgent::AdReadyChanged(ready, error);
@@ -104,7 +104,7 @@ void AppLovinProvider::BannerAgent::LoadAd(bool, bool) {
   size_ok = true;
   HideAd();
   const auto [x, y] = ConvertPosition(listener->GetPosition());
-  const std::shared_ptr<AppLovinSdk> sdk = SdkSlot<AppLovinSdk>::Get();
+  const std::shared_ptr<AppLovinSdk> sdk = Sdk::SdkSlot<AppLovinSdk>::Get();
   sdk->SetAdPosition(x, y);
   if (IsAdReady())
     AdReadyChanged(true, "");
@@ -118,7 +118,7 @@ void AppLovinProvider::BannerAgent::ShowAd() {
   if (IsAdReady() && !on_air) {
     SetOnAir(true);
     is_visible = 0;
-    SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
+    Sdk::SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
   }
 }
 
@@ -128,7 +128,7 @@ void AppLovinProvider::BannerAgent::HideAd() {
   engine::Log::Info("AppLovin :: banner HideAd, zone " + zoneID);
   SetOnAir(false);
   is_visible = -1;
-  SdkSlot<AppLovinSdk>::Get()->HideAd();
+  Sdk::SdkSlot<AppLovinSdk>::Get()->HideAd();
 }
 
 void AppLovinProvider::BannerAgent::OnOrientationChanged() {
@@ -159,15 +159,15 @@ void AppLovinProvider::InterstitialAgent::LoadAd(bool position_changed, bool siz
   if (ad_loading)
     return;
   AdAgent::LoadAd(position_changed, size_changed);
-  SdkSlot<AppLovinSdk>::Get()->PreloadInterstitial(zoneID);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->PreloadInterstitial(zoneID);
 }
 
 bool AppLovinProvider::InterstitialAgent::IsAdReady() {
-  return SdkSlot<AppLovinSdk>::Get()->HasPreloadedInterstitial(zoneID);
+  return Sdk::SdkSlot<AppLovinSdk>::Get()->HasPreloadedInterstitial(zoneID);
 }
 
 void AppLovinProvider::InterstitialAgent::ShowAd() {
-  SdkSlot<AppLovinSdk>::Get()->ShowInterstitialForZoneId(zoneID);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->ShowInterstitialForZoneId(zoneID);
 }
 
 void AppLovinProvider::InterstitialAgent::AdShown() {
@@ -185,15 +185,15 @@ AppLovinProvider::RewardedAgent::RewardedAgent(std::shared_ptr<Core::IRewardedLi
 
 void AppLovinProvider::RewardedAgent::LoadAd(bool position_changed, bool size_changed) {
   AdAgent::LoadAd(position_changed, size_changed);
-  SdkSlot<AppLovinSdk>::Get()->LoadRewardedInterstitial(zoneID);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->LoadRewardedInterstitial(zoneID);
 }
 
 bool AppLovinProvider::RewardedAgent::IsAdReady() {
-  return SdkSlot<AppLovinSdk>::Get()->IsIncentInterstitialReady(zoneID);
+  return Sdk::SdkSlot<AppLovinSdk>::Get()->IsIncentInterstitialReady(zoneID);
 }
 
 void AppLovinProvider::RewardedAgent::ShowAd() {
-  SdkSlot<AppLovinSdk>::Get()->ShowRewardedInterstitialForZoneId(zoneID);
+  Sdk::SdkSlot<AppLovinSdk>::Get()->ShowRewardedInterstitialForZoneId(zoneID);
 }
 
 void AppLovinProvider::RewardedAgent::AdCompleted() {
@@ -273,7 +273,7 @@ void AppLovinProvider::ProcessParams(const std::string& json_settings) {
     engine::GameObject* object = engine::GameObject::Create(listener_name);
     object->AddComponent<AppLovinEventListener>();
     engine::DontDestroyOnLoad(object);
-    const std::shared_ptr<AppLovinSdk> sdk = SdkSlot<AppLovinSdk>::Get();
+    const std::shared_ptr<AppLovinSdk> sdk = Sdk::SdkSlot<AppLovinSdk>::Get();
     sdk->SetUnityAdListener(listener_name);
     sdk->SetSdkKey(SDK_KEY);
     sdk->InitializeSdk();
@@ -291,40 +291,40 @@ void AppLovinProvider::ProcessParams(const std::string& json_settings) {
 
 void AppLovinProvider::UpdateConsent() {
   if (first_instance)
-    SdkSlot<AppLovinSdk>::Get()->SetHasUserConsent(consent ? "true" : "false");
+    Sdk::SdkSlot<AppLovinSdk>::Get()->SetHasUserConsent(consent ? "true" : "false");
 }
 
-bool AppLovinProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
+std::shared_ptr<AppLovinProvider::BannerAgent> AppLovinProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
   if (!settings || settings->banner_zoneID.empty() ||
       banner_agents.contains(settings->banner_zoneID)) {
-    return false;
+    return nullptr;
   }
-  orientation_events_.RemoveAll();
-  banner = std::make_shared<BannerAgent>(std::move(listener), settings->banner_zoneID);
-  banner_agents[settings->banner_zoneID] = banner;
-  orientation_events_.Add(OnOrientationChanged,
-                          [agent = banner.get()] { agent->OnOrientationChanged(); });
-  return true;
+  auto agent = std::make_shared<BannerAgent>(std::move(listener), settings->banner_zoneID);
+  banner_agents[settings->banner_zoneID] = agent;
+  return agent;
 }
 
-bool AppLovinProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
+std::shared_ptr<AppLovinProvider::InterstitialAgent> AppLovinProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
   if (!settings || settings->inter_zoneID.empty() ||
       interstitial_agents.contains(settings->inter_zoneID)) {
-    return false;
+    return nullptr;
   }
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener), settings->inter_zoneID);
-  interstitial_agents[settings->inter_zoneID] = interstitial;
-  return true;
+  auto agent = std::make_shared<InterstitialAgent>(std::move(listener), settings->inter_zoneID);
+  interstitial_agents[settings->inter_zoneID] = agent;
+  return agent;
 }
 
-bool AppLovinProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
+std::shared_ptr<AppLovinProvider::RewardedAgent> AppLovinProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
   if (!settings || settings->reward_zoneID.empty() ||
       rewarded_agents.contains(settings->reward_zoneID)) {
-    return false;
+    return nullptr;
   }
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), settings->reward_zoneID);
-  rewarded_agents[settings->reward_zoneID] = rewarded;
-  return true;
+  auto agent = std::make_shared<RewardedAgent>(std::move(listener), settings->reward_zoneID);
+  rewarded_agents[settings->reward_zoneID] = agent;
+  return agent;
 }
 
 const engine::NamedMethods* AppLovinEventListener::namedMethods() const {

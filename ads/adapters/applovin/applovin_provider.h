@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/applovin/applovin_sdk.h"
 #include "ads/adapters/sdk_event.h"
 #include "ads/mediation/ad_agent.h"
@@ -37,7 +38,9 @@ struct AppLovinParams {
   std::string reward_zoneID;
 };
 
-class AppLovinProvider : public Core::AdProviderBase {
+class AppLovinProvider : public AdapterProvider<AppLovinProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "AppLovin";
   static constexpr const char* listener_name = "[Applovin]EventLisntener";
@@ -124,15 +127,6 @@ class AppLovinProvider : public Core::AdProviderBase {
   std::string GetNetwork() override { return network; }
   // The consent goes to the SDK from the provider that started it.
   void UpdateConsent() override;
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) override;
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) override;
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return banner; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return rewarded; }
-
-  // Raised by nothing in this game: the orientation changes reach no AppLovin banner.
-  SdkEvent<> OnOrientationChanged;
 
   // The run's SDK key and the zones taken.
   static inline engine::GameStatic<std::string> SDK_KEY;
@@ -144,12 +138,19 @@ class AppLovinProvider : public Core::AdProviderBase {
       rewarded_agents;
 
  private:
+  // Each agent for the record's zone of its type, registered under it; none without a record,
+  // for an empty zone, or for a zone another provider took. (The banner follows the provider's
+  // OnOrientationChanged, which nothing in this game raises.)
+  std::shared_ptr<BannerAgent> MakeBanner(std::shared_ptr<Core::IBannerListener> listener);
+  std::shared_ptr<InterstitialAgent> MakeInterstitial(
+      std::shared_ptr<Core::IInterstitialListener> listener);
+  std::shared_ptr<RewardedAgent> MakeRewarded(std::shared_ptr<Core::IRewardedListener> listener);
+
+  std::optional<AppLovinParams> settings;
+  bool first_instance = false;
   std::shared_ptr<BannerAgent> banner;
   std::shared_ptr<InterstitialAgent> interstitial;
   std::shared_ptr<RewardedAgent> rewarded;
-  bool first_instance = false;
-  std::optional<AppLovinParams> settings;
-  SdkSubscriptions orientation_events_;
 };
 
 // The persistent object the SDK sends its event texts to.

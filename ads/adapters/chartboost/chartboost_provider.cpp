@@ -1,7 +1,7 @@
 #include "ads/adapters/chartboost/chartboost_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "framework/settings/kelvo_settings.h"
 
 namespace Kelvo::ADS::Adapters {
@@ -52,16 +52,16 @@ void ChartboostProvider::FullscreenAgent::AdClosed() {
 }
 
 bool ChartboostProvider::InterstitialAgent::IsAdReady() {
-  return SdkSlot<ChartboostSdk>::Get()->hasInterstitial(location);
+  return Sdk::SdkSlot<ChartboostSdk>::Get()->hasInterstitial(location);
 }
 
 void ChartboostProvider::InterstitialAgent::ShowAd() {
   is_showing = IsAdReady();
-  SdkSlot<ChartboostSdk>::Get()->showInterstitial(location);
+  Sdk::SdkSlot<ChartboostSdk>::Get()->showInterstitial(location);
 }
 
 void ChartboostProvider::InterstitialAgent::CacheAd() {
-  SdkSlot<ChartboostSdk>::Get()->cacheInterstitial(location);
+  Sdk::SdkSlot<ChartboostSdk>::Get()->cacheInterstitial(location);
 }
 
 ChartboostProvider::RewardedAgent::RewardedAgent(std::shared_ptr<Core::IRewardedListener> listener,
@@ -69,16 +69,16 @@ ChartboostProvider::RewardedAgent::RewardedAgent(std::shared_ptr<Core::IRewarded
     : FullscreenAgent(std::move(listener), std::move(location)) {}
 
 bool ChartboostProvider::RewardedAgent::IsAdReady() {
-  return SdkSlot<ChartboostSdk>::Get()->hasRewardedVideo(location);
+  return Sdk::SdkSlot<ChartboostSdk>::Get()->hasRewardedVideo(location);
 }
 
 void ChartboostProvider::RewardedAgent::ShowAd() {
   is_showing = IsAdReady();
-  SdkSlot<ChartboostSdk>::Get()->showRewardedVideo(location);
+  Sdk::SdkSlot<ChartboostSdk>::Get()->showRewardedVideo(location);
 }
 
 void ChartboostProvider::RewardedAgent::CacheAd() {
-  SdkSlot<ChartboostSdk>::Get()->cacheRewardedVideo(location);
+  Sdk::SdkSlot<ChartboostSdk>::Get()->cacheRewardedVideo(location);
 }
 
 void ChartboostProvider::RewardedAgent::AdCompleted() {
@@ -86,7 +86,7 @@ void ChartboostProvider::RewardedAgent::AdCompleted() {
   static_cast<Core::IRewardedListener&>(interstitial_listener()).OnCompleted();
 }
 
-ChartboostProvider::ChartboostProvider() : sdk_(SdkSlot<ChartboostSdk>::Get()) {
+ChartboostProvider::ChartboostProvider() : sdk_(Sdk::SdkSlot<ChartboostSdk>::Get()) {
   using Text = const std::string&;
   ChartboostSdk& sdk = *sdk_;
   sdk_events_.Add(sdk.didInitialize, [this](bool status) { Initialized(status); });
@@ -177,15 +177,14 @@ void ChartboostProvider::UpdateConsent() {
     sdk_->setPIDataUseConsent(consent ? 1 : 0);
 }
 
-bool ChartboostProvider::TrySetInterListener(
+std::shared_ptr<ChartboostProvider::InterstitialAgent> ChartboostProvider::MakeInterstitial(
     std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener), location);
-  return true;
+  return std::make_shared<InterstitialAgent>(std::move(listener), location);
 }
 
-bool ChartboostProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), location);
-  return true;
+std::shared_ptr<ChartboostProvider::RewardedAgent> ChartboostProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
+  return std::make_shared<RewardedAgent>(std::move(listener), location);
 }
 
 }  // namespace Kelvo::ADS::Adapters

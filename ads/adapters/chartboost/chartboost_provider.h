@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/chartboost/chartboost_sdk.h"
 #include "ads/mediation/ad_agent.h"
 #include "ads/mediation/ad_provider.h"
@@ -33,7 +34,9 @@ struct ChartboostParams {
   std::string AppSignature;
 };
 
-class ChartboostProvider : public Core::AdProviderBase {
+class ChartboostProvider : public AdapterProvider<ChartboostProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "Chartboost";
   static constexpr bool REQUEST_ON_FIRST_SESSION = false;
@@ -83,12 +86,6 @@ class ChartboostProvider : public Core::AdProviderBase {
   std::string GetNetwork() override { return network; }
   // The consent reaches the SDK once it has started.
   void UpdateConsent() override;
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener>) override { return false; }
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) override;
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return nullptr; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return rewarded; }
 
   static inline engine::GameStatic<std::shared_ptr<ChartboostProvider>> instance;
 
@@ -97,6 +94,10 @@ class ChartboostProvider : public Core::AdProviderBase {
   std::atomic<bool> initialized{false};
 
  private:
+  // Agents at the provider's location; there is no banner.
+  std::shared_ptr<InterstitialAgent> MakeInterstitial(
+      std::shared_ptr<Core::IInterstitialListener> listener);
+  std::shared_ptr<RewardedAgent> MakeRewarded(std::shared_ptr<Core::IRewardedListener> listener);
   void Initialized(bool status);
   // A failed load of `agent`: a display error first closes the ad.
   void FailedToLoad(const std::shared_ptr<FullscreenAgent>& agent, CBImpressionError error);

@@ -105,22 +105,25 @@ void EngineAdsProvider::ProcessParams(const std::string& json_settings) {
   CoroutineHandler::Start(InitializationCheck(weak_from_this()), false);
 }
 
-bool EngineAdsProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
-  banner = std::make_shared<BannerAgent>(std::move(listener));
-  banner->SetPlacement(settings ? settings->banner_PlacementID : "");
-  return true;
+std::shared_ptr<EngineAdsProvider::BannerAgent> EngineAdsProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
+  auto agent = std::make_shared<BannerAgent>(std::move(listener));
+  agent->SetPlacement(settings ? settings->banner_PlacementID : "");
+  return agent;
 }
 
-bool EngineAdsProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener));
-  interstitial->SetPlacement(settings ? settings->inter_PlacementID : "");
-  return true;
+std::shared_ptr<EngineAdsProvider::InterstitialAgent> EngineAdsProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
+  auto agent = std::make_shared<InterstitialAgent>(std::move(listener));
+  agent->SetPlacement(settings ? settings->inter_PlacementID : "");
+  return agent;
 }
 
-bool EngineAdsProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
-  rewarded = std::make_shared<ReweardedAgent>(std::move(listener));
-  rewarded->SetPlacement(settings ? settings->reward_PlacementID : "");
-  return true;
+std::shared_ptr<EngineAdsProvider::ReweardedAgent> EngineAdsProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
+  auto agent = std::make_shared<ReweardedAgent>(std::move(listener));
+  agent->SetPlacement(settings ? settings->reward_PlacementID : "");
+  return agent;
 }
 
 }  // namespace Kelvo::ADS::Adapters

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/mediation/ad_agent.h"
 #include "ads/mediation/ad_provider.h"
 #include "engine/objects/game_static.h"
@@ -35,7 +36,9 @@ struct EngineAdsParams {
   std::string reward_PlacementID;
 };
 
-class EngineAdsProvider : public Core::AdProviderBase {
+class EngineAdsProvider : public AdapterProvider<EngineAdsProvider> {
+  friend AdapterProvider;
+
  public:
   // What every agent of this network holds: its placement.
   class EngineAdAgent {
@@ -88,16 +91,16 @@ class EngineAdsProvider : public Core::AdProviderBase {
   std::string GetNetwork() override;
   std::string GetMediationName(AdType) override { return ""; }
   void UpdateConsent() override {}
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) override;
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) override;
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return banner; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return rewarded; }
 
   static inline engine::GameStatic<std::shared_ptr<EngineAdsProvider>> instance;
 
  private:
+  // Each agent with the record's placement of its type (empty without a record).
+  std::shared_ptr<BannerAgent> MakeBanner(std::shared_ptr<Core::IBannerListener> listener);
+  std::shared_ptr<InterstitialAgent> MakeInterstitial(
+      std::shared_ptr<Core::IInterstitialListener> listener);
+  std::shared_ptr<ReweardedAgent> MakeRewarded(std::shared_ptr<Core::IRewardedListener> listener);
+
   std::optional<EngineAdsParams> settings;
   std::shared_ptr<BannerAgent> banner;
   std::shared_ptr<InterstitialAgent> interstitial;

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/log.h"
 #include "framework/services/coroutine_handler.h"
 
@@ -66,7 +66,7 @@ void FacebookProvider::BannerAgent::LoadAd(bool position_changed, bool size_chan
     return;
   }
   DisposeAd();
-  ad_view = SdkSlot<FacebookAudienceSdk>::Get()->CreateAdView(placementID, size);
+  ad_view = Sdk::SdkSlot<FacebookAudienceSdk>::Get()->CreateAdView(placementID, size);
   if (!ad_view)
     return;
   ad_view->Register(ad_handler.get());
@@ -91,7 +91,7 @@ void FacebookProvider::BannerAgent::ShowAd() {
     return;
   const std::optional<AdSize> size = listener->GetSize();
   const AdSize shown = size.value_or(AdSize::Standard_banner_320x50);
-  const std::shared_ptr<FacebookAudienceSdk> sdk = SdkSlot<FacebookAudienceSdk>::Get();
+  const std::shared_ptr<FacebookAudienceSdk> sdk = Sdk::SdkSlot<FacebookAudienceSdk>::Get();
   const auto [x, y] = Place(listener->GetPosition(), shown, sdk->Width(), sdk->Height());
   ad_view->Show(x, y, shown.w, shown.h);
   ad_visible = true;
@@ -139,7 +139,7 @@ FacebookProvider::FullScreenAgent::FullScreenAgent(
     : InterstitialBaseAgent(std::move(listener)), placementID(std::move(placement)) {}
 
 std::shared_ptr<FacebookFullScreenAd> FacebookProvider::FullScreenAgent::MakeAd() {
-  return SdkSlot<FacebookAudienceSdk>::Get()->CreateInterstitial(placementID);
+  return Sdk::SdkSlot<FacebookAudienceSdk>::Get()->CreateInterstitial(placementID);
 }
 
 void FacebookProvider::FullScreenAgent::LoadAd(bool, bool) {
@@ -198,7 +198,7 @@ FacebookProvider::RewardedAgent::RewardedAgent(std::shared_ptr<Core::IRewardedLi
     : FullScreenAgent(std::move(listener), std::move(placement)) {}
 
 std::shared_ptr<FacebookFullScreenAd> FacebookProvider::RewardedAgent::MakeAd() {
-  return SdkSlot<FacebookAudienceSdk>::Get()->CreateRewardedVideo(placementID);
+  return Sdk::SdkSlot<FacebookAudienceSdk>::Get()->CreateRewardedVideo(placementID);
 }
 
 void FacebookProvider::RewardedAgent::AdCompleted() {
@@ -245,7 +245,7 @@ void FacebookProvider::ProcessParams(const std::string& json_settings) {
     engine::GameObject* handler = engine::GameObject::Create(handler_name);
     engine::DontDestroyOnLoad(handler);
     ad_handler = engine::Handle<engine::GameObject>(handler);
-    const std::shared_ptr<FacebookAudienceSdk> sdk = SdkSlot<FacebookAudienceSdk>::Get();
+    const std::shared_ptr<FacebookAudienceSdk> sdk = Sdk::SdkSlot<FacebookAudienceSdk>::Get();
     sdk->Initialize();
     sdk->SetIsChildDirected(ad_content_settings && ad_content_settings->tagged_for_children);
   }
@@ -258,32 +258,28 @@ void FacebookProvider::ProcessParams(const std::string& json_settings) {
 }
 
 std::string FacebookProvider::GetMediationName(AdType) {
-  return SdkSlot<FacebookAudienceSdk>::Get()->SdkVersionBuild();
+  return Sdk::SdkSlot<FacebookAudienceSdk>::Get()->SdkVersionBuild();
 }
 
-bool FacebookProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
+std::shared_ptr<FacebookProvider::BannerAgent> FacebookProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
   if (!settings || settings->banner_PlacementID.empty())
-    return false;
-  orientation_events_.RemoveAll();
-  banner = std::make_shared<BannerAgent>(std::move(listener), settings->banner_PlacementID);
-  orientation_events_.Add(OnOrientationChanged,
-                          [agent = banner.get()] { agent->OnOrientationChanged(); });
-  return true;
+    return nullptr;
+  return std::make_shared<BannerAgent>(std::move(listener), settings->banner_PlacementID);
 }
 
-bool FacebookProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
+std::shared_ptr<FacebookProvider::FullScreenAgent> FacebookProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
   if (!settings || settings->inter_PlacementID.empty())
-    return false;
-  interstitial =
-      std::make_shared<FullScreenAgent>(std::move(listener), settings->inter_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<FullScreenAgent>(std::move(listener), settings->inter_PlacementID);
 }
 
-bool FacebookProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
+std::shared_ptr<FacebookProvider::RewardedAgent> FacebookProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
   if (!settings || settings->reward_PlacementID.empty())
-    return false;
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), settings->reward_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<RewardedAgent>(std::move(listener), settings->reward_PlacementID);
 }
 
 }  // namespace Kelvo::ADS::Adapters

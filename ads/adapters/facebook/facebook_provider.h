@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/facebook/facebook_sdk.h"
 #include "ads/adapters/sdk_event.h"
 #include "ads/mediation/ad_agent.h"
@@ -39,7 +40,9 @@ struct FacebookParams {
   std::string reward_PlacementID;
 };
 
-class FacebookProvider : public Core::AdProviderBase {
+class FacebookProvider : public AdapterProvider<FacebookProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "Facebook";
   static constexpr const char* handler_name = "FacebookAdHandler";
@@ -128,25 +131,22 @@ class FacebookProvider : public Core::AdProviderBase {
   std::string GetMediationName(AdType type) override;
   // The network takes no consent.
   void UpdateConsent() override {}
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) override;
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) override;
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return banner; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return rewarded; }
-
-  // Raised by nothing in this game: the orientation changes reach no Facebook banner.
-  SdkEvent<> OnOrientationChanged;
 
   // The object every ad object is registered with; made by the first provider that starts.
   static inline engine::GameStatic<engine::Handle<engine::GameObject>> ad_handler;
 
  private:
+  // Each agent for the record's placement of its type; none without one. (The banner follows
+  // the provider's OnOrientationChanged, which nothing in this game raises.)
+  std::shared_ptr<BannerAgent> MakeBanner(std::shared_ptr<Core::IBannerListener> listener);
+  std::shared_ptr<FullScreenAgent> MakeInterstitial(
+      std::shared_ptr<Core::IInterstitialListener> listener);
+  std::shared_ptr<RewardedAgent> MakeRewarded(std::shared_ptr<Core::IRewardedListener> listener);
+
   std::optional<FacebookParams> settings;
   std::shared_ptr<BannerAgent> banner;
   std::shared_ptr<FullScreenAgent> interstitial;
   std::shared_ptr<RewardedAgent> rewarded;
-  SdkSubscriptions orientation_events_;
 };
 
 }  // namespace Kelvo::ADS::Adapters

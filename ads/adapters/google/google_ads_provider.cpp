@@ -1,6 +1,6 @@
 #include "ads/adapters/google/google_ads_provider.h"
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/log.h"
 
 namespace Kelvo::ADS::Adapters {
@@ -18,8 +18,8 @@ void GoogleAdsProvider::BannerAgent::LoadAd(bool, bool size_changed) {
     ad_loading = true;
     // A view of its own for each load, made for the manager's size and place before it is
     // heard.
-    banner = SdkSlot<GoogleMobileAdsSdk>::Get()->CreateBannerView(ad_unit, listener->GetSize(),
-                                                                  listener->GetPosition());
+    banner = Sdk::SdkSlot<GoogleMobileAdsSdk>::Get()->CreateBannerView(ad_unit, listener->GetSize(),
+                                                                       listener->GetPosition());
     if (!banner)
       return;
     banner_events_.Add(banner->OnAdFailedToLoad,
@@ -84,7 +84,7 @@ void GoogleAdsProvider::InterstitialAgent::LoadAd(bool position_changed, bool si
   }
   AdAgent::LoadAd(position_changed, size_changed);
   Forget();
-  interstitial = SdkSlot<GoogleMobileAdsSdk>::Get()->CreateInterstitial(ad_unit);
+  interstitial = Sdk::SdkSlot<GoogleMobileAdsSdk>::Get()->CreateInterstitial(ad_unit);
   if (!interstitial)
     return;
   interstitial_events_.Add(interstitial->OnAdClosed, [this] { AdClosed(); });
@@ -150,25 +150,24 @@ GoogleAdsParams GoogleAdsProvider::GetDemoParams() {
   return {"", GoogleDemoUnits::banner, GoogleDemoUnits::interstitial, ""};
 }
 
-bool GoogleAdsProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
-  orientation_events_.RemoveAll();
-  banner = std::make_shared<BannerAgent>(std::move(listener));
-  if (!TrySetAdParams(banner, settings.banner_AdUnit)) {
+std::shared_ptr<GoogleAdsProvider::BannerAgent> GoogleAdsProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
+  auto agent = std::make_shared<BannerAgent>(std::move(listener));
+  if (!TrySetAdParams(agent, settings.banner_AdUnit)) {
     LogMessage("failed setting banner listener", true);
-    return false;
+    return nullptr;
   }
-  orientation_events_.Add(OnOrientationChanged,
-                          [agent = banner.get()] { agent->OnOrientationChanged(); });
-  return true;
+  return agent;
 }
 
-bool GoogleAdsProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener));
-  if (!TrySetAdParams(interstitial, settings.inter_AdUnit)) {
+std::shared_ptr<GoogleAdsProvider::InterstitialAgent> GoogleAdsProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
+  auto agent = std::make_shared<InterstitialAgent>(std::move(listener));
+  if (!TrySetAdParams(agent, settings.inter_AdUnit)) {
     LogMessage("failed setting interstitial listener", true);
-    return false;
+    return nullptr;
   }
-  return true;
+  return agent;
 }
 
 }  // namespace Kelvo::ADS::Adapters

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/google/google_base_provider.h"
 #include "ads/adapters/google/google_sdk.h"
 #include "ads/adapters/sdk_event.h"
@@ -19,7 +20,9 @@
 
 namespace Kelvo::ADS::Adapters {
 
-class GoogleAdsProvider : public GoogleBaseProvider {
+class GoogleAdsProvider : public AdapterProvider<GoogleAdsProvider, GoogleBaseProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "AdMob";
 
@@ -69,18 +72,17 @@ class GoogleAdsProvider : public GoogleBaseProvider {
   void ProcessParams(const std::string& json_settings) override;
   std::string GetNetwork() override { return network; }
   GoogleAdsParams GetDemoParams() override;
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) override;
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return banner; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-
-  // Raised by nothing in this game: the orientation changes reach no AdMob banner.
-  SdkEvent<> OnOrientationChanged;
 
  private:
+  // Each agent with the record's unit of its type, the content settings and the consent; there
+  // is no rewarded video. (The banner follows the provider's OnOrientationChanged, which nothing
+  // in this game raises.)
+  std::shared_ptr<BannerAgent> MakeBanner(std::shared_ptr<Core::IBannerListener> listener);
+  std::shared_ptr<InterstitialAgent> MakeInterstitial(
+      std::shared_ptr<Core::IInterstitialListener> listener);
+
   std::shared_ptr<BannerAgent> banner;
   std::shared_ptr<InterstitialAgent> interstitial;
-  SdkSubscriptions orientation_events_;
 };
 
 }  // namespace Kelvo::ADS::Adapters

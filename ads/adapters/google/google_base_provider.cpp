@@ -1,15 +1,15 @@
 #include "ads/adapters/google/google_base_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
 #include "ads/mediation/ads_settings.h"
+#include "ads/sdk/sdk_slot.h"
 
 namespace Kelvo::ADS::Adapters {
 
 GoogleBaseProvider::GoogleBaseProvider() {
   if (initialized)
     return;
-  const std::shared_ptr<GoogleMobileAdsSdk> sdk = SdkSlot<GoogleMobileAdsSdk>::Get();
+  const std::shared_ptr<GoogleMobileAdsSdk> sdk = Sdk::SdkSlot<GoogleMobileAdsSdk>::Get();
   APP_ID = Core::AdsSettings::settings().admob_app_id;
   if (!APP_ID.empty()) {
     sdk->Initialize(APP_ID);

@@ -2,8 +2,10 @@
 // app id, the parameter record, and the ad unit, child-directed settings and consent handed to
 // each agent.
 //
-//   class GoogleAdsProvider : public GoogleBaseProvider { ... };
-//   TrySetAdParams(banner, settings.banner_AdUnit);
+//   class GoogleAdsProvider : public AdapterProvider<GoogleAdsProvider, GoogleBaseProvider> {
+//     ...
+//   };
+//   TrySetAdParams(agent, settings.banner_AdUnit);
 #pragma once
 
 #include <memory>
@@ -40,13 +42,6 @@ class GoogleBaseProvider : public Core::AdProviderBase {
   virtual GoogleAdsParams GetDemoParams() = 0;
   // The agent's adapter name; the network's name when it gives none.
   std::string GetMediationName(AdType type) override;
-
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return nullptr; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return nullptr; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return nullptr; }
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener>) override { return false; }
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener>) override { return false; }
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener>) override { return false; }
 
   // The SDK was started, and with which app id; once per run.
   static inline engine::GameStatic<bool> initialized{false};

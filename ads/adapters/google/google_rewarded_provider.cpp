@@ -1,6 +1,6 @@
 #include "ads/adapters/google/google_rewarded_provider.h"
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/log.h"
 
 namespace Kelvo::ADS::Adapters {
@@ -8,7 +8,7 @@ namespace Kelvo::ADS::Adapters {
 GoogleRewardedProvider::RewardedAgent::RewardedAgent(
     std::shared_ptr<Core::IRewardedListener> listener)
     : RewardedBaseAgent(std::move(listener)),
-      rewarded(SdkSlot<GoogleMobileAdsSdk>::Get()->RewardedVideo()) {
+      rewarded(Sdk::SdkSlot<GoogleMobileAdsSdk>::Get()->RewardedVideo()) {
   if (!rewarded)
     return;
   rewarded_events_.Add(rewarded->OnAdClosed, [this] { AdClosed(); });
@@ -71,14 +71,14 @@ GoogleAdsParams GoogleRewardedProvider::GetDemoParams() {
   return {"", "", "", GoogleDemoUnits::rewarded};
 }
 
-bool GoogleRewardedProvider::TrySetRewardedListener(
+std::shared_ptr<GoogleRewardedProvider::RewardedAgent> GoogleRewardedProvider::MakeRewarded(
     std::shared_ptr<Core::IRewardedListener> listener) {
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener));
-  if (!TrySetAdParams(rewarded, settings.reward_AdUnit)) {
+  auto agent = std::make_shared<RewardedAgent>(std::move(listener));
+  if (!TrySetAdParams(agent, settings.reward_AdUnit)) {
     LogMessage("failed setting rewarded listener", true);
-    return false;
+    return nullptr;
   }
-  return true;
+  return agent;
 }
 
 }  // namespace Kelvo::ADS::Adapters

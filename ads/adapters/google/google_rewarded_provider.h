@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/google/google_base_provider.h"
 #include "ads/adapters/google/google_sdk.h"
 #include "ads/adapters/sdk_event.h"
@@ -17,7 +18,9 @@
 
 namespace Kelvo::ADS::Adapters {
 
-class GoogleRewardedProvider : public GoogleBaseProvider {
+class GoogleRewardedProvider : public AdapterProvider<GoogleRewardedProvider, GoogleBaseProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "AdMobRewarded";
 
@@ -44,12 +47,14 @@ class GoogleRewardedProvider : public GoogleBaseProvider {
   void ProcessParams(const std::string& json_settings) override;
   std::string GetNetwork() override { return network; }
   GoogleAdsParams GetDemoParams() override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) override;
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return rewarded; }
 
   static inline engine::GameStatic<std::shared_ptr<GoogleRewardedProvider>> instance;
 
  private:
+  // The agent with the record's rewarded unit, the content settings and the consent; there is
+  // no banner and no interstitial.
+  std::shared_ptr<RewardedAgent> MakeRewarded(std::shared_ptr<Core::IRewardedListener> listener);
+
   std::shared_ptr<RewardedAgent> rewarded;
 };
 

@@ -1,7 +1,7 @@
 #include "ads/adapters/inmobi/inmobi_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/log.h"
 #include "framework/services/coroutine_handler.h"
 
@@ -60,8 +60,8 @@ void InMobiProvider::BannerAgent::LoadAd(bool position_changed, bool size_change
     AdReadyChanged(false, "SizeError");
     return;
   }
-  bannerAd = SdkSlot<InMobiSdk>::Get()->CreateBanner(placementId(), size->w, size->h,
-                                                     ConvertPosition(listener->GetPosition()));
+  bannerAd = Sdk::SdkSlot<InMobiSdk>::Get()->CreateBanner(placementId(), size->w, size->h,
+                                                          ConvertPosition(listener->GetPosition()));
   if (!bannerAd)
     return;
   banner_events_.Add(bannerAd->OnAdLoadSucceeded, [this] { AdReadyChanged(true, ""); });
@@ -98,7 +98,7 @@ InMobiProvider::FullSCreenAgent::FullSCreenAgent(
     : InterstitialBaseAgent(std::move(listener)), InMobiAgent(placement) {}
 
 std::shared_ptr<InMobiFullScreenAd> InMobiProvider::FullSCreenAgent::MakeAd() {
-  return SdkSlot<InMobiSdk>::Get()->CreateInterstitial(placementId());
+  return Sdk::SdkSlot<InMobiSdk>::Get()->CreateInterstitial(placementId());
 }
 
 void InMobiProvider::FullSCreenAgent::LoadAd(bool, bool) {
@@ -145,7 +145,7 @@ InMobiProvider::RewardedAgent::RewardedAgent(std::shared_ptr<Core::IRewardedList
     : FullSCreenAgent(std::move(listener), placement) {}
 
 std::shared_ptr<InMobiFullScreenAd> InMobiProvider::RewardedAgent::MakeAd() {
-  return SdkSlot<InMobiSdk>::Get()->CreateRewardedVideo(placementId());
+  return Sdk::SdkSlot<InMobiSdk>::Get()->CreateRewardedVideo(placementId());
 }
 
 void InMobiProvider::RewardedAgent::AdCompleted() {
@@ -187,7 +187,7 @@ void InMobiProvider::ProcessParams(const std::string& json_settings) {
     OnInitialized(false, "init failure, not all params received");
     return;
   }
-  inmobiPlugin = SdkSlot<InMobiSdk>::Get()->CreatePlugin(settings->AccountID, consent);
+  inmobiPlugin = Sdk::SdkSlot<InMobiSdk>::Get()->CreatePlugin(settings->AccountID, consent);
   if (inmobiPlugin && DEBUG_MODE)
     inmobiPlugin->SetLogLevel("Debug");
   const std::weak_ptr<AdProviderBase> weak = weak_from_this();
@@ -204,26 +204,25 @@ void InMobiProvider::UpdateConsent() {
 }
 
 // A type whose placement is missing has no agent: the setters answer false rather than fail.
-bool InMobiProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
+std::shared_ptr<InMobiProvider::BannerAgent> InMobiProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
   if (!settings || Trimmed(settings->banner_PlacementID).empty())
-    return false;
-  banner = std::make_shared<BannerAgent>(std::move(listener), settings->banner_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<BannerAgent>(std::move(listener), settings->banner_PlacementID);
 }
 
-bool InMobiProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
+std::shared_ptr<InMobiProvider::InterstitialAgent> InMobiProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
   if (!settings || Trimmed(settings->inter_PlacementID).empty())
-    return false;
-  interstitial =
-      std::make_shared<InterstitialAgent>(std::move(listener), settings->inter_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<InterstitialAgent>(std::move(listener), settings->inter_PlacementID);
 }
 
-bool InMobiProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
+std::shared_ptr<InMobiProvider::RewardedAgent> InMobiProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
   if (!settings || Trimmed(settings->reward_PlacementID).empty())
-    return false;
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), settings->reward_PlacementID);
-  return true;
+    return nullptr;
+  return std::make_shared<RewardedAgent>(std::move(listener), settings->reward_PlacementID);
 }
 
 }  // namespace Kelvo::ADS::Adapters

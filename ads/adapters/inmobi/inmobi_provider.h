@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/inmobi/inmobi_sdk.h"
 #include "ads/adapters/sdk_event.h"
 #include "ads/mediation/ad_agent.h"
@@ -37,7 +38,9 @@ struct InMobiParams {
   std::string reward_PlacementID;
 };
 
-class InMobiProvider : public Core::AdProviderBase {
+class InMobiProvider : public AdapterProvider<InMobiProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "InMobi";
 
@@ -119,18 +122,19 @@ class InMobiProvider : public Core::AdProviderBase {
   std::string GetMediationName(AdType) override { return "7.1.1"; }
   void UpdateConsent() override;
   // Each answers false for a type without a placement.
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) override;
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) override;
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return banner; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return rewarded; }
 
   static inline engine::GameStatic<std::shared_ptr<InMobiProvider>> instance;
   // The plug-in's debug log level; off.
   static inline engine::GameStatic<bool> DEBUG_MODE{false};
 
  private:
+  // Each agent for the record's placement of its type; none without a record or with a blank
+  // placement.
+  std::shared_ptr<BannerAgent> MakeBanner(std::shared_ptr<Core::IBannerListener> listener);
+  std::shared_ptr<InterstitialAgent> MakeInterstitial(
+      std::shared_ptr<Core::IInterstitialListener> listener);
+  std::shared_ptr<RewardedAgent> MakeRewarded(std::shared_ptr<Core::IRewardedListener> listener);
+
   std::optional<InMobiParams> settings;
   std::shared_ptr<BannerAgent> banner;
   std::shared_ptr<InterstitialAgent> interstitial;

@@ -1,7 +1,7 @@
 #include "ads/adapters/kidoz/kidoz_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "framework/settings/kelvo_settings.h"
 
 namespace Kelvo::ADS::Adapters {
@@ -49,7 +49,7 @@ void KidozProvider::BannerAgent::LoadAd(bool position_changed, bool size_changed
   }
   size_ok = true;
   const KidozBannerPosition position = ConvertAdPosition(listener->GetPosition());
-  const std::shared_ptr<KidozSdk> sdk = SdkSlot<KidozSdk>::Get();
+  const std::shared_ptr<KidozSdk> sdk = Sdk::SdkSlot<KidozSdk>::Get();
   if (ad_ready || ad_loading) {
     sdk->setBannerPosition(position);
     if (ad_ready && !ad_loading)
@@ -62,12 +62,12 @@ void KidozProvider::BannerAgent::LoadAd(bool position_changed, bool size_changed
 
 void KidozProvider::BannerAgent::ShowAd() {
   banner_visible = true;
-  SdkSlot<KidozSdk>::Get()->showBanner();
+  Sdk::SdkSlot<KidozSdk>::Get()->showBanner();
 }
 
 void KidozProvider::BannerAgent::HideAd() {
   banner_visible = false;
-  SdkSlot<KidozSdk>::Get()->hideBanner();
+  Sdk::SdkSlot<KidozSdk>::Get()->hideBanner();
 }
 
 void KidozProvider::BannerAgent::DisposeAd() {
@@ -76,36 +76,36 @@ void KidozProvider::BannerAgent::DisposeAd() {
 }
 
 bool KidozProvider::InterstitialAgent::IsAdReady() {
-  return SdkSlot<KidozSdk>::Get()->getIsInterstitialLoaded();
+  return Sdk::SdkSlot<KidozSdk>::Get()->getIsInterstitialLoaded();
 }
 
 void KidozProvider::InterstitialAgent::LoadAd(bool position_changed, bool size_changed) {
   if (ad_loading)
     return;
   InterstitialBaseAgent::LoadAd(position_changed, size_changed);
-  SdkSlot<KidozSdk>::Get()->loadInterstitialAd(false);
+  Sdk::SdkSlot<KidozSdk>::Get()->loadInterstitialAd(false);
 }
 
 void KidozProvider::InterstitialAgent::ShowAd() {
-  SdkSlot<KidozSdk>::Get()->showInterstitial();
+  Sdk::SdkSlot<KidozSdk>::Get()->showInterstitial();
 }
 
 bool KidozProvider::RewardedAgent::IsAdReady() {
-  return SdkSlot<KidozSdk>::Get()->getIsRewardedLoaded();
+  return Sdk::SdkSlot<KidozSdk>::Get()->getIsRewardedLoaded();
 }
 
 void KidozProvider::RewardedAgent::LoadAd(bool position_changed, bool size_changed) {
   if (ad_loading)
     return;
   RewardedBaseAgent::LoadAd(position_changed, size_changed);
-  SdkSlot<KidozSdk>::Get()->loadRewardedAd(false);
+  Sdk::SdkSlot<KidozSdk>::Get()->loadRewardedAd(false);
 }
 
 void KidozProvider::RewardedAgent::ShowAd() {
-  SdkSlot<KidozSdk>::Get()->showRewarded();
+  Sdk::SdkSlot<KidozSdk>::Get()->showRewarded();
 }
 
-KidozProvider::KidozProvider() : sdk_(SdkSlot<KidozSdk>::Get()) {
+KidozProvider::KidozProvider() : sdk_(Sdk::SdkSlot<KidozSdk>::Get()) {
   using Text = const std::string&;
   KidozSdk& sdk = *sdk_;
   sdk_events_.Add(sdk.initSuccess, [this](Text value) {
@@ -163,21 +163,6 @@ void KidozProvider::ProcessParams(const std::string& json_settings) {
 
 void KidozProvider::DisposeAd(AdType) {
   AdProviderBase::HideAd(AdType::Small);
-}
-
-bool KidozProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
-  banner = std::make_shared<BannerAgent>(std::move(listener));
-  return true;
-}
-
-bool KidozProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener));
-  return true;
-}
-
-bool KidozProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener));
-  return true;
 }
 
 }  // namespace Kelvo::ADS::Adapters

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/kidoz/kidoz_sdk.h"
 #include "ads/adapters/sdk_event.h"
 #include "ads/mediation/ad_agent.h"
@@ -33,7 +34,9 @@ struct KidozParams {
   std::string Token;
 };
 
-class KidozProvider : public Core::AdProviderBase {
+class KidozProvider : public AdapterProvider<KidozProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "Kidoz";
 
@@ -88,12 +91,6 @@ class KidozProvider : public Core::AdProviderBase {
   void UpdateConsent() override {}
   // Hides the banner, whatever the type.
   void DisposeAd(AdType type) override;
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) override;
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) override;
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return banner; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return rewarded; }
 
   static inline engine::GameStatic<std::shared_ptr<KidozProvider>> instance;
 

@@ -1,6 +1,6 @@
 #include "ads/adapters/mobfox/mobfox_bridge.h"
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/log.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/named_methods.h"
@@ -9,7 +9,7 @@ namespace Kelvo::ADS::Adapters {
 namespace {
 
 MobFoxPlugin& Plugin() {
-  return *SdkSlot<MobFoxPlugin>::Get();
+  return *Sdk::SdkSlot<MobFoxPlugin>::Get();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "ads/adapters/adapter_params.h"
 #include "ads/adapters/density_screen.h"
-#include "ads/edition/device_orientation_monitor.h"
 #include "engine/log.h"
 #include "framework/services/next_frame_call.h"
 
@@ -73,14 +72,6 @@ MobFoxProvider::BannerAgent::BannerAgent(std::shared_ptr<Core::IBannerListener> 
     if (!ad_ready)
       AdReadyChanged(true, "");
   });
-  DeviceOrientationMonitor::AddListener(
-      engine::Callback<void()>(this, &BannerAgent::OnOrientationChanged));
-}
-
-// A replaced agent leaves the monitor, so a later turn never reaches a banner that is gone.
-MobFoxProvider::BannerAgent::~BannerAgent() {
-  DeviceOrientationMonitor::RemoveListener(
-      engine::Callback<void()>(this, &BannerAgent::OnOrientationChanged));
 }
 
 void MobFoxProvider::BannerAgent::LoadAd(bool, bool) {
@@ -162,17 +153,18 @@ void MobFoxProvider::ProcessParams(const std::string& json_settings) {
   }));
 }
 
-// Agents hear the bridge from their making; a replaced agent is heard no more.
-bool MobFoxProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
-  banner = std::make_shared<BannerAgent>(std::move(listener));
-  banner->SetInventory(settings.banner_PublisherSiteID);
-  return true;
+std::shared_ptr<MobFoxProvider::BannerAgent> MobFoxProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
+  auto agent = std::make_shared<BannerAgent>(std::move(listener));
+  agent->SetInventory(settings.banner_PublisherSiteID);
+  return agent;
 }
 
-bool MobFoxProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener));
-  interstitial->SetInventory(settings.inter_PublisherSiteID);
-  return true;
+std::shared_ptr<MobFoxProvider::InterstitialAgent> MobFoxProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
+  auto agent = std::make_shared<InterstitialAgent>(std::move(listener));
+  agent->SetInventory(settings.inter_PublisherSiteID);
+  return agent;
 }
 
 }  // namespace Kelvo::ADS::Adapters

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/mobfox/mobfox_bridge.h"
 #include "ads/adapters/sdk_event.h"
 #include "ads/mediation/ad_agent.h"
@@ -33,7 +34,9 @@ struct MobFoxParams {
   std::string inter_PublisherSiteID;
 };
 
-class MobFoxProvider : public Core::AdProviderBase {
+class MobFoxProvider : public AdapterProvider<MobFoxProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "MobFox";
 
@@ -50,9 +53,7 @@ class MobFoxProvider : public Core::AdProviderBase {
 
   class BannerAgent : public Core::BannerBaseAgent, public MobFoxAgent {
    public:
-    // Follows the device's orientation monitor while it lives.
     explicit BannerAgent(std::shared_ptr<Core::IBannerListener> listener);
-    ~BannerAgent() override;
     bool IsAdReady() override { return ad_ready; }
     // "SizeOrPositionError" without a size; otherwise asks the plug-in for a banner at its place,
     // hidden until shown.
@@ -78,6 +79,8 @@ class MobFoxProvider : public Core::AdProviderBase {
   // plug-in takes them, the screen's width and height.
   static std::pair<int, int> PlaceOf(AdPosition position, int w);
 
+  // Its banner follows the device's orientation monitor.
+  MobFoxProvider() { FollowDeviceOrientation(); }
   // The one provider; none once it exists.
   static std::shared_ptr<Core::IAdProvider> Create();
 
@@ -85,20 +88,20 @@ class MobFoxProvider : public Core::AdProviderBase {
   std::string GetNetwork() override { return network; }
   std::string GetMediationName(AdType) override { return "3.5.0"; }
   void UpdateConsent() override {}
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) override;
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener>) override { return false; }
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return banner; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return nullptr; }
 
   static inline engine::GameStatic<std::shared_ptr<MobFoxProvider>> instance;
   static inline engine::GameStatic<engine::Handle<MobFox>> mobfoxSDK;
 
  private:
+  // Each agent with the record's inventory of its type; there is no rewarded video. Agents hear
+  // the bridge from their making; a replaced agent is heard no more.
+  std::shared_ptr<BannerAgent> MakeBanner(std::shared_ptr<Core::IBannerListener> listener);
+  std::shared_ptr<InterstitialAgent> MakeInterstitial(
+      std::shared_ptr<Core::IInterstitialListener> listener);
+
+  MobFoxParams settings;
   std::shared_ptr<BannerAgent> banner;
   std::shared_ptr<InterstitialAgent> interstitial;
-  MobFoxParams settings;
 };
 
 }  // namespace Kelvo::ADS::Adapters

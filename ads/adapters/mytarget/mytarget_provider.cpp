@@ -1,15 +1,14 @@
 #include "ads/adapters/mytarget/mytarget_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
-#include "ads/edition/device_orientation_monitor.h"
+#include "ads/sdk/sdk_slot.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo::ADS::Adapters {
 namespace {
 
 MyTargetSdk& Sdk() {
-  return *SdkSlot<MyTargetSdk>::Get();
+  return *Sdk::SdkSlot<MyTargetSdk>::Get();
 }
 
 std::optional<MyTargetAdSize> SizeCode(const std::optional<AdSize>& size) {
@@ -75,16 +74,7 @@ std::pair<int, int> MyTargetProvider::PlaceOf(AdPosition position, int w, int h)
 
 MyTargetProvider::BannerAgent::BannerAgent(std::shared_ptr<Core::IBannerListener> listener,
                                            uint32_t slot)
-    : BannerBaseAgent(std::move(listener)), slotId(slot) {
-  DeviceOrientationMonitor::AddListener(
-      engine::Callback<void()>(this, &BannerAgent::UpdatePosition));
-}
-
-// A replaced agent leaves the monitor, so a later turn never reaches a banner that is gone.
-MyTargetProvider::BannerAgent::~BannerAgent() {
-  DeviceOrientationMonitor::RemoveListener(
-      engine::Callback<void()>(this, &BannerAgent::UpdatePosition));
-}
+    : BannerBaseAgent(std::move(listener)), slotId(slot) {}
 
 void MyTargetProvider::BannerAgent::LoadAd(bool position_changed, bool size_changed) {
   if (!size_changed && IsAdReady()) {
@@ -240,25 +230,25 @@ void MyTargetProvider::UpdateConsent() {
   Sdk().SetUserConsent(consent);
 }
 
-bool MyTargetProvider::TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) {
+std::shared_ptr<MyTargetProvider::BannerAgent> MyTargetProvider::MakeBanner(
+    std::shared_ptr<Core::IBannerListener> listener) {
   if (settings.banner_SlotID == 0)
-    return false;
-  banner = std::make_shared<BannerAgent>(std::move(listener), settings.banner_SlotID);
-  return true;
+    return nullptr;
+  return std::make_shared<BannerAgent>(std::move(listener), settings.banner_SlotID);
 }
 
-bool MyTargetProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
+std::shared_ptr<MyTargetProvider::InterstitialAgent> MyTargetProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
   if (settings.inter_SlotID == 0)
-    return false;
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener), settings.inter_SlotID);
-  return true;
+    return nullptr;
+  return std::make_shared<InterstitialAgent>(std::move(listener), settings.inter_SlotID);
 }
 
-bool MyTargetProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
+std::shared_ptr<MyTargetProvider::RewardedAgent> MyTargetProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
   if (settings.reward_SlotID == 0)
-    return false;
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), settings.reward_SlotID);
-  return true;
+    return nullptr;
+  return std::make_shared<RewardedAgent>(std::move(listener), settings.reward_SlotID);
 }
 
 }  // namespace Kelvo::ADS::Adapters

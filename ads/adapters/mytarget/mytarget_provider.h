@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/density_screen.h"
 #include "ads/adapters/mytarget/mytarget_sdk.h"
 #include "ads/adapters/sdk_event.h"
@@ -36,16 +37,15 @@ struct MyTargetParams {
   uint32_t reward_SlotID = 0;
 };
 
-class MyTargetProvider : public Core::AdProviderBase {
+class MyTargetProvider : public AdapterProvider<MyTargetProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "myTarget";
 
   class BannerAgent : public Core::BannerBaseAgent {
    public:
-    // Follows the device's orientation monitor while it lives: a turned screen places the view
-    // again.
     BannerAgent(std::shared_ptr<Core::IBannerListener> listener, uint32_t slot);
-    ~BannerAgent() override;
     // A new view when resized or not ready (the SDK's three sizes only); a ready banner only
     // moves, when moved, and reports ready again.
     void LoadAd(bool position_changed, bool size_changed) override;
@@ -55,6 +55,8 @@ class MyTargetProvider : public Core::AdProviderBase {
     void DisposeAd() override;
     // Places the view for the listener's position.
     void UpdatePosition();
+    // A turned screen places the view again.
+    void OnOrientationChanged() { UpdatePosition(); }
 
     virtual void OnAdClicked();
     virtual void OnAdLoadFailded(const std::string& message);
@@ -101,6 +103,8 @@ class MyTargetProvider : public Core::AdProviderBase {
   // (x, y) of a view w by h units for `position` on the current screen.
   static std::pair<int, int> PlaceOf(AdPosition position, int w, int h);
 
+  // Its banner follows the device's orientation monitor.
+  MyTargetProvider() { FollowDeviceOrientation(); }
   // A new provider every time.
   static std::shared_ptr<Core::IAdProvider> Create();
 
@@ -111,14 +115,14 @@ class MyTargetProvider : public Core::AdProviderBase {
   // The SDK's user consent; the agents' own flags stay.
   void UpdateConsent() override;
   // Each answers false while its slot is 0; a second call replaces the agent.
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener> listener) override;
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) override;
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return banner; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return rewarded; }
 
  private:
+  // Each agent for the record's slot of its type; none while that slot is 0.
+  std::shared_ptr<BannerAgent> MakeBanner(std::shared_ptr<Core::IBannerListener> listener);
+  std::shared_ptr<InterstitialAgent> MakeInterstitial(
+      std::shared_ptr<Core::IInterstitialListener> listener);
+  std::shared_ptr<RewardedAgent> MakeRewarded(std::shared_ptr<Core::IRewardedListener> listener);
+
   MyTargetParams settings;
   std::shared_ptr<BannerAgent> banner;
   std::shared_ptr<InterstitialAgent> interstitial;

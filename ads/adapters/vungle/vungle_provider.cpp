@@ -1,7 +1,7 @@
 #include "ads/adapters/vungle/vungle_provider.h"
 
 #include "ads/adapters/adapter_params.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/services/application_event_agent.h"
 #include "framework/services/coroutine_handler.h"
@@ -17,7 +17,7 @@ std::optional<VungleParams> VungleParams::Read(std::string_view json_settings) {
   if (IsDemo(json_settings)) {
     if (!DemoAllowed())
       return std::nullopt;
-    if (engine::Application::platform() == engine::Platform::Android)
+    if (engine::Application::isMobilePlatform())
       return VungleParams{"59f2dc9463f1408b3e006122", "INTERTE61020", "REWARDED-3720164"};
     return VungleParams{"59792a4f057243276200298a", "DEFAULT18154", "REWARDP93292"};
   }
@@ -42,15 +42,15 @@ void VungleProvider::InterstitialAgent::LoadAd(bool position_changed, bool size_
   if (ad_loading)
     return;
   InterstitialBaseAgent::LoadAd(position_changed, size_changed);
-  SdkSlot<VungleSdk>::Get()->loadAd(placement_id);
+  Sdk::SdkSlot<VungleSdk>::Get()->loadAd(placement_id);
 }
 
 bool VungleProvider::InterstitialAgent::IsAdReady() {
-  return SdkSlot<VungleSdk>::Get()->isAdvertAvailable(placement_id);
+  return Sdk::SdkSlot<VungleSdk>::Get()->isAdvertAvailable(placement_id);
 }
 
 void VungleProvider::InterstitialAgent::ShowAd() {
-  SdkSlot<VungleSdk>::Get()->playAd(placement_id);
+  Sdk::SdkSlot<VungleSdk>::Get()->playAd(placement_id);
 }
 
 void VungleProvider::InterstitialAgent::AdFinished(const VungleAdFinishedEventArgs& args) {
@@ -74,7 +74,7 @@ void VungleProvider::RewardedAgent::AdCompleted() {
   static_cast<Core::IRewardedListener&>(interstitial_listener()).OnCompleted();
 }
 
-VungleProvider::VungleProvider() : sdk_(SdkSlot<VungleSdk>::Get()) {
+VungleProvider::VungleProvider() : sdk_(Sdk::SdkSlot<VungleSdk>::Get()) {
   using Text = const std::string&;
   sdk_events_.Add(sdk_->adPlayableEvent, [this](Text placement, bool playable) {
     if (const auto agent = AgentOf(placement))
@@ -157,14 +157,14 @@ std::shared_ptr<VungleProvider::InterstitialAgent> VungleProvider::AgentOf(
   return nullptr;
 }
 
-bool VungleProvider::TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) {
-  interstitial = std::make_shared<InterstitialAgent>(std::move(listener), interstitial_placement);
-  return true;
+std::shared_ptr<VungleProvider::InterstitialAgent> VungleProvider::MakeInterstitial(
+    std::shared_ptr<Core::IInterstitialListener> listener) {
+  return std::make_shared<InterstitialAgent>(std::move(listener), interstitial_placement);
 }
 
-bool VungleProvider::TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) {
-  rewarded = std::make_shared<RewardedAgent>(std::move(listener), rewarded_placement);
-  return true;
+std::shared_ptr<VungleProvider::RewardedAgent> VungleProvider::MakeRewarded(
+    std::shared_ptr<Core::IRewardedListener> listener) {
+  return std::make_shared<RewardedAgent>(std::move(listener), rewarded_placement);
 }
 
 }  // namespace Kelvo::ADS::Adapters

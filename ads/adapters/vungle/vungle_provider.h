@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/adapters/adapter_provider.h"
 #include "ads/adapters/sdk_event.h"
 #include "ads/adapters/vungle/vungle_sdk.h"
 #include "ads/mediation/ad_agent.h"
@@ -35,7 +36,9 @@ struct VungleParams {
   std::string reward_PlacementID;
 };
 
-class VungleProvider : public Core::AdProviderBase {
+class VungleProvider : public AdapterProvider<VungleProvider> {
+  friend AdapterProvider;
+
  public:
   static constexpr const char* network = "Vungle";
 
@@ -72,16 +75,14 @@ class VungleProvider : public Core::AdProviderBase {
   // Status 1 with consent, 2 without, 0 before the provider started; version "1.0".
   void UpdateConsent() override;
   int GetConsent() const;
-  bool TrySetBannerListener(std::shared_ptr<Core::IBannerListener>) override { return false; }
-  bool TrySetInterListener(std::shared_ptr<Core::IInterstitialListener> listener) override;
-  bool TrySetRewardedListener(std::shared_ptr<Core::IRewardedListener> listener) override;
-  std::shared_ptr<Core::IBannerAgent> GetBannerAgent() override { return nullptr; }
-  std::shared_ptr<Core::IInterstitialAgent> GetInterstitialAgent() override { return interstitial; }
-  std::shared_ptr<Core::IRewardedAgent> GetReweardedAgent() override { return rewarded; }
 
   static inline engine::GameStatic<std::shared_ptr<VungleProvider>> instance;
 
  private:
+  // Agents for the placements read (empty before the parameters); there is no banner.
+  std::shared_ptr<InterstitialAgent> MakeInterstitial(
+      std::shared_ptr<Core::IInterstitialListener> listener);
+  std::shared_ptr<RewardedAgent> MakeRewarded(std::shared_ptr<Core::IRewardedListener> listener);
   // The agent of a placement: the interstitial's first, then the rewarded video's.
   std::shared_ptr<InterstitialAgent> AgentOf(const std::string& placement) const;
   void Initialized();

@@ -105,7 +105,7 @@ void AdsSettings::Load(Complete complete) {
       complete(current());
     return;
   }
-  if (engine::Application::platform() != engine::Platform::Android) {
+  if (!engine::Application::isMobilePlatform()) {
     if (complete)
       complete(current());
     return;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/adapters/applovin/applovin_provider.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/objects/game_object.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/ads/adapters/adapter_fixture.h"
@@ -16,7 +16,7 @@ namespace {
 
 using Adapters::AppLovinProvider;
 using Adapters::AppLovinSdk;
-using Adapters::SdkSlot;
+using Sdk::SdkSlot;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/adapters/chartboost/chartboost_provider.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "tests/ads/adapters/adapter_fixture.h"
 #include "tests/support/ads/fake_chartboost_sdk.h"
 
@@ -15,7 +15,7 @@ namespace {
 using Adapters::CBImpressionError;
 using Adapters::ChartboostProvider;
 using Adapters::ChartboostSdk;
-using Adapters::SdkSlot;
+using Sdk::SdkSlot;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

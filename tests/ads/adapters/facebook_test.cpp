@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/adapters/facebook/facebook_provider.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "tests/ads/adapters/adapter_fixture.h"
 #include "tests/support/ads/fake_facebook_sdk.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using Adapters::FacebookAudienceSdk;
 using Adapters::FacebookProvider;
-using Adapters::SdkSlot;
+using Sdk::SdkSlot;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -6,8 +6,8 @@
 
 #include "ads/adapters/google/google_ads_provider.h"
 #include "ads/adapters/google/google_rewarded_provider.h"
-#include "ads/adapters/sdk_slot.h"
 #include "ads/mediation/ads_settings.h"
+#include "ads/sdk/sdk_slot.h"
 #include "tests/ads/adapters/adapter_fixture.h"
 #include "tests/support/ads/fake_google_sdk.h"
 
@@ -18,7 +18,7 @@ using Adapters::GoogleAdsProvider;
 using Adapters::GoogleAdsRequest;
 using Adapters::GoogleMobileAdsSdk;
 using Adapters::GoogleRewardedProvider;
-using Adapters::SdkSlot;
+using Sdk::SdkSlot;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/adapters/inmobi/inmobi_provider.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "tests/ads/adapters/adapter_fixture.h"
 #include "tests/support/ads/fake_inmobi_sdk.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using Adapters::InMobiProvider;
 using Adapters::InMobiSdk;
-using Adapters::SdkSlot;
+using Sdk::SdkSlot;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/adapters/kidoz/kidoz_provider.h"
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/ads/adapters/adapter_fixture.h"
 #include "tests/support/ads/fake_kidoz_sdk.h"
@@ -14,7 +14,7 @@ namespace {
 
 using Adapters::KidozProvider;
 using Adapters::KidozSdk;
-using Adapters::SdkSlot;
+using Sdk::SdkSlot;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

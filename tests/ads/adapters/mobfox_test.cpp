@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/adapters/mobfox/mobfox_provider.h"
-#include "ads/adapters/sdk_slot.h"
-#include "ads/edition/device_orientation_monitor.h"
+#include "ads/sdk/device_orientation_monitor.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/device.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform.h"
@@ -19,7 +19,7 @@ namespace {
 using Adapters::MobFox;
 using Adapters::MobFoxPlugin;
 using Adapters::MobFoxProvider;
-using Adapters::SdkSlot;
+using Sdk::SdkSlot;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

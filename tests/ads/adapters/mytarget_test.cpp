@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/adapters/mytarget/mytarget_provider.h"
-#include "ads/adapters/sdk_slot.h"
-#include "ads/edition/device_orientation_monitor.h"
+#include "ads/sdk/device_orientation_monitor.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/device.h"
 #include "engine/platform.h"
 #include "tests/ads/adapters/adapter_fixture.h"
@@ -18,7 +18,7 @@ namespace {
 using Adapters::DensityScreen;
 using Adapters::MyTargetProvider;
 using Adapters::MyTargetSdk;
-using Adapters::SdkSlot;
+using Sdk::SdkSlot;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/adapters/vungle/vungle_provider.h"
+#include "ads/sdk/sdk_slot.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/services/application_event_agent.h"
 #include "tests/ads/adapters/adapter_fixture.h"
@@ -14,10 +14,10 @@
 namespace Kelvo::ADS::testing {
 namespace {
 
-using Adapters::SdkSlot;
 using Adapters::VungleAdFinishedEventArgs;
 using Adapters::VungleProvider;
 using Adapters::VungleSdk;
+using Sdk::SdkSlot;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

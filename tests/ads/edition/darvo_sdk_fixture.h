@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/edition/darvo_sdk.h"
+#include "ads/sdk/sdk_slot.h"
 #include "engine/objects/game_object.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/support/ads/fake_edition_sdk.h"
@@ -23,7 +23,7 @@ class EditionTest : public AdsTest {
   explicit EditionTest(engine::Platform platform = engine::Platform::Android) : AdsTest(platform) {}
   void SetUp() override {
     AdsTest::SetUp();
-    Adapters::SdkSlot<Sdk::EditionAdSdk>::Install(sdk);
+    Sdk::SdkSlot<Sdk::EditionAdSdk>::Install(sdk);
   }
 
   DarvoSdk& Made() {

@@ -10,12 +10,12 @@
 #include <thread>
 
 #include "ads/adapters/all_adapters.h"
-#include "ads/adapters/sdk_slot.h"
 #include "ads/mediation/ad_network.h"
 #include "ads/mediation/ads_manager.h"
 #include "ads/mediation/ads_settings.h"
 #include "ads/mediation/banner_manager.h"
 #include "ads/mediation/provider_registry.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/test_provider/dummy_provider.h"
 #include "engine/gui.h"
 #include "engine/platform.h"
@@ -31,12 +31,12 @@
 namespace Kelvo::ADS::testing {
 namespace {
 
-using Adapters::SdkSlot;
 using Core::AdNetwork;
 using Core::AdsManager;
 using Core::AdsSettingsData;
 using Core::BannerManager;
 using Core::MediationInfo;
+using Sdk::SdkSlot;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -22,7 +22,8 @@ class BannerLifecycleTest : public testing::WrapperTest {
     WrapperTest::SetUp();
     manager->shows = true;
     SmallBannerLifecycle::StaticAwake();
-    banner = std::shared_ptr<Core::SmallBannerAdLifecycle>(ManagerGoogle::small_banner_lifecycle);
+    banner = std::dynamic_pointer_cast<Core::SmallBannerAdLifecycle>(
+        ManagerGoogle::small_banner_lifecycle);
     ASSERT_NE(banner, nullptr);
     AdsInterop::OnRefreshBannerAd += engine::Callback<AdsInterop::RefreshSignature>::FromLambda(
         [this](AdPosition position, std::optional<AdSize> size) {
@@ -133,7 +134,8 @@ TEST_F(BannerLifecycleTest, EvenAStaticExternalLinkLiesAboveTheBanner) {
 
 TEST_F(BannerLifecycleTest, ALaterLifecycleOfTheSameKindIsNotRegistered) {
   const auto second = Core::MakeBannerLifecycle<Core::SmallBannerAdLifecycle>();
-  EXPECT_EQ(std::shared_ptr<Core::SmallBannerAdLifecycle>(ManagerGoogle::small_banner_lifecycle),
+  EXPECT_EQ(std::dynamic_pointer_cast<Core::SmallBannerAdLifecycle>(
+                ManagerGoogle::small_banner_lifecycle),
             banner);
   EXPECT_EQ(ServiceFade::FindReceiver<Core::SmallBannerAdLifecycle>(), banner.get());
   SmallBannerLifecycle::StaticAwake();  // a second start makes one more, unregistered
@@ -163,8 +165,8 @@ class DesktopBannerTest : public testing::WrapperTest {
 TEST_F(DesktopBannerTest, OffThePhoneAFadeInOnlyClearsTheOverrides) {
   manager->shows = true;
   SmallBannerLifecycle::StaticAwake();
-  auto banner =
-      std::shared_ptr<Core::SmallBannerAdLifecycle>(ManagerGoogle::small_banner_lifecycle);
+  auto banner = std::dynamic_pointer_cast<Core::SmallBannerAdLifecycle>(
+      ManagerGoogle::small_banner_lifecycle);
   banner->OverrideSettings(true, AdPosition::Top_Left, std::nullopt);
   ServiceFade::CallEventBecameFullyVisible();
   EXPECT_THAT(manager->calls, IsEmpty());

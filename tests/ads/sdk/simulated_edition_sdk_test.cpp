@@ -7,8 +7,8 @@
 #include <memory>
 #include <thread>
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/edition/darvo_sdk.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_ad_view.h"
 #include "engine/objects/game_object.h"
 #include "tests/ads/edition/darvo_sdk_fixture.h"
@@ -22,7 +22,7 @@ class SimulatedSdkTest : public EditionTest {
  protected:
   void SetUp() override {
     EditionTest::SetUp();
-    Adapters::SdkSlot<Sdk::EditionAdSdk>::Install(simulated);
+    Sdk::SdkSlot<Sdk::EditionAdSdk>::Install(simulated);
   }
   // The layer made and every first load answered and cached.
   DarvoSdk& Loaded() {

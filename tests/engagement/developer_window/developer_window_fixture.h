@@ -64,6 +64,13 @@ class FakeWindowAds final : public WindowAds {
       overrides.push_back(std::string(visible ? (*visible ? "shown" : "hidden") : "lifted") + " " +
                           ADS::ToString(pos) + (size ? " sized" : ""));
     }
+    // The window moves banners through the wrapper, never through its lifecycles.
+    bool Refresh(ADS::AdPosition, std::optional<ADS::AdSize>) override { return false; }
+    void Show() override {}
+    void Hide() override {}
+    bool IsVisible() const override { return false; }
+    ADS::AdPosition GetPosition() const override { return ADS::AdPosition::Bottom_Centered; }
+    ADS::AdSize GetSize() const override { return ADS::AdSize::Standard_banner_320x50; }
     std::vector<std::string> overrides;
   };
 

@@ -1,6 +1,7 @@
-// The SDK of one ad network as its adapter reaches it: the one a build with that network (or a
-// test) installed, or else the network's port itself, whose calls answer as a phone without the
-// SDK does: nothing loads, nothing is shown and no event comes.
+// The SDK of one ad network as the code that calls it reaches it (a network adapter, or the
+// edition's ad layer): the one a build with that network (or a test) installed, or else the
+// network's port itself, whose calls answer as a phone without the SDK does: nothing loads,
+// nothing is shown and no event comes.
 //
 //   std::shared_ptr<GoogleMobileAdsSdk> sdk = SdkSlot<GoogleMobileAdsSdk>::Get();
 //
@@ -14,7 +15,7 @@
 
 #include "engine/objects/game_static.h"
 
-namespace Kelvo::ADS::Adapters {
+namespace Kelvo::ADS::Sdk {
 
 template <class Port>
 class SdkSlot {
@@ -31,4 +32,4 @@ class SdkSlot {
   static inline engine::GameStatic<std::shared_ptr<Port>> sdk_;
 };
 
-}  // namespace Kelvo::ADS::Adapters
+}  // namespace Kelvo::ADS::Sdk
