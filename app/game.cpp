@@ -13,8 +13,8 @@
 #include "engine/device/analytics_service.h"
 #include "engine/device/package_manager.h"
 #include "engine/device/simulated_notification_plugin.h"
-#include "engine/game_static.h"
 #include "engine/log.h"
+#include "engine/objects/game_static.h"
 #include "framework/game/sleepless_scene_offer.h"
 #include "story/story_hooks.h"
 

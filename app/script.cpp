@@ -15,14 +15,14 @@
 #include "app/script_checks.h"
 #include "app/script_stand_ins.h"
 #include "app/seconds.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/number_parse.h"
+#include "engine/math/number_parse.h"
+#include "engine/math/utf8.h"
+#include "engine/objects/game_object.h"
 #include "engine/render/screen_bounds.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen_rect.h"
-#include "engine/utf8.h"
 
 namespace app {
 namespace {

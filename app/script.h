@@ -52,7 +52,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "engine/result.h"
 
 namespace app {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_history.h"
-#include "engine/component_type.h"
-#include "engine/game_object.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
-#include "engine/time.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/text_mesh.h"
+#include "engine/time/time.h"
 #include "engine/ui/graphic.h"
 
 namespace app {

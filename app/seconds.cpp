@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/number_parse.h"
-#include "engine/time.h"
+#include "engine/math/number_parse.h"
+#include "engine/time/time.h"
 
 namespace app {
 

@@ -8,12 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/support/allocation_counter.h"
-#include "engine/animator.h"
-#include "engine/animator_controllers.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controllers.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/io/animator_controller_reader.h"
-#include "engine/named_methods.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_methods.h"
 
 namespace {
 

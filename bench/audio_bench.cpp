@@ -12,8 +12,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "framework/audio/audio_controller.h"
 
 namespace {

@@ -11,11 +11,11 @@
 
 #include "bench/support/allocation_counter.h"
 #include "bench/support/voiced_engine.h"
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "story/characters/player_controller.h"
 
 namespace {

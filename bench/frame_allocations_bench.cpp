@@ -29,13 +29,13 @@
 #include "bench/support/allocation_counter.h"
 #include "bench/support/level_scripts.h"
 #include "engine/audio/audio_system.h"
-#include "engine/component.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/world.h"
 #include "framework/scene_management/scene_loader_base.h"
 
 namespace {

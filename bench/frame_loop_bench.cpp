@@ -11,7 +11,7 @@
 #include "bench/support/allocation_counter.h"
 #include "bench/support/hooked.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "framework/services/next_frame_call.h"
 
 namespace {

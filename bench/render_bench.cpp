@@ -16,13 +16,13 @@
 #include "engine/camera.h"
 #include "engine/device.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/io/texture.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/text_mesh.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/surface.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
 #include "engine/ui/canvas.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include "app/game.h"
 #include "bench/support/allocation_counter.h"
-#include "engine/clone.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/scene.h"
 #include "framework/game/scene_loader.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "bench/support/allocation_counter.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
 
 namespace {

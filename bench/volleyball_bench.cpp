@@ -7,8 +7,8 @@
 #include <chrono>
 
 #include "app/game.h"
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/objects/scene.h"
+#include "engine/time/time.h"
 #include "volleyball/match/tamsis_family_member.h"
 #include "volleyball/match/volleyball_controller.h"
 

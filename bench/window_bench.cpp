@@ -19,7 +19,7 @@
 #include "bench/support/allocation_counter.h"
 #include "bench/support/main_menu_screens.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/surface.h"
 #include "engine/render/window.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/io/render_texture.h"
 #include "engine/io/texture.h"
+#include "engine/objects/game_object.h"
 #include "scenes/scene11/mask_camera.h"
 
 namespace {

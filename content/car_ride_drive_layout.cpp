@@ -15,7 +15,7 @@
 #include "content/kit/ui.h"
 #include "content/kit/world.h"
 #include "engine/io/resources.h"
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "engine/ui/graphic.h"
 #include "scenes/car_ride/c_allive.h"
 #include "scenes/car_ride/c_bonus_coins.h"

@@ -11,7 +11,7 @@
 // scene the drive fades to; a drive opened again takes their place.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

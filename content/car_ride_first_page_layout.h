@@ -6,7 +6,7 @@
 // car arrives with the family inside, which gets out before the buttons come back.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "scenes/car_ride/c_sound.h"
 
 namespace content::car_ride {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/kit/world.h"
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
-#include "engine/sprite_renderer.h"
 #include "story/dressup/entity.h"
 #include "story/relay/on_animator_events.h"
 

@@ -16,9 +16,9 @@
 #include <span>
 #include <string_view>
 
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
 #include "story/dressup/entity_part.h"
 #include "story/dressup/entity_player.h"
 

@@ -4,7 +4,7 @@
 #include "ads/edition/edition_ad_components.h"
 #include "content/kit/ui.h"
 #include "engine/callback.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
 #include "framework/settings/kelvo_settings.h"
 

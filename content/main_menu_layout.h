@@ -11,7 +11,7 @@
 // its own before the menu plays it, and it stays on the page as the pressed button.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

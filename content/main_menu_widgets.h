@@ -11,7 +11,7 @@
 //   engine::GameObject* languages = MakeLanguagePanel(*canvas);
 #pragma once
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace content {
 

@@ -13,7 +13,7 @@
 //   content::MakePromoStrip(*promo_box);
 #pragma once
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace content {
 

@@ -9,7 +9,7 @@
 //   scenes.Register("RateMeScene", 4, content::BuildRateMeScene);
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

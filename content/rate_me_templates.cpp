@@ -5,7 +5,7 @@
 #include "content/kit/ui.h"
 #include "engagement/rateme/rate_me_components.h"
 #include "engagement/rateme/rate_me_module.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"

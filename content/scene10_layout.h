@@ -4,7 +4,7 @@
 // controller with its tricks, whose object is the view that follows the jumper.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

@@ -13,7 +13,7 @@
 #include "engine/io/render_target_mask.h"
 #include "engine/io/render_texture.h"
 #include "engine/io/texture.h"
-#include "engine/particle_system.h"
+#include "engine/objects/particle_system.h"
 #include "scenes/scene11/cleaning.h"
 #include "scenes/scene11/input_manager.h"
 #include "scenes/scene11/mask_camera.h"

@@ -3,7 +3,7 @@
 // touch dispatcher and the exit button) and the level's script.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

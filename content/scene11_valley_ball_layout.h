@@ -10,7 +10,7 @@
 // slide to the centre when shown.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

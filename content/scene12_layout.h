@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/io/resources.h"
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

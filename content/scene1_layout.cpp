@@ -6,7 +6,7 @@
 #include "content/kit/characters.h"
 #include "content/kit/overlays.h"
 #include "content/kit/world.h"
-#include "engine/animator_controllers.h"
+#include "engine/animation/animator_controllers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math.h"
-#include "engine/scene.h"
+#include "engine/math/math.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/io/resources.h"
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 // way points of their walks.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "scenes/lift/scene3_lift_game.h"
 
 namespace content {

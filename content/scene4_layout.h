@@ -6,7 +6,7 @@
 // for scripted drags: see PieceAt and SlotAt in the source.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

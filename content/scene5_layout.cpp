@@ -9,7 +9,7 @@
 #include "content/kit/checks.h"
 #include "content/kit/overlays.h"
 #include "content/kit/world.h"
-#include "engine/particle_system.h"
+#include "engine/objects/particle_system.h"
 #include "scenes/scene05/scene5.h"
 #include "scenes/scene05/scene5_door.h"
 #include "story/relay/on_animator_events.h"

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <span>
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "scenes/scene05/door_type.h"
 
 namespace content {

@@ -2,7 +2,7 @@
 // "Scene9", its walk on toward the pool after the lunch.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

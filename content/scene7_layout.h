@@ -2,7 +2,7 @@
 // item in a slot of its own, the thought cloud and the way points of the dress-up.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 // that travels with Ferlo, carrying the camera, the tray, the strip and the views.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

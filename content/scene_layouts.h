@@ -5,7 +5,7 @@
 // a later stage of the game fills are empty placeholders.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace content {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "content/kit/ui.h"
-#include "engine/animator.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"

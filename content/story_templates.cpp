@@ -2,9 +2,9 @@
 
 #include "content/dressup_parts.h"
 #include "content/scene12_layout.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/text_mesh.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/particle_system.h"
+#include "engine/objects/text_mesh.h"
 #include "scenes/scene10/scene10_text.h"
 
 namespace content {

@@ -1,20 +1,20 @@
 // The animator: its controller and parameters, then one animation phase step (advance, events,
 // transitions, opacity), the steady step that stands for it while nothing can happen, the full
 // step's parts, then the accessors.
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/animator_controllers.h"
-#include "engine/animators.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator_controllers.h"
+#include "engine/animation/animators.h"
 #include "engine/log.h"
-#include "engine/named_calls.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_calls.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/world.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

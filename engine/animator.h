@@ -1,6 +1,6 @@
-// An animator: a state machine per layer over a controller (engine/animator_controller.h) that
-// packaged data describes, with bool, int, float and trigger parameters and clips whose events
-// call methods by name on the object's components (engine/named_methods.h).
+// An animator: a state machine per layer over a controller (engine/animation/animator_controller.h)
+// that packaged data describes, with bool, int, float and trigger parameters and clips whose events
+// call methods by name on the object's components (engine/objects/named_methods.h).
 //
 // Animators advance in the frame's animation phase, after Update, the routines and the timed
 // calls and before LateUpdate (engine/engine.h), by the frame's game time (Normal) or real time
@@ -12,8 +12,8 @@
 // time is the state's time over its clip's length and keeps counting past 1 (its whole part is
 // the number of plays done), so a state has finished once it is above 1. The one curve played
 // is opacity: after each phase, a layer whose state's clip has opacity keys sets the opacity of
-// every sprite on the animator's object (engine/sprite_renderer.h) to the curve's value at the
-// state's time (during a transition, blended from the state left to the one entered as the
+// every sprite on the animator's object (engine/objects/sprite_renderer.h) to the curve's value at
+// the state's time (during a transition, blended from the state left to the one entered as the
 // transition runs; a later layer's over an earlier one's). Other curves are not played: what a
 // state shows is read from its name, and root motion is only a flag.
 //
@@ -39,9 +39,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/animator_controller.h"
-#include "engine/cloneable.h"
-#include "engine/component.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 class Animator : public Cloneable<Animator> {
  public:
   Animator();
-  // A copy (engine/clone.h) has the same controller and settings and starts in the default
+  // A copy (engine/objects/clone.h) has the same controller and settings and starts in the default
   // states, with every parameter at its default.
   Animator(const Animator& other);
 

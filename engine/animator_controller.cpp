@@ -1,11 +1,11 @@
-#include "engine/animator_controller.h"
+#include "engine/animation/animator_controller.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 // opacity curve.
 //
 // Controllers are packaged records under "Animators/" (engine/io/animator_controller_reader.h
-// reads them) and reach animators through the library (engine/animator_controllers.h), which
-// checks each one as it loads: every problem is one log line naming the controller, and the
+// reads them) and reach animators through the library (engine/animation/animator_controllers.h),
+// which checks each one as it loads: every problem is one log line naming the controller, and the
 // faulty part is left out (a transition to a missing state, a condition on a missing parameter,
 // an event or an opacity key outside its clip) or replaced (a missing default state by the layer's
 // first state, a missing clip by none). A checked controller is immutable and shared by its
@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/message_argument.h"
+#include "engine/objects/message_argument.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ struct AnimatorParameter {
 };
 
 // At `time` seconds into its clip, calls `function` on the components of the animator's object
-// (engine/named_methods.h), with `argument` when it has one.
+// (engine/objects/named_methods.h), with `argument` when it has one.
 struct AnimationEvent {
   double time = 0;
   std::string function;

@@ -1,4 +1,4 @@
-#include "engine/animator_controllers.h"
+#include "engine/animation/animator_controllers.h"
 
 #include "engine/log.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/animator_controller.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/current.h"
 #include "engine/result.h"
 

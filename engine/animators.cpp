@@ -1,10 +1,10 @@
-#include "engine/animators.h"
+#include "engine/animation/animators.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/animator.h"
-#include "engine/time.h"
+#include "engine/animation/animator.h"
+#include "engine/time/time.h"
 
 namespace engine {
 

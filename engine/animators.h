@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/current.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 
 namespace engine {
 

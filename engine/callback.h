@@ -22,7 +22,7 @@
 #include <utility>
 
 #include "engine/exception.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/components_of_type.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
+#include "engine/objects/components_of_type.h"
+#include "engine/objects/game_object.h"
 
 namespace engine {
 namespace {

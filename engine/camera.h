@@ -14,14 +14,14 @@
 
 #include <vector>
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/ray.h"
-#include "engine/watched.h"
-#include "engine/world.h"
+#include "engine/math/math.h"
+#include "engine/math/ray.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/watched.h"
+#include "engine/objects/world.h"
 
 namespace engine {
 

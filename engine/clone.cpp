@@ -1,12 +1,12 @@
-#include "engine/clone.h"
+#include "engine/objects/clone.h"
 
 #include <functional>
 #include <typeinfo>
 
-#include "engine/component_type.h"
 #include "engine/exception.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/world.h"
 
 namespace engine {
 

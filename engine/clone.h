@@ -2,8 +2,8 @@
 //
 // A copy repeats the original object and its descendants: names (the top one gets "(Clone)"
 // appended), tags, layers, active flags, local placement, the order of children, and every
-// component whose type can be copied (engine/cloneable.h), in the same order and with the same
-// enabled flags. References into the copied hierarchy point into the copy; references outside
+// component whose type can be copied (engine/objects/cloneable.h), in the same order and with the
+// same enabled flags. References into the copied hierarchy point into the copy; references outside
 // are kept. A component that cannot be copied is left out of the copy with a warning.
 //
 // The copy is made like a template's build: its creation hooks (Awake, OnEnable) run inside the
@@ -15,10 +15,10 @@
 //   GameObject* hat = engine::Instantiate(*wardrobe_hat, &head->transform());
 #pragma once
 
-#include "engine/cloneable.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/quaternion.h"
+#include "engine/math/math.h"
+#include "engine/math/quaternion.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/game_object.h"
 
 namespace engine {
 

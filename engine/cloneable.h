@@ -1,6 +1,6 @@
-// How a component type takes part in copies of objects (engine/clone.h): Cloneable<Self, Base>
-// copies it member by member, and RemapReferences with a CloneMap points its references into the
-// copy.
+// How a component type takes part in copies of objects (engine/objects/clone.h): Cloneable<Self,
+// Base> copies it member by member, and RemapReferences with a CloneMap points its references into
+// the copy.
 //
 // A reference into the copied hierarchy is pointed at its counterpart in the copy; a reference to
 // anything outside stays as it is. A type without references needs only the base.
@@ -19,8 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 #include "engine/current.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/routine_scheduler.h"
-#include "engine/watched.h"
-#include "engine/world.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/watched.h"
+#include "engine/objects/world.h"
+#include "engine/time/routine_scheduler.h"
 
 namespace engine {
 

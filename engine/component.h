@@ -2,7 +2,7 @@
 //
 // Hooks run in the engine's order: Awake when the object is first active, OnEnable / OnDisable
 // as the component becomes active and enabled or stops being so, Start before its first Update,
-// FixedUpdate at each fixed-rate step (engine/fixed_step.h), Update and LateUpdate each frame,
+// FixedUpdate at each fixed-rate step (engine/time/fixed_step.h), Update and LateUpdate each frame,
 // OnDestroy when it is destroyed (at the end of the frame), and the application's pause, focus
 // and quit notices. An exception from a hook is logged and the frame goes on.
 //
@@ -17,9 +17,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/message_argument.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/message_argument.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ class NamedMethods;
 class Transform;
 struct RoutineState;
 
-// The number the engine gives a component type (engine/component_type.h); 0 is none.
+// The number the engine gives a component type (engine/objects/component_type.h); 0 is none.
 using ComponentTypeId = uint32_t;
 
 // The per-frame hooks a component type overrides; the engine calls only those.
@@ -65,7 +65,7 @@ class Component : public Object {
   void StopCoroutine(const Routine& routine);
   void StopAllCoroutines();
 
-  // Calls by name (engine/named_methods.h): the methods this component's type lists in
+  // Calls by name (engine/objects/named_methods.h): the methods this component's type lists in
   // namedMethods(). Each call ends with this component: destroyed, or its object deactivated.
   // A name the type does not list is logged and nothing is scheduled or started.
   //
@@ -103,8 +103,8 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
-  // Copying for clones of objects (engine/clone.h). A copy keeps the enabled flag and starts its
-  // life anew on its own object.
+  // Copying for clones of objects (engine/objects/clone.h). A copy keeps the enabled flag and
+  // starts its life anew on its own object.
   Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
   // A copy of this component for a clone of its object; null when the type cannot be copied.
   // Cloneable<T> provides it.

@@ -1,4 +1,4 @@
-#include "engine/component_type.h"
+#include "engine/objects/component_type.h"
 
 namespace engine::detail {
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace engine {
 namespace detail {

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/component_type.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/world.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/device.h"
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // Eases: how a tween's progress follows its time, as pure functions of t in [0, 1].
 //
-// kDefaultEase is what a tween follows when it names no ease (engine/tween.h). A custom ease is
-// a plain function of the loop's elapsed time and duration in seconds, with the overshoot and
-// period a tween carries, and returns the progress (0 at the start, 1 at the end, beyond for an
+// kDefaultEase is what a tween follows when it names no ease (engine/animation/tween.h). A custom
+// ease is a plain function of the loop's elapsed time and duration in seconds, with the overshoot
+// and period a tween carries, and returns the progress (0 at the start, 1 at the end, beyond for an
 // overshoot).
 //
 //   float p = engine::Evaluate(engine::Ease::OutQuad, 0.5f);   // 0.75

@@ -1,10 +1,10 @@
-#include "engine/fixed_step.h"
+#include "engine/time/fixed_step.h"
 
 #include <string>
 
 #include "engine/log.h"
+#include "engine/objects/world.h"
 #include "engine/physics/physics_world.h"
-#include "engine/world.h"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "engine/current.h"
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 

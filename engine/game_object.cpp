@@ -1,8 +1,8 @@
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 #include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/world.h"
 
 namespace engine {
 

@@ -15,11 +15,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/component_type.h"
-#include "engine/object.h"
-#include "engine/transform.h"
-#include "engine/watched.h"
+#include "engine/objects/component.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/objects/watched.h"
 
 namespace engine {
 
@@ -50,9 +50,9 @@ class GameObject final : public Object {
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
-  // Watched (engine/watched.h): a tag decides which camera is the main one.
+  // Watched (engine/objects/watched.h): a tag decides which camera is the main one.
   Watched<std::string> tag = "Untagged";
-  // Watched (engine/watched.h): the layer decides which pointer tests find the object.
+  // Watched (engine/objects/watched.h): the layer decides which pointer tests find the object.
   Watched<int> layer = 0;
 
   bool activeSelf() const { return active_self_; }
@@ -123,8 +123,8 @@ class GameObject final : public Object {
   }
 
   // Calls `method` on every component of this object whose type lists it
-  // (engine/named_methods.h), in component order. An inactive object receives nothing; a name
-  // no component lists is logged.
+  // (engine/objects/named_methods.h), in component order. An inactive object receives nothing; a
+  // name no component lists is logged.
   void SendMessage(std::string_view method, MessageArgument argument = {}) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

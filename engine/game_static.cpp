@@ -1,4 +1,4 @@
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 #include <cstddef>
 #include <vector>

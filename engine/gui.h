@@ -17,7 +17,7 @@
 
 #include "engine/current.h"
 #include "engine/event.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

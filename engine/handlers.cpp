@@ -1,4 +1,4 @@
-#include "engine/handlers.h"
+#include "engine/objects/handlers.h"
 
 #include <exception>
 

@@ -13,9 +13,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/component_type.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace engine {
 

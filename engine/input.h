@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/current.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

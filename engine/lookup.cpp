@@ -1,6 +1,6 @@
-#include "engine/lookup.h"
+#include "engine/objects/lookup.h"
 
-#include "engine/world.h"
+#include "engine/objects/world.h"
 
 namespace engine {
 namespace {

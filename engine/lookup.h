@@ -2,9 +2,9 @@
 //
 // "Loaded" means every object of every open scene and of the persistent scene. Each lookup says
 // whether inactive objects count; an object whose destruction (or an ancestor's) has been asked
-// for is gone to every lookup. Copies (engine/clone.h) are made after their originals, so an
-// original is found first. A component of an object active in the hierarchy counts as active even
-// when it is switched off itself.
+// for is gone to every lookup. Copies (engine/objects/clone.h) are made after their originals, so
+// an original is found first. A component of an object active in the hierarchy counts as active
+// even when it is switched off itself.
 //
 //   GameObject* door = FindObjectsByName("Door3", FindObjectsInactive::Include).front();
 //   for (GameObject* level : FindObjectsByNameContaining("Scene_")) ...
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace engine {
 

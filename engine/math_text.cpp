@@ -1,4 +1,4 @@
-#include "engine/math_text.h"
+#include "engine/math/math_text.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The one optional value a call by name carries: none, a whole number, a number or a text.
 //
 // Animation events, messages and routines started by name pass it to the method they reach
-// (engine/named_methods.h says how a method takes it).
+// (engine/objects/named_methods.h says how a method takes it).
 //
 //   gameObject().SendMessage("SetLevel", engine::MessageArgument(3));
 #pragma once

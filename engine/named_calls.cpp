@@ -4,19 +4,19 @@
 //   2. routines started by name
 //   3. delivery of one call: Call, Deliver
 //   4. Component and GameObject members
-#include "engine/named_calls.h"
+#include "engine/objects/named_calls.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
 #include "engine/guarded.h"
 #include "engine/log.h"
-#include "engine/named_methods.h"
-#include "engine/routine_scheduler.h"
-#include "engine/time.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_methods.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
-// Internal: the engine's calls by name (engine/named_methods.h): the time-sorted queue of timed
-// calls, the record of routines started by name, and the delivery of a call to a component.
+// Internal: the engine's calls by name (engine/objects/named_methods.h): the time-sorted queue of
+// timed calls, the record of routines started by name, and the delivery of a call to a component.
 //
 // The timed-call pass runs once a frame (engine/engine.h). Every call due by the game time runs,
 // in time order, calls due together in the order they were made; a call made during this frame
@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "engine/current.h"
-#include "engine/message_argument.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/message_argument.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 

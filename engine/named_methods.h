@@ -26,10 +26,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/exception.h"
-#include "engine/message_argument.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/message_argument.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 

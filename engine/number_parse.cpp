@@ -1,4 +1,4 @@
-#include "engine/number_parse.h"
+#include "engine/math/number_parse.h"
 
 #include <charconv>
 #include <cmath>

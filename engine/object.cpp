@@ -1,4 +1,4 @@
-#include "engine/object.h"
+#include "engine/objects/object.h"
 
 #include <vector>
 

@@ -64,7 +64,7 @@ class Object {
   }
 
  protected:
-  // A copy is a new object: it takes an identity of its own (see engine/clone.h).
+  // A copy is a new object: it takes an identity of its own (see engine/objects/clone.h).
   Object(const Object&) : Object() {}
 
  private:

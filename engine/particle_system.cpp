@@ -1,7 +1,7 @@
-#include "engine/particle_system.h"
+#include "engine/objects/particle_system.h"
 
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
 
 namespace engine {
 

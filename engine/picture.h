@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ray.h"
+#include "engine/math/ray.h"
 
 namespace engine {
 

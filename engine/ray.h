@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 
-#include "engine/kept_blocks.h"
-#include "engine/routine_scheduler.h"
+#include "engine/memory/kept_blocks.h"
+#include "engine/time/routine_scheduler.h"
 
 namespace engine {
 

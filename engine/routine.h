@@ -34,7 +34,7 @@
 #include <utility>
 #include <variant>
 
-#include "engine/kept_blocks.h"
+#include "engine/memory/kept_blocks.h"
 
 namespace engine {
 
@@ -152,8 +152,8 @@ struct Routine::promise_type {
   Instruction current;
   std::exception_ptr error;
 
-  // The coroutine's frame, from the kept blocks (engine/kept_blocks.h): starting a routine does
-  // not reach the heap in the middle of a level.
+  // The coroutine's frame, from the kept blocks (engine/memory/kept_blocks.h): starting a routine
+  // does not reach the heap in the middle of a level.
   static void* operator new(std::size_t size);
   static void operator delete(void* frame, std::size_t size) noexcept;
 

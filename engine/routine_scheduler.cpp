@@ -1,12 +1,12 @@
 // Sections: starting and stopping; stepping and waiting; the resumption passes; letting go.
-#include "engine/routine_scheduler.h"
+#include "engine/time/routine_scheduler.h"
 
 #include <algorithm>
 
-#include "engine/component.h"
 #include "engine/exception.h"
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/objects/component.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

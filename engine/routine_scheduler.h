@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/current.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "engine/exception.h"
-#include "engine/game_object.h"
-#include "engine/kept_blocks.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/memory/kept_blocks.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/world.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 #include "engine/callback.h"
 #include "engine/current.h"
 #include "engine/event.h"
-#include "engine/kept_blocks.h"
+#include "engine/memory/kept_blocks.h"
 
 namespace engine {
 
@@ -28,8 +28,8 @@ enum class LoadSceneMode { Single, Additive };
 
 class Scene {
  public:
-  // From the kept blocks (engine/kept_blocks.h): an object taken out of its parent in the middle
-  // of a level joins the roots without taking room from the heap.
+  // From the kept blocks (engine/memory/kept_blocks.h): an object taken out of its parent in the
+  // middle of a level joins the roots without taking room from the heap.
   using Roots = std::vector<GameObject*, KeptAllocator<GameObject*>>;
 
   const std::string& name() const { return name_; }

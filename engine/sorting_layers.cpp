@@ -1,4 +1,4 @@
-#include "engine/sorting_layers.h"
+#include "engine/objects/sorting_layers.h"
 
 #include <algorithm>
 

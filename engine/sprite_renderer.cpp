@@ -1,10 +1,10 @@
-#include "engine/sprite_renderer.h"
+#include "engine/objects/sprite_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 
 namespace engine {
 

@@ -1,11 +1,12 @@
 // A sprite as this engine draws it: a box of one colour and size at its object's place, on a
-// named sorting layer (engine/sorting_layers.h) and at an order within that layer.
+// named sorting layer (engine/objects/sorting_layers.h) and at an order within that layer.
 //
 // There are no pictures: the colour and size stand for the artwork, and `sprite` names the picture
 // shown. The box is centred on the object's position, sized by `size` times the object's scale;
 // on screen it is drawn with the picture's name, or the object's name when it names none. Copies
-// of its object (engine/clone.h) show the same. Later layers draw over earlier ones; within a layer
-// a higher order draws over a lower one, and on equal orders the renderer made later is on top.
+// of its object (engine/objects/clone.h) show the same. Later layers draw over earlier ones; within
+// a layer a higher order draws over a lower one, and on equal orders the renderer made later is on
+// top.
 //
 //   auto* sprite = go->AddComponent<engine::SpriteRenderer>();
 //   sprite->color = {0.9f, 0.6f, 0.2f, 1};
@@ -17,8 +18,8 @@
 
 #include <string>
 
-#include "engine/cloneable.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/cloneable.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // A text in the world: a line (or lines) of text at its object's place, drawn in the sorting
-// order of sprites (engine/sprite_renderer.h).
+// order of sprites (engine/objects/sprite_renderer.h).
 //
 // The text is centred on the object's position; `characterSize` is the height of one line in
 // world units, times the object's scale.
@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "engine/cloneable.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/cloneable.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,10 +6,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/component_type.h"
-#include "engine/game_object.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/world.h"
 
 namespace engine {
 

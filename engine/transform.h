@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/forgotten_on_copy.h"
-#include "engine/kept_blocks.h"
-#include "engine/math.h"
-#include "engine/quaternion.h"
-#include "engine/watched.h"
+#include "engine/math/math.h"
+#include "engine/math/quaternion.h"
+#include "engine/memory/forgotten_on_copy.h"
+#include "engine/memory/kept_blocks.h"
+#include "engine/objects/component.h"
+#include "engine/objects/watched.h"
 
 namespace engine {
 
@@ -43,7 +43,8 @@ class Transform : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
-  // Watched (engine/watched.h): answers worked out from the placement are kept while it stays.
+  // Watched (engine/objects/watched.h): answers worked out from the placement are kept while it
+  // stays.
   Watched<Vector3, PlacementChanges> localPosition;
   Watched<Vector3, PlacementChanges> localEulerAngles;
   Watched<Vector3, PlacementChanges> localScale = Vector3{1, 1, 1};
@@ -180,7 +181,7 @@ class Transform : public Component {
 // The rectangle placement of a user-interface element inside its parent rectangle.
 class RectTransform : public Transform {
  public:
-  // Watched (engine/watched.h): the pointer's hit test is kept while no rectangle moves.
+  // Watched (engine/objects/watched.h): the pointer's hit test is kept while no rectangle moves.
   Watched<Vector2> anchorMin = Vector2{0.5f, 0.5f};
   Watched<Vector2> anchorMax = Vector2{0.5f, 0.5f};
   Watched<Vector2> pivot = Vector2{0.5f, 0.5f};

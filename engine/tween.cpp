@@ -1,10 +1,10 @@
-#include "engine/tween.h"
+#include "engine/animation/tween.h"
 
 #include <algorithm>
 
+#include "engine/animation/tween_store.h"
 #include "engine/log.h"
-#include "engine/time.h"
-#include "engine/tween_store.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

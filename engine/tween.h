@@ -2,11 +2,11 @@
 //
 // A tween takes one property of its target from the value it has when the tween begins (after
 // its delay) to an end value, over a duration or at a speed, on game time (the default) or real
-// time. Its progress follows an ease (engine/ease.h). The package's default ease is OutQuad (fast
-// at first, slowing to the end): a tween that names no ease follows it, while a sequence runs its
-// own time linearly. A tween can loop, restarting or going back and forth, and it reports every
-// step and its completion through callbacks. A sequence places tweens, intervals and callbacks
-// on one timeline and plays it as one tween.
+// time. Its progress follows an ease (engine/animation/ease.h). The package's default ease is
+// OutQuad (fast at first, slowing to the end): a tween that names no ease follows it, while a
+// sequence runs its own time linearly. A tween can loop, restarting or going back and forth, and it
+// reports every step and its completion through callbacks. A sequence places tweens, intervals and
+// callbacks on one timeline and plays it as one tween.
 //
 // The frame's tween phase (engine/engine.h) steps every playing tween; a tween takes its first
 // step in the frame after the one that made it, so its time starts when it is made. Callbacks
@@ -30,11 +30,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/ease.h"
 #include "engine/callback.h"
-#include "engine/component.h"
 #include "engine/current.h"
-#include "engine/ease.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
 
 namespace engine {
 

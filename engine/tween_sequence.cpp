@@ -11,8 +11,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animation/tween_store.h"
 #include "engine/log.h"
-#include "engine/tween_store.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "engine/tween_store.h"
+#include "engine/animation/tween_store.h"
+#include "engine/objects/transform.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

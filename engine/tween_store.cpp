@@ -1,15 +1,15 @@
 // The tween store's bookkeeping: slots and handles, making tweens, control by handle and by
 // target, the queued callbacks and the compaction at the end of the phase. Stepping is in
 // tween_step.cpp, sequences in tween_sequence.cpp.
-#include "engine/tween_store.h"
+#include "engine/animation/tween_store.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/guarded.h"
 #include "engine/log.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

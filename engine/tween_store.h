@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/time.h"
-#include "engine/tween.h"
+#include "engine/animation/tween.h"
+#include "engine/time/time.h"
 
 namespace engine {
 

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

@@ -1,19 +1,19 @@
-#include "engine/world.h"
+#include "engine/objects/world.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/component.h"
 #include "engine/exception.h"
-#include "engine/game_object.h"
 #include "engine/guarded.h"
-#include "engine/keep_room.h"
 #include "engine/log.h"
-#include "engine/named_calls.h"
-#include "engine/routine_scheduler.h"
-#include "engine/scene.h"
-#include "engine/time.h"
-#include "engine/watched.h"
+#include "engine/memory/keep_room.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_calls.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/watched.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/current.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 
 namespace engine {
 
@@ -93,9 +93,9 @@ class World {
   // Moves whenever a component comes or goes, so a list gathered from the objects stays good
   // while it stands still.
   uint64_t components_generation() const { return components_generation_; }
-  // A list kept for one component type (engine/components_of_type.h). It goes stale only when a
-  // component it would hold comes or goes: the others change neither its members nor their order
-  // (objects keep their creation order, components theirs).
+  // A list kept for one component type (engine/objects/components_of_type.h). It goes stale only
+  // when a component it would hold comes or goes: the others change neither its members nor their
+  // order (objects keep their creation order, components theirs).
   struct TypeCache {
     virtual ~TypeCache() = default;
     // Whether `component` is of the list's type.

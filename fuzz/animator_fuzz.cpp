@@ -4,10 +4,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/animator.h"
-#include "engine/animator_controller.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/io/animator_controller_reader.h"
+#include "engine/objects/game_object.h"
 #include "fuzz/fuzz_engine.h"
 #include "fuzz/fuzz_target.h"
 

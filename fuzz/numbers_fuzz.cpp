@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/seconds.h"
-#include "engine/number_parse.h"
-#include "engine/time.h"
+#include "engine/math/number_parse.h"
+#include "engine/time/time.h"
 #include "framework/services/const_settings.h"
 #include "fuzz/fuzz_target.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/script.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "engine/object.h"
+#include "engine/objects/object.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace Kelvo::ADS::Adapters {
 

@@ -4,8 +4,8 @@
 
 #include "ads/adapters/sdk_slot.h"
 #include "ads/edition/darvo_sdk_listeners.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "framework/services/next_frame_call.h"
 

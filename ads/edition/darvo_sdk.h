@@ -23,10 +23,10 @@
 
 #include "ads/sdk/edition_ad_sdk.h"
 #include "engine/callback.h"
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "framework/ads_interop/ads_wrapper.h"
 
 namespace Kelvo::ADS {

@@ -5,7 +5,7 @@
 #include "ads/edition/darvo_sdk.h"
 #include "engine/callback.h"
 #include "engine/log.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 #include "framework/services/next_frame_call.h"
 
 namespace Kelvo::ADS::EditionListeners {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/callback.h"
-#include "engine/game_static.h"
-#include "engine/routine.h"
+#include "engine/objects/game_static.h"
+#include "engine/time/routine.h"
 #include "framework/services/safe_event.h"
 
 namespace Kelvo::ADS {

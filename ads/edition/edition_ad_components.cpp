@@ -2,7 +2,7 @@
 
 #include "ads/edition/darvo_sdk.h"
 #include "engine/platform.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace Kelvo::ADS {
 namespace {

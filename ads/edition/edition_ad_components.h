@@ -14,10 +14,10 @@
 //   control->continueBtn = button;   // the layout binds its click to OnContinueBtnClick
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "engine/ui/selectable.h"
 
 namespace Kelvo::ADS {

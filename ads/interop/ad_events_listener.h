@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 #include "framework/services/safe_event.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ads/mediation/ads_manager.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/services/coroutine_handler.h"

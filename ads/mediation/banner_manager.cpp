@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/placement/banner_lifecycles.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/next_frame_call.h"

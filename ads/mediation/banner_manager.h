@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "ads/mediation/ad_manager_base.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace Kelvo::ADS::Core {
 

@@ -2,8 +2,8 @@
 
 #include "ads/interop/manager_google.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "framework/ads_interop/ads_interop.h"
 
 namespace Kelvo::ADS {

@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "engine/camera.h"
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
 #include "engine/physics/collider2d.h"
 #include "framework/ads_interop/ad_types.h"
 

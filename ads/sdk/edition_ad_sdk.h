@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Kelvo::ADS::Sdk {
 

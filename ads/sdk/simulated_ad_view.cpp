@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/device.h"
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 #include "engine/ui/canvas.h"
 #include "framework/ui/canvas_constructor.h"
 

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "ads/sdk/simulated_edition_sdk.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 #include "engine/ui/graphic.h"
 
 namespace Kelvo::ADS::Sdk {

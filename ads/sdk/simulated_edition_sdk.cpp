@@ -5,9 +5,9 @@
 
 #include "ads/sdk/simulated_ad_view.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 
 namespace Kelvo::ADS::Sdk {
 namespace {

@@ -27,7 +27,7 @@
 
 #include "ads/sdk/edition_ad_sdk.h"
 #include "ads/sdk/sdk_thread.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 
 namespace Kelvo::ADS::Sdk {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ads/test_provider/dummy_provider.h"
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Kelvo::ADS::TestProvider {
 

@@ -2,10 +2,10 @@
 
 #include "ads/mediation/ads_log.h"
 #include "ads/test_provider/dummy_ads_view.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
-#include "engine/random.h"
 #include "framework/services/coroutine_handler.h"
 
 namespace Kelvo::ADS::TestProvider {

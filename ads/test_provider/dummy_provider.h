@@ -13,7 +13,7 @@
 #include <string>
 
 #include "ads/mediation/ad_provider.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 #include "framework/ads_interop/ad_types.h"
 
 namespace engine {

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 #include "story/characters/player_type.h"

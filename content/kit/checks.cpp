@@ -1,6 +1,6 @@
 #include "content/kit/checks.h"
 
-#include "engine/animator_controllers.h"
+#include "engine/animation/animator_controllers.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
 #include "framework/localization/localization_manager.h"

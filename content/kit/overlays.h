@@ -7,7 +7,7 @@
 //   kit::MakePhotoOverlay();                           // on a canvas of its own
 #pragma once
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace content::kit {
 

@@ -15,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/animation/animator.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/text_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
 
 namespace content::kit {
 

@@ -4,7 +4,7 @@
 
 #include "engagement/developer_window/line_up.h"
 #include "engagement/developer_window/window_ads.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "framework/scene_management/scene_loader_base.h"

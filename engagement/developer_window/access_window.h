@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engagement/developer_window/hidden_information.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 #include "engine/ui/input_field.h"
 #include "framework/ui/canvas_constructor.h"
 

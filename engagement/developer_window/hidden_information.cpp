@@ -4,7 +4,7 @@
 #include "engagement/developer_window/hidden_window.h"
 #include "engagement/developer_window/window_ads.h"
 #include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/scene_management/service_fade.h"
 #include "framework/services/coroutine_handler.h"

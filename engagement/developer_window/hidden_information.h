@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/component.h"
-#include "engine/game_static.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/ui/pointer_click_base.h"
 

@@ -8,7 +8,7 @@
 #include "engagement/developer_window/line_up.h"
 #include "engagement/developer_window/window_ads.h"
 #include "engagement/notifications/native_notifications.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "engine/ui/layout_group.h"
 #include "framework/ads_interop/ads_interop.h"

@@ -6,7 +6,7 @@
 #include "ads/mediation/ads_settings.h"
 #include "engagement/developer_window/hidden_window.h"
 #include "engagement/developer_window/window_ads.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/ui/pointer_click_handler.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/layout_group.h"
 
 namespace Kelvo {

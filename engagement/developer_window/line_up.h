@@ -8,7 +8,7 @@
 //   LineUp(*row, Axis::Horizontal);
 #pragma once
 
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 
 namespace Kelvo {
 

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "engine/callback.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 #include "framework/ads_interop/ads_wrapper.h"
 

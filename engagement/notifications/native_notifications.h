@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/device/java_class.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace Kelvo {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engagement/notifications/native_notifications.h"
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "framework/localization/language.h"
 
 namespace Kelvo {

@@ -2,8 +2,8 @@
 
 #include "engagement/promo/promo_button.h"
 #include "engagement/promo/promo_ui.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 
 namespace PromoPlugin {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engagement/promo/movable_object.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 
 namespace PromoPlugin {
 

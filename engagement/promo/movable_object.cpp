@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/clone.h"
-#include "engine/game_object.h"
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/screen_rect.h"
 
 namespace PromoPlugin {

@@ -5,8 +5,8 @@
 
 #include "engagement/promo/promo_button.h"
 #include "engagement/promo/promo_ui.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "engine/ui/screen_rect.h"
 
 namespace PromoPlugin {

@@ -2,9 +2,9 @@
 
 #include "engagement/promo/promo_module.h"
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/net/url_escape.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "engine/ui/selectable.h"
 #include "framework/analytics/analytics_manager.h"

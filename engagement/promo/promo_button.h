@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engagement/promo/promo_data.h"
-#include "engine/cloneable.h"
+#include "engine/objects/cloneable.h"
 #include "engine/picture.h"
 #include "engine/ui/graphic.h"
 

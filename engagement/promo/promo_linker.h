@@ -9,7 +9,7 @@
 #include "engagement/promo/movable_object.h"
 #include "engagement/promo/promo_button.h"
 #include "engagement/promo/promo_ui.h"
-#include "engine/cloneable.h"
+#include "engine/objects/cloneable.h"
 
 namespace Kelvo::Linker {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engagement/promo/promo_module.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "framework/services/utils.h"
 

@@ -21,8 +21,8 @@
 #include "engagement/promo/movable_object.h"
 #include "engagement/promo/promo_data.h"
 #include "engine/callback.h"
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/time/routine.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/ui/external_links_manager.h"
 

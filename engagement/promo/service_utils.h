@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engagement/promo/promo_data.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace PromoPlugin {
 

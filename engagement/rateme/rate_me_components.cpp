@@ -4,8 +4,8 @@
 
 #include "engagement/rateme/rate_me_module.h"
 #include "engine/callback.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "engine/ui/screen_rect.h"
 
 namespace RateMePlugin {

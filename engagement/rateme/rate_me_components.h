@@ -12,11 +12,11 @@
 //   star->AddComponent<RateMePlugin::StarScript>()->positive = true;
 #pragma once
 
-#include "engine/animator.h"
-#include "engine/cloneable.h"
+#include "engine/animation/animator.h"
 #include "engine/event.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "framework/ui/external_links_manager.h"

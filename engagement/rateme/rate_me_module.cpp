@@ -11,7 +11,7 @@
 #include "engine/io/resources.h"
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/game/open_url.h"
 #include "framework/localization/languages.h"

@@ -22,10 +22,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/event.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "framework/audio/playing_sound.h"
 #include "framework/localization/language.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {

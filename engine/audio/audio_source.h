@@ -23,8 +23,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/audio/audio_system.h"
-#include "engine/cloneable.h"
-#include "engine/component.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
-// Reads an animator controller from its JSON record (engine/animator_controller.h holds the
-// model and the checks that follow the reading).
+// Reads an animator controller from its JSON record (engine/animation/animator_controller.h holds
+// the model and the checks that follow the reading).
 //
 // A record, for example content/resources/Animators/WarningPanel.json:
 //
@@ -34,7 +34,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
-#include "engine/animator_controller.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/result.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "engine/utf8.h"
+#include "engine/math/utf8.h"
 
 namespace engine {
 namespace fs = std::filesystem;

@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "engine/cloneable.h"
 #include "engine/io/render_texture.h"
+#include "engine/objects/cloneable.h"
 
 namespace engine {
 

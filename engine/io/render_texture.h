@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/io/texture.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "engine/game_object.h"
 #include "engine/io/clip_catalog.h"
 #include "engine/io/texture.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/world.h"
 
 namespace engine {
 

@@ -28,9 +28,9 @@
 
 #include "engine/current.h"
 #include "engine/font.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/math/quaternion.h"
 #include "engine/picture.h"
-#include "engine/quaternion.h"
 #include "engine/result.h"
 
 namespace engine {

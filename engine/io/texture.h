@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace engine::physics {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "engine/physics/box_geometry.h"
 #include "engine/physics/physics_world.h"
-#include "engine/transform.h"
 
 namespace engine {
 

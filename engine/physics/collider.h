@@ -23,11 +23,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/forgotten_on_copy.h"
-#include "engine/math.h"
-#include "engine/ray.h"
+#include "engine/math/math.h"
+#include "engine/math/ray.h"
+#include "engine/memory/forgotten_on_copy.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
 
 namespace engine {
 

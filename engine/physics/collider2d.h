@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/forgotten_on_copy.h"
-#include "engine/math.h"
-#include "engine/watched.h"
+#include "engine/math/math.h"
+#include "engine/memory/forgotten_on_copy.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/watched.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ class Collider2D : public Component {
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
  public:
-  // Watched (engine/watched.h): the pointer's collider is kept while no collider changes.
+  // Watched (engine/objects/watched.h): the pointer's collider is kept while no collider changes.
   Watched<Vector2> size = Vector2{1, 1};
   Watched<Vector2> offset;
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/handlers.h"
 #include "engine/input.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/handlers.h"
 #include "engine/physics/collider2d.h"
 
 namespace engine {

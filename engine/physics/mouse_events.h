@@ -23,7 +23,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/objects/object.h"
 #include "engine/physics/physics2d_kept.h"
 
 namespace engine {

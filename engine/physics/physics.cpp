@@ -1,6 +1,6 @@
 #include "engine/physics/physics.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {

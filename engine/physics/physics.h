@@ -13,10 +13,10 @@
 
 #include <limits>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/math/ray.h"
+#include "engine/objects/object.h"
 #include "engine/physics/collider.h"
-#include "engine/ray.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/physics2d.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/queried_2d.h"
 

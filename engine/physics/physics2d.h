@@ -15,8 +15,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/objects/object.h"
 #include "engine/physics/collider2d.h"
 
 namespace engine {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/objects/watched.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/queried_2d.h"
-#include "engine/transform.h"
-#include "engine/watched.h"
 
 namespace engine {
 

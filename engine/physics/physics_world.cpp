@@ -6,14 +6,14 @@
 #include <limits>
 #include <numbers>
 
-#include "engine/game_object.h"
-#include "engine/handlers.h"
-#include "engine/keep_room.h"
+#include "engine/memory/keep_room.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/handlers.h"
+#include "engine/objects/watched.h"
 #include "engine/physics/box_geometry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/watched.h"
 
 namespace engine {
 namespace {

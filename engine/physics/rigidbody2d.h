@@ -14,9 +14,9 @@
 //   body->set_isKinematic(true);       // held where the game moves it
 #pragma once
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
 
 namespace engine {
 

@@ -7,18 +7,18 @@
 #include <string_view>
 
 #include "engine/camera.h"
-#include "engine/component_type.h"
 #include "engine/device.h"
 #include "engine/gui.h"
 #include "engine/io/render_target_mask.h"
 #include "engine/io/resources.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/sorting_layers.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/text_mesh.h"
+#include "engine/objects/world.h"
 #include "engine/render/screen_bounds.h"
-#include "engine/sorting_layers.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_rect.h"
-#include "engine/world.h"
 
 namespace engine {
 namespace {

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "engine/io/render_texture.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
-#include "engine/sprite_renderer.h"
 #include "engine/ui/screen_rect.h"
 
 namespace engine {

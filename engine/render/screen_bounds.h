@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "engine/render/surface.h"
 
 namespace engine {

@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/watched.h"
+#include "engine/math/math.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/watched.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Cloneable<Canvas> {
  public:
-  // The settings that decide taps are Watched (engine/watched.h).
+  // The settings that decide taps are Watched (engine/objects/watched.h).
   Watched<RenderMode> renderMode = RenderMode::ScreenSpaceOverlay;
   // The sorting layer it draws in, by name; within a layer, canvases with higher orders draw
   // over lower ones.

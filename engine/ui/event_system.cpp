@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/device.h"
-#include "engine/game_object.h"
-#include "engine/handlers.h"
 #include "engine/input.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/handlers.h"
+#include "engine/objects/watched.h"
 #include "engine/ui/ui_raycast.h"
-#include "engine/watched.h"
 
 namespace engine {
 namespace {

@@ -25,10 +25,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/current.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
 #include "engine/ui/pointer_events.h"
 
 namespace engine {
@@ -51,8 +51,8 @@ class EventSystem : public Component {
 
  private:
   // The pointer's last hit test, kept while the pointer, the screen's size and every field and
-  // switch that decides taps stay as they were (engine/watched.h): a pointer resting over a still
-  // screen is not tested again.
+  // switch that decides taps stay as they were (engine/objects/watched.h): a pointer resting over a
+  // still screen is not tested again.
   struct KeptHit {
     uint64_t layout_changes = 0;  // never a count: the first test is always made
     Vector2 position;

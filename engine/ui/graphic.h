@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
 #include "engine/font.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/watched.h"
 #include "engine/picture.h"
-#include "engine/watched.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ enum class TextAnchor {
 class Graphic : public Component {
  public:
   Color color = Color::White();
-  // Whether taps can hit this graphic (Watched: engine/watched.h).
+  // Whether taps can hit this graphic (Watched: engine/objects/watched.h).
   Watched<bool> raycastTarget = true;
 };
 

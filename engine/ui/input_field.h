@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object.h"
+#include "engine/objects/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_event.h"

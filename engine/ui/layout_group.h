@@ -5,8 +5,8 @@
 //   row->padding = {3, 3, 3, 3};
 #pragma once
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {

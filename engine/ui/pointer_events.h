@@ -11,9 +11,9 @@
 //   };
 #pragma once
 
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace engine {
 

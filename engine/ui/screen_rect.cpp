@@ -1,8 +1,8 @@
 #include "engine/ui/screen_rect.h"
 
-#include "engine/component_type.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 //   input.Tap(CenterOf(r));
 #pragma once
 
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/transform.h"
 
 namespace engine {
 

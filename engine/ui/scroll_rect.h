@@ -5,11 +5,11 @@
 //   scroll->content = content_rect;
 #pragma once
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 
 namespace engine {
 

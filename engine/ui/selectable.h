@@ -10,9 +10,9 @@
 //   play->Press();
 #pragma once
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_event.h"

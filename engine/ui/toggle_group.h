@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/callback.h"
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

@@ -22,7 +22,7 @@ class UIEvent {
   using Listener = Callback<void(Args...)>;
 
   UIEvent() = default;
-  // A copy (of a copied element, engine/clone.h) holds the same listeners.
+  // A copy (of a copied element, engine/objects/clone.h) holds the same listeners.
   UIEvent(const UIEvent& other) {
     for (const Listener& listener : other.event_.Calls())
       event_.Add(listener);

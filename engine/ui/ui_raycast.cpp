@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/component_type.h"
-#include "engine/components_of_type.h"
 #include "engine/device.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/components_of_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"

@@ -12,8 +12,8 @@
 //   if (GameObject* hit = RaycastUI({960, 540})) Log::Info("tapped " + hit->name());
 #pragma once
 
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
 
 namespace engine {
 

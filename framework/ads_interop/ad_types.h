@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Kelvo::ADS {
 

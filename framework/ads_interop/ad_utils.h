@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "framework/ads_interop/ad_types.h"
 
 namespace Kelvo::ADS {

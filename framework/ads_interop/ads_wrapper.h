@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/callback.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 
 namespace Kelvo::ADS {

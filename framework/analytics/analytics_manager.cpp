@@ -4,8 +4,8 @@
 
 #include "engine/current.h"
 #include "engine/log.h"
+#include "engine/objects/scene.h"
 #include "engine/platform.h"
-#include "engine/scene.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/kelvo_settings.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/callback.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/analytics/analytics_events.h"
 #include "framework/analytics/analytics_fields.h"
 #include "framework/services/enum_names.h"

@@ -4,8 +4,8 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/log.h"
-#include "engine/number_parse.h"
-#include "engine/random.h"
+#include "engine/math/number_parse.h"
+#include "engine/math/random.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/services/pause_manager.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/audio/audio_handler.h"
 #include "framework/audio/audio_stream_container.h"
 

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/sequencer.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/sequencer.h"
 #include "framework/audio/audio_handler.h"
 #include "framework/audio/playing_sound.h"
 

@@ -10,8 +10,8 @@
 
 #include <memory>
 
+#include "engine/animation/sequencer.h"
 #include "engine/audio/audio_mixer_group.h"
-#include "engine/sequencer.h"
 
 namespace Kelvo::Playables {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 
 namespace Kelvo::Audio {
 

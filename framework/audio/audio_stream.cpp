@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/math.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/time/time.h"
 #include "framework/audio/audio_handler.h"
 #include "framework/audio/audio_sequence_stream.h"
 #include "framework/audio/audio_stream_container.h"

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 #include "framework/audio/audio_stream.h"
 #include "framework/audio/playing_sound.h"
 #include "framework/services/safe_event.h"

@@ -1,6 +1,6 @@
 #include "framework/audio/audio_toggle.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/audio/stream_group.h"

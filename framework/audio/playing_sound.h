@@ -15,7 +15,7 @@
 
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/callback.h"
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 
 namespace Kelvo::Audio {
 

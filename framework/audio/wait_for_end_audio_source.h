@@ -9,8 +9,8 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 
 namespace Kelvo::Audio {
 

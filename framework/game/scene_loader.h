@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 #include "framework/game/scenes.h"
 #include "framework/scene_management/scene_loader_base.h"

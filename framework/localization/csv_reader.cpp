@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/number_parse.h"
+#include "engine/math/number_parse.h"
 
 namespace Kelvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/localization/current_language.h"
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace Kelvo::Languages {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/net/address_for_log.h"
 #include "engine/net/http.h"
 #include "engine/platform.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/text_cache.h"
 #include "framework/services/utils.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "engine/callback.h"
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 #include "framework/localization/language.h"
 #include "framework/localization/localization_text.h"
 #include "framework/localization/text_format.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/localization/language.h"
 #include "framework/localization/localization_storage.h"
 #include "framework/localization/localization_text.h"

@@ -14,7 +14,7 @@
 #include <unordered_map>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/localization/language.h"
 #include "framework/services/safe_event.h"
 

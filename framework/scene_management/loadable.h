@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 
 namespace Kelvo {
 

@@ -5,9 +5,9 @@
 
 #include "engine/log.h"
 #include "engine/net/https_address.h"
+#include "engine/objects/scene.h"
 #include "engine/platform.h"
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/services/coroutine_handler.h"
 

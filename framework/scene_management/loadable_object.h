@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "engine/game_static.h"
-#include "engine/routine.h"
+#include "engine/objects/game_static.h"
+#include "engine/time/routine.h"
 #include "framework/scene_management/loadable.h"
 #include "framework/scene_management/scene_offer.h"
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_static.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/scene.h"
+#include "engine/time/routine.h"
 #include "framework/scene_management/loadable.h"
 #include "framework/scene_management/scene_offer.h"
 #include "framework/scene_management/transition_method.h"

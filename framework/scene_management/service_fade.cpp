@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/list_snapshot.h"
+#include "engine/memory/list_snapshot.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/utils.h"
 

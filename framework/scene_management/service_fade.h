@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/callback.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
-#include "engine/routine.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_static.h"
+#include "engine/time/routine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "framework/scene_management/fade_callback_receiver.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 #include "engine/ui/graphic.h"
 #include "framework/services/agent_object.h"
 

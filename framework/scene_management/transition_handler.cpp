@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/scene_management/service_fade.h"
 #include "framework/services/coroutine_handler.h"

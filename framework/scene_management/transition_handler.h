@@ -13,9 +13,9 @@
 #include <string>
 
 #include "engine/callback.h"
-#include "engine/math.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
+#include "engine/math/math.h"
+#include "engine/objects/scene.h"
+#include "engine/time/routine.h"
 #include "framework/scene_management/transition_method.h"
 
 namespace Kelvo::SceneManagement {

@@ -14,10 +14,10 @@
 #include <string_view>
 
 #include "engine/exception.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
 #include "framework/services/service_container.h"
 
 namespace Kelvo {

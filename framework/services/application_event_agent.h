@@ -7,7 +7,7 @@
 //   ApplicationEventAgent::AddOnPause(engine::Callback<void(bool)>(&PauseManager::OnAppPause));
 #pragma once
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/services/agent_object.h"
 #include "framework/services/safe_event.h"
 

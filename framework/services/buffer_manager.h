@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace Kelvo {
 

@@ -1,6 +1,6 @@
 #include "framework/services/coroutine_handler.h"
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/utils.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/callback.h"
-#include "engine/game_static.h"
-#include "engine/routine.h"
+#include "engine/objects/game_static.h"
+#include "engine/time/routine.h"
 #include "framework/services/agent_object.h"
 
 namespace Kelvo {

@@ -1,8 +1,8 @@
 // Utils::FadeAction, the fade step routine of the fade service.
 #include <cmath>
 
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "framework/services/utils.h"
 

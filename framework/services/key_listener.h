@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "engine/game_static.h"
 #include "engine/input.h"
+#include "engine/objects/game_static.h"
 #include "framework/services/agent_object.h"
 #include "framework/services/safe_event.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/callback.h"
 #include "engine/device.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 #include "engine/platform.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/localization/languages.h"

@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/game_static.h"
-#include "engine/routine.h"
+#include "engine/objects/game_static.h"
+#include "engine/time/routine.h"
 
 namespace Kelvo {
 

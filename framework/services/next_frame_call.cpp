@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/game_static.h"
 #include "engine/io/preferences.h"
+#include "engine/objects/game_static.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo {

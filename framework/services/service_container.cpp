@@ -1,8 +1,8 @@
 #include "framework/services/service_container.h"
 
+#include "engine/objects/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/world.h"
 #include "framework/ui/canvas_constructor.h"
 
 namespace Kelvo {

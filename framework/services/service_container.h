@@ -6,11 +6,11 @@
 // a visible face are placed.
 #pragma once
 
-#include "engine/game_object.h"
-#include "engine/game_static.h"
 #include "engine/io/resources.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 
 namespace Kelvo {
 

@@ -1,6 +1,6 @@
 #include "framework/services/tween_init.h"
 
-#include "engine/tween.h"
+#include "engine/animation/tween.h"
 #include "framework/services/awake_static.h"
 #include "framework/services/pause_manager.h"
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/callback.h"
-#include "engine/game_static.h"
-#include "engine/tween.h"
+#include "engine/objects/game_static.h"
 
 namespace Kelvo {
 

@@ -20,11 +20,11 @@
 
 #include "engine/callback.h"
 #include "engine/exception.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/math/random.h"
+#include "engine/objects/object.h"
 #include "engine/platform.h"
-#include "engine/random.h"
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 #include "framework/services/enum_names.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "engine/platform.h"
 
 namespace Kelvo {

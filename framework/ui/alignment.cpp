@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 #include "framework/ui/get_screen.h"
 
 namespace Kelvo {

@@ -10,7 +10,7 @@
 //   close->xOffset = -1;
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Kelvo {
 

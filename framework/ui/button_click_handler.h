@@ -10,9 +10,9 @@
 //   };
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "engine/ui/selectable.h"
 
 namespace Kelvo {

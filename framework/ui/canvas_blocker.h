@@ -9,8 +9,8 @@
 #pragma once
 
 #include "engine/callback.h"
-#include "engine/component.h"
-#include "engine/game_static.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/services/safe_event.h"
 

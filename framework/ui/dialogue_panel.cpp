@@ -1,6 +1,6 @@
 #include "framework/ui/dialogue_panel.h"
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/ui/do_smooth_instruction.h"
 
 namespace Kelvo {

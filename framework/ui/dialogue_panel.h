@@ -17,12 +17,12 @@
 #pragma once
 
 #include "engine/callback.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/services/safe_event.h"
 #include "framework/ui/ordered_views_manager.h"

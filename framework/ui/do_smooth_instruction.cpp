@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo {

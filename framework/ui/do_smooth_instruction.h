@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/callback.h"
-#include "engine/math.h"
-#include "engine/routine.h"
+#include "engine/math/math.h"
+#include "engine/time/routine.h"
 
 namespace Kelvo {
 

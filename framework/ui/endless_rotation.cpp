@@ -1,6 +1,6 @@
 #include "framework/ui/endless_rotation.h"
 
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 
 namespace Kelvo {
 

@@ -6,9 +6,9 @@
 //   spinner->AddComponent<Kelvo::EndlessRotation>()->set_speed({0, 0, -3});
 #pragma once
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/quaternion.h"
+#include "engine/math/math.h"
+#include "engine/math/quaternion.h"
+#include "engine/objects/component.h"
 
 namespace Kelvo {
 

@@ -5,7 +5,7 @@
 //   link->OnExternalLinkHide.AddListener(engine::Callback<void()>(strip, &Strip::Fold));
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "engine/ui/ui_event.h"
 #include "framework/ui/external_links_manager.h"
 

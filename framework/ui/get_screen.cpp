@@ -1,8 +1,8 @@
 #include "framework/ui/get_screen.h"
 
 #include "engine/exception.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 
 namespace Kelvo {
 namespace {

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/camera.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Kelvo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle_group.h"
 #include "framework/localization/languages.h"

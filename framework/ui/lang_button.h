@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/io/resources.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "engine/ui/graphic.h"
 #include "framework/localization/language.h"
 

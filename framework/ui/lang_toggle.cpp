@@ -1,6 +1,6 @@
 #include "framework/ui/lang_toggle.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "framework/localization/languages.h"
 
 namespace Kelvo::Localization {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
 #include "framework/localization/localization_manager.h"
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "framework/localization/language.h"
 
 namespace Kelvo::Localization {

@@ -1,8 +1,8 @@
 #include "framework/ui/language_text_key.h"
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
 #include "framework/localization/localization_manager.h"
 

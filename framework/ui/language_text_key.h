@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "framework/localization/language.h"
 
 namespace Kelvo::Localization {

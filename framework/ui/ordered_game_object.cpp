@@ -1,6 +1,6 @@
 #include "framework/ui/ordered_game_object.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace Kelvo {
 

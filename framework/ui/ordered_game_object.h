@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "framework/ui/ordered_views_manager.h"
 
 namespace Kelvo {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/services/utils.h"
 
 namespace Kelvo {

@@ -1,6 +1,6 @@
 #include "framework/ui/pointer_click_base.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace Kelvo {
 

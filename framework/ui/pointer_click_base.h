@@ -8,8 +8,8 @@
 //   };
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/selectable.h"
 

@@ -15,9 +15,9 @@
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/ui/pointer_click_handler.h"

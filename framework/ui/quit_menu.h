@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/input.h"
-#include "engine/object.h"
+#include "engine/objects/object.h"
 #include "framework/ui/warning_panel.h"
 
 namespace Kelvo {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/transform.h"
 
 namespace Kelvo {
 

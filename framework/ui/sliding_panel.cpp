@@ -1,8 +1,8 @@
 #include "framework/ui/sliding_panel.h"
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "framework/localization/languages.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/ui/do_smooth_instruction.h"

@@ -13,10 +13,10 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/lang_toggle.h"
 

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Kelvo {
 

@@ -1,9 +1,9 @@
 #include "framework/ui/toggle_button.h"
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "framework/ui/rect_transform_utils.h"
 
 namespace Kelvo {

@@ -1,7 +1,7 @@
 #include "framework/ui/update_app_button.h"
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/services/check_version_module.h"

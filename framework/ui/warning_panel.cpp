@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "engine/exception.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/services/const_settings.h"
 #include "framework/services/coroutine_handler.h"

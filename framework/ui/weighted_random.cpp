@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 
 namespace Kelvo {
 

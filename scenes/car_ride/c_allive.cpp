@@ -1,6 +1,6 @@
 #include "scenes/car_ride/c_allive.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "scenes/car_ride/c_main_scr.h"
 
 namespace Bomsel {

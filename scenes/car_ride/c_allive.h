@@ -4,7 +4,7 @@
 //   ride_state->AddComponent<c_allive>();   // outlives the drive, gone on the result's "no"
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Bomsel {
 

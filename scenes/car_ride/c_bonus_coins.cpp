@@ -1,7 +1,7 @@
 #include "scenes/car_ride/c_bonus_coins.h"
 
-#include "engine/clone.h"
-#include "engine/named_methods.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/named_methods.h"
 #include "scenes/car_ride/c_coins_dell.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_second.h"

@@ -1,7 +1,7 @@
 #include "scenes/car_ride/c_car.h"
 
 #include "engine/log.h"
-#include "engine/named_methods.h"
+#include "engine/objects/named_methods.h"
 #include "scenes/car_ride/c_paenl.h"
 
 namespace Bomsel {

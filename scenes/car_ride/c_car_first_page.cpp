@@ -1,8 +1,8 @@
 #include "scenes/car_ride/c_car_first_page.h"
 
-#include "engine/animator.h"
-#include "engine/named_methods.h"
-#include "engine/scene.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/named_methods.h"
+#include "engine/objects/scene.h"
 #include "scenes/car_ride/c_main_scr.h"
 
 namespace Bomsel {

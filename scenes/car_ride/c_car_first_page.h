@@ -4,9 +4,9 @@
 //   "goToCar" clip: ... {"time": 3.0, "function": "f_gameStart"}
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace Bomsel {
 

@@ -1,6 +1,6 @@
 #include "scenes/car_ride/c_car_signal.h"
 
-#include "engine/named_methods.h"
+#include "engine/objects/named_methods.h"
 #include "scenes/car_ride/c_second.h"
 
 namespace Bomsel {

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace Bomsel {
 

@@ -1,7 +1,7 @@
 #include "scenes/car_ride/c_coins_dell.h"
 
-#include "engine/animator.h"
-#include "engine/named_methods.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/named_methods.h"
 #include "scenes/car_ride/c_bonus_coins.h"
 #include "scenes/car_ride/c_main_scr.h"
 

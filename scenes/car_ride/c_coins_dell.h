@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 #include "engine/physics/collider.h"
 
 namespace Bomsel {

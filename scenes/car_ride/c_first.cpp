@@ -1,9 +1,9 @@
 #include "scenes/car_ride/c_first.h"
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/log.h"
-#include "engine/named_methods.h"
+#include "engine/objects/named_methods.h"
 #include "engine/platform.h"
 #include "scenes/car_ride/c_global.h"
 #include "scenes/car_ride/c_main_scr.h"

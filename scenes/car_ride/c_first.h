@@ -8,12 +8,12 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/math/ray.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/physics.h"
-#include "engine/ray.h"
-#include "engine/sprite_renderer.h"
 #include "scenes/car_ride/ride_sprite.h"
 
 namespace Bomsel {

@@ -1,8 +1,8 @@
 #include "scenes/car_ride/c_first_move.h"
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/log.h"
-#include "engine/named_methods.h"
+#include "engine/objects/named_methods.h"
 #include "scenes/car_ride/c_global.h"
 #include "scenes/car_ride/c_main_scr.h"
 

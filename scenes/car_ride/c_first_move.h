@@ -3,9 +3,9 @@
 // is asked to arrive each frame, and its arrival's events bring the page to rest.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace Bomsel {
 

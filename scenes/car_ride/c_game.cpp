@@ -1,8 +1,8 @@
 #include "scenes/car_ride/c_game.h"
 
 #include "engine/log.h"
-#include "engine/named_methods.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
+#include "engine/objects/named_methods.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_paenl.h"
 #include "scenes/car_ride/c_second.h"

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
 
 namespace Bomsel {
 

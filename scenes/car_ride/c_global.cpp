@@ -1,7 +1,7 @@
 #include "scenes/car_ride/c_global.h"
 
 #include "engine/log.h"
-#include "engine/named_methods.h"
+#include "engine/objects/named_methods.h"
 #include "scenes/car_ride/c_sound.h"
 #include "scenes/car_ride/ride_language.h"
 

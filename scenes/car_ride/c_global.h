@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "scenes/car_ride/c_lang.h"
 
 namespace Bomsel {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "scenes/car_ride/c_enums.h"
 
 namespace Bomsel {

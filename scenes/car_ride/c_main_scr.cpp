@@ -1,7 +1,7 @@
 #include "scenes/car_ride/c_main_scr.h"
 
-#include "engine/named_methods.h"
-#include "engine/routine.h"
+#include "engine/objects/named_methods.h"
+#include "engine/time/routine.h"
 #include "framework/services/coroutine_handler.h"
 #include "scenes/car_ride/c_global.h"
 #include "scenes/car_ride/c_sound.h"

@@ -10,9 +10,9 @@
 //   c_MainScr* ride = c_MainScr::instance.get();    // null when no ride state lives
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "scenes/car_ride/c_lang.h"
 
 namespace Bomsel {

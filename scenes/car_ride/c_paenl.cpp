@@ -4,8 +4,8 @@
 
 #include "engine/callback.h"
 #include "engine/log.h"
-#include "engine/lookup.h"
-#include "engine/named_methods.h"
+#include "engine/objects/lookup.h"
+#include "engine/objects/named_methods.h"
 #include "engine/ui/selectable.h"
 #include "scenes/car_ride/c_car.h"
 #include "scenes/car_ride/c_main_scr.h"

@@ -10,13 +10,13 @@
 
 #include <optional>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/routine.h"
 #include "scenes/car_ride/ride_sprite.h"
 
 namespace Bomsel {

@@ -1,6 +1,6 @@
 #include "scenes/car_ride/c_particle.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace Bomsel {
 

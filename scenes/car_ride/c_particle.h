@@ -2,9 +2,9 @@
 // updates, that particle system component is destroyed (the object stays).
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/particle_system.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/particle_system.h"
 
 namespace Bomsel {
 

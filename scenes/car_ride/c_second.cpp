@@ -4,7 +4,7 @@
 
 #include "engine/callback.h"
 #include "engine/log.h"
-#include "engine/named_methods.h"
+#include "engine/objects/named_methods.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "scenes/car_ride/c_game.h"

@@ -16,15 +16,15 @@
 
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/math/ray.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "engine/physics/physics.h"
-#include "engine/ray.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/time/routine.h"
 
 namespace Bomsel {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "scenes/car_ride/c_second.h"
 
 namespace Bomsel {

@@ -1,5 +1,5 @@
 // c_Second: the coin row's lane choice (the row itself is c_bonusCoins).
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_second.h"
 

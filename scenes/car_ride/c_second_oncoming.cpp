@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_second.h"
 #include "scenes/car_ride/ride_voice.h"

@@ -2,7 +2,7 @@
 // slow and the smoking car share.
 #include <algorithm>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_paenl.h"
 #include "scenes/car_ride/c_second.h"

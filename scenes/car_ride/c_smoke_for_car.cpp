@@ -1,7 +1,7 @@
 #include "scenes/car_ride/c_smoke_for_car.h"
 
-#include "engine/animator.h"
-#include "engine/watched.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/watched.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_second.h"
 

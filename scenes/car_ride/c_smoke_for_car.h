@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace Bomsel {
 
@@ -35,10 +35,10 @@ class c_smokeForCar : public engine::Component {
 
   engine::Handle<engine::GameObject> smoke_of_;  // the smoke the animator was looked up on
   engine::Handle<engine::Animator> smoke_animator_;
-  // The smoke found hidden and stopped, at this count of layout changes (engine/watched.h: every
-  // switch, component and object made or gone counts). A hidden smoke's animator is not stepped,
-  // and only this component plays it or gives it a controller, so while the count stays it is
-  // hidden and stopped still.
+  // The smoke found hidden and stopped, at this count of layout changes (engine/objects/watched.h:
+  // every switch, component and object made or gone counts). A hidden smoke's animator is not
+  // stepped, and only this component plays it or gives it a controller, so while the count stays it
+  // is hidden and stopped still.
   engine::ObjectId quiet_smoke_;
   uint64_t quiet_at_ = 0;
   engine::Handle<engine::GameObject> car_of_;  // the car the animator was looked up in

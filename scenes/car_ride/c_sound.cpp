@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/named_methods.h"
+#include "engine/math/random.h"
+#include "engine/objects/named_methods.h"
 #include "engine/platform.h"
-#include "engine/random.h"
 
 namespace Bomsel {
 

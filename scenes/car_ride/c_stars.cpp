@@ -1,6 +1,6 @@
 #include "scenes/car_ride/c_stars.h"
 
-#include "engine/named_methods.h"
+#include "engine/objects/named_methods.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_second.h"
 #include "scenes/car_ride/road_motion.h"

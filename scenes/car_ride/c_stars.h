@@ -3,10 +3,10 @@
 // 1 or 0 points). The rain's success is scored here too, by whichever car comes first.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 
 namespace Bomsel {
 

@@ -4,9 +4,9 @@
 // and "top_B" the top lane, "center_..." the center lane, "down_..." the down lane.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 #include "engine/physics/collider.h"
 
 namespace Bomsel {

@@ -1,6 +1,6 @@
 #include "scenes/car_ride/c_timer.h"
 
-#include "engine/named_methods.h"
+#include "engine/objects/named_methods.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_second.h"
 #include "story/toolkit/static_params.h"

@@ -5,10 +5,10 @@
 //   c_timer::instance->f_time();   // its first frame starts the ticks
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 
 namespace Bomsel {
 

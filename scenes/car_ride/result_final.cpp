@@ -1,8 +1,8 @@
 #include "scenes/car_ride/result_final.h"
 
-#include "engine/game_object.h"
-#include "engine/named_methods.h"
-#include "engine/scene.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_methods.h"
+#include "engine/objects/scene.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/ride_tap.h"
 

@@ -3,11 +3,11 @@
 // request) and opens the first page (build position 1) at the next frame's timed calls.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/math/ray.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/physics.h"
-#include "engine/ray.h"
-#include "engine/sprite_renderer.h"
 #include "scenes/car_ride/ride_digits.h"
 
 namespace Bomsel {

@@ -2,13 +2,13 @@
 // star's "Anim" whenever the score changes; once the drive is over the panel leaves the view.
 #pragma once
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/sprite_renderer.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "scenes/car_ride/ride_digits.h"
 
 namespace Bomsel {

@@ -1,6 +1,6 @@
 #include "scenes/car_ride/result_screen_show.h"
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "scenes/car_ride/c_main_scr.h"
 
 namespace Bomsel {

@@ -3,9 +3,9 @@
 // no result behind. The result screen outlives the drive (c_allive) for this.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace Bomsel {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/sprite_renderer.h"
+#include "engine/objects/sprite_renderer.h"
 #include "scenes/car_ride/ride_sprite.h"
 
 namespace Bomsel {

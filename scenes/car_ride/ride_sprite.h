@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/math.h"
-#include "engine/sprite_renderer.h"
+#include "engine/math/math.h"
+#include "engine/objects/sprite_renderer.h"
 
 namespace Bomsel {
 

@@ -5,8 +5,8 @@
 //   if (RideTap tap = TapThisFrame(); tap.hit) Act(tap.hit.collider->gameObject());
 #pragma once
 
+#include "engine/math/ray.h"
 #include "engine/physics/physics.h"
-#include "engine/ray.h"
 
 namespace Bomsel {
 

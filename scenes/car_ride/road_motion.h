@@ -5,11 +5,11 @@
 //   co_yield DriveTo(car, point, 2);   // the same loop as a routine of its own
 #pragma once
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
 
 namespace Bomsel {
 

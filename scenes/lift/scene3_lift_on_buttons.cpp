@@ -1,6 +1,6 @@
 #include "scenes/lift/scene3_lift_on_buttons.h"
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 
 namespace Bomsel {
 

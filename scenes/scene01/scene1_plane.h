@@ -7,9 +7,9 @@
 //   if (Bomsel::Scene1_Plane::planeOnGround) ...
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/named_methods.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/named_methods.h"
 
 namespace Bomsel {
 

@@ -14,11 +14,11 @@
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/text_mesh.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/text_mesh.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "story/characters/player_controller.h"
 #include "story/drag/drag_game.h"
 

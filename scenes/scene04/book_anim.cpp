@@ -1,6 +1,6 @@
 #include "scenes/scene04/book_anim.h"
 
-#include "engine/named_methods.h"
+#include "engine/objects/named_methods.h"
 #include "story/sound/sfx.h"
 
 namespace Bomsel {

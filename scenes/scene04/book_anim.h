@@ -8,10 +8,10 @@
 //   book->GetComponent<engine::Animator>()->Play("book_puzzle_2");   // ends in AnimEnd()
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "framework/services/safe_event.h"
 
 namespace Bomsel {

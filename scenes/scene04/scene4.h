@@ -15,9 +15,9 @@
 
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "story/characters/player_controller.h"
 #include "story/drag/drag_game.h"
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/log.h"
-#include "engine/math.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/time/time.h"
 #include "scenes/scene05/scene5.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/helpers.h"

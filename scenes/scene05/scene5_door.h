@@ -13,13 +13,13 @@
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/text_mesh.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/text_mesh.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "framework/services/safe_event.h"
 #include "scenes/scene05/door_type.h"
 #include "scenes/scene05/scene5_podnos_params.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace Bomsel {
 

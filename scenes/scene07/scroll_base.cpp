@@ -5,7 +5,7 @@
 
 #include "engine/camera.h"
 #include "engine/input.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/services/pause_manager.h"
 #include "scenes/scene07/scene7.h"
 #include "story/dressup/entity.h"

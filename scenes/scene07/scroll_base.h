@@ -19,12 +19,12 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ray.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/math/ray.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "scenes/scene07/smooth_scroll.h"
 
 namespace Bomsel {

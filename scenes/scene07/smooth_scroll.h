@@ -5,7 +5,7 @@
 //   slot->AddComponent<Bomsel::SmoothScroll>();
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Bomsel {
 

@@ -1,7 +1,7 @@
 #include "scenes/scene08/scene8_difficulty_panel.h"
 
 #include "engine/callback.h"
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 #include "engine/ui/selectable.h"
 
 namespace Bomsel {

@@ -8,11 +8,11 @@
 //   StartCoroutine(Scene8_DifficultyPanel::instance->IeHide());
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "framework/services/safe_event.h"
 
 namespace Bomsel {

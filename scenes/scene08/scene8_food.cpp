@@ -1,7 +1,7 @@
 #include "scenes/scene08/scene8_food.h"
 
-#include "engine/game_object.h"
-#include "engine/sprite_renderer.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
 
 namespace Bomsel {
 

@@ -12,12 +12,12 @@
 
 #include <string>
 
-#include "engine/animator.h"
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 
 namespace Bomsel {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/lookup.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
 #include "scenes/scene08/scene8_podnos.h"
 
 namespace Bomsel {

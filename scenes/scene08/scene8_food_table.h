@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 
 namespace Bomsel {
 

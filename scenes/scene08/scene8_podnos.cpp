@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/clone.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
 #include "engine/platform.h"
-#include "engine/random.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "scenes/scene08/scene8.h"
 #include "story/relay/animator_event_targets.h"
 #include "story/sound/sfx.h"

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "framework/services/safe_event.h"
 #include "scenes/scene08/scene8_food.h"
 #include "scenes/scene08/scene8_food_table.h"

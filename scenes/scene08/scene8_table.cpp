@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/clone.h"
 #include "engine/log.h"
+#include "engine/objects/clone.h"
 #include "scenes/scene08/scene8.h"
 #include "scenes/scene08/scene8_food.h"
 

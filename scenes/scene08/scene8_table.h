@@ -7,11 +7,11 @@
 
 #include <array>
 
-#include "engine/cloneable.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 
 namespace Bomsel {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "story/toolkit/plane.h"
 
 namespace Bomsel {

@@ -8,12 +8,12 @@
 //   score->SetPoints(17, &view->transform(), &display->transform());   // shows "17"
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/text_mesh.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/text_mesh.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 
 namespace Bomsel {
 

@@ -11,7 +11,7 @@
 //   if (SwipeOf(press, pointer) == SwipeDirection::right) Right();
 #pragma once
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace Bomsel {
 

@@ -2,9 +2,9 @@
 // doing nothing until a controller gives it a body.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace Bomsel {
 

@@ -6,7 +6,7 @@
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/physics/physics.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "scenes/scene11/input_manager.h"
 #include "scenes/scene11/mask_camera.h"
 

@@ -5,8 +5,8 @@
 //   Helpers::Find<Cleaning>("CleaningController")->Init();   // a new figure under fresh dust
 #pragma once
 
-#include "engine/game_static.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_static.h"
 #include "scenes/scene11/base_controller.h"
 
 namespace Bomsel {

@@ -9,8 +9,8 @@
 //   };
 #pragma once
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
 
 namespace Bomsel {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/camera.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/scene.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics2d.h"
-#include "engine/scene.h"
 #include "scenes/scene11/input_base.h"
 
 namespace Bomsel {

@@ -13,11 +13,11 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_static.h"
 #include "engine/input.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 
 namespace Bomsel {
 

@@ -6,8 +6,8 @@
 #include "engine/input.h"
 #include "engine/io/render_target_mask.h"
 #include "engine/log.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "scenes/scene11/input_manager.h"
 
 namespace Bomsel {

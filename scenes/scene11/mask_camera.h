@@ -17,12 +17,12 @@
 #include <memory>
 #include <optional>
 
-#include "engine/game_object.h"
-#include "engine/game_static.h"
 #include "engine/io/render_texture.h"
 #include "engine/io/texture.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "scenes/scene11/input_base.h"
 
 namespace Bomsel {

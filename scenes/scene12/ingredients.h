@@ -12,9 +12,9 @@
 #include <span>
 #include <string>
 
-#include "engine/object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "engine/physics/collider2d.h"
-#include "engine/transform.h"
 #include "framework/services/enum_names.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "story/drag/drag_game_child.h"
 
 namespace Bomsel {

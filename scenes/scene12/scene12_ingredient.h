@@ -8,11 +8,11 @@
 
 #include <string_view>
 
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/sprite_renderer.h"
-#include "engine/transform.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/transform.h"
 #include "scenes/scene12/ingredients.h"
 
 namespace Bomsel {

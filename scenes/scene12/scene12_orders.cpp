@@ -1,9 +1,9 @@
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/lookup.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
 #include "scenes/scene12/scene12.h"
 #include "story/toolkit/helpers.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/math_text.h"
-#include "engine/time.h"
+#include "engine/math/math_text.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 
 namespace Bomsel {
 namespace {

@@ -17,11 +17,11 @@
 #include <string_view>
 
 #include "engine/camera.h"
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 
 namespace Bomsel {
 

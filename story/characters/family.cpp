@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/log.h"
-#include "engine/random.h"
-#include "engine/scene.h"
+#include "engine/math/random.h"
+#include "engine/objects/scene.h"
 #include "story/toolkit/helpers.h"
 
 namespace Bomsel {

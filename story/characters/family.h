@@ -13,9 +13,9 @@
 #include <array>
 #include <string_view>
 
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "framework/audio/audio_controller_base.h"
 #include "story/toolkit/static_params.h"
 

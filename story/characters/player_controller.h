@@ -24,15 +24,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/cloneable.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
-#include "engine/named_methods.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/math/math.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/named_methods.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "framework/services/safe_event.h"
 #include "story/characters/player_type.h"
 

@@ -1,10 +1,10 @@
 #include "story/develop/my_test.h"
 
+#include "engine/animation/tween.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/math_text.h"
+#include "engine/math/math_text.h"
 #include "engine/platform.h"
-#include "engine/tween.h"
 #include "story/sound/sound_music_controller.h"
 
 namespace Bomsel {

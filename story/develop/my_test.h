@@ -7,9 +7,9 @@
 //   test->jumpPower = 2; test->jumpCount = 1; test->duration = 0.8f;
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 
 namespace Bomsel {
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <utility>
 
-#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/lookup.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
 #include "engine/physics/collider2d.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "story/toolkit/plane.h"
 #include "story/toolkit/pointer.h"
 #include "story/toolkit/static_params.h"

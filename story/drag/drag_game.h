@@ -22,11 +22,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "framework/services/safe_event.h"
 #include "story/drag/drag_game_child.h"
 #include "story/drag/drag_game_parent.h"

@@ -1,8 +1,8 @@
 #include "story/drag/drag_game_child.h"
 
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/time.h"
 #include "story/drag/drag_game_parent.h"
 #include "story/toolkit/static_params.h"
 

@@ -18,12 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/kept_blocks.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/math/math.h"
+#include "engine/memory/kept_blocks.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/routine.h"
 
 namespace Bomsel {
 

@@ -5,7 +5,7 @@
 //   slot->AddComponent<Bomsel::DragGame_Parent>()->number = 3;
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Bomsel {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 
 namespace Bomsel {
 

@@ -15,12 +15,12 @@
 
 #include <string>
 
-#include "engine/animator.h"
-#include "engine/cloneable.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/animation/animator.h"
+#include "engine/math/math.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "story/dressup/entity_part.h"
 
 namespace Bomsel {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/clone.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
-#include "engine/lookup.h"
+#include "engine/math/random.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/lookup.h"
 #include "engine/physics/collider2d.h"
-#include "engine/random.h"
 #include "story/characters/player_controller.h"
 #include "story/dressup/descendants.h"
 #include "story/relay/animator_event_targets.h"

@@ -22,13 +22,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/cloneable.h"
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "story/dressup/entity.h"
 #include "story/dressup/entity_part.h"
 

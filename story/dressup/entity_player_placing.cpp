@@ -13,11 +13,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/math.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "story/dressup/entity_player.h"
 #include "story/toolkit/plane.h"
 #include "story/toolkit/static_params.h"

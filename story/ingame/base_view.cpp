@@ -1,8 +1,8 @@
 #include "story/ingame/base_view.h"
 
 #include "engine/camera.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 
 namespace Bomsel {
 

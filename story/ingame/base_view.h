@@ -5,7 +5,7 @@
 //   camera_object->AddComponent<Bomsel::BaseView>();
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Bomsel {
 

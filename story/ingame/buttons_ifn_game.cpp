@@ -2,10 +2,10 @@
 
 #include <type_traits>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/io/preferences.h"
+#include "engine/objects/game_object.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/static_params.h"
 

@@ -12,8 +12,8 @@
 //   canvas->AddComponent<Bomsel::ButtonsIfnGame>();   // after the buttons are made
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 

@@ -4,7 +4,7 @@
 //   bar->AddComponent<Bomsel::ButtonsInMenu>();
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Bomsel {
 

@@ -2,10 +2,10 @@
 // colliders of the level objects and the reveal of the paths.
 #include <string>
 
+#include "engine/animation/tween.h"
 #include "engine/log.h"
+#include "engine/objects/transform.h"
 #include "engine/physics/collider2d.h"
-#include "engine/transform.h"
-#include "engine/tween.h"
 #include "story/menu/main_menu_controller.h"
 #include "story/progress/level_progress.h"
 #include "story/toolkit/helpers.h"

@@ -22,15 +22,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/camera.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/routine.h"
 #include "engine/ui/selectable.h"
 #include "story/characters/player_controller.h"
 #include "story/menu/menu_way.h"

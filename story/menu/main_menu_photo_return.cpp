@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 #include "story/menu/main_menu_controller.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/static_params.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 
 namespace Bomsel {
 

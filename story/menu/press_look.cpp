@@ -1,7 +1,7 @@
 #include "story/menu/press_look.h"
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/game_object.h"
 
 namespace Bomsel {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Bomsel {
 

@@ -1,6 +1,6 @@
 #include "story/props/dont_destroy_load.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace Bomsel {
 

@@ -4,7 +4,7 @@
 //   music_box->AddComponent<Bomsel::DontDestroyLoad>();
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Bomsel {
 

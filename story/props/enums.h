@@ -4,7 +4,7 @@
 //   Bomsel::Enums::BallAnimations animation = Bomsel::Enums::BallAnimations::Jump;
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace Bomsel {
 

@@ -1,8 +1,8 @@
 #include "story/props/funn_elements.h"
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 
 namespace Bomsel {
 

@@ -6,7 +6,7 @@
 //   lamp->AddComponent<Bomsel::Funn_elements>();
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "engine/physics/mouse_events.h"
 
 namespace Bomsel {

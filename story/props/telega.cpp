@@ -1,7 +1,7 @@
 #include "story/props/telega.h"
 
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "framework/audio/audio_controller.h"
 #include "story/toolkit/static_params.h"
 

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
 
 namespace Bomsel {
 

@@ -1,7 +1,7 @@
 #include "story/relay/on_animator_events.h"
 
-#include "engine/game_object.h"
-#include "engine/named_methods.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_methods.h"
 #include "story/relay/animator_event_targets.h"
 
 namespace Bomsel {

@@ -5,14 +5,14 @@
 // AnimatorEventTargets) or to its own object. A target that is missing does nothing.
 //
 // OnAnimationEnded is a static event: a subscriber whose object is gone is never reached. The
-// methods are listed by name (engine/named_methods.h), so the clips' events reach them.
+// methods are listed by name (engine/objects/named_methods.h), so the clips' events reach them.
 //
 //   OnAnimatorEvents::OnAnimationEnded += engine::Callback<void()>(this, &Menu::OnBookOpened);
 //   book->AddComponent<OnAnimatorEvents>();   // its clip's event "EventAnimEnded" raises it
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_static.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
 #include "framework/services/safe_event.h"
 
 namespace Bomsel {

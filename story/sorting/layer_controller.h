@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "story/sorting/layer_worker.h"
 
 namespace Bomsel {

@@ -1,6 +1,6 @@
 #include "story/sorting/layer_worker.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace Bomsel {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "story/sorting/sorted_renderer.h"
 
 namespace Bomsel {

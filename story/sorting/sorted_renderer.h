@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/text_mesh.h"
 
 namespace Bomsel {
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "framework/services/safe_event.h"
 #include "story/sound/sound_track.h"
 

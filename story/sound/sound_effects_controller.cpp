@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "framework/audio/audio_controller_base.h"
 #include "story/toolkit/static_params.h"
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "story/sound/sound_track.h"
 
 namespace Bomsel {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace Bomsel {
 

@@ -25,9 +25,9 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/callback.h"
-#include "engine/component.h"
 #include "engine/event.h"
-#include "engine/game_object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
 
 namespace Bomsel {
 

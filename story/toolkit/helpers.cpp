@@ -1,6 +1,6 @@
 #include "story/toolkit/helpers.h"
 
-#include "engine/lookup.h"
+#include "engine/objects/lookup.h"
 
 namespace Bomsel {
 

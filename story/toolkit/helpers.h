@@ -2,8 +2,8 @@
 // way points at the start and look them up by name when the script needs them.
 //
 // Every search walks all objects the engine has loaded, active or not, in creation order
-// (engine/lookup.h), so of two objects with the same name the one made first is found; an object
-// being destroyed is no longer found.
+// (engine/objects/lookup.h), so of two objects with the same name the one made first is found; an
+// object being destroyed is no longer found.
 //
 //   engine::GameObject* foto = Bomsel::Helpers::Find("Foto");   // inactive at scene start
 //   auto* image = Bomsel::Helpers::Find<engine::Image>("AutoFade");
@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/lookup.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
 
 namespace Bomsel {
 

@@ -6,8 +6,8 @@
 //   while (!DriveTowards(car, way_point->position(), 4 * dt)) co_yield nullptr;
 #pragma once
 
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/transform.h"
 
 namespace Bomsel {
 

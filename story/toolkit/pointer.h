@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/transform.h"
 
 namespace Bomsel::Pointer {
 

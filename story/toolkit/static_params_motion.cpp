@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/quaternion.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/math/quaternion.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "story/drag/drag_game_child.h"
 #include "story/toolkit/plane.h"
 #include "story/toolkit/static_params.h"

@@ -2,7 +2,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "story/toolkit/static_params.h"
 
 namespace Bomsel {

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/log.h"
-#include "engine/math.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "framework/ads_interop/ads_wrapper.h"

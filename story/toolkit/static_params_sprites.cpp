@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/kept_blocks.h"
 #include "engine/log.h"
-#include "engine/math.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/memory/kept_blocks.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/static_params.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/named_methods.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_methods.h"
 #include "tests/support/animator_controllers.h"
 #include "tests/support/engine_fixture.h"
 

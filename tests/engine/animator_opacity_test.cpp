@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/animator.h"
-#include "engine/clone.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
 #include "engine/io/animator_controller_reader.h"
 #include "engine/log.h"
-#include "engine/sprite_renderer.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "tests/support/animator_controllers.h"
 #include "tests/support/engine_fixture.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/named_methods.h"
-#include "engine/sprite_renderer.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_methods.h"
+#include "engine/objects/sprite_renderer.h"
 #include "tests/support/animator_controllers.h"
 #include "tests/support/engine_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/named_methods.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_methods.h"
+#include "engine/time/time.h"
 #include "tests/support/animator_controllers.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/files.h"

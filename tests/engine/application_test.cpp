@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "tests/support/engine_fixture.h"
 

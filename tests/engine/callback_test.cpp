@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/exception.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/same_address_listener.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/device.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

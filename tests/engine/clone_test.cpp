@@ -1,4 +1,4 @@
-#include "engine/clone.h"
+#include "engine/objects/clone.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
-#include "engine/routine.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle_group.h"

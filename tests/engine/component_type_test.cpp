@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/clone.h"
-#include "engine/cloneable.h"
-#include "engine/component_type.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/cloneable.h"
-#include "engine/game_object.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

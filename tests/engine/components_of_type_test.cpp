@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/cloneable.h"
-#include "engine/component_type.h"
-#include "engine/components_of_type.h"
-#include "engine/game_object.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/component_type.h"
+#include "engine/objects/components_of_type.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

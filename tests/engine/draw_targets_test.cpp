@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw_targets.h"
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

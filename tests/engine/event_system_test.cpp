@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/selectable.h"
-#include "tests/engine/ui_fixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/same_address_listener.h"
 

@@ -1,12 +1,12 @@
-#include "engine/fixed_step.h"
+#include "engine/time/fixed_step.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

@@ -6,8 +6,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/event_system.h"
 
 namespace engine::testing {

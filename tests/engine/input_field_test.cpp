@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/callback.h"
-#include "tests/engine/ui_fixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/kept_blocks.h"
+#include "engine/memory/kept_blocks.h"
 
 #include <gtest/gtest.h>
 

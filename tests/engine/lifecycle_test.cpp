@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

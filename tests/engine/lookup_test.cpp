@@ -1,4 +1,4 @@
-#include "engine/lookup.h"
+#include "engine/objects/lookup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/camera.h"
-#include "engine/clone.h"
-#include "engine/game_object.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

@@ -1,5 +1,5 @@
-#include "engine/math.h"
-#include "engine/math_text.h"
+#include "engine/math/math.h"
+#include "engine/math/math_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "engine/named_calls.h"
+#include "engine/objects/named_calls.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
 #include "engine/log.h"
-#include "engine/named_methods.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_methods.h"
+#include "engine/time/time.h"
 #include "tests/support/animator_controllers.h"
 #include "tests/support/engine_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/number_parse.h"
+#include "engine/math/number_parse.h"
 
 namespace engine {
 namespace {

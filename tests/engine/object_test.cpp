@@ -4,9 +4,9 @@
 #include <iterator>
 #include <ostream>
 
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

@@ -1,10 +1,10 @@
-#include "engine/particle_system.h"
+#include "engine/objects/particle_system.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/clone.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

@@ -1,4 +1,4 @@
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ray.h"
+#include "engine/math/ray.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/camera.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

@@ -9,12 +9,12 @@
 #include <variant>
 #include <vector>
 
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
-#include "engine/routine.h"
-#include "engine/routine_scheduler.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/routine.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/scene.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

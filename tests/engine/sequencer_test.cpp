@@ -1,4 +1,4 @@
-#include "engine/sequencer.h"
+#include "engine/animation/sequencer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Sprites and their sorting layers, as data: bounds in the world and the order of the layers.
 #include <gtest/gtest.h>
 
-#include "engine/clone.h"
 #include "engine/log.h"
-#include "engine/sorting_layers.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/sorting_layers.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/text_mesh.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

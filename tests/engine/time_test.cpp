@@ -5,10 +5,10 @@
 #include <limits>
 #include <utility>
 
-#include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/routine.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

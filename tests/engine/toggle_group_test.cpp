@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/selectable.h"
 #include "tests/support/engine_fixture.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/transform.h"
-#include "engine/watched.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/objects/watched.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/tween.h"
 #include "engine/callback.h"
-#include "engine/game_object.h"
-#include "engine/tween.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

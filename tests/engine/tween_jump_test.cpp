@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/tween.h"
-#include "tests/engine/tween_fixture.h"
+#include "engine/animation/tween.h"
+#include "engine/objects/game_object.h"
+#include "tests/engine/animation/tween_fixture.h"
 
 namespace engine::testing {
 namespace {

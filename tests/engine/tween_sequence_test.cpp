@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/game_object.h"
+#include "engine/animation/tween.h"
 #include "engine/log.h"
-#include "engine/tween.h"
-#include "tests/engine/tween_fixture.h"
+#include "engine/objects/game_object.h"
+#include "tests/engine/animation/tween_fixture.h"
 
 namespace engine::testing {
 namespace {

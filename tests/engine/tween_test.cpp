@@ -1,4 +1,4 @@
-#include "engine/tween.h"
+#include "engine/animation/tween.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ease.h"
+#include "engine/animation/ease.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
-#include "tests/engine/tween_fixture.h"
+#include "tests/engine/animation/tween_fixture.h"
 
 namespace engine::testing {
 namespace {

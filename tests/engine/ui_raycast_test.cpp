@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"
-#include "tests/engine/ui_fixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::testing {
 namespace {

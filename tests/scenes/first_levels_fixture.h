@@ -17,8 +17,8 @@
 #include "content/scene1_layout.h"
 #include "content/scene2_layout.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "framework/game/scene_loader.h"
 #include "tests/story/story_fixture.h"
 

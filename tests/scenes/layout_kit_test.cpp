@@ -9,9 +9,9 @@
 #include "content/kit/characters.h"
 #include "content/kit/checks.h"
 #include "content/kit/world.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "engine/sprite_renderer.h"
 #include "story/dressup/entity_player.h"
 #include "tests/story/story_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/game_object.h"
 #include "story/relay/animator_event_targets.h"
 #include "story/relay/on_animator_events.h"
 #include "tests/story/story_fixture.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "tests/story/story_fixture.h"
 
 namespace Bomsel::StoryTests {

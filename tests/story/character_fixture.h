@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/game_object.h"
 #include "story/characters/player_controller.h"
 #include "tests/story/story_fixture.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/scene.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/scene.h"
 #include "tests/story/story_fixture.h"
 
 namespace Bomsel::StoryTests {

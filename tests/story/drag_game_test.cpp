@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/pointer_fixture.h"
 

@@ -11,9 +11,9 @@
 
 #include "content/dressup_parts.h"
 #include "content/story_templates.h"
-#include "engine/clone.h"
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
 #include "story/dressup/entity.h"
 #include "story/dressup/entity_controller.h"
 #include "story/dressup/entity_player.h"

@@ -5,11 +5,11 @@
 #include <set>
 #include <utility>
 
-#include "engine/animator.h"
-#include "engine/lookup.h"
+#include "engine/animation/animator.h"
+#include "engine/math/random.h"
+#include "engine/objects/lookup.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
-#include "engine/random.h"
-#include "engine/sprite_renderer.h"
 #include "tests/story/dressup_fixture.h"
 
 namespace Bomsel::StoryTests {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
-#include "engine/sprite_renderer.h"
 #include "tests/story/dressup_fixture.h"
 
 namespace Bomsel::StoryTests {

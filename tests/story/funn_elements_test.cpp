@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
 #include "engine/input.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "tests/story/pointer_fixture.h"
 #include "tests/support/animator_controllers.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/story/story_fixture.h"
 
 namespace Bomsel::StoryTests {

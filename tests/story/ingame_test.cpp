@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/camera.h"
-#include "engine/game_object.h"
 #include "engine/io/preferences.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "framework/game/scene_loader.h"

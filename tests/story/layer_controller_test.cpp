@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/text_mesh.h"
 #include "story/sorting/layer_worker.h"
 #include "tests/story/story_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "story/menu/menu_way.h"
 #include "tests/story/main_menu_fixture.h"
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "content/main_menu_layout.h"
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/camera.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
-#include "engine/sprite_renderer.h"
 #include "engine/ui/selectable.h"
 #include "framework/game/scene_loader.h"
 #include "story/characters/player_controller.h"

@@ -3,7 +3,7 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/io/preferences.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/graphic.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/game/scene_loader.h"

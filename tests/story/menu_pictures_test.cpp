@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/sprite_renderer.h"
+#include "engine/objects/sprite_renderer.h"
 #include "tests/story/main_menu_fixture.h"
 #include "tests/support/painted_frame.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/story_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/objects/game_object.h"
 #include "tests/story/story_fixture.h"
 
 namespace Bomsel::StoryTests {

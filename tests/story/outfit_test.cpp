@@ -8,7 +8,7 @@
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "tests/story/dressup_fixture.h"
 #include "tests/support/temporary_folder.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/sprite_renderer.h"
-#include "engine/transform.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/transform.h"
 #include "framework/game/scene_loader.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/main_menu_fixture.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_wrapper.h"
 #include "framework/game/scene_loader.h"
 #include "story/menu/main_menu_controller.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "content/story_templates.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/lookup.h"
-#include "engine/particle_system.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
+#include "engine/objects/particle_system.h"
 #include "engine/physics/collider2d.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/pointer_fixture.h"

@@ -10,8 +10,8 @@
 
 #include "engine/camera.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
 #include "tests/story/story_fixture.h"
 
 namespace Bomsel::StoryTests {

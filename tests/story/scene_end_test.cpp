@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "framework/game/scene_loader.h"

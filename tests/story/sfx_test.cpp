@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/story_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/audio/audio_stream.h"
 #include "framework/scene_management/scene_loader_base.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/objects/scene.h"
+#include "engine/time/time.h"
 #include "tests/story/story_fixture.h"
 
 namespace Bomsel::StoryTests {

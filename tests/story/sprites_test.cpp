@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/story_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/character_fixture.h"

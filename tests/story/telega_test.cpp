@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/game_object.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/story_fixture.h"
 

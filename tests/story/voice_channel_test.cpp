@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/story_fixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "story/toolkit/static_params.h"
 #include "tests/story/character_fixture.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/animator_controllers.h"
+#include "engine/animation/animator_controllers.h"
 #include "engine/io/animator_controller_reader.h"
 
 namespace engine::testing {

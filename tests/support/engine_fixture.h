@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
 
 namespace engine::testing {
 

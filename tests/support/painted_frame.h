@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "engine/camera.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/surface.h"
-#include "engine/sprite_renderer.h"
 
 namespace engine::testing {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/callback.h"
-#include "engine/component.h"
+#include "engine/objects/component.h"
 
 namespace testing_support {
 

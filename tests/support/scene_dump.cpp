@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
-#include "engine/component.h"
 #include "engine/exception.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 
 namespace engine::testing {
 namespace {

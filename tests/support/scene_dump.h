@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 
 namespace engine::testing {
 

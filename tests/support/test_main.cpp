@@ -3,7 +3,7 @@
 // they do for a new game, and no case meets what another left behind.
 #include <gtest/gtest.h>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace {
 

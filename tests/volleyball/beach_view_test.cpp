@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/scene11_valley_ball_layout.h"
-#include "engine/game_object.h"
-#include "engine/text_mesh.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/text_mesh.h"
 #include "tests/framework/audio/audio_fixture.h"
 #include "tests/support/painted_frame.h"
 

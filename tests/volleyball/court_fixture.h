@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/world.h"
 #include "engine/physics/collider.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/time/time.h"
 #include "volleyball/match/ball.h"
 #include "volleyball/match/dolphins_family_member.h"
 #include "volleyball/match/match_interface.h"

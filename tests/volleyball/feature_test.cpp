@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
-#include "engine/sprite_renderer.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "tests/volleyball/court_fixture.h"
 #include "volleyball/shell/feature.h"
 

@@ -2,7 +2,7 @@
 // its floor, the shadow under it, the dotted preview, and pause and restore.
 #include <gtest/gtest.h>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "tests/volleyball/court_fixture.h"
 
 namespace volleyball::tests {

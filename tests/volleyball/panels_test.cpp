@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/device.h"
+#include "engine/objects/text_mesh.h"
 #include "engine/physics/collider2d.h"
-#include "engine/text_mesh.h"
 #include "tests/volleyball/court_fixture.h"
 #include "volleyball/shell/button.h"
 #include "volleyball/ui/exit_panel.h"

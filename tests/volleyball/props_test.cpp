@@ -7,7 +7,7 @@
 
 #include "engine/device.h"
 #include "engine/io/preferences.h"
-#include "engine/text_mesh.h"
+#include "engine/objects/text_mesh.h"
 #include "framework/localization/language.h"
 #include "tests/volleyball/court_fixture.h"
 #include "volleyball/props/c_boat.h"

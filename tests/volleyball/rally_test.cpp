@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/volleyball/court_fixture.h"
 #include "volleyball/shell/eliminate_random.h"
 

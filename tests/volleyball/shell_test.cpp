@@ -4,7 +4,7 @@
 
 #include "engine/input.h"
 #include "engine/io/preferences.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "tests/volleyball/court_fixture.h"
 #include "volleyball/match/scene_valley_controller.h"
 #include "volleyball/shell/border.h"

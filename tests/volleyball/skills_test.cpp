@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "tests/volleyball/court_fixture.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/ease.h"
+#include "engine/animation/ease.h"
 #include "engine/log.h"
-#include "engine/math_text.h"
+#include "engine/math/math_text.h"
 #include "story/sound/sound_music_controller.h"
 #include "volleyball/match/player.h"
 #include "volleyball/match/tamsis_family_member.h"

@@ -20,15 +20,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/callback.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/sprite_renderer.h"
-#include "engine/transform.h"
-#include "engine/tween.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/transform.h"
 #include "volleyball/shell/interfaces.h"
 
 namespace volleyball {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "story/sound/sound_effects_controller.h"
 #include "volleyball/match/menu_settings.h"
 #include "volleyball/match/tamsis_family_member.h"

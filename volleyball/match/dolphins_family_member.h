@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/game_static.h"
-#include "engine/routine.h"
+#include "engine/objects/game_static.h"
+#include "engine/time/routine.h"
 #include "volleyball/match/player.h"
 
 namespace volleyball {

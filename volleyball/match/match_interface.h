@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/camera.h"
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
 #include "engine/ui/graphic.h"
 
 namespace volleyball {

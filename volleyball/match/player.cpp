@@ -5,7 +5,7 @@
 
 #include "engine/io/preferences.h"
 #include "engine/log.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "volleyball/match/dolphins_family_member.h"
 #include "volleyball/match/menu_settings.h"
 #include "volleyball/match/tamsis_family_member.h"

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/component.h"
+#include "engine/animation/animator.h"
 #include "engine/event.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 #include "volleyball/match/ball.h"
 #include "volleyball/shell/interfaces.h"
 

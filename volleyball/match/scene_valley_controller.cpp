@@ -1,7 +1,7 @@
 #include "volleyball/match/scene_valley_controller.h"
 
-#include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "story/toolkit/static_params.h"
 #include "volleyball/match/volleyball_controller.h"

@@ -4,9 +4,9 @@
 // showing it (a development shortcut).
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 
 namespace volleyball {
 

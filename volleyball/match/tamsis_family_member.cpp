@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
 #include "story/sound/sound_effects_controller.h"
 #include "volleyball/match/dolphins_family_member.h"
 #include "volleyball/match/menu_settings.h"

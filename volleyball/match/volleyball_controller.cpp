@@ -1,9 +1,9 @@
 #include "volleyball/match/volleyball_controller.h"
 
+#include "engine/animation/tween.h"
 #include "engine/io/preferences.h"
 #include "engine/log.h"
-#include "engine/particle_system.h"
-#include "engine/tween.h"
+#include "engine/objects/particle_system.h"
 #include "framework/audio/audio_controller_base.h"
 #include "story/sound/sound_effects_controller.h"
 #include "volleyball/match/ball.h"

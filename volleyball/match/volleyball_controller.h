@@ -11,10 +11,10 @@
 
 #include <memory>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "volleyball/match/match_interface.h"
 #include "volleyball/match/player.h"
 #include "volleyball/match/score.h"

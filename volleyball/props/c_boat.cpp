@@ -1,10 +1,10 @@
 #include "volleyball/props/c_boat.h"
 
+#include "engine/animation/ease.h"
+#include "engine/animation/tween.h"
 #include "engine/callback.h"
-#include "engine/ease.h"
-#include "engine/random.h"
-#include "engine/transform.h"
-#include "engine/tween.h"
+#include "engine/math/random.h"
+#include "engine/objects/transform.h"
 
 namespace volleyball {
 

@@ -2,7 +2,7 @@
 // sails back, for as long as the scene runs.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "story/ingame/bounders.h"
 
 namespace volleyball {

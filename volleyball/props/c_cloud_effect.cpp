@@ -1,9 +1,9 @@
 #include "volleyball/props/c_cloud_effect.h"
 
+#include "engine/animation/ease.h"
+#include "engine/animation/tween.h"
 #include "engine/callback.h"
-#include "engine/ease.h"
-#include "engine/transform.h"
-#include "engine/tween.h"
+#include "engine/objects/transform.h"
 
 namespace volleyball {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/event.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
 
 namespace volleyball {
 

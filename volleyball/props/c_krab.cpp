@@ -1,12 +1,12 @@
 #include "volleyball/props/c_krab.h"
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/tween.h"
 #include "engine/callback.h"
-#include "engine/ease.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/transform.h"
-#include "engine/tween.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 
 namespace volleyball {
 namespace {

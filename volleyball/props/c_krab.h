@@ -2,8 +2,8 @@
 // is and makes it cheer ("gol"); after four cheers it walks on ("beg").
 #pragma once
 
-#include "engine/component.h"
-#include "engine/named_methods.h"
+#include "engine/objects/component.h"
+#include "engine/objects/named_methods.h"
 
 namespace volleyball {
 

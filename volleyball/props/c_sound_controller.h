@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/localization/language.h"
 
 namespace volleyball {

@@ -1,8 +1,8 @@
 #include "volleyball/props/c_text_effect.h"
 
-#include "engine/game_object.h"
-#include "engine/transform.h"
-#include "engine/tween.h"
+#include "engine/animation/tween.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "story/sound/sound_effects_controller.h"
 
 namespace volleyball {

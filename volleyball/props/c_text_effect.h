@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/event.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/text_mesh.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/text_mesh.h"
+#include "engine/time/routine.h"
 
 namespace volleyball {
 

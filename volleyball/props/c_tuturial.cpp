@@ -1,7 +1,7 @@
 #include "volleyball/props/c_tuturial.h"
 
 #include "engine/io/preferences.h"
-#include "engine/sprite_renderer.h"
+#include "engine/objects/sprite_renderer.h"
 #include "volleyball/match/ball.h"
 #include "volleyball/match/player.h"
 #include "volleyball/match/volleyball_controller.h"

@@ -1,6 +1,6 @@
 #include "volleyball/props/c_wave_activator.h"
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 
 namespace volleyball {
 

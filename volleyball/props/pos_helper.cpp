@@ -1,7 +1,7 @@
 #include "volleyball/props/pos_helper.h"
 
 #include "engine/callback.h"
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 #include "volleyball/shell/feature.h"
 
 namespace volleyball {

@@ -4,8 +4,8 @@
 //   helper->SetInPos({2, 1, 0}, 0.5f);
 #pragma once
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
 
 namespace volleyball {
 

@@ -4,7 +4,7 @@
 
 #include "engine/camera.h"
 #include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 
 namespace volleyball {
 

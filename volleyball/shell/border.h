@@ -17,9 +17,9 @@
 //   pin->Side = volleyball::Border::BorderSide::Right;
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 
 namespace volleyball {
 

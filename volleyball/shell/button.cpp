@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/time.h"
 
 namespace volleyball {
 namespace {

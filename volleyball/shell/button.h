@@ -10,13 +10,13 @@
 
 #include <string>
 
-#include "engine/component.h"
 #include "engine/event.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/mouse_events.h"
-#include "engine/routine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/time/routine.h"
 
 namespace volleyball {
 

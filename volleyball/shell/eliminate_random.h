@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 
 namespace volleyball {
 

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "engine/exception.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
 
 namespace volleyball {
 namespace {

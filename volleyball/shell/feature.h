@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "engine/callback.h"
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/random.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/math/random.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 
 namespace volleyball {
 

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/game_object.h"
-#include "engine/quaternion.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/math/quaternion.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "volleyball/shell/feature.h"
 
 namespace volleyball {

@@ -6,10 +6,10 @@
 //   class VolleyballController : public GameController { ... void GameInitor() override; };
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
 
 namespace volleyball {
 

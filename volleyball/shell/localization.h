@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/event.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace volleyball {
 

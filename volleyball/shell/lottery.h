@@ -4,8 +4,8 @@
 //   engine::Routine help = helper->_PlayHelp();   // empty: nothing to start
 #pragma once
 
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/time/routine.h"
 
 namespace volleyball::G0Lottery {
 

@@ -17,13 +17,13 @@
 #include "engine/callback.h"
 #include "engine/camera.h"
 #include "engine/event.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 #include "engine/physics/physics.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "volleyball/shell/select_selecteble.h"
 
 namespace volleyball {

@@ -1,9 +1,9 @@
 #include "volleyball/shell/panel.h"
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/time.h"
 #include "volleyball/ui/menu_controller.h"
 
 namespace volleyball {

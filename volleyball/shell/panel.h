@@ -10,10 +10,10 @@
 //   panel->ShowPanel();
 #pragma once
 
-#include "engine/component.h"
 #include "engine/event.h"
-#include "engine/math.h"
-#include "engine/routine.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/time/routine.h"
 
 namespace volleyball {
 

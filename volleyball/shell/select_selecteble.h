@@ -15,11 +15,11 @@
 #include "engine/callback.h"
 #include "engine/camera.h"
 #include "engine/event.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/object.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 #include "engine/physics/physics.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 
 namespace volleyball {
 

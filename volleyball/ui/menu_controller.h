@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 #include "framework/game/open_url.h"
 #include "volleyball/shell/game_controller.h"
 

@@ -1,9 +1,9 @@
 #include "volleyball/ui/pause_panel.h"
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/scene.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/particle_system.h"
+#include "engine/objects/scene.h"
 #include "framework/game/scene_loader.h"
 #include "framework/game/scenes.h"
 #include "volleyball/match/ball.h"

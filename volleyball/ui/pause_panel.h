@@ -10,10 +10,10 @@
 #include <array>
 #include <string>
 
-#include "engine/object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/text_mesh.h"
 #include "engine/physics/collider2d.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
 #include "volleyball/shell/panel.h"
 
 namespace volleyball {

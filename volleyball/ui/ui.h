@@ -2,9 +2,9 @@
 // show only in a match of two children.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
 #include "volleyball/match/score.h"
 
 namespace volleyball {

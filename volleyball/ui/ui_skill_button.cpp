@@ -1,8 +1,8 @@
 #include "volleyball/ui/ui_skill_button.h"
 
 #include "engine/callback.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
+#include "engine/time/time.h"
 #include "volleyball/match/dolphins_family_member.h"
 #include "volleyball/match/tamsis_family_member.h"
 

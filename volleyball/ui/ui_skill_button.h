@@ -7,12 +7,12 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/particle_system.h"
-#include "engine/routine.h"
-#include "engine/tween.h"
+#include "engine/animation/tween.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/particle_system.h"
+#include "engine/time/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "volleyball/match/ball.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "volleyball/match/volleyball_controller.h"
 
 namespace volleyball {

@@ -1,7 +1,7 @@
 #include "volleyball/ui/win_panel.h"
 
+#include "engine/animation/tween.h"
 #include "engine/callback.h"
-#include "engine/tween.h"
 #include "volleyball/match/volleyball_controller.h"
 #include "volleyball/shell/feature.h"
 

@@ -2,8 +2,8 @@
 // switched off.
 #pragma once
 
-#include "engine/object.h"
-#include "engine/text_mesh.h"
+#include "engine/objects/object.h"
+#include "engine/objects/text_mesh.h"
 #include "volleyball/shell/panel.h"
 
 namespace volleyball {

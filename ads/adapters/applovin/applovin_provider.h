@@ -19,9 +19,9 @@
 #include "ads/adapters/sdk_event.h"
 #include "ads/mediation/ad_agent.h"
 #include "ads/mediation/ad_provider.h"
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/time/routine.h"
 
 namespace Kelvo::ADS::Adapters {
 

@@ -12,7 +12,7 @@
 
 #include "ads/adapters/google/google_params.h"
 #include "ads/mediation/ad_provider.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace Kelvo::ADS::Adapters {
 

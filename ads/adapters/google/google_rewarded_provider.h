@@ -13,7 +13,7 @@
 #include "ads/adapters/google/google_sdk.h"
 #include "ads/adapters/sdk_event.h"
 #include "ads/mediation/ad_agent.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace Kelvo::ADS::Adapters {
 

@@ -16,7 +16,7 @@
 #include "ads/adapters/sdk_event.h"
 #include "ads/mediation/ad_agent.h"
 #include "ads/mediation/ad_provider.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 
 namespace Kelvo::ADS::Adapters {
 

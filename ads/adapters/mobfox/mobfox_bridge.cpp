@@ -1,9 +1,9 @@
 #include "ads/adapters/mobfox/mobfox_bridge.h"
 
 #include "ads/adapters/sdk_slot.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/named_methods.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/named_methods.h"
 
 namespace Kelvo::ADS::Adapters {
 namespace {

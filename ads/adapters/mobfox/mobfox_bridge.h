@@ -14,9 +14,9 @@
 #include <string>
 
 #include "ads/adapters/sdk_event.h"
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
 
 namespace Kelvo::ADS::Adapters {
 

@@ -6,7 +6,7 @@
 
 #include "ads/adapters/applovin/applovin_provider.h"
 #include "ads/adapters/sdk_slot.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/ads/adapters/adapter_fixture.h"
 #include "tests/support/ads/fake_applovin_sdk.h"

@@ -8,7 +8,7 @@
 #include "ads/adapters/sdk_slot.h"
 #include "ads/edition/device_orientation_monitor.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "tests/ads/adapters/adapter_fixture.h"
 #include "tests/support/ads/fake_mobfox_plugin.h"

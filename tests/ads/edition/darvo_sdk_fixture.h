@@ -10,7 +10,7 @@
 
 #include "ads/adapters/sdk_slot.h"
 #include "ads/edition/darvo_sdk.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/support/ads/fake_edition_sdk.h"
 

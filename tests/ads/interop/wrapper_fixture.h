@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/ads/ads_fixture.h"

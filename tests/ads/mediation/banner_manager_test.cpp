@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "ads/mediation/banner_manager.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/ads/mediation/fake_provider.h"

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "ads/mediation/ad_manager_base.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/analytics/analytics_manager.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/ads/mediation/fake_provider.h"

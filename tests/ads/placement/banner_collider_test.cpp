@@ -6,8 +6,8 @@
 #include "ads/placement/banner_lifecycles.h"
 #include "ads/placement/banner_listener.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "framework/scene_management/service_fade.h"
 #include "tests/ads/interop/wrapper_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "ads/adapters/sdk_slot.h"
 #include "ads/edition/darvo_sdk.h"
 #include "ads/sdk/simulated_ad_view.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/ads/edition/darvo_sdk_fixture.h"
 
 namespace Kelvo::ADS::testing {

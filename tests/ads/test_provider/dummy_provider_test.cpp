@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/test_provider/dummy_provider.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/objects/game_object.h"
 #include "tests/ads/adapters/adapter_fixture.h"
 
 namespace Kelvo::ADS::testing {

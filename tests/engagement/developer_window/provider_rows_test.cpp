@@ -13,7 +13,7 @@
 #include "ads/mediation/ads_settings.h"
 #include "ads/mediation/ads_settings_data.h"
 #include "engagement/developer_window/hidden_window.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "tests/engagement/developer_window/developer_window_fixture.h"
 

@@ -10,9 +10,9 @@
 
 #include "engagement/notifications/native_notifications.h"
 #include "engagement/notifications/notification_builder.h"
-#include "engine/game_object.h"
 #include "engine/io/preferences.h"
-#include "engine/world.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/world.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/engagement/engagement_fixture.h"
 #include "tests/support/fixed_zone.h"

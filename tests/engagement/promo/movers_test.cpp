@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engagement/promo/movable_object.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_rect.h"
-#include "engine/world.h"
 #include "tests/engagement/engagement_fixture.h"
 
 namespace Kelvo::EngagementTests {

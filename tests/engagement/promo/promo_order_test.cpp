@@ -11,7 +11,7 @@
 #include "engagement/promo/promo_data.h"
 #include "engagement/promo/promo_update_time.h"
 #include "engagement/promo/service_utils.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "framework/services/stored_time.h"
 #include "tests/engagement/promo/promo_fixture.h"
 

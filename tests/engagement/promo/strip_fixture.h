@@ -13,10 +13,10 @@
 #include "content/promo_strip.h"
 #include "engagement/promo/promo_module.h"
 #include "engagement/promo/promo_ui.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/world.h"
 #include "tests/engagement/engagement_fixture.h"
 
 namespace Kelvo::EngagementTests {

@@ -8,9 +8,9 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

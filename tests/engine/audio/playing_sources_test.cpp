@@ -9,8 +9,8 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
-#include "engine/clone.h"
-#include "engine/game_object.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/recordings.h"
 

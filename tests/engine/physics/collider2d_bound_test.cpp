@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/clone.h"
-#include "engine/game_object.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/mouse_events.h"
 #include "engine/physics/physics2d.h"

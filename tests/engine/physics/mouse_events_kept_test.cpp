@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/clone.h"
-#include "engine/cloneable.h"
-#include "engine/game_object.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/cloneable.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/mouse_events.h"
-#include "engine/scene.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace engine::testing {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "tests/engine/physics/physics_fixture.h"
 

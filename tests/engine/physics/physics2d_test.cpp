@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "tests/engine/physics/physics_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/camera.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
 #include "tests/support/engine_fixture.h"

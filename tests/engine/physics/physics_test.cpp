@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/camera.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/collider.h"
 #include "tests/engine/physics/physics_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/clone.h"
-#include "engine/game_object.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "tests/support/engine_fixture.h"

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/box_geometry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace engine::testing {

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/text_mesh.h"
+#include "engine/objects/text_mesh.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace engine::testing {

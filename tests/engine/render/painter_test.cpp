@@ -1,9 +1,9 @@
 // Frames painted off-screen, read back pixel by pixel: colours, sorting, fades and texts.
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/log.h"
-#include "engine/text_mesh.h"
+#include "engine/objects/text_mesh.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/support/animator_controllers.h"
 

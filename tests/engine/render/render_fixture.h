@@ -11,10 +11,10 @@
 #include <string>
 
 #include "engine/camera.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/surface.h"
-#include "engine/sprite_renderer.h"
-#include "tests/engine/ui_fixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 #include "tests/support/painted_frame.h"
 
 namespace engine::testing {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/audio/audio_source.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {

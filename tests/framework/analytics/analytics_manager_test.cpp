@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/framework/services/framework_fixture.h"
 

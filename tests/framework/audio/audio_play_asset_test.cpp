@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/sequencer.h"
+#include "engine/animation/sequencer.h"
 #include "tests/framework/audio/audio_fixture.h"
 #include "tests/framework/audio/voice_storage.h"
 

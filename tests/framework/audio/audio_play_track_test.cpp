@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/animation/sequencer.h"
 #include "engine/audio/audio_mixer_group.h"
-#include "engine/sequencer.h"
 #include "framework/audio/audio_play_asset.h"
 #include "tests/framework/audio/audio_fixture.h"
 #include "tests/framework/audio/voice_storage.h"

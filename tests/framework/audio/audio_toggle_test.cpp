@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "framework/audio/audio_controller.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
-#include "engine/time.h"
+#include "engine/animation/animator.h"
+#include "engine/time/time.h"
 #include "engine/ui/selectable.h"
 #include "framework/services/pause_manager.h"
 #include "tests/framework/ui/tap_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/scene_management/service_message.h"
 #include "tests/framework/scene_management/scene_switch_fixture.h"
 

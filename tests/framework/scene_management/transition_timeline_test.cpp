@@ -1,7 +1,7 @@
 // The frames of one scene switch: fade to dark, the dark step, the load, the fade back in.
 #include <gtest/gtest.h>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/scene_management/loadable_object.h"
 #include "tests/framework/scene_management/scene_switch_fixture.h"
 

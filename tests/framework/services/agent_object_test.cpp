@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "framework/services/service_container.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "framework/ads_interop/ads_event.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/safe_event.h"

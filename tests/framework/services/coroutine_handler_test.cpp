@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/service_container.h"
 #include "tests/framework/services/framework_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 
 namespace Kelvo::Utility {
 namespace {

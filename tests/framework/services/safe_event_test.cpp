@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/framework/services/framework_fixture.h"
 
 namespace Kelvo::ServiceTests {

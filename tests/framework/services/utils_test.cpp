@@ -9,8 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/canvas.h"
 #include "framework/analytics/analytics_events.h"
 #include "tests/framework/services/framework_fixture.h"

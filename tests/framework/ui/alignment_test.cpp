@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/transform.h"
+#include "engine/objects/transform.h"
 #include "tests/framework/ui/screen_fixture.h"
 
 namespace Kelvo {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/selectable.h"
 #include "framework/ui/ordered_views_manager.h"
 #include "framework/ui/settings_panel.h"

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "tests/framework/services/framework_fixture.h"
 
 namespace Kelvo {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
+#include "engine/objects/game_object.h"
 #include "tests/framework/services/framework_fixture.h"
 
 namespace Kelvo {

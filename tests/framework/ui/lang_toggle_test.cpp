@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/callback.h"
 #include "framework/localization/languages.h"
 #include "framework/localization/localization_manager.h"

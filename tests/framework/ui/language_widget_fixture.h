@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
-#include "engine/transform.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "framework/localization/languages.h"

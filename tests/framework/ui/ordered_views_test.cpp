@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "framework/ui/external_link_component.h"
 #include "framework/ui/external_links_manager.h"
 #include "framework/ui/ordered_game_object.h"

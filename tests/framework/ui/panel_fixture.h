@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "framework/services/application_event_agent.h"
 #include "framework/services/key_listener.h"
 #include "framework/services/pause_manager.h"

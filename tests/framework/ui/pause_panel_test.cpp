@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/game/sleepless_scene_offer.h"
 #include "framework/scene_management/scene_loader_base.h"

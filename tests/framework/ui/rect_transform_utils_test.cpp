@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/screen_rect.h"
 #include "tests/framework/services/framework_fixture.h"
 

@@ -13,8 +13,8 @@
 
 #include "engine/camera.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
+#include "engine/objects/game_object.h"
 #include "tests/framework/services/framework_fixture.h"
 
 namespace Kelvo::UiTests {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/localization/languages.h"
 #include "tests/framework/ui/language_widget_fixture.h"

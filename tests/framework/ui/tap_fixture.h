@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"

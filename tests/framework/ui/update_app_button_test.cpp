@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/services/check_version_module.h"
 #include "framework/services/const_settings.h"

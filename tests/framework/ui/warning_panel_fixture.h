@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/service_templates.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "framework/localization/languages.h"
 #include "framework/ui/warning_panel.h"
 #include "tests/framework/ui/panel_fixture.h"

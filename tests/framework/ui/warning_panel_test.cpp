@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/services/const_settings.h"
 #include "framework/services/service_container.h"
 #include "framework/ui/endless_rotation.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/math/random.h"
 
 namespace Kelvo::UiTests {
 namespace {

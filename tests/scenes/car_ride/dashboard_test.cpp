@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/particle_system.h"
-#include "engine/sprite_renderer.h"
+#include "engine/objects/particle_system.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/ui/selectable.h"
 #include "scenes/car_ride/c_car.h"
 #include "scenes/car_ride/c_paenl.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "scenes/car_ride/c_game.h"
 #include "scenes/car_ride/c_paenl.h"
 #include "scenes/car_ride/c_second.h"

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/sprite_renderer.h"
+#include "engine/objects/sprite_renderer.h"
 #include "scenes/car_ride/c_car_first_page.h"
 #include "scenes/car_ride/c_first.h"
 #include "scenes/car_ride/c_first_move.h"

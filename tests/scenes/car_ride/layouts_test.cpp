@@ -5,7 +5,7 @@
 
 #include "content/car_ride_drive_layout.h"
 #include "content/car_ride_first_page_layout.h"
-#include "engine/lookup.h"
+#include "engine/objects/lookup.h"
 #include "scenes/car_ride/c_second.h"
 #include "tests/scenes/car_ride/car_ride_fixture.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/clone.h"
-#include "engine/math_text.h"
-#include "engine/sprite_renderer.h"
+#include "engine/math/math_text.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/sprite_renderer.h"
 #include "scenes/car_ride/c_bonus_coins.h"
 #include "scenes/car_ride/c_coins_dell.h"
 #include "scenes/car_ride/c_stars.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/car_ride_drive_layout.h"
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/lookup.h"
+#include "engine/objects/lookup.h"
 #include "story/toolkit/static_params.h"
 #include "tests/scenes/first_levels_fixture.h"
 

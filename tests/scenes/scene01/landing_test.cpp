@@ -3,7 +3,7 @@
 // of the touch-down event.
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/log.h"

@@ -3,7 +3,7 @@
 // taxi already on its point, no point at all) and the layout's check of "car2".
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "scenes/scene01/scene1_end.h"

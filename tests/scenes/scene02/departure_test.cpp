@@ -3,9 +3,9 @@
 // without the car's way point still ends in its photo.
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/log.h"
-#include "engine/sprite_renderer.h"
+#include "engine/objects/sprite_renderer.h"
 #include "story/sound/sfx.h"
 #include "tests/scenes/first_levels_fixture.h"
 

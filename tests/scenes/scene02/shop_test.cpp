@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/camera.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/lookup.h"
+#include "engine/objects/lookup.h"
 #include "engine/physics/collider2d.h"
 #include "scenes/scene02/scene2.h"
 #include "story/camera/camera_controller.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "framework/services/pause_manager.h"
 #include "scenes/scene07/scene7.h"
 #include "scenes/scene07/scroll_base.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "engine/ui/selectable.h"
 #include "scenes/scene08/scene8_difficulty_panel.h"
 #include "story/toolkit/helpers.h"

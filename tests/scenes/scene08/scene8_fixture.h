@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/lookup.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
-#include "engine/sprite_renderer.h"
 #include "scenes/scene08/scene8.h"
 #include "scenes/scene08/scene8_difficulty_panel.h"
 #include "scenes/scene08/scene8_food.h"

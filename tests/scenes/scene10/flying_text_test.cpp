@@ -2,9 +2,9 @@
 // and its end, and a number whose target stays far.
 #include <gtest/gtest.h>
 
-#include "engine/clone.h"
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
 #include "scenes/scene10/scene10_text.h"
 #include "story/toolkit/plane.h"
 #include "tests/scenes/scene10/scene10_fixture.h"

@@ -16,7 +16,7 @@
 #include "content/scene10_layout.h"
 #include "content/story_templates.h"
 #include "engine/engine.h"
-#include "engine/lookup.h"
+#include "engine/objects/lookup.h"
 #include "scenes/scene10/scene10.h"
 #include "tests/story/story_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/scene.h"
 #include "engine/physics/collider2d.h"
-#include "engine/scene.h"
 #include "scenes/scene11/input_base.h"
 #include "tests/scenes/scene11/wipe_fixture.h"
 

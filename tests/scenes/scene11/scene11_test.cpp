@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "scenes/scene11/mask_camera.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/sound/sound_track.h"

@@ -16,11 +16,11 @@
 
 #include "content/kit/world.h"
 #include "engine/camera.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/io/render_texture.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider.h"
-#include "engine/sprite_renderer.h"
 #include "scenes/scene11/cleaning.h"
 #include "scenes/scene11/input_manager.h"
 #include "scenes/scene11/mask_camera.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/resources.h"
+#include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
-#include "engine/sprite_renderer.h"
 #include "tests/scenes/scene12/ice_cream_fixture.h"
 #include "tests/support/painted_frame.h"
 

@@ -14,8 +14,8 @@
 
 #include "content/scene12_layout.h"
 #include "engine/camera.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/objects/game_object.h"
 #include "scenes/scene12/scene12.h"
 #include "story/relay/animator_event_targets.h"
 #include "tests/story/story_fixture.h"

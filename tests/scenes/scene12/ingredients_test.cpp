@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/sprite_renderer.h"
+#include "engine/animation/animator.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "scenes/scene12/ingredients.h"
 #include "scenes/scene12/scene12_ingredient.h"
 #include "story/drag/drag_game_child.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/callback.h"
-#include "engine/lookup.h"
+#include "engine/objects/lookup.h"
 #include "engine/physics/collider2d.h"
 #include "story/drag/drag_game_child.h"
 #include "tests/scenes/scene12/ice_cream_fixture.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
+#include "engine/animation/animator.h"
 #include "engine/input.h"
+#include "engine/objects/game_object.h"
 #include "scenes/scene04/book_anim.h"
 #include "scenes/scene04/scene4.h"
 #include "story/toolkit/helpers.h"

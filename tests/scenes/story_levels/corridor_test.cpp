@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/lookup.h"
-#include "engine/random.h"
-#include "engine/sprite_renderer.h"
+#include "engine/animation/animator.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
+#include "engine/objects/sprite_renderer.h"
 #include "scenes/scene05/scene5.h"
 #include "scenes/scene05/scene5_door.h"
 #include "story/toolkit/helpers.h"

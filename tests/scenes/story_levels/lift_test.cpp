@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/device.h"
-#include "engine/text_mesh.h"
+#include "engine/objects/text_mesh.h"
 #include "scenes/lift/scene3_lift_game.h"
 #include "story/camera/camera_controller.h"
 #include "story/toolkit/helpers.h"

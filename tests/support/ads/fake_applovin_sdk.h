@@ -12,7 +12,7 @@
 
 #include "ads/adapters/applovin/applovin_provider.h"
 #include "ads/adapters/applovin/applovin_sdk.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/ads/sdk_journal.h"
 
 namespace Kelvo::ADS::testing {

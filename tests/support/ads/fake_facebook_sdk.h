@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ads/adapters/facebook/facebook_sdk.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/ads/sdk_journal.h"
 
 namespace Kelvo::ADS::testing {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ads/adapters/mobfox/mobfox_bridge.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "tests/support/ads/sdk_journal.h"
 
 namespace Kelvo::ADS::testing {

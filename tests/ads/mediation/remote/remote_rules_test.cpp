@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"

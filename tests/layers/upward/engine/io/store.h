@@ -1,3 +1,3 @@
 // Runs sideways: io reaches ui.
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"

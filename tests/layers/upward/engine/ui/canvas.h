@@ -1,2 +1,2 @@
 // Keeps the order.
-#include "engine/time.h"
+#include "engine/time/time.h"
