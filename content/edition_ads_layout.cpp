@@ -6,6 +6,7 @@
 #include "engine/callback.h"
 #include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
+#include "framework/settings/kelvo_settings.h"
 
 namespace content {
 
@@ -20,7 +21,7 @@ void MakeEditionAdLayer() {
   layer->FeedID = "945420989";
   layer->NewInterstitialID = "945420991";
   layer->PackageName = "com.kelvo.bomsel";
-  layer->AnalysisID = "5fd3a8c2e1b04b1f9c7e0a42";
+  layer->AnalysisID = Kelvo::KelvoSettings::settings().edition_analytics_key;
   engine::GameObject::Create("MyAds")->AddComponent<Kelvo::ADS::MyAds>();
 }
 

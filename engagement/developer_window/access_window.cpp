@@ -60,7 +60,8 @@ void Window::CheckValidPassword() {
 }
 
 void Window::CheckValidPassword(const std::string& text) {
-  if (!OnSuccses || text != targetValue)
+  // An empty expected code is no code: it would let an empty entry in.
+  if (!OnSuccses || targetValue.empty() || text != targetValue)
     return;
   if (destroyWindowOnSuccses)
     DestroyWindow();

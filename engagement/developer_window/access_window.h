@@ -1,6 +1,7 @@
 // The access-code window of the developer window: a PIN field, "Enter" and "Cancel" on a canvas
 // "AccessWindow". The right code calls the success action with the scene to go back to; a wrong
-// one does nothing; Cancel switches back to that scene.
+// one does nothing, and so does every entry when the expected code is empty; Cancel switches
+// back to that scene.
 //
 //   HiddenInformation::AccessWindow window(code, &HiddenInformation::ShowWindow, "MainMenu", true);
 #pragma once

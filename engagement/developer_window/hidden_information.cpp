@@ -3,6 +3,7 @@
 #include "engagement/developer_window/access_window.h"
 #include "engagement/developer_window/hidden_window.h"
 #include "engagement/developer_window/window_ads.h"
+#include "engine/log.h"
 #include "engine/objects/scene.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/scene_management/service_fade.h"
@@ -26,6 +27,13 @@ void OverrideBanners(std::optional<bool> visible) {
 void HiddenInformation::Awake() {
   PointerClickBase::Awake();
   passValue = KelvoSettings::settings().hidden_information_pass;
+  // Without a code no entry opens the window, the empty one included; said once a run.
+  if (passValue.empty() && !told_no_code) {
+    told_no_code = true;
+    engine::Log::Warning(
+        "HiddenInformation: the settings give no access code (hidden_information_pass); the "
+        "developer window stays shut");
+  }
 }
 
 void HiddenInformation::Click(engine::PointerEventData& /*eventData*/) {

@@ -1,8 +1,9 @@
 // The hidden developer window for testers, opened from a scene element that carries
 // `HiddenInformation`: eight taps on it within eight seconds of game time replace the running
 // scene with an access-code window in an empty scene "HiddenInfo"; the right code (the settings'
-// `hidden_information_pass`, never logged) opens the developer window (HiddenWindow). Cancel in
-// the first and Close in the second switch back to the scene that was replaced.
+// `hidden_information_pass`, never logged) opens the developer window (HiddenWindow). Without a
+// code in the settings nothing opens it, and the run's first corner says so once. Cancel in the
+// first and Close in the second switch back to the scene that was replaced.
 //
 //   corner->AddComponent<Kelvo::HiddenInformation>();   // on a user-interface element
 #pragma once
@@ -43,6 +44,8 @@ class HiddenInformation : public PointerClickBase {
   // and ends with it, so no window outlives the game whose events it hears.
   static inline engine::GameStatic<std::weak_ptr<AccessWindow>> access_window;
   static inline engine::GameStatic<std::weak_ptr<HiddenWindow>> hidden_window;
+  // The run has been told that the settings give no access code.
+  static inline engine::GameStatic<bool> told_no_code = false;
 
  protected:
   void Awake() override;

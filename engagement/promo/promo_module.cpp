@@ -17,6 +17,7 @@
 #include "engine/io/preferences.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
+#include "engine/net/address_for_log.h"
 #include "engine/net/url_escape.h"
 #include "engine/net/web_request.h"
 #include "engine/platform.h"
@@ -111,12 +112,16 @@ void PromoModule::ClearLocalData() {
   const std::string& legacy = Kelvo::KelvoSettings::settings().promo_key;
   if (folder.empty() || legacy.empty())
     return;
-  try {
-    const fs::path file = fs::path(folder) / legacy;
-    if (fs::exists(file))
-      fs::remove(file);
-  } catch (const std::exception& e) {
-    Utils::LogException(e, "PromoModule Remove File");
+  // The file is named by the hash key, so a failure names it by its role instead: a
+  // filesystem error would carry its path into the log.
+  const fs::path file = fs::path(folder) / legacy;
+  std::error_code error;
+  if (fs::exists(file, error))
+    fs::remove(file, error);
+  if (error) {
+    Utils::LogException(
+        engine::Exception("the legacy cache file cannot be removed: " + error.message()),
+        "PromoModule Remove File");
   }
 }
 
@@ -195,7 +200,7 @@ engine::Routine PromoModule::ReceivePromoSet(std::string b, int p) {
   const std::string url = server + "getpromosetjson.php?bundle=" + engine::net::FormEscape(bundle) +
                           "&platform=" + engine::net::FormEscape(platform) + "&locale=" + locale +
                           "&hash=" + hash;
-  Debug("PromoModule: ReceivePromoSet " + url);
+  Debug("PromoModule: ReceivePromoSet " + engine::net::AddressForLog(url));
 
   for (int sent = 1;; ++sent) {
     engine::net::HttpRequest list;

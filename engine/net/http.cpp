@@ -26,10 +26,6 @@ bool SameName(std::string_view a, std::string_view b) {
       a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-std::string_view MethodName(HttpMethod method) {
-  return method == HttpMethod::Post ? "POST" : "GET";
-}
-
 }  // namespace
 
 std::string_view ToString(HttpError error) {
@@ -55,6 +51,18 @@ std::string_view HttpResponse::Header(std::string_view name) const {
     if (SameName(key, name))
       return value;
   }
+  return {};
+}
+
+std::string HttpResponse::ErrorText() const {
+  if (error != HttpError::None) {
+    std::string text(ToString(error));
+    if (!error_message.empty())
+      text += ": " + error_message;
+    return text;
+  }
+  if (!ok())
+    return "HTTP " + std::to_string(status);
   return {};
 }
 
@@ -151,11 +159,6 @@ void HttpClient::Poll() {
     std::unique_ptr<HttpTransfer> transfer = std::move(it->second);
     transfers_.erase(it);
     const HttpResponse& response = transfer->response();
-    if (response.error != HttpError::None) {
-      Log::Warning("HttpClient: " + std::string(MethodName(transfer->request().method)) + " " +
-                   transfer->request().url + " failed (" + std::string(ToString(response.error)) +
-                   "): " + response.error_message);
-    }
     if (!transfer->callback().IsAlive())
       continue;
     try {

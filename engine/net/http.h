@@ -16,7 +16,9 @@
 // top of the system ones, there is no way to switch the checks off. Redirects are followed to
 // http and https only, at most 5 times. An answer larger than its cap is cut off and reported as
 // TooLarge. Cancelled requests, and requests still running when the client is destroyed, never
-// call back; neither does a callback whose engine object is gone.
+// call back; neither does a callback whose engine object is gone. The client logs nothing of a
+// request: the answer (HttpResponse::ErrorText) says what went wrong, and each caller logs what
+// its own failure calls for, any address through AddressForLog (engine/net/address_for_log.h).
 //
 //   net::HttpRequest request;
 //   request.url = "https://example.org/story.json";
@@ -86,6 +88,10 @@ struct HttpResponse {
   bool ok() const { return error == HttpError::None && status >= 200 && status < 300; }
   // The value of the first header with this name (compared without case), empty when absent.
   std::string_view Header(std::string_view name) const;
+  // What went wrong, for the caller's log line: the error's name and the client's message when
+  // no answer arrived ("Timeout: ..."), "HTTP <status>" for an answer that is not 2xx, empty for
+  // a good answer.
+  std::string ErrorText() const;
 };
 
 using HttpCallback = Callback<void(const HttpResponse&)>;

@@ -18,15 +18,7 @@ WebRequest::~WebRequest() {
 }
 
 std::string WebRequest::ErrorText() const {
-  if (!done())
-    return {};
-  const HttpResponse& answer = response();
-  if (answer.error != HttpError::None)
-    return answer.error_message.empty() ? std::string(ToString(answer.error))
-                                        : answer.error_message;
-  if (!answer.ok())
-    return "HTTP " + std::to_string(answer.status);
-  return {};
+  return done() ? response().ErrorText() : std::string();
 }
 
 }  // namespace engine::net

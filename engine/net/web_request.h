@@ -27,8 +27,7 @@ class WebRequest {
   bool done() const { return answer_->has_value(); }
   // The answer; only once done().
   const HttpResponse& response() const { return **answer_; }
-  // What went wrong, for a log line: the client's message (or the error's name) when no answer
-  // arrived, "HTTP <status>" for an answer that is not 2xx, empty for a good answer.
+  // What went wrong, for a log line (HttpResponse::ErrorText); empty until done.
   std::string ErrorText() const;
 
  private:

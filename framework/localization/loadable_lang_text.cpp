@@ -6,7 +6,9 @@
 
 #include "engine/io/resources.h"
 #include "engine/log.h"
+#include "engine/net/address_for_log.h"
 #include "engine/net/http.h"
+#include "engine/platform.h"
 #include "engine/time/time.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/text_cache.h"
@@ -20,13 +22,6 @@ using Localization::TextCache;
 bool IsAccepted(TextFormat format) {
   return format == TextFormat::JsonSingleRoot || format == TextFormat::XmlSingleRoot ||
          format == TextFormat::JsonSeveralRoot || format == TextFormat::XmlSeveralRoot;
-}
-
-std::string DescribeFailure(const engine::net::HttpResponse& response) {
-  if (response.error != engine::net::HttpError::None) {
-    return std::string(engine::net::ToString(response.error)) + " " + response.error_message;
-  }
-  return "status " + std::to_string(response.status);
 }
 
 }  // namespace
@@ -112,7 +107,7 @@ engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self) {
   engine::net::HttpRequest request;
   request.url = self->identifier_ + std::string(LocalizationManager::FileExtension(self->format));
   request.max_response_bytes = kMaxDownloadBytes;
-  const std::string url = request.url;
+  const std::string url = engine::net::AddressForLog(request.url);
   auto answer = std::make_shared<std::optional<engine::net::HttpResponse>>();
   engine::net::HttpClient::Current().Send(
       std::move(request), engine::net::HttpCallback::FromLambda(
@@ -122,11 +117,14 @@ engine::Routine LoadableLangText::Load(std::shared_ptr<LoadableLangText> self) {
 
   const engine::net::HttpResponse& response = **answer;
   bool loaded = false;
-  if (!response.ok()) {
-    engine::Log::Warning("LoadableLangText: the download of " + url +
-                         " failed: " + DescribeFailure(response));
-  } else if (response.body.empty()) {
-    engine::Log::Warning("LoadableLangText: the download of " + url + " is empty");
+  if (!response.ok() || response.body.empty()) {
+    // The result handler's warning tells every run that the text is missing; a tester also
+    // needs to hear why.
+    if (engine::Application::isDebugBuild()) {
+      engine::Log::Warning(
+          "LoadableLangText: the download of " + url + " failed: " +
+          (response.ok() ? std::string("the answer is empty") : response.ErrorText()));
+    }
   } else {
     std::string why;
     loaded = self->ParseResult(response.body, why);

@@ -268,6 +268,7 @@ std::string ReadFields(const json& record, KelvoSettingsData& data) {
   read("promo_key", data.promo_key);
   read("hidden_information_pass", data.hidden_information_pass);
   read("edition_test_account", data.edition_test_account);
+  read("edition_analytics_key", data.edition_analytics_key);
   return read.wrong();
 }
 

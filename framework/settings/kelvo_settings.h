@@ -123,6 +123,9 @@ class KelvoSettingsData : public DataAsset {
   // "RewardVideoID_vertical", "FullScreenVideoID_vertical", "NewInterstitialID_vertical".
   // Plain texts, not addresses.
   std::map<std::string, std::string> edition_test_account;
+  // The app key the edition's ad layer starts its analytics SDK with (DarvoSdk's AnalysisID).
+  // A credential: never logged.
+  std::string edition_analytics_key = "5fd3a8c2e1b04b1f9c7e0a42";
 };
 
 class KelvoSettings {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "ads/mediation/ad_network.h"
@@ -40,6 +41,18 @@ std::string PlatformDigit(engine::Platform platform) {
   return platform == engine::Platform::Android ? "0" : "9";
 }
 
+// Why an answer gave no rules, for the one line a development run writes of it.
+std::string WhyRefused(const engine::net::HttpResponse& answer, const std::string& text) {
+  if (!answer.ok())
+    return answer.ErrorText();
+  if (text.empty())
+    return "the answer is empty";
+  if (!nlohmann::json::accept(text))
+    return "the answer is not JSON";
+  return "the answer holds no rules the game accepts (a value of the wrong type, no provider, or "
+         "an order or flag out of range)";
+}
+
 // Merges the packaged record into accepted rules, puts them in force and says so.
 void Apply(const std::shared_ptr<AdsSettingsData>& rules, const char* source,
            const AdsSettings::Complete& complete) {
@@ -75,8 +88,9 @@ engine::Routine RequestRules(AdsSettings::Complete complete) {
     const auto answered = [answer] { return answer->has_value(); };
     co_yield engine::WaitUntil(answered);
 
-    // A failed request, an empty answer and rules that are refused are all told nothing; each
-    // attempt reads into a record of its own, so a refused answer leaves nothing behind.
+    // A failed request, an empty answer and rules that are refused are told nothing but a
+    // development run's line; each attempt reads into a record of its own, so a refused answer
+    // leaves nothing behind.
     const std::string text = (*answer)->ok() ? Trimmed((*answer)->body) : "";
     auto rules = std::make_shared<AdsSettingsData>();
     if (!text.empty() && rules->Overwrite(text)) {
@@ -86,6 +100,10 @@ engine::Routine RequestRules(AdsSettings::Complete complete) {
         AnalyticsManager::Log(std::string_view("Kelvo_AdEvent"), "locality", rules->Location);
       Apply(rules, "from the server", complete);
       co_return;
+    }
+    if (engine::Application::isDebugBuild()) {
+      engine::Log::Warning("AdsSettings: the ad rules from the server are refused: " +
+                           WhyRefused(**answer, text));
     }
     if (!completed) {
       completed = true;

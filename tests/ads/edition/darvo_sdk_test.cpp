@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/edition_ads_layout.h"
 #include "engine/callback.h"
+#include "framework/settings/kelvo_settings.h"
 #include "tests/ads/edition/darvo_sdk_fixture.h"
 
 namespace Kelvo::ADS::testing {
@@ -217,6 +219,22 @@ TEST_F(LayerLifeTest, StartLoadsEveryKindOnceInOrderAfterASuccessfulStart) {
               ElementsAre("LoadExpressInterstitial s-ia 320x0", "LoadRewardVideo s-rv",
                           "LoadFullScreenVideo s-fs0", "LoadFullScreenVideo s-fs1",
                           "LoadExpressBanner s-bn 320x50", "LoadNativeExpress s-fd 350x0"));
+}
+
+// The layer the game's boot scene makes starts the analytics SDK with the settings' key, which
+// never reaches the log.
+TEST_F(LayerLifeTest, TheGamesLayerStartsAnalyticsWithTheKeyOfTheSettings) {
+  const std::string shipped = KelvoSettings::settings().edition_analytics_key;
+  EXPECT_EQ(shipped, "5fd3a8c2e1b04b1f9c7e0a42");
+  KelvoSettings::settings().edition_analytics_key = "k-of-settings";
+  content::MakeEditionAdLayer();
+  Tick();
+  sdk->init_done(true, "fine");
+  Tick();
+  EXPECT_THAT(sdk->journal.Take(),
+              ::testing::Contains("StartAnalytics k-of-settings com.kelvo.bomsel"));
+  for (const engine::LogEntry& entry : log.Entries())
+    EXPECT_THAT(entry.message, ::testing::Not(::testing::HasSubstr("k-of-settings")));
 }
 
 TEST_F(LayerLifeTest, FailedStartLoadsNothing) {

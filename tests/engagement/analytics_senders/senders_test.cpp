@@ -115,17 +115,41 @@ TEST_F(SendersTest, TheSettingsTrackingIdIsUsedTrimmedAndTheBuiltInOneWithoutIt)
   EXPECT_NE(Hits()[0].find("&tid=UA-4242-7&"), std::string::npos) << Hits()[0];
 }
 
-TEST_F(SendersTest, AFailedHitIsLoggedOnceAndNotSentAgain) {
-  Serve("/collect", Answer{500, "down"});
+// A failed hit is the sender's one error line, whatever failed, and the installation id the hit
+// carries is nowhere in the log.
+struct FailedHit {
+  friend void PrintTo(const FailedHit& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  Answer answer;
+  const char* line;  // how the sender's line begins
+};
+
+class FailedHitTest : public SendersTest, public ::testing::WithParamInterface<FailedHit> {};
+
+TEST_P(FailedHitTest, IsLoggedOnceWithoutTheInstallationIdAndNotSentAgain) {
+  Serve("/collect", GetParam().answer);
   Boot();
   log.Clear();
   GoogleAnalytics::LogScreen("Menu");
   ASSERT_TRUE(TickUntilAnswered());
   Tick(600);
   EXPECT_EQ(Hits().size(), 1u);
-  EXPECT_THAT(Messages(engine::LogLevel::Error),
-              ElementsAre("GoogleAnalytics: error sending event - HTTP 500"));
+  const std::vector<engine::LogEntry> entries = log.Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].level, engine::LogLevel::Error);
+  EXPECT_EQ(entries[0].message.rfind(GetParam().line, 0), 0u) << entries[0].message;
+  EXPECT_EQ(entries[0].message.find(Utils::GetUID()), std::string::npos) << entries[0].message;
+  EXPECT_EQ(entries[0].message.find("cid="), std::string::npos) << entries[0].message;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedHitTest,
+    ::testing::Values(FailedHit{"ServerError", Answer{500, "down"},
+                                "GoogleAnalytics: error sending event - HTTP 500"},
+                      FailedHit{"ClosedMidAnswer",
+                                Answer{.body = std::string(4096, 'x'), .cut = true},
+                                "GoogleAnalytics: error sending event - Network"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SendersTest, AFailingEngineAnalyticsServiceIsLoggedAndNeverReachesTheCaller) {
   Boot();

@@ -6,6 +6,7 @@
 //   Enter("9358");  TickFrames(5);   // the developer window is built
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,8 +86,11 @@ class FakeWindowAds final : public WindowAds {
 
 class DeveloperWindowTest : public EngagementTest {
  protected:
-  void Begin() {
+  // Boots; `configure` runs before the corner is made (to change the settings it reads).
+  void Begin(const std::function<void()>& configure = nullptr) {
     Start();
+    if (configure)
+      configure();
     engine().device().java_classes[std::string(NativeNotifications::kPluginClass)] = plugin;
     WindowAds::current = ads;
     content::RegisterServiceTemplates(engine().resources());

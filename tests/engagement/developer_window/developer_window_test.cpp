@@ -125,6 +125,33 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"ShippedCodeUnderOtherSetting", "2468", "9358", "end", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DeveloperWindowTest, WithoutACodeInTheSettingsNoEntryOpensTheWindowAndTheRunIsToldOnce) {
+  Begin([] { KelvoSettings::settings().hidden_information_pass = ""; });
+  const std::string told =
+      "HiddenInformation: the settings give no access code (hidden_information_pass); the "
+      "developer window stays shut";
+  EXPECT_THAT(Messages(engine::LogLevel::Warning), ElementsAre(told));
+  // Another corner of the same run (the menu made again) says nothing more.
+  engine::GameObject* again =
+      content::kit::Rect("SecondCorner", *engine::GameObject::Find("TestCanvas"),
+                         {.anchor = {1, 0}, .position = {-90, 70}, .size = {180, 140}});
+  again->AddComponent<HiddenInformation>();
+  Tick(1, kFrame);
+  Open();
+  auto* field = engine::GameObject::Find("PinInput")->GetComponent<engine::InputField>();
+  for (const std::string typed : {"", "9358", "0000"}) {
+    SCOPED_TRACE("\"" + typed + "\"");
+    Enter(typed);
+    field->text = typed;
+    Tap("Enter");
+    Tick(5, kFrame);
+    EXPECT_FALSE(Active("HiddenPanel"));
+    EXPECT_TRUE(Active("AccessWindow"));
+  }
+  EXPECT_THAT(Messages(engine::LogLevel::Warning), ElementsAre(told));
+  EXPECT_THAT(Messages(engine::LogLevel::Error), IsEmpty());
+}
+
 TEST_F(DeveloperWindowTest, CancelGoesBackToTheSceneItReplaced) {
   Begin();
   Open();

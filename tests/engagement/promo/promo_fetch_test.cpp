@@ -129,6 +129,9 @@ TEST_P(FailedFetchTest, IsAskedFiveTimesFiveSecondsApartThenTheCachedListStays) 
   EXPECT_EQ(Prefs().GetString("LastPromoUpd"), before);
   EXPECT_EQ(engine::testing::ReadFile(CacheFile()), List({App{"com.kelvo.cars"}}));
   EXPECT_THAT(Shown(), ElementsAre("com.kelvo.cars"));
+  // Five failures, and not a word of them: the module's diagnostics are off.
+  EXPECT_THAT(Messages(engine::LogLevel::Warning), IsEmpty());
+  EXPECT_THAT(Messages(engine::LogLevel::Error), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FailedFetchTest,
@@ -138,6 +141,40 @@ INSTANTIATE_TEST_SUITE_P(Servers, FailedFetchTest,
                                            FailureCase{"ClosesMidAnswer",
                                                        Answer{.body = "", .cut = true}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With the module's diagnostics on, the last of the five failures is one warning; the address
+// asked, whose query carries the hash of the shared key, is logged with its values masked.
+TEST_F(PromoTest, WithTheDiagnosticsTheLastFailureIsOneWarningAndTheAddressIsMasked) {
+  PromoModule::debug = true;
+  Serve(kList, Answer{.body = List({App{"com.kelvo.boats"}}), .cut = true});
+  Boot();
+  ASSERT_TRUE(TickUntil([this] { return ListRequests() == 5 && engine().http().pending() == 0; }));
+  Tick(5);
+  const std::vector<std::string> warnings = Messages(engine::LogLevel::Warning);
+  ASSERT_THAT(warnings, ::testing::SizeIs(1));
+  EXPECT_EQ(warnings[0].rfind("PromoModule: Receive PromoSet from Kelvo server failed: Network", 0),
+            0u)
+      << warnings[0];
+  EXPECT_TRUE(log.Contains("PromoModule: ReceivePromoSet " + Url(kList) +
+                           "?bundle=***&platform=***&locale=***&hash=***"));
+  const std::string target = Requests().at(0);
+  const std::string hash = target.substr(target.find("hash=") + 5);
+  EXPECT_FALSE(log.Contains(hash)) << hash;
+}
+
+TEST_F(PromoTest, ALegacyCacheThatCannotBeRemovedIsLoggedWithoutTheKeyItIsNamedBy) {
+  // A folder with a file in it cannot be removed as the old cache file.
+  engine::testing::WriteFile(PromoFolder() / "bomselkey" / "inside", "old");
+  Serve(kList, List({}));
+  Boot();
+  EXPECT_EQ(Prefs().GetInt("PromoVersion"), 16);
+  const std::vector<engine::LogEntry> caught = log.Entries(engine::LogLevel::Exception);
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_EQ(caught[0].message.rfind("PromoModule Remove File", 0), 0u) << caught[0].message;
+  EXPECT_THAT(caught[0].message, ::testing::HasSubstr("the legacy cache file cannot be removed"));
+  for (const engine::LogEntry& entry : log.Entries())
+    EXPECT_THAT(entry.Text(), ::testing::Not(::testing::HasSubstr("bomselkey")));
+}
 
 TEST_F(PromoTest, AnAnswerThatIsNoListKeepsTheGoodCacheAndAsksAgainNextStart) {
   engine::testing::WriteFile(CacheFile(), List({App{"com.kelvo.cars"}}));

@@ -239,7 +239,9 @@ TEST_F(HttpTest, SlowAnswerTimesOutAndTheTickWaitsNoLonger) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->error, HttpError::Timeout);
   EXPECT_EQ(answer->status, 0);
-  EXPECT_TRUE(log.Contains("HttpClient: GET " + request.url + " failed (Timeout)"));
+  // The client tells its caller, not the log: each caller says what its own failure calls for.
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(answer->ErrorText().rfind("Timeout: ", 0), 0u) << answer->ErrorText();
 }
 
 TEST_F(HttpTest, NothingListeningIsANetworkError) {

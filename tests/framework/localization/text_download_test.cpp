@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/localization/languages.h"
 #include "framework/localization/loadable_lang_text.h"
@@ -14,6 +15,17 @@ namespace fs = std::filesystem;
 
 const char* const kEnglish = "/texts/Textenglish.json";
 const char* const kRussian = "/texts/Textrussian.json";
+
+// What the text's loading wrote, in order: the job's lines and the result handler's.
+std::vector<std::string> LoadLines(const engine::LogCapture& log) {
+  std::vector<std::string> lines;
+  for (const engine::LogEntry& entry : log.Entries()) {
+    if (entry.message.starts_with("LoadableLangText") ||
+        entry.message.starts_with("LocalizationManager: Text file"))
+      lines.push_back(entry.message);
+  }
+  return lines;
+}
 
 TEST_F(TextDownloadTest, DownloadsTheTextOverTrustedHttpsAndCachesItAFrameLater) {
   Serve(kEnglish, JsonText("Play"));
@@ -91,7 +103,8 @@ TEST_F(TextDownloadTest, AMalformedDownloadIsDroppedAndThePreviousTextStays) {
 }
 
 // On a Russian device whose text is not served: the main language's text is downloaded once
-// instead; when that fails too, nothing is asked for again.
+// instead; when that fails too, nothing is asked for again. A failed download is the result
+// handler's warning alone.
 struct MissingDownload {
   const char* name;
   bool english_served;
@@ -114,11 +127,10 @@ TEST_P(MissingDownloadTest, LoadsTheMainLanguageOnce) {
   EXPECT_EQ(Text(), GetParam().play_btn);
   EXPECT_EQ(Hits(kRussian), 1);
   EXPECT_EQ(Hits(kEnglish), 1);
-  EXPECT_TRUE(log.Contains("LoadableLangText: the download of " +
-                           settings().localized_text_path.prefix +
-                           "russian.json failed: status 404"));
-  EXPECT_EQ(log.Count("LocalizationManager: Text file for English not found !"),
-            GetParam().english_warnings);
+  std::vector<std::string> expected = {"LocalizationManager: Text file for Russian not found !"};
+  if (GetParam().english_warnings)
+    expected.push_back("LocalizationManager: Text file for English not found !");
+  EXPECT_EQ(LoadLines(log), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fallbacks, MissingDownloadTest,
@@ -126,26 +138,88 @@ INSTANTIATE_TEST_SUITE_P(Fallbacks, MissingDownloadTest,
                                            MissingDownload{"BothMissing", false, "none", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TextDownloadTest, AnAnswerOverTheSizeCapIsNoText) {
+TEST_F(TextDownloadTest, AnAnswerOverTheSizeCapIsNoTextAndOnlyTheHandlersWarning) {
   const std::string huge(LoadableLangText::kMaxDownloadBytes, 'x');
   Serve(kEnglish, JsonText(huge));
   LeaveBootScene();
   Start();
   ASSERT_TRUE(TickUntilLoaded());
   EXPECT_EQ(Text(), "none");
-  EXPECT_TRUE(log.Contains("failed: TooLarge"));
+  EXPECT_EQ(LoadLines(log),
+            std::vector<std::string>{"LocalizationManager: Text file for English not found !"});
   EXPECT_FALSE(fs::exists(CacheFile("Textenglish1.0.0.t")));
 }
 
-TEST_F(TextDownloadTest, AnUntrustedServerGivesNoText) {
+// A development run also says why a download gave no text, in one line before the handler's
+// warning; its address is shown with any query values masked.
+class TextDownloadInDevelopmentTest : public TextDownloadTest {
+ protected:
+  TextDownloadInDevelopmentTest() { options.development = true; }
+
+  // The development run's line of a failed download of `language`'s text.
+  std::string FailedLine(const std::string& language) {
+    return "LoadableLangText: the download of " + settings().localized_text_path.prefix + language +
+           ".json failed: ";
+  }
+};
+
+struct FailedDownload {
+  const char* name;
+  int status;
+  std::string body;
+  std::string why;  // how the line ends (its beginning, for a client error)
+  friend void PrintTo(const FailedDownload& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailedDownloadTest : public TextDownloadInDevelopmentTest,
+                           public ::testing::WithParamInterface<FailedDownload> {};
+
+TEST_P(FailedDownloadTest, SaysWhyInOneLineBeforeTheHandlersWarning) {
+  Serve(kEnglish, GetParam().body, GetParam().status);
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntilLoaded());
+  Tick(2);
+  EXPECT_EQ(Text(), "none");
+  const std::vector<std::string> lines = LoadLines(log);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind(FailedLine("english") + GetParam().why, 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1], "LocalizationManager: Text file for English not found !");
+  EXPECT_FALSE(fs::exists(CacheFile("Textenglish1.0.0.t")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FailedDownloadTest,
+    ::testing::Values(FailedDownload{"NotFound", 404, "", "HTTP 404"},
+                      FailedDownload{"ServerError", 500, "down", "HTTP 500"},
+                      FailedDownload{"Empty", 200, "", "the answer is empty"},
+                      FailedDownload{
+                          "OverTheSizeCap", 200,
+                          JsonText(std::string(LoadableLangText::kMaxDownloadBytes, 'x')),
+                          "TooLarge"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextDownloadInDevelopmentTest, AnUntrustedServerGivesNoText) {
   engine().http().TrustCertificateFile({});
   Serve(kEnglish, JsonText("Play"));
   LeaveBootScene();
   Start();
   ASSERT_TRUE(TickUntilLoaded());
   EXPECT_EQ(Text(), "none");
-  EXPECT_TRUE(log.Contains("failed: TlsFailure"));
+  EXPECT_TRUE(log.Contains(FailedLine("english") + "TlsFailure"));
   EXPECT_EQ(Hits(kEnglish), 0);
+}
+
+TEST_F(TextDownloadInDevelopmentTest, TheAddressOfTheLineHasItsQueryValuesMasked) {
+  settings().localized_text_path =
+      PathInfo(settings().localized_text_path.prefix, ".json?token=s3cret&v=");
+  LeaveBootScene();
+  Start();
+  ASSERT_TRUE(TickUntilLoaded());
+  EXPECT_TRUE(log.Contains("LoadableLangText: the download of " +
+                           settings().localized_text_path.prefix +
+                           "english.json?token=***&v=*** failed: HTTP 404"));
+  EXPECT_FALSE(log.Contains("s3cret"));
 }
 
 TEST_F(TextDownloadTest, OnTheBootSceneTheSwitchWaitsForTheDownload) {

@@ -126,6 +126,7 @@ const Field kFields[] = {
     {FIELD(promo_key), "bomselkey", "otherword"},
     {FIELD(hidden_information_pass), "9358", "1234"},
     {FIELD(edition_test_account), json::object(), {{"AppId", "5000001"}, {"BannerID", "x"}}},
+    {FIELD(edition_analytics_key), "5fd3a8c2e1b04b1f9c7e0a42", "otherkey"},
 };
 
 #undef FIELD

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/log.h"
 #include "engine/time/time.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/services/utils.h"
@@ -172,30 +174,16 @@ TEST_F(RemoteRulesTest, ACacheThatCannotBeUsedLeadsToARequest) {
 }
 
 // An answer the rules refuse: the manager starts with the packaged rules, nothing is cached and
-// the request comes again.
+// the request comes again. A game says nothing of it; a development run says why in one line.
 struct RefusedAnswer {
   const char* name;
   int status;
   std::string body;
+  std::string why;  // how the development run's line ends (its beginning, for a client error)
 };
 
 void PrintTo(const RefusedAnswer& c, std::ostream* out) {
   *out << c.name;
-}
-
-class RefusedAnswerTest : public RemoteRulesTest,
-                          public ::testing::WithParamInterface<RefusedAnswer> {};
-
-TEST_P(RefusedAnswerTest, LeavesThePackagedRulesInForceAndAsksAgain) {
-  Answer(GetParam().status, GetParam().body);
-  StartLoad();
-  ASSERT_TRUE(TickUntil([&] { return !completions.empty(); }));
-  EXPECT_THAT(completions, ElementsAre(kPackaged));
-  Tick(210);
-  EXPECT_THAT(Queries(), SizeIs(2));
-  EXPECT_THAT(completions, SizeIs(1));
-  EXPECT_FALSE(std::filesystem::exists(CacheFile()));
-  EXPECT_FALSE(engine::Preferences::Current().HasKey(AdsSettings::time_stamp_remote_update_prefs));
 }
 
 std::string Huge() {
@@ -205,17 +193,79 @@ std::string Huge() {
   return R"({"Banner": [)" + entries + "]}";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, RefusedAnswerTest,
-    ::testing::Values(RefusedAnswer{"NotJson", 200, "<html>gateway</html>"},
-                      RefusedAnswer{"WrongTypes", 200, R"({"Banner": "Vungle", "Location": 3})"},
-                      RefusedAnswer{"ThreeEmptyLists", 200,
-                                    R"({"Banner": [], "Interstitial": [], "Rewarded": []})"},
-                      RefusedAnswer{"OrderPastItsList", 200,
-                                    R"({"providers": [{"net": "Vungle"}], "Interstitial": [1]})"},
-                      RefusedAnswer{"Blank", 200, " \n "}, RefusedAnswer{"HttpError", 500, kRules},
-                      RefusedAnswer{"Huge", 200, Huge()}),
-    [](const ::testing::TestParamInfo<RefusedAnswer>& info) { return info.param.name; });
+std::vector<RefusedAnswer> RefusedAnswers() {
+  const std::string no_rules = "the answer holds no rules the game accepts";
+  return {
+      {"NotJson", 200, "<html>gateway</html>", "the answer is not JSON"},
+      {"WrongTypes", 200, R"({"Banner": "Vungle", "Location": 3})", no_rules},
+      {"ThreeEmptyLists", 200, R"({"Banner": [], "Interstitial": [], "Rewarded": []})", no_rules},
+      {"OrderPastItsList", 200, R"({"providers": [{"net": "Vungle"}], "Interstitial": [1]})",
+       no_rules},
+      {"Blank", 200, " \n ", "the answer is empty"},
+      {"HttpError", 500, kRules, "HTTP 500"},
+      {"Huge", 200, Huge(), "TooLarge"},
+  };
+}
+
+// The log's entries at warning level or above.
+std::vector<std::string> Complaints(const engine::LogCapture& log) {
+  std::vector<std::string> complaints;
+  for (const engine::LogEntry& entry : log.Entries()) {
+    if (entry.level != engine::LogLevel::Info)
+      complaints.push_back(entry.Text());
+  }
+  return complaints;
+}
+
+constexpr const char* kRefused = "AdsSettings: the ad rules from the server are refused: ";
+
+class RefusedAnswerTest : public RemoteRulesTest,
+                          public ::testing::WithParamInterface<RefusedAnswer> {};
+
+TEST_P(RefusedAnswerTest, LeavesThePackagedRulesInForceAndAsksAgainWithoutAWord) {
+  Answer(GetParam().status, GetParam().body);
+  StartLoad();
+  ASSERT_TRUE(TickUntil([&] { return !completions.empty(); }));
+  EXPECT_THAT(completions, ElementsAre(kPackaged));
+  Tick(210);
+  EXPECT_THAT(Queries(), SizeIs(2));
+  EXPECT_THAT(completions, SizeIs(1));
+  EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+  EXPECT_FALSE(engine::Preferences::Current().HasKey(AdsSettings::time_stamp_remote_update_prefs));
+  EXPECT_THAT(Complaints(log), IsEmpty());
+  EXPECT_EQ(log.Count("AdsSettings"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RefusedAnswerTest, ::testing::ValuesIn(RefusedAnswers()),
+                         [](const ::testing::TestParamInfo<RefusedAnswer>& info) {
+                           return info.param.name;
+                         });
+
+class RefusedAnswerInDevelopmentTest : public RefusedAnswerTest {
+ protected:
+  RefusedAnswerInDevelopmentTest() { options.development = true; }
+};
+
+TEST_P(RefusedAnswerInDevelopmentTest, IsOneLineAnAttemptSayingWhy) {
+  Answer(GetParam().status, GetParam().body);
+  StartLoad();
+  ASSERT_TRUE(TickUntil([&] { return !completions.empty(); }));
+  const std::vector<std::string> first = Complaints(log);
+  ASSERT_THAT(first, SizeIs(1));
+  EXPECT_EQ(first[0].rfind(kRefused + GetParam().why, 0), 0u) << first[0];
+  Tick(210);
+  EXPECT_THAT(Queries(), SizeIs(2));
+  EXPECT_THAT(Complaints(log), ElementsAre(first[0], first[0]));
+  // Neither the address nor its hash of the shared key is in the line.
+  EXPECT_EQ(first[0].find("getmediationrules"), std::string::npos);
+  EXPECT_EQ(first[0].find(Queries()[0].substr(Queries()[0].find("hash=") + 5)), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RefusedAnswerInDevelopmentTest,
+                         ::testing::ValuesIn(RefusedAnswers()),
+                         [](const ::testing::TestParamInfo<RefusedAnswer>& info) {
+                           return info.param.name;
+                         });
 
 class RulesOffThePhoneTest : public ADS::testing::AdsTest,
                              public ::testing::WithParamInterface<engine::Platform> {
