@@ -15,6 +15,7 @@
 #include "engine/time.h"
 #include "story/characters/family.h"
 #include "story/dressup/entity_player.h"
+#include "story/menu/age_choice.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/static_params.h"
 
@@ -86,7 +87,7 @@ void Scene10::Start() {
     if (auto* sprite = water->GetComponent<engine::SpriteRenderer>())
       sprite->sortingOrder = water->name() == "Water 2D Material (Lower)" ? 1 : 100;
   }
-  controlIsHard = engine::Preferences::Current().GetInt("controlIsHard") == 0;
+  controlIsHard = engine::Preferences::Current().GetInt(kControlIsHardKey) == 0;
   StartCoroutine(Process());
   StaticParams::SetOrderInLayer("Bomsel_mama", 80);
   StaticParams::SetOrderInLayer("Bomsel_papa", 20);
