@@ -61,11 +61,7 @@ Ranking TopFour() {
 }  // namespace
 
 void Scene10::Awake() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   tTrampPointToJump = Named("TrampPointToJump");
   tTrampPointToAnimTramp = Named("TrampPointToAnimTramp");
   trPointDive = Named("PointDive");
@@ -100,7 +96,7 @@ void Scene10::Start() {
         engine::Callback<void()>(this, &Scene10::OnPlayButton));
   // Swimmers wear only the body of the dressing room's outfit.
   for (PlayerController* member :
-       {papaController.get(), tamsiController.get(), mamaController.get(), ferloController.get()}) {
+       {family.papa.get(), family.tamsi.get(), family.mama.get(), family.ferlo.get()}) {
     if (auto* wearer = member ? member->gameObject().GetComponent<EntityPlayer>() : nullptr)
       wearer->LoadPlayerEntity(true, false, false, false);
   }
@@ -128,7 +124,7 @@ void Scene10::RefreshTextPoints(float points) {
 }
 
 PlayerController* Scene10::Winner() const {
-  PlayerController* winner = tamsiController.get();
+  PlayerController* winner = family.tamsi.get();
   engine::ForEachObjectOfType<PlayerController>(engine::FindObjectsInactive::Exclude,
                                                 [&winner](PlayerController& member) {
                                                   if (!winner || member.points > winner->points)
@@ -138,9 +134,9 @@ PlayerController* Scene10::Winner() const {
 }
 
 void Scene10::Podium() {
-  const std::array<PlayerController*, 4> family = {tamsiController.get(), mamaController.get(),
-                                                   papaController.get(), ferloController.get()};
-  for (PlayerController* member : family) {
+  const std::array<PlayerController*, 4> members = {family.tamsi.get(), family.mama.get(),
+                                                    family.papa.get(), family.ferlo.get()};
+  for (PlayerController* member : members) {
     if (!member)
       continue;
     member->transform().SetParent(nullptr);
@@ -154,11 +150,11 @@ void Scene10::Podium() {
     if (engine::Transform* place = Named("PedistalPos_" + std::to_string(i + 1)))
       ranked[i]->transform().set_position(ranked[i]->FeetFor(place->position()));
   }
-  for (PlayerController* child : {tamsiController.get(), ferloController.get()}) {
+  for (PlayerController* child : {family.tamsi.get(), family.ferlo.get()}) {
     if (child)
       child->WalkStop(WalkDirection::left);
   }
-  for (PlayerController* member : family) {
+  for (PlayerController* member : members) {
     if (member && member->animPlayer)
       member->animPlayer->SetBool("IdleTalking", false);
   }
