@@ -1,5 +1,5 @@
 // Advertising's part of the start: its start-up hooks and its scene offers. (Its static state
-// is made of game statics, engine/game_static.h, which a new game puts back.)
+// is made of game statics, engine/objects/game_static.h, which a new game puts back.)
 //
 //   Kelvo::StartupHooks hooks;
 //   Kelvo::ADS::RegisterAdsHooks(hooks);

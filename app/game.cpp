@@ -1,7 +1,7 @@
 #include "app/game.h"
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/ads_startup.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "content/rate_me_templates.h"
 #include "content/scene2_layout.h"
@@ -13,8 +13,8 @@
 #include "engine/device/analytics_service.h"
 #include "engine/device/package_manager.h"
 #include "engine/device/simulated_notification_plugin.h"
-#include "engine/game_static.h"
 #include "engine/log.h"
+#include "engine/objects/game_static.h"
 #include "framework/game/sleepless_scene_offer.h"
 #include "framework/startup/framework_hooks.h"
 #include "story/story_hooks.h"

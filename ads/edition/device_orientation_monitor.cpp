@@ -1,4 +1,4 @@
-#include "ads/edition/device_orientation_monitor.h"
+#include "ads/sdk/device_orientation_monitor.h"
 
 #include "engine/device.h"
 #include "engine/log.h"

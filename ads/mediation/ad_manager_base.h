@@ -21,7 +21,7 @@
 
 #include "ads/mediation/provider_status.h"
 #include "ads/mediation/status_listener.h"
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 #include "framework/ads_interop/ad_types.h"
 #include "framework/ads_interop/ads_manager_port.h"
 

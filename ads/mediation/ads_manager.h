@@ -20,7 +20,7 @@
 #include "ads/mediation/ad_manager_base.h"
 #include "ads/mediation/ads_settings_data.h"
 #include "ads/mediation/provider_status.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/ads_interop/ads_manager_port.h"
 
 namespace Kelvo::ADS::Core {

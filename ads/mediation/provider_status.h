@@ -19,7 +19,7 @@
 #include "ads/mediation/ad_listeners.h"
 #include "ads/mediation/ad_provider.h"
 #include "ads/mediation/mediation_info.h"
-#include "engine/routine.h"
+#include "engine/time/routine.h"
 #include "framework/ads_interop/ads_manager_port.h"
 
 namespace Kelvo::ADS::Core {

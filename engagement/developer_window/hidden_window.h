@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engagement/developer_window/hidden_information.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "framework/ads_interop/ad_types.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 #include "framework/ads_interop/ads_event.h"
 #include "framework/ads_interop/ads_manager_port.h"

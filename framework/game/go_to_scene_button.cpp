@@ -1,6 +1,6 @@
 #include "framework/game/go_to_scene_button.h"
 
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "framework/ads_interop/ads_wrapper.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/scene_management/transition_method.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/math.h"
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/math/math.h"
+#include "engine/objects/scene.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/localization/current_language.h"
 #include "framework/scene_management/service_message.h"

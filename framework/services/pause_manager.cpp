@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/fixed_step.h"
-#include "engine/time.h"
+#include "engine/time/fixed_step.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/services/application_event_agent.h"
 #include "framework/services/coroutine_handler.h"

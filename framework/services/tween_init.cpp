@@ -1,6 +1,6 @@
 #include "framework/services/tween_init.h"
 
-#include "engine/tween.h"
+#include "engine/animation/tween.h"
 #include "framework/services/pause_manager.h"
 #include "framework/startup/awake_static.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/lookup.h"
-#include "engine/sprite_renderer.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
+#include "engine/objects/sprite_renderer.h"
 #include "scenes/find_character.h"
 #include "story/camera/camera_controller.h"
 #include "story/characters/family.h"

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/text_mesh.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/text_mesh.h"
+#include "engine/time/routine.h"
 #include "scenes/lift/scene3_lift_on_buttons.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"

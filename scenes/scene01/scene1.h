@@ -5,9 +5,9 @@
 //   Place("Scene1", {0, 0, 0})->AddComponent<Bomsel::Scene1>();
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 

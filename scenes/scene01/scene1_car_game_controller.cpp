@@ -1,8 +1,8 @@
 #include "scenes/scene01/scene1_car_game_controller.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/lookup.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
 #include "story/characters/family.h"
 #include "story/toolkit/static_params.h"
 

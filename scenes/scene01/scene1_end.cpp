@@ -1,10 +1,10 @@
 #include "scenes/scene01/scene1_end.h"
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "scenes/scene01/scene1_plane.h"
 #include "story/camera/camera_controller.h"
 #include "story/characters/family.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/collider2d.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "story/camera/camera_controller.h"
 #include "story/menu/age_choice.h"
 #include "story/sound/sfx.h"

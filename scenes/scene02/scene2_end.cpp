@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/time.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "story/characters/family.h"
 #include "story/sound/sfx.h"
 #include "story/toolkit/helpers.h"

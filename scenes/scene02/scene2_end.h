@@ -10,11 +10,11 @@
 //   Place("Scene2_End", {0, 0, 0})->AddComponent<Bomsel::Scene2_End>();
 #pragma once
 
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 

@@ -7,9 +7,9 @@
 //   Tamsi says "kd-9"; the camera returns; 1 s; the fade to "Scene4".
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/log.h"

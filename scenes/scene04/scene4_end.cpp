@@ -1,7 +1,7 @@
 #include "scenes/scene04/scene4_end.h"
 
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "scenes/scene04/living_room.h"
 #include "story/characters/family.h"
 #include "story/sound/sfx.h"

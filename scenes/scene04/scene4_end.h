@@ -4,10 +4,10 @@
 // lift game ("Scene3Lift").
 #pragma once
 
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/time/routine.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "scenes/scene05/scene5_door.h"
 #include "scenes/scene05/scene5_podnos_params.h"
 #include "story/characters/family.h"

@@ -15,10 +15,10 @@
 
 #include <string>
 
-#include "engine/game_static.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 #include "story/drag/drag_game.h"

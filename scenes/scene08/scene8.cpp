@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "engine/callback.h"
-#include "engine/clone.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/lookup.h"
-#include "engine/time.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/lookup.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_wrapper.h"
 #include "scenes/scene08/scene8_difficulty_panel.h"
 #include "scenes/scene08/scene8_food.h"

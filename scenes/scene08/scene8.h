@@ -21,14 +21,14 @@
 
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
+#include "engine/animation/animator.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/game_static.h"
+#include "engine/objects/object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
 #include "scenes/scene08/scene8.h"
 #include "scenes/scene08/scene8_difficulty_panel.h"
 #include "scenes/scene08/scene8_food.h"

@@ -7,8 +7,8 @@
 //   scene_object->AddComponent<Bomsel::Scene9>();   // after the family is built
 #pragma once
 
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/time/routine.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 

@@ -6,13 +6,13 @@
 #include <array>
 
 #include "engine/callback.h"
-#include "engine/game_object.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
-#include "engine/lookup.h"
-#include "engine/random.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/lookup.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "story/characters/family.h"
 #include "story/dressup/entity_player.h"
 #include "story/menu/age_choice.h"

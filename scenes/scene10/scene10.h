@@ -24,14 +24,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/component.h"
+#include "engine/animation/animator.h"
 #include "engine/io/resources.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/text_mesh.h"
-#include "engine/transform.h"
+#include "engine/math/math.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/text_mesh.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
 #include "engine/ui/selectable.h"
 #include "scenes/scene10/swipe.h"
 #include "story/characters/family.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "engine/ui/graphic.h"
 #include "scenes/scene10/scene10.h"
 #include "story/characters/family.h"

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/camera.h"
-#include "engine/clone.h"
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/objects/clone.h"
 #include "engine/physics/physics2d.h"
-#include "engine/random.h"
 #include "scenes/scene10/scene10.h"
 #include "scenes/scene10/scene10_text.h"
 #include "story/menu/age_choice.h"

@@ -4,9 +4,9 @@
 #include <limits>
 #include <utility>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "engine/input.h"
-#include "engine/random.h"
+#include "engine/math/random.h"
 #include "scenes/scene11/cleaning.h"
 #include "scenes/scene11/mask_camera.h"
 #include "story/characters/family.h"

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/object.h"
-#include "engine/particle_system.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/object.h"
+#include "engine/objects/particle_system.h"
+#include "engine/time/routine.h"
 #include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 

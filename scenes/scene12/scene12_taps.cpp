@@ -2,12 +2,12 @@
 #include <string>
 
 #include "engine/camera.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "engine/physics/physics2d.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "scenes/scene12/scene12.h"
 #include "story/drag/drag_game_child.h"
 #include "story/drag/drag_game_parent.h"

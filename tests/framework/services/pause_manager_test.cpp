@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/services/application_event_agent.h"
 #include "framework/startup/framework_hooks.h"

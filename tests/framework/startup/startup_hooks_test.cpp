@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/tween.h"
+#include "engine/animation/tween.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/time.h"
 #include "framework/services/pause_manager.h"
 #include "framework/services/service_container.h"
 #include "framework/services/tween_init.h"

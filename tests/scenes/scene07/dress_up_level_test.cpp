@@ -8,7 +8,7 @@
 #include "content/scene7_layout.h"
 #include "engine/camera.h"
 #include "engine/device.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "scenes/scene07/scene7.h"
 #include "scenes/scene07/scroll_base.h"
 #include "story/camera/camera_controller.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/text_mesh.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/text_mesh.h"
 #include "engine/ui/graphic.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/helpers.h"

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/clone.h"
-#include "engine/game_object.h"
 #include "engine/io/resources.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
-#include "engine/transform.h"
+#include "engine/objects/clone.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
+#include "engine/objects/text_mesh.h"
+#include "engine/objects/transform.h"
 #include "scenes/scene10/scene10_text.h"
 #include "story/toolkit/plane.h"
 #include "tests/scenes/scene10/scene10_fixture.h"

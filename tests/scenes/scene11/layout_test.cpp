@@ -4,7 +4,7 @@
 
 #include "content/scene11_layout.h"
 #include "engine/engine.h"
-#include "engine/lookup.h"
+#include "engine/objects/lookup.h"
 #include "scenes/scene11/scene11.h"
 #include "tests/scenes/scene11/wipe_fixture.h"
 
