@@ -7,7 +7,7 @@
 //   Kelvo::ADS::RegisterAdsHooks(hooks);
 #pragma once
 
-#include "framework/services/awake_static.h"
+#include "framework/startup/startup_hooks.h"
 
 namespace Kelvo::ADS {
 

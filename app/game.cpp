@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/objects/game_static.h"
 #include "framework/game/sleepless_scene_offer.h"
+#include "framework/startup/framework_hooks.h"
 #include "story/story_hooks.h"
 
 namespace app {

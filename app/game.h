@@ -17,7 +17,7 @@
 
 #include "content/scene_layouts.h"
 #include "engine/engine.h"
-#include "framework/services/awake_static.h"
+#include "framework/startup/startup_hooks.h"
 
 namespace app {
 

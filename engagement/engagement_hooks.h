@@ -4,7 +4,7 @@
 //   Kelvo::RegisterEngagementHooks(hooks);
 #pragma once
 
-#include "framework/services/awake_static.h"
+#include "framework/startup/startup_hooks.h"
 
 namespace Kelvo {
 

@@ -5,7 +5,7 @@
 //   Bomsel::RegisterStoryHooks(hooks);
 #pragma once
 
-#include "framework/services/awake_static.h"
+#include "framework/startup/startup_hooks.h"
 
 namespace Bomsel {
 

@@ -9,10 +9,10 @@
 #include "framework/ads_interop/ad_utils.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/ads_interop/ads_wrapper.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo::ADS {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/ads_interop/ads_wrapper.h"
-#include "framework/services/awake_static.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo::ADS::Core {
 

@@ -21,7 +21,7 @@
 #include "ads/mediation/ads_settings_data.h"
 #include "ads/mediation/provider_status.h"
 #include "engine/objects/game_static.h"
-#include "framework/ads_interop/ads_manager.h"
+#include "framework/ads_interop/ads_manager_port.h"
 
 namespace Kelvo::ADS::Core {
 

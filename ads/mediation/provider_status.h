@@ -20,7 +20,7 @@
 #include "ads/mediation/ad_provider.h"
 #include "ads/mediation/mediation_info.h"
 #include "engine/time/routine.h"
-#include "framework/ads_interop/ads_manager.h"
+#include "framework/ads_interop/ads_manager_port.h"
 
 namespace Kelvo::ADS::Core {
 

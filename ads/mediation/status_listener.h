@@ -17,7 +17,7 @@
 
 #include "ads/mediation/ad_listeners.h"
 #include "framework/ads_interop/ad_types.h"
-#include "framework/ads_interop/ads_manager.h"
+#include "framework/ads_interop/ads_manager_port.h"
 
 namespace Kelvo::ADS::Core {
 

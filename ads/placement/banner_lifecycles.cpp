@@ -3,7 +3,7 @@
 #include "ads/interop/manager_google.h"
 #include "framework/game/scenes.h"
 #include "framework/scene_management/service_fade.h"
-#include "framework/services/awake_static.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo::ADS {
 

@@ -3,8 +3,8 @@
 #include "engine/device.h"
 #include "engine/log.h"
 #include "framework/services/application_event_agent.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/coroutine_handler.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo::ADS {
 

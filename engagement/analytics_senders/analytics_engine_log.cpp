@@ -5,8 +5,8 @@
 #include "engine/device.h"
 #include "engine/device/analytics_service.h"
 #include "framework/analytics/analytics_manager.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/utils.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo::AnalyticsLog {
 namespace {

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "framework/analytics/analytics_manager.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/utils.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo::AnalyticsLog {
 namespace {

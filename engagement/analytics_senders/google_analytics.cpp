@@ -10,12 +10,12 @@
 #include "engine/net/web_request.h"
 #include "engine/platform.h"
 #include "framework/analytics/analytics_manager.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/const_settings.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"
 #include "framework/settings/server_hosts.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo::AnalyticsLog {
 namespace {

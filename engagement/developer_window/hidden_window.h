@@ -21,7 +21,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "framework/ads_interop/ad_types.h"
-#include "framework/ads_interop/ads_manager.h"
+#include "framework/ads_interop/ads_manager_port.h"
 #include "framework/ui/canvas_constructor.h"
 
 namespace Kelvo {

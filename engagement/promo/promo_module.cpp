@@ -22,7 +22,6 @@
 #include "engine/net/web_request.h"
 #include "engine/platform.h"
 #include "framework/localization/languages.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/const_settings.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/next_frame_call.h"
@@ -30,6 +29,7 @@
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"
 #include "framework/settings/server_hosts.h"
+#include "framework/startup/awake_static.h"
 #include "framework/ui/weighted_random.h"
 
 namespace PromoPlugin {

@@ -1,5 +1,5 @@
 #include "framework/ads_interop/ad_types.h"
-#include "framework/ads_interop/ads_manager.h"
+#include "framework/ads_interop/ads_manager_port.h"
 
 #include <array>
 

@@ -18,7 +18,7 @@
 #include "engine/objects/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 #include "framework/ads_interop/ads_event.h"
-#include "framework/ads_interop/ads_manager.h"
+#include "framework/ads_interop/ads_manager_port.h"
 #include "framework/services/safe_event.h"
 
 namespace Kelvo::ADS {

@@ -5,7 +5,7 @@
 
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/localization_resources.h"
-#include "framework/services/awake_static.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo {
 

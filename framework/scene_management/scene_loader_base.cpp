@@ -11,10 +11,10 @@
 #include "framework/localization/current_language.h"
 #include "framework/scene_management/service_message.h"
 #include "framework/scene_management/transition_handler.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo::SceneManagement {
 namespace {

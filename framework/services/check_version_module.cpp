@@ -5,12 +5,12 @@
 #include "engine/net/http.h"
 #include "engine/net/web_request.h"
 #include "framework/analytics/analytics_manager.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/const_settings.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/utils.h"
 #include "framework/services/version_page.h"
 #include "framework/settings/server_hosts.h"
+#include "framework/startup/awake_static.h"
 #include "framework/ui/update_notice.h"
 
 namespace Kelvo {

@@ -8,8 +8,8 @@
 #include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/services/application_event_agent.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/coroutine_handler.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo {
 namespace {

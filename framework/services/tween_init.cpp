@@ -1,8 +1,8 @@
 #include "framework/services/tween_init.h"
 
 #include "engine/animation/tween.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/pause_manager.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo {
 

@@ -7,7 +7,7 @@
 #include "engine/io/preferences.h"
 #include "engine/log.h"
 #include "engine/quality.h"
-#include "framework/services/awake_static.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo {
 

@@ -44,11 +44,7 @@ const std::vector<Scene3_LiftGame::Ride>& Scene3_LiftGame::Rides() {
 }
 
 void Scene3_LiftGame::Awake() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   Leo_sonController = FindCharacter("Leo_son");
   Cat_papaController = FindCharacter("Cat_papa");
   Dog_sonController = FindCharacter("Dog_son");
@@ -82,10 +78,10 @@ void Scene3_LiftGame::Start() {
 
 engine::Handle<PlayerController> Scene3_LiftGame::Named(const std::string& name) const {
   const std::pair<const char*, const engine::Handle<PlayerController>*> table[] = {
-      {"Tamsi", &tamsiController},
-      {"Ferlo", &ferloController},
-      {"Bomsel_mama", &mamaController},
-      {"Bomsel_papa", &papaController},
+      {"Tamsi", &family.tamsi},
+      {"Ferlo", &family.ferlo},
+      {"Bomsel_mama", &family.mama},
+      {"Bomsel_papa", &family.papa},
       {"Leo_son", &Leo_sonController},
       {"Cat_papa", &Cat_papaController},
       {"Dog_son", &Dog_sonController},
@@ -114,10 +110,10 @@ void Scene3_LiftGame::Update() {
   SFX::Play("кнопка лифта", 1);
   if (button->number == targetHit) {
     engine::Log::Info("correct");
-    StartCoroutine(StaticParams::Say(tamsiController, kRight, true));
+    StartCoroutine(StaticParams::Say(family.tamsi, kRight, true));
     isChoiceDone = true;
   } else {
-    StartCoroutine(StaticParams::Say(tamsiController, kWrong, true));
+    StartCoroutine(StaticParams::Say(family.tamsi, kWrong, true));
   }
 }
 
@@ -229,7 +225,7 @@ engine::Routine Scene3_LiftGame::SmallGame(engine::Handle<PlayerController> spea
   co_yield engine::WaitForSeconds(2.5);
 
   if (speaker && speaker->playerType == PlayerType::tAmsi) {
-    while (tamsiController && tamsiController->Talk("kd-117", true))
+    while (family.tamsi && family.tamsi->Talk("kd-117", true))
       co_yield engine::WaitForEndOfFrame();
     co_yield nullptr;
     while (Pig_grandpaController && Pig_grandpaController->Talk("m-11", true))

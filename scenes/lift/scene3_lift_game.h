@@ -23,6 +23,7 @@
 #include "engine/objects/text_mesh.h"
 #include "engine/time/routine.h"
 #include "scenes/lift/scene3_lift_on_buttons.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 #include "story/sorting/layer_worker.h"
 
@@ -42,10 +43,8 @@ class Scene3_LiftGame : public engine::Component {
   static const std::vector<Ride>& Rides();
 
   std::vector<engine::Handle<LayerWorker>> list_LayerElements;
-  engine::Handle<PlayerController> tamsiController;
-  engine::Handle<PlayerController> ferloController;
-  engine::Handle<PlayerController> mamaController;
-  engine::Handle<PlayerController> papaController;
+  // The four family members, found by their objects' names.
+  Family family;
   engine::Handle<PlayerController> Leo_sonController;
   engine::Handle<PlayerController> Cat_papaController;
   engine::Handle<PlayerController> Dog_sonController;

@@ -10,11 +10,7 @@
 namespace Bomsel {
 
 void Scene1::Start() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   StartCoroutine(Process());
   family.SetBool("sitIdle", true);
   if (!StaticParams::isSound()) {

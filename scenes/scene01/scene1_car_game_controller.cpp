@@ -9,20 +9,16 @@
 namespace Bomsel {
 
 void Scene1_CarGameController::Awake() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
 }
 
 void Scene1_CarGameController::Start() {
   StartCoroutine(StaticParams::AutoFade());
-  Family{tamsiController, ferloController, mamaController, papaController}.SetBool("sitIdle", true);
-  StartCoroutine(AnimEffect(tamsiController, 5, "photo"));
-  StartCoroutine(AnimEffect(ferloController, 10, "photo"));
-  StartCoroutine(AnimEffect(tamsiController, 18, "photo"));
-  StartCoroutine(AnimEffect(ferloController, 25, "photo"));
+  family.SetBool("sitIdle", true);
+  StartCoroutine(AnimEffect(family.tamsi, 5, "photo"));
+  StartCoroutine(AnimEffect(family.ferlo, 10, "photo"));
+  StartCoroutine(AnimEffect(family.tamsi, 18, "photo"));
+  StartCoroutine(AnimEffect(family.ferlo, 25, "photo"));
   if (StaticParams::isSound())
     return;
   for (engine::AudioSource* source : engine::FindObjectsOfType<engine::AudioSource>()) {

@@ -11,16 +11,15 @@
 #include "engine/objects/component.h"
 #include "engine/objects/object.h"
 #include "engine/time/routine.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
 
 class Scene1_CarGameController : public engine::Component {
  public:
-  engine::Handle<PlayerController> tamsiController;
-  engine::Handle<PlayerController> ferloController;
-  engine::Handle<PlayerController> mamaController;
-  engine::Handle<PlayerController> papaController;
+  // The four family members, found by their objects' names.
+  Family family;
 
   // Waits `seconds`, then plays `state` on the character's animator.
   engine::Routine AnimEffect(engine::Handle<PlayerController> character, float seconds,

@@ -25,11 +25,7 @@ engine::Transform* TransformOf(const engine::GameObject& of, const char* name) {
 }  // namespace
 
 void Scene1_End::Awake() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   LookAtPoint = TransformOf(gameObject(), "LookAtPoint");
   WayPointTaxi1 = TransformOf(gameObject(), "WayPointTaxi1");
   family.SetBool("sitIdle", true);
@@ -41,7 +37,7 @@ void Scene1_End::Awake() {
 
 void Scene1_End::Start() {
   StartCoroutine(Process());
-  StartCoroutine(AnimEffect(tamsiController, 5, "photo"));
+  StartCoroutine(AnimEffect(family.tamsi, 5, "photo"));
 }
 
 void Scene1_End::Update() {

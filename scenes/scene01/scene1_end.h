@@ -18,6 +18,7 @@
 #include "engine/objects/object.h"
 #include "engine/objects/transform.h"
 #include "engine/time/routine.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
@@ -31,10 +32,8 @@ class Scene1_End : public engine::Component {
   engine::Handle<engine::Transform> car;
   engine::Handle<engine::Transform> LookAtPoint;
   engine::Handle<engine::Transform> WayPointTaxi1;
-  engine::Handle<PlayerController> tamsiController;
-  engine::Handle<PlayerController> ferloController;
-  engine::Handle<PlayerController> mamaController;
-  engine::Handle<PlayerController> papaController;
+  // The four family members, found by their objects' names.
+  Family family;
   // While true, this object follows "LookAtPoint" after every frame update.
   bool needLook = false;
 

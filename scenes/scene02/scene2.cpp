@@ -14,6 +14,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/time/time.h"
 #include "story/camera/camera_controller.h"
+#include "story/menu/age_choice.h"
 #include "story/sound/sfx.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/helpers.h"
@@ -79,7 +80,7 @@ void Scene2::OnDisable() {
 }
 
 void Scene2::Start() {
-  controlIsHard = engine::Preferences::Current().GetInt("controlIsHard", 0) == 0;
+  controlIsHard = engine::Preferences::Current().GetInt(kControlIsHardKey, 0) == 0;
   StartCoroutine(Process());
 }
 

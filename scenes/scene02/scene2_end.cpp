@@ -43,11 +43,7 @@ void WalkWithBag(const engine::Handle<PlayerController>& member) {
 }  // namespace
 
 void Scene2_End::Awake() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   car = TransformOf(gameObject(), "car2");
   Way_Car = TransformOf(gameObject(), "Way_Car");
   animCar = Helpers::FindInSceneOf<engine::Animator>(gameObject(), "blue car");
@@ -55,10 +51,10 @@ void Scene2_End::Awake() {
 
 void Scene2_End::Start() {
   // Each in front of the one before: Mama at the back, the car in front of all.
-  RaiseOrder(mamaController, 20);
-  RaiseOrder(papaController, 40);
-  RaiseOrder(ferloController, 60);
-  RaiseOrder(tamsiController, 80);
+  RaiseOrder(family.mama, 20);
+  RaiseOrder(family.papa, 40);
+  RaiseOrder(family.ferlo, 60);
+  RaiseOrder(family.tamsi, 80);
   if (animCar)
     StaticParams::SetOrderInLayer(&animCar->transform(), 100);
   StartCoroutine(Process());
@@ -73,32 +69,31 @@ engine::Routine Scene2_End::Process() {
   SetCarAnimator(false);
   StartCoroutine(StaticParams::AutoFade());
   co_yield engine::WaitForSeconds(1.2f);
-  PlayState(tamsiController, "bag_idle_tAmsi");
-  PlayState(ferloController, "bag_idle_ferlo");
-  PlayState(mamaController, "bag_idle_mama");
-  PlayState(papaController, "bag_idle_papa");
+  PlayState(family.tamsi, "bag_idle_tAmsi");
+  PlayState(family.ferlo, "bag_idle_ferlo");
+  PlayState(family.mama, "bag_idle_mama");
+  PlayState(family.papa, "bag_idle_papa");
   StartCoroutine(CarAway());
-  while (tamsiController && tamsiController->TalkDelayed("kd-7"))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-7"))
     co_yield engine::WaitForEndOfFrame();
   co_yield engine::WaitForSeconds(0.2f);
-  WalkWithBag(mamaController);
+  WalkWithBag(family.mama);
   co_yield engine::WaitForSeconds(0.7f);
-  WalkWithBag(papaController);
+  WalkWithBag(family.papa);
   co_yield engine::WaitForSeconds(0.5f);
-  WalkWithBag(ferloController);
+  WalkWithBag(family.ferlo);
   co_yield engine::WaitForSeconds(0.8f);
-  WalkWithBag(tamsiController);
-  WalkTo(papaController, "Way_PApa");
-  WalkTo(ferloController, "Way_Ferlo");
-  WalkTo(mamaController, "Way_Mama");
-  WalkTo(tamsiController, "Way_Tamsi");
+  WalkWithBag(family.tamsi);
+  WalkTo(family.papa, "Way_PApa");
+  WalkTo(family.ferlo, "Way_Ferlo");
+  WalkTo(family.mama, "Way_Mama");
+  WalkTo(family.tamsi, "Way_Tamsi");
   SetCarAnimator(false);
-  while (Walks(tamsiController) || Walks(ferloController) || Walks(mamaController) ||
-         Walks(papaController))
+  while (Walks(family.tamsi) || Walks(family.ferlo) || Walks(family.mama) || Walks(family.papa))
     co_yield nullptr;
-  if (mamaController)
-    mamaController->WalkStop(WalkDirection::inverse);
-  while (tamsiController && tamsiController->TalkDelayed("kd-8"))
+  if (family.mama)
+    family.mama->WalkStop(WalkDirection::inverse);
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-8"))
     co_yield engine::WaitForEndOfFrame();
   StartCoroutine(StaticParams::Photo("Scene2", "Scene3"));
 }

@@ -15,6 +15,7 @@
 #include "engine/objects/object.h"
 #include "engine/objects/transform.h"
 #include "engine/time/routine.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
@@ -24,10 +25,8 @@ class Scene2_End : public engine::Component {
   // Units a second.
   static constexpr float kCarSpeed = 5;
 
-  engine::Handle<PlayerController> tamsiController;
-  engine::Handle<PlayerController> ferloController;
-  engine::Handle<PlayerController> mamaController;
-  engine::Handle<PlayerController> papaController;
+  // The four family members, found by their objects' names.
+  Family family;
   // "car2", "Way_Car" and the animator of "blue car".
   engine::Handle<engine::Transform> car;
   engine::Handle<engine::Transform> Way_Car;

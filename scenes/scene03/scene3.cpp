@@ -8,11 +8,7 @@
 namespace Bomsel {
 
 void Scene3::Awake() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
 }
 
 void Scene3::Start() {
@@ -25,33 +21,33 @@ void Scene3::Start() {
 engine::Routine Scene3::Process() {
   StartCoroutine(StaticParams::AutoFade());
   co_yield engine::WaitForSeconds(1.2);
-  if (!tamsiController || !ferloController || !mamaController || !papaController)
+  if (!family.complete())
     co_return;
 
-  tamsiController->WalkSetWalkAnimType(WalkAnimType::SpecRun);
-  ferloController->WalkSetWalkAnimType(WalkAnimType::SpecRun);
-  mamaController->Walk("WayMama");
-  papaController->Walk("WayPapa");
-  ferloController->Walk("WayFerlo");
-  tamsiController->Walk("WayTamsi");
+  family.tamsi->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  family.ferlo->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  family.mama->Walk("WayMama");
+  family.papa->Walk("WayPapa");
+  family.ferlo->Walk("WayFerlo");
+  family.tamsi->Walk("WayTamsi");
   for (const char* point : {"WayTamsi (1)", "WayTamsi (2)", "WayTamsi (3)", "WayTamsi (4)"})
-    tamsiController->WalkAddQueue(point);
+    family.tamsi->WalkAddQueue(point);
   for (const char* point : {"WayFerlo (1)", "WayFerlo (2)", "WayFerlo (3)", "WayFerlo (4)"})
-    ferloController->WalkAddQueue(point);
+    family.ferlo->WalkAddQueue(point);
 
-  while (ferloController && ferloController->WalkCheck())
+  while (family.ferlo && family.ferlo->WalkCheck())
     co_yield nullptr;
-  if (ferloController)
-    ferloController->WalkStop(WalkDirection::inverse);
-  while (papaController && papaController->WalkCheck())
+  if (family.ferlo)
+    family.ferlo->WalkStop(WalkDirection::inverse);
+  while (family.papa && family.papa->WalkCheck())
     co_yield nullptr;
-  if (!tamsiController || !ferloController || !papaController)
+  if (!family.tamsi || !family.ferlo || !family.papa)
     co_return;
-  papaController->WalkStop(WalkDirection::inverse);
-  ferloController->Sit();
-  tamsiController->Sit();
+  family.papa->WalkStop(WalkDirection::inverse);
+  family.ferlo->Sit();
+  family.tamsi->Sit();
 
-  while (tamsiController && tamsiController->WalkCheck())
+  while (family.tamsi && family.tamsi->WalkCheck())
     co_yield nullptr;
   CameraController* camera = CameraController::instance.get();
   if (camera) {
@@ -61,7 +57,7 @@ engine::Routine Scene3::Process() {
     camera->SetSpeedMove(2);
     camera->SetSpeedScale(2);
   }
-  while (tamsiController && tamsiController->TalkDelayed("kd-9", true))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-9", true))
     co_yield engine::WaitForEndOfFrame();
   if ((camera = CameraController::instance.get())) {
     camera->SetTarget(0, 0);

@@ -10,16 +10,15 @@
 #include "engine/objects/component.h"
 #include "engine/objects/object.h"
 #include "engine/time/routine.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
 
 class Scene3 : public engine::Component {
  public:
-  engine::Handle<PlayerController> tamsiController;
-  engine::Handle<PlayerController> ferloController;
-  engine::Handle<PlayerController> mamaController;
-  engine::Handle<PlayerController> papaController;
+  // The four family members, found by their objects' names.
+  Family family;
 
   engine::Routine Process();
 

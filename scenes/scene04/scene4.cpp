@@ -9,6 +9,7 @@
 #include "engine/platform.h"
 #include "scenes/find_character.h"
 #include "scenes/scene04/book_anim.h"
+#include "story/menu/age_choice.h"
 #include "story/sound/sfx.h"
 #include "story/sound/sound_effects_controller.h"
 #include "story/toolkit/helpers.h"
@@ -55,7 +56,7 @@ void Scene4::OnDisable() {
 }
 
 void Scene4::Start() {
-  controlIsHard = engine::Preferences::Current().GetInt("controlIsHard", 0) == 0;
+  controlIsHard = engine::Preferences::Current().GetInt(kControlIsHardKey, 0) == 0;
   StartCoroutine(Process());
 }
 

@@ -11,11 +11,7 @@
 namespace Bomsel {
 
 void Scene4_End::Awake() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   lift = Helpers::Find<engine::Animator>("Lift");
   if (!lift)
     engine::Log::Error("Scene4_End: the scene has no \"Lift\" with an animator");
@@ -27,57 +23,49 @@ void Scene4_End::Start() {
 }
 
 engine::Routine Scene4_End::Process() {
-  if (!tamsiController || !ferloController || !mamaController || !papaController)
+  if (!family.complete())
     co_return;
-  ferloController->WalkStop(WalkDirection::left);
-  tamsiController->playerAnim->Play("idle_sit");
-  ferloController->playerAnim->Play("idle_sit");
+  family.ferlo->WalkStop(WalkDirection::left);
+  family.tamsi->playerAnim->Play("idle_sit");
+  family.ferlo->playerAnim->Play("idle_sit");
   StartCoroutine(StaticParams::AutoFade());
   co_yield engine::WaitForSeconds(1.2);
-  if (!tamsiController || !ferloController || !mamaController || !papaController)
+  if (!family.complete())
     co_return;
 
-  tamsiController->WalkSetWalkAnimType(WalkAnimType::SpecRun);
-  ferloController->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  family.tamsi->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  family.ferlo->WalkSetWalkAnimType(WalkAnimType::SpecRun);
   if (auto* own = gameObject().GetComponent<engine::Animator>())
     own->set_enabled(true);
-  mamaController->Walk("WayMama");
-  papaController->Walk("WayPapa");
-  ferloController->Walk("WayFerlo");
-  tamsiController->Walk("WayTamsi");
-  const auto anyone_walks = [this] {
-    for (const auto* member :
-         {&tamsiController, &ferloController, &mamaController, &papaController}) {
-      if (*member && (*member)->WalkCheck())
-        return true;
-    }
-    return false;
-  };
-  while (anyone_walks())
+  family.mama->Walk("WayMama");
+  family.papa->Walk("WayPapa");
+  family.ferlo->Walk("WayFerlo");
+  family.tamsi->Walk("WayTamsi");
+  while (family.GroupWalkCheck())
     co_yield nullptr;
-  if (!tamsiController || !ferloController || !mamaController || !papaController)
+  if (!family.complete())
     co_return;
-  mamaController->WalkStop(WalkDirection::inverse);
-  tamsiController->WalkStop(WalkDirection::inverse);
+  family.mama->WalkStop(WalkDirection::inverse);
+  family.tamsi->WalkStop(WalkDirection::inverse);
 
-  while (tamsiController && tamsiController->TalkDelayed("kd-22", true))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-22", true))
     co_yield engine::WaitForEndOfFrame();
   if (engine::Animator* doors = lift.get())
     doors->Play("Open");
   SFX::Play("Открывается дверь лифта", 1);
-  if (mamaController)
-    mamaController->Walk("WayMama1", 0.75f);
+  if (family.mama)
+    family.mama->Walk("WayMama1", 0.75f);
   co_yield engine::WaitForSeconds(0.5);
-  if (papaController)
-    papaController->Walk("WayPapa1", 0.55f);
+  if (family.papa)
+    family.papa->Walk("WayPapa1", 0.55f);
   co_yield engine::WaitForSeconds(0.5);
-  if (tamsiController)
-    tamsiController->Walk("WayTamsi1", 0.75f);
+  if (family.tamsi)
+    family.tamsi->Walk("WayTamsi1", 0.75f);
   co_yield engine::WaitForSeconds(0.3);
-  if (ferloController)
-    ferloController->Walk("WayFerlo1", 0.75f);
+  if (family.ferlo)
+    family.ferlo->Walk("WayFerlo1", 0.75f);
 
-  while (tamsiController && tamsiController->WalkCheck())
+  while (family.tamsi && family.tamsi->WalkCheck())
     co_yield nullptr;
   // The doors close in front of the family.
   for (const char* name : {"Lift", "Wall"}) {

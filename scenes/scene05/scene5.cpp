@@ -56,11 +56,7 @@ void MoveRootTo(Scene5_Door& door, float x) {
 
 void Scene5::Awake() {
   instance = this;
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   pig_Controller = FindCharacter("Pig_papa");
   FollowPointPig = FindTransform("FollowPointPig");
   TelegaTargetPos = FindTransform("TelegaTargetPos");
@@ -73,10 +69,10 @@ void Scene5::Start() {
     pig_Controller->playerAnim->SetBool("Push", true);
   ShuffleDoors();
   const std::pair<engine::Handle<PlayerController>*, const char*> poses[] = {
-      {&tamsiController, "bag_idle_tAmsi"},
-      {&ferloController, "bag_idle_ferlo"},
-      {&mamaController, "bag_idle_mama"},
-      {&papaController, "bag_idle_papa"}};
+      {&family.tamsi, "bag_idle_tAmsi"},
+      {&family.ferlo, "bag_idle_ferlo"},
+      {&family.mama, "bag_idle_mama"},
+      {&family.papa, "bag_idle_papa"}};
   for (const auto& [member, state] : poses) {
     if (*member && (*member)->playerAnim)
       (*member)->playerAnim->Play(state);
@@ -130,7 +126,7 @@ void Scene5::InitLayers() {
 }
 
 std::array<engine::Handle<PlayerController>, 5> Scene5::Walkers() const {
-  return {papaController, ferloController, mamaController, tamsiController, pig_Controller};
+  return {family.papa, family.ferlo, family.mama, family.tamsi, pig_Controller};
 }
 
 Scene5_Door* Scene5::CurrentDoor() const {
@@ -154,12 +150,12 @@ engine::Routine Scene5::Process() {
   }
   while (pig_Controller && pig_Controller->Talk("m-12", true))
     co_yield engine::WaitForEndOfFrame();
-  while (tamsiController && tamsiController->TalkDelayed("kd-23", true))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-23", true))
     co_yield engine::WaitForEndOfFrame();
 
   while (true) {
     const engine::Handle<Scene5_Door> door = CurrentDoor();
-    if (!door || !tamsiController)
+    if (!door || !family.tamsi)
       co_return;
     isDoorActionsEnded = false;
     if (engine::Animator* wheels = animTelega_.get())
@@ -171,8 +167,8 @@ engine::Routine Scene5::Process() {
         walker->WalkSetWalkAnimType(WalkAnimType::BagWalk);
       walker->Walk(kWalkDistance);
     }
-    while (tamsiController && door &&
-           tamsiController->transform().position().x < door->transform().position().x) {
+    while (family.tamsi && door &&
+           family.tamsi->transform().position().x < door->transform().position().x) {
       if (CameraController* camera = CameraController::instance.get(); camera && FollowPointPig) {
         camera->SetTarget(FollowPointPig.get());
         camera->SetScale(6);
@@ -231,8 +227,7 @@ engine::Routine Scene5::Process() {
     } else if (doorsPassed == targetDoorsCountInScene + 1) {
       StopHelper();
       StaticParams::PushEffectFireworks();
-      for (const engine::Handle<PlayerController>& member :
-           {papaController, tamsiController, mamaController, ferloController})
+      for (const Family::Member& member : family.JoyOrder())
         StartCoroutine(JoyEffect(member));
       co_yield engine::WaitForSeconds(2.5);
       engine::Log::Info("Game ENDED!");
@@ -255,7 +250,7 @@ void Scene5::SmallGame() {
   if (gameGoing) {
     if (auto* door = hit->gameObject().GetComponent<Scene5_Door>()) {
       SFX::Play("Кнопка нажималка", 1);
-      door->Action(tamsiController);
+      door->Action(family.tamsi);
       gameGoing = false;
     }
     return;
@@ -265,11 +260,11 @@ void Scene5::SmallGame() {
     SFX::Play("Zvyk zaleta", 1);
     engine::Log::Info("CORRECT CHOICE");
     StopHelperThing();
-    StartCoroutine(StaticParams::Say(tamsiController, kRightThing, true));
+    StartCoroutine(StaticParams::Say(family.tamsi, kRightThing, true));
     door->GetThing();
     isSmallGamePig = false;
   } else {
-    StartCoroutine(StaticParams::Say(tamsiController, kWrongThing, true));
+    StartCoroutine(StaticParams::Say(family.tamsi, kWrongThing, true));
   }
 }
 
@@ -306,7 +301,7 @@ engine::Routine Scene5::Helper(engine::Handle<Scene5_Door> door) {
     co_yield engine::WaitForSeconds(5);
     engine::Log::Info("Helper");
     if (door && !door->isClichOnDoorDone)
-      StartCoroutine(Say(tamsiController, "kd-24"));
+      StartCoroutine(Say(family.tamsi, "kd-24"));
     co_yield engine::WaitForSeconds(5);
     if (!door || door->isClichOnDoorDone)
       co_return;

@@ -27,6 +27,7 @@
 #include "engine/time/routine.h"
 #include "scenes/scene05/scene5_door.h"
 #include "scenes/scene05/scene5_podnos_params.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
@@ -40,10 +41,8 @@ class Scene5 : public engine::Component {
   float zeroDoorPos = 5;
   // The stops in visiting order.
   std::vector<engine::Handle<Scene5_Door>> list_doorsQueue;
-  engine::Handle<PlayerController> tamsiController;
-  engine::Handle<PlayerController> ferloController;
-  engine::Handle<PlayerController> mamaController;
-  engine::Handle<PlayerController> papaController;
+  // The four family members, found by their objects' names.
+  Family family;
   engine::Handle<PlayerController> pig_Controller;
   // A door may be tapped.
   bool gameGoing = false;

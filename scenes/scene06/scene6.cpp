@@ -5,15 +5,7 @@
 namespace Bomsel {
 
 void Scene6::Awake() {
-  const Family found = Family::Find(gameObject());
-  tamsiController = found.tamsi;
-  ferloController = found.ferlo;
-  mamaController = found.mama;
-  papaController = found.papa;
-}
-
-Family Scene6::family() const {
-  return {tamsiController, ferloController, mamaController, papaController};
+  family = Family::Find(gameObject());
 }
 
 void Scene6::Start() {
@@ -28,23 +20,22 @@ void Scene6::Start() {
 engine::Routine Scene6::Process() {
   StartCoroutine(StaticParams::AutoFade());
   co_yield engine::WaitForSeconds(1.2);
-  const Family members = family();
-  if (!members.complete())
+  if (!family.complete())
     co_return;  // the layout names what is missing
-  members.tamsi->WalkSetWalkAnimType(WalkAnimType::SpecRun);
-  members.ferlo->WalkSetWalkAnimType(WalkAnimType::SpecRun);
-  members.papa->Walk("Way_PApa");
-  members.ferlo->Walk("Way_Ferlo");
-  members.mama->Walk("Way_Mama");
-  members.tamsi->Walk("Way_Tamsi");
-  while (members.GroupWalkCheck())
+  family.tamsi->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  family.ferlo->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  family.papa->Walk("Way_PApa");
+  family.ferlo->Walk("Way_Ferlo");
+  family.mama->Walk("Way_Mama");
+  family.tamsi->Walk("Way_Tamsi");
+  while (family.GroupWalkCheck())
     co_yield nullptr;
-  members.tamsi->WalkStop(WalkDirection::inverse);
-  members.ferlo->WalkStop(WalkDirection::inverse);
-  while (members.tamsi && members.tamsi->TalkDelayed("kd-35", true))
+  family.tamsi->WalkStop(WalkDirection::inverse);
+  family.ferlo->WalkStop(WalkDirection::inverse);
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-35", true))
     co_yield nullptr;
   co_yield engine::WaitForSeconds(0.5);
-  for (const Family::Member& member : members.JoyOrder())
+  for (const Family::Member& member : family.JoyOrder())
     StartCoroutine(Family::JoyEffect(member));
   StaticParams::PushEffectFireworks();
   co_yield engine::WaitForSeconds(2.5);

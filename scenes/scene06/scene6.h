@@ -16,20 +16,17 @@ namespace Bomsel {
 
 class Scene6 : public engine::Component {
  public:
-  engine::Handle<PlayerController> tamsiController;
-  engine::Handle<PlayerController> ferloController;
-  engine::Handle<PlayerController> mamaController;
-  engine::Handle<PlayerController> papaController;
+  // The four family members, found by their objects' names.
+  Family family;
   float dist = 15;
 
-  bool GroupWalkCheck() const { return family().GroupWalkCheck(); }
+  bool GroupWalkCheck() const { return family.GroupWalkCheck(); }
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  Family family() const;
   engine::Routine Process();
 };
 

@@ -38,19 +38,11 @@ EntityPlayer* WearerOf(const engine::Handle<PlayerController>& character) {
 
 void Scene7::Awake() {
   instance = this;
-  const Family found = Family::Find(gameObject());
-  tamsiController = found.tamsi;
-  ferloController = found.ferlo;
-  mamaController = found.mama;
-  papaController = found.papa;
+  family = Family::Find(gameObject());
   StaticParams::SetOrderInLayer("Bomsel_papa", 20);
   StaticParams::SetOrderInLayer("Bomsel_mama", 40);
   StaticParams::SetOrderInLayer("Tamsi", 80);
   StaticParams::SetOrderInLayer("Ferlo", 60);
-}
-
-Family Scene7::family() const {
-  return {tamsiController, ferloController, mamaController, papaController};
 }
 
 void Scene7::OnEnable() {
@@ -103,7 +95,7 @@ void Scene7::Update() {
 void Scene7::ResetWishes() {
   engine::Log::Info("KeyCode.C");
   EntityController* dressup = EntityController::instance.get();
-  EntityPlayer* girl = WearerOf(tamsiController);
+  EntityPlayer* girl = WearerOf(family.tamsi);
   if (!dressup || !girl)
     return;
   girl->list_MyWantedEntities.clear();
@@ -113,20 +105,19 @@ void Scene7::ResetWishes() {
   }
   dressup->SetWantedEntities();
   girl->SetNextEntity();
-  dressup->CloudSetWantedEntity(tamsiController.get());
+  dressup->CloudSetWantedEntity(family.tamsi.get());
 }
 
 engine::Routine Scene7::Process() {
   co_yield engine::WaitForSeconds(1.2);
-  const Family members = family();
-  if (!members.complete())
+  if (!family.complete())
     co_return;  // the layout names what is missing
-  while (members.tamsi && members.tamsi->TalkDelayed("kd-36", true))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-36", true))
     co_yield nullptr;
-  StartCoroutine(SmallGame(members.tamsi, "AwayPoint_tamsi"));
+  StartCoroutine(SmallGame(family.tamsi, "AwayPoint_tamsi"));
   for (const auto& [wearer, away] :
-       {std::pair{members.ferlo, "AwayPoint_ferlo"}, std::pair{members.mama, "AwayPoint_mama"},
-        std::pair{members.papa, "AwayPoint_papa"}}) {
+       {std::pair{family.ferlo, "AwayPoint_ferlo"}, std::pair{family.mama, "AwayPoint_mama"},
+        std::pair{family.papa, "AwayPoint_papa"}}) {
     while (busy)
       co_yield engine::WaitForSeconds(kPoll);
     StartCoroutine(SmallGame(wearer, away));
@@ -134,17 +125,17 @@ engine::Routine Scene7::Process() {
   while (busy)
     co_yield engine::WaitForSeconds(kPoll);
   StopHelper();
-  members.papa->Walk("AwayPoint_papa (1)");
-  members.tamsi->Walk("AwayPoint_tamsi (1)");
-  members.mama->Walk("AwayPoint_mama (1)");
-  members.ferlo->Walk("AwayPoint_ferlo (1)");
-  while (members.GroupWalkCheck())
+  family.papa->Walk("AwayPoint_papa (1)");
+  family.tamsi->Walk("AwayPoint_tamsi (1)");
+  family.mama->Walk("AwayPoint_mama (1)");
+  family.ferlo->Walk("AwayPoint_ferlo (1)");
+  while (family.GroupWalkCheck())
     co_yield nullptr;
-  for (const Family::Member& member : members.JoyOrder())
+  for (const Family::Member& member : family.JoyOrder())
     StartCoroutine(Family::JoyEffect(member));
   StaticParams::PushEffectFireworks();
   engine::Log::Info("END");
-  while (members.tamsi && members.tamsi->TalkDelayed("kd-54", true))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-54", true))
     co_yield nullptr;
   co_yield engine::WaitForSeconds(2);
   co_yield engine::WaitForSeconds(0.3);
@@ -162,7 +153,7 @@ engine::Routine Scene7::SmallGame(engine::Handle<PlayerController> wearer, std::
   StopHelper();
   while (wearer && wearer->WalkCheck())
     co_yield nullptr;
-  while (tamsiController && tamsiController->TalkDelayed("kd-37", true))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-37", true))
     co_yield nullptr;
   EntityPlayer* dressed = WearerOf(wearer);
   if (dressed) {
@@ -250,26 +241,26 @@ engine::Routine Scene7::MoveBack(engine::Handle<engine::Transform> _objectToMove
 
 void Scene7::OnDropCorrectHandler(DragGame_Child& piece, DragGame_Parent&) {
   SFX::Play("Zvyk zaleta", 1);
-  StartCoroutine(StaticParams::Say(tamsiController, kPraise, true));
+  StartCoroutine(StaticParams::Say(family.tamsi, kPraise, true));
   if (auto* item = piece.gameObject().GetComponent<Entity>())
     item->TurnOFFBloom();
 }
 
 void Scene7::OnDropWrongHandler(DragGame_Child&, DragGame_Parent&) {
   engine::Log::Info("DropWrong");
-  StartCoroutine(StaticParams::Say(tamsiController, kHints, true));
+  StartCoroutine(StaticParams::Say(family.tamsi, kHints, true));
 }
 
 void Scene7::OnDropWrongNoParHandler() {
-  StartCoroutine(StaticParams::Say(tamsiController, kHints, true));
+  StartCoroutine(StaticParams::Say(family.tamsi, kHints, true));
 }
 
 void Scene7::OnHelperFirstHandler() {
-  StartCoroutine(StaticParams::Say(tamsiController, "kd-52", true));
+  StartCoroutine(StaticParams::Say(family.tamsi, "kd-52", true));
 }
 
 void Scene7::OnHelperSecondHandler() {
-  StartCoroutine(StaticParams::Say(tamsiController, "kd-53", true));
+  StartCoroutine(StaticParams::Say(family.tamsi, "kd-53", true));
 }
 
 void Scene7::RunHelperClothes(PlayerController* wearer) {

@@ -32,10 +32,8 @@ class Scene7 : public DragGame {
   static constexpr float kNarrowAspect = 1.5f;
   static constexpr float kNarrowCameraSize = 6.5f;
 
-  engine::Handle<PlayerController> tamsiController;
-  engine::Handle<PlayerController> ferloController;
-  engine::Handle<PlayerController> mamaController;
-  engine::Handle<PlayerController> papaController;
+  // The four family members, found by their objects' names.
+  Family family;
   // Drag control when true; the level always plays with taps.
   bool controlIsHard = false;
   engine::Handle<PlayerController> currentActivePlayer;
@@ -44,7 +42,7 @@ class Scene7 : public DragGame {
   // The level's own clothes helper (the base's helper has a handle of its own).
   engine::RoutineHandle ieHelper;
 
-  bool GroupWalkCheck() const { return family().GroupWalkCheck(); }
+  bool GroupWalkCheck() const { return family.GroupWalkCheck(); }
 
   // The piece is one the active wearer wishes for.
   bool CheckIsDropCorrect(DragGame_Parent* hit2, engine::Transform* hit) override;
@@ -70,7 +68,6 @@ class Scene7 : public DragGame {
   void Update() override;
 
  private:
-  Family family() const;
   engine::Routine Process();
   engine::Routine SmallGame(engine::Handle<PlayerController> wearer, std::string away);
   void ResetWishes();

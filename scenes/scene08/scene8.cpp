@@ -28,11 +28,7 @@ namespace Bomsel {
 void Scene8::Awake() {
   instance = this;
   // In this level the girl's object bears the name "Tammsi".
-  const Family family = Family::Find(gameObject(), "Tammsi");
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject(), "Tammsi");
   podnos = engine::FindObjectOfType<Scene8_Podnos>();
   foodTable = Helpers::Find<Scene8_FoodTable>("FoodTable");
   Telega = Helpers::Find<engine::Animator>("Telega_");
@@ -76,16 +72,16 @@ void Scene8::Start() {
   for (Scene8_Table* table : engine::FindObjectsOfType<Scene8_Table>())
     FillTable(table->gameObject());
   for (PlayerController* member :
-       {tamsiController.get(), ferloController.get(), mamaController.get(), papaController.get()}) {
+       {family.tamsi.get(), family.ferlo.get(), family.mama.get(), family.papa.get()}) {
     if (member)
       member->walkSpeed = kWalkSpeed;
   }
-  if (papaController && papaController->animPlayer)
-    papaController->animPlayer->SetBool("Push", true);
-  if (tamsiController)
-    tamsiController->WalkSetWalkAnimType(WalkAnimType::SpecRun);
-  if (ferloController)
-    ferloController->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  if (family.papa && family.papa->animPlayer)
+    family.papa->animPlayer->SetBool("Push", true);
+  if (family.tamsi)
+    family.tamsi->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  if (family.ferlo)
+    family.ferlo->WalkSetWalkAnimType(WalkAnimType::SpecRun);
   StartCoroutine(UpdateTableChecker());
   StaticParams::SetOrderInLayer("Bomsel_papa", 40);
   StaticParams::SetOrderInLayer("Bomsel_mama", 20);
@@ -93,12 +89,11 @@ void Scene8::Start() {
   StaticParams::SetOrderInLayer("Ferlo", 60);
   StaticParams::SetLayer("Food_Menu_book", "up2");
   // The outfit of the dressing room; Papa's hands stay bare, they hold the trolley.
-  Redress(papaController.get(), /*hands=*/false);
-  for (PlayerController* member :
-       {tamsiController.get(), mamaController.get(), ferloController.get()}) {
+  Redress(family.papa.get(), /*hands=*/false);
+  for (PlayerController* member : {family.tamsi.get(), family.mama.get(), family.ferlo.get()}) {
     Redress(member, /*hands=*/true);
   }
-  StartCoroutine(Getter(ferloController));
+  StartCoroutine(Getter(family.ferlo));
 }
 
 void Scene8::Redress(PlayerController* member, bool hands) {
@@ -169,7 +164,7 @@ void Scene8::ReloadHelper() {
 
 void Scene8::All_Walk() {
   for (PlayerController* member :
-       {tamsiController.get(), ferloController.get(), mamaController.get(), papaController.get()}) {
+       {family.tamsi.get(), family.ferlo.get(), family.mama.get(), family.papa.get()}) {
     if (member)
       member->Walk(10000.0f);
   }
@@ -179,7 +174,7 @@ void Scene8::All_Walk() {
 
 void Scene8::All_Stop() {
   for (PlayerController* member :
-       {tamsiController.get(), ferloController.get(), mamaController.get(), papaController.get()}) {
+       {family.tamsi.get(), family.ferlo.get(), family.mama.get(), family.papa.get()}) {
     if (member)
       member->WalkStop(WalkDirection::none);
   }
@@ -225,16 +220,16 @@ void Scene8::OnTap(engine::Transform& tapped) {
 }
 
 void Scene8::LateUpdate() {
-  if (!game || !ferloController)
+  if (!game || !family.ferlo)
     return;
   const engine::Vector3 at = transform().position();
   const float factor = 2 * static_cast<float>(engine::Time::deltaTime());
   transform().set_position(
-      engine::Lerp(at, {ferloController->transform().position().x, at.y, at.z}, factor));
+      engine::Lerp(at, {family.ferlo->transform().position().x, at.y, at.z}, factor));
 }
 
 void Scene8::SayOneOf(std::vector<std::string> keys) {
-  StartCoroutine(StaticParams::Say(tamsiController, std::move(keys), false));
+  StartCoroutine(StaticParams::Say(family.tamsi, std::move(keys), false));
 }
 
 void Scene8::Scene8_DifficultyPanel_OnDifficultySelect(bool isEasy) {

@@ -29,6 +29,7 @@
 #include "engine/objects/object.h"
 #include "engine/objects/transform.h"
 #include "engine/time/routine.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
@@ -46,7 +47,8 @@ class Scene8 : public engine::Component {
 
   Scene8_GameState currentGameState = Scene8_GameState::none;
   static inline engine::GameStatic<engine::Handle<Scene8>> instance;
-  engine::Handle<PlayerController> tamsiController, ferloController, mamaController, papaController;
+  // The four family members, found by their objects' names.
+  Family family;
   engine::Handle<Scene8_Podnos> podnos;
   engine::Handle<Scene8_FoodTable> foodTable;
   std::vector<engine::Handle<engine::GameObject>> list_FoodSource;

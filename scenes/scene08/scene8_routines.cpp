@@ -28,24 +28,24 @@ constexpr float kTableBehind = 30;
 
 engine::Routine Scene8::Process() {
   co_yield engine::WaitForSeconds(1.2);
-  while (tamsiController && tamsiController->TalkDelayed("kd-55"))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-55"))
     co_yield nullptr;
   co_yield IeDifficultySelect();
   SFX::Play("открывает книги, дает деньги", 1);
   if (engine::GameObject* book = Helpers::Find("Food_Menu_book"))
     book->SetActive(true);
   co_yield engine::WaitForSeconds(1);
-  while (tamsiController && tamsiController->TalkDelayed("kd-56"))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-56"))
     co_yield nullptr;
   ReloadHelper();
   while (!isGameEnded)
     co_yield engine::WaitForSeconds(0.5);
   for (const char* line : {"kd-62", "kd-63", "kd-64"}) {
-    while (tamsiController && tamsiController->TalkDelayed(line))
+    while (family.tamsi && family.tamsi->TalkDelayed(line))
       co_yield nullptr;
   }
   for (PlayerController* member :
-       {papaController.get(), tamsiController.get(), mamaController.get(), ferloController.get()}) {
+       {family.papa.get(), family.tamsi.get(), family.mama.get(), family.ferlo.get()}) {
     if (member)
       StartCoroutine(Family::JoyEffect(member));
   }
@@ -77,8 +77,8 @@ engine::Routine Scene8::IeDifficultyPhrase() {
 
 engine::Routine Scene8::UpdateTableChecker() {
   while (true) {
-    if (tamsiController) {
-      const float girl = tamsiController->transform().position().x;
+    if (family.tamsi) {
+      const float girl = family.tamsi->transform().position().x;
       if (lastXpos - girl < kTableAhead)
         InstantiateTable();
       const auto behind = std::find_if(list_Tables.begin(), list_Tables.end(), [&](const auto& t) {
@@ -98,9 +98,9 @@ engine::Routine Scene8::Helper() {
   while (true) {
     co_yield engine::WaitForSeconds(kHintPeriod);
     if (currentGameState == Scene8_GameState::onPodnos)
-      co_yield StaticParams::Say(tamsiController, "kd-58");
+      co_yield StaticParams::Say(family.tamsi, "kd-58");
     else if (currentGameState == Scene8_GameState::inGame)
-      co_yield StaticParams::Say(tamsiController, "kd-61");
+      co_yield StaticParams::Say(family.tamsi, "kd-61");
   }
 }
 

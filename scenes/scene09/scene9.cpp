@@ -6,15 +6,7 @@
 namespace Bomsel {
 
 void Scene9::Awake() {
-  const Family found = Family::Find(gameObject());
-  tamsiController = found.tamsi;
-  ferloController = found.ferlo;
-  mamaController = found.mama;
-  papaController = found.papa;
-}
-
-Family Scene9::family() const {
-  return {tamsiController, ferloController, mamaController, papaController};
+  family = Family::Find(gameObject());
 }
 
 void Scene9::Start() {
@@ -23,8 +15,7 @@ void Scene9::Start() {
   StaticParams::SetOrderInLayer("Tamsi", 40);
   StaticParams::SetOrderInLayer("Ferlo", 20);
   // The outfits chosen at the dressing room, every part of them.
-  for (const Family::Member& member :
-       {papaController, tamsiController, mamaController, ferloController}) {
+  for (const Family::Member& member : {family.papa, family.tamsi, family.mama, family.ferlo}) {
     if (auto* wearer = member ? member->gameObject().GetComponent<EntityPlayer>() : nullptr)
       wearer->LoadPlayerEntity(true, true, true, true);
   }
@@ -33,24 +24,23 @@ void Scene9::Start() {
 
 engine::Routine Scene9::Process() {
   co_yield engine::WaitForSeconds(1.2);
-  const Family members = family();
-  if (!members.complete())
+  if (!family.complete())
     co_return;  // the layout names what is missing
-  members.tamsi->WalkSetWalkAnimType(WalkAnimType::SpecRun);
-  members.ferlo->WalkSetWalkAnimType(WalkAnimType::SpecRun);
-  members.tamsi->Walk("TamsiWalkPoint");
-  members.mama->Walk(kWalkOnDistance);
-  members.ferlo->Walk(kWalkOnDistance);
-  members.papa->Walk(kWalkOnDistance);
-  while (members.tamsi->WalkCheck())
+  family.tamsi->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  family.ferlo->WalkSetWalkAnimType(WalkAnimType::SpecRun);
+  family.tamsi->Walk("TamsiWalkPoint");
+  family.mama->Walk(kWalkOnDistance);
+  family.ferlo->Walk(kWalkOnDistance);
+  family.papa->Walk(kWalkOnDistance);
+  while (family.tamsi->WalkCheck())
     co_yield nullptr;
-  members.tamsi->WalkStop(WalkDirection::inverse);
-  members.ferlo->WalkStop(WalkDirection::inverse);
-  members.mama->WalkStop(WalkDirection::none);
-  members.papa->WalkStop(WalkDirection::none);
-  while (members.tamsi && members.tamsi->TalkDelayed("kd-65", true))
+  family.tamsi->WalkStop(WalkDirection::inverse);
+  family.ferlo->WalkStop(WalkDirection::inverse);
+  family.mama->WalkStop(WalkDirection::none);
+  family.papa->WalkStop(WalkDirection::none);
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-65", true))
     co_yield nullptr;
-  for (const Family::Member& member : members.JoyOrder())
+  for (const Family::Member& member : family.JoyOrder())
     StartCoroutine(Family::JoyEffect(member));
   StaticParams::PushEffectFireworks();
   co_yield engine::WaitForSeconds(2.5);

@@ -19,19 +19,16 @@ class Scene9 : public engine::Component {
   // How far to the right the others set off: beyond the scene, so they walk on until stopped.
   static constexpr float kWalkOnDistance = 99;
 
-  engine::Handle<PlayerController> tamsiController;
-  engine::Handle<PlayerController> ferloController;
-  engine::Handle<PlayerController> mamaController;
-  engine::Handle<PlayerController> papaController;
+  // The four family members, found by their objects' names.
+  Family family;
 
-  bool GroupWalkCheck() const { return family().GroupWalkCheck(); }
+  bool GroupWalkCheck() const { return family.GroupWalkCheck(); }
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  Family family() const;
   engine::Routine Process();
 };
 

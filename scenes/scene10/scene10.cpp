@@ -15,6 +15,7 @@
 #include "engine/time/time.h"
 #include "story/characters/family.h"
 #include "story/dressup/entity_player.h"
+#include "story/menu/age_choice.h"
 #include "story/toolkit/helpers.h"
 #include "story/toolkit/static_params.h"
 
@@ -60,11 +61,7 @@ Ranking TopFour() {
 }  // namespace
 
 void Scene10::Awake() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   tTrampPointToJump = Named("TrampPointToJump");
   tTrampPointToAnimTramp = Named("TrampPointToAnimTramp");
   trPointDive = Named("PointDive");
@@ -86,7 +83,7 @@ void Scene10::Start() {
     if (auto* sprite = water->GetComponent<engine::SpriteRenderer>())
       sprite->sortingOrder = water->name() == "Water 2D Material (Lower)" ? 1 : 100;
   }
-  controlIsHard = engine::Preferences::Current().GetInt("controlIsHard") == 0;
+  controlIsHard = engine::Preferences::Current().GetInt(kControlIsHardKey) == 0;
   StartCoroutine(Process());
   StaticParams::SetOrderInLayer("Bomsel_mama", 80);
   StaticParams::SetOrderInLayer("Bomsel_papa", 20);
@@ -99,7 +96,7 @@ void Scene10::Start() {
         engine::Callback<void()>(this, &Scene10::OnPlayButton));
   // Swimmers wear only the body of the dressing room's outfit.
   for (PlayerController* member :
-       {papaController.get(), tamsiController.get(), mamaController.get(), ferloController.get()}) {
+       {family.papa.get(), family.tamsi.get(), family.mama.get(), family.ferlo.get()}) {
     if (auto* wearer = member ? member->gameObject().GetComponent<EntityPlayer>() : nullptr)
       wearer->LoadPlayerEntity(true, false, false, false);
   }
@@ -127,7 +124,7 @@ void Scene10::RefreshTextPoints(float points) {
 }
 
 PlayerController* Scene10::Winner() const {
-  PlayerController* winner = tamsiController.get();
+  PlayerController* winner = family.tamsi.get();
   engine::ForEachObjectOfType<PlayerController>(engine::FindObjectsInactive::Exclude,
                                                 [&winner](PlayerController& member) {
                                                   if (!winner || member.points > winner->points)
@@ -137,9 +134,9 @@ PlayerController* Scene10::Winner() const {
 }
 
 void Scene10::Podium() {
-  const std::array<PlayerController*, 4> family = {tamsiController.get(), mamaController.get(),
-                                                   papaController.get(), ferloController.get()};
-  for (PlayerController* member : family) {
+  const std::array<PlayerController*, 4> members = {family.tamsi.get(), family.mama.get(),
+                                                    family.papa.get(), family.ferlo.get()};
+  for (PlayerController* member : members) {
     if (!member)
       continue;
     member->transform().SetParent(nullptr);
@@ -153,11 +150,11 @@ void Scene10::Podium() {
     if (engine::Transform* place = Named("PedistalPos_" + std::to_string(i + 1)))
       ranked[i]->transform().set_position(ranked[i]->FeetFor(place->position()));
   }
-  for (PlayerController* child : {tamsiController.get(), ferloController.get()}) {
+  for (PlayerController* child : {family.tamsi.get(), family.ferlo.get()}) {
     if (child)
       child->WalkStop(WalkDirection::left);
   }
-  for (PlayerController* member : family) {
+  for (PlayerController* member : members) {
     if (member && member->animPlayer)
       member->animPlayer->SetBool("IdleTalking", false);
   }

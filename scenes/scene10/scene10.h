@@ -34,6 +34,7 @@
 #include "engine/time/routine.h"
 #include "engine/ui/selectable.h"
 #include "scenes/scene10/swipe.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
@@ -56,7 +57,8 @@ class Scene10 : public engine::Component {
   static constexpr float kFallDepth = 5;
   static constexpr int kNoTrick = -1;
 
-  engine::Handle<PlayerController> tamsiController, ferloController, mamaController, papaController;
+  // The four family members, found by their objects' names.
+  Family family;
   engine::Handle<PlayerController> currentCharacter;
   Scene10_GameType currentGameType = Scene10_GameType::none;
   bool bIsInFlyNow = false;

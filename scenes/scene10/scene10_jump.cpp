@@ -38,7 +38,7 @@ void SetInteger(PlayerController& member, std::string_view name, int value) {
 }  // namespace
 
 engine::Routine Scene10::Say(std::string line) {
-  while (tamsiController && tamsiController->TalkDelayed(line, true))
+  while (family.tamsi && family.tamsi->TalkDelayed(line, true))
     co_yield nullptr;
 }
 
@@ -47,8 +47,8 @@ engine::Routine Scene10::Process() {
   co_yield Say("kd-66");
   isTutorialNeed = true;
   bool first = true;
-  const std::vector<engine::Handle<PlayerController>> turns = {mamaController, papaController,
-                                                               ferloController, tamsiController};
+  const std::vector<engine::Handle<PlayerController>> turns = {family.mama, family.papa,
+                                                               family.ferlo, family.tamsi};
   for (const engine::Handle<PlayerController>& jumper : turns) {
     if (!first)
       co_yield Say("kd-71");
@@ -67,10 +67,8 @@ engine::Routine Scene10::Process() {
       winner->animPlayer->Play("joy");
   }
   co_yield engine::WaitForSeconds(1.5);
-  for (const engine::Handle<PlayerController>& member :
-       {papaController, tamsiController, mamaController, ferloController}) {
+  for (const Family::Member& member : family.JoyOrder())
     StartCoroutine(Family::JoyEffect(member));
-  }
   StaticParams::PushEffectFireworks();
   engine::Log::Info("--- END ---");
   co_yield engine::WaitForSeconds(2.5);
@@ -323,7 +321,7 @@ engine::Routine Scene10::Tutorial(engine::Handle<PlayerController> jumper) {
   co_yield nullptr;
   if (auto* finger = Helpers::Find<engine::Animator>("Finger"))
     finger->Play("Finger");
-  while (tamsiController && tamsiController->TalkDelayed("kd-114"))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-114"))
     co_yield nullptr;
   co_yield nullptr;
   if (ButtonPauseTutorial) {
@@ -331,7 +329,7 @@ engine::Routine Scene10::Tutorial(engine::Handle<PlayerController> jumper) {
     if (auto* face = ButtonPauseTutorial->gameObject().GetComponent<engine::Image>())
       face->sprite = spritePlayButton;
   }
-  while (tamsiController && tamsiController->TalkDelayed("kd-115"))
+  while (family.tamsi && family.tamsi->TalkDelayed("kd-115"))
     co_yield nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/physics2d.h"
 #include "scenes/scene10/scene10.h"
 #include "scenes/scene10/scene10_text.h"
+#include "story/menu/age_choice.h"
 #include "story/toolkit/pointer.h"
 
 namespace Bomsel {
@@ -185,7 +186,7 @@ void Scene10::TextEffect() {
 
 engine::Routine Scene10::DoRandomHelperTrick() {
   co_yield engine::WaitForSeconds(3);
-  if (engine::Preferences::Current().GetInt("controlIsHard") == 1)
+  if (engine::Preferences::Current().GetInt(kControlIsHardKey) == 1)
     Right();
 }
 

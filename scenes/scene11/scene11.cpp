@@ -38,11 +38,7 @@ void PlayState(const engine::Handle<PlayerController>& character, const char* st
 }  // namespace
 
 void Scene11::Awake() {
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   goInterface = Helpers::Find("Interface");
   goCleaningController = Helpers::Find("CleaningController");
   psSplash2 = Helpers::Find<engine::ParticleSystem>("Splash2");
@@ -67,7 +63,7 @@ void Scene11::Awake() {
 void Scene11::Start() {
   // Ferlo digs in the outfit the dressing room left him, hands aside.
   if (auto* wearer =
-          ferloController ? ferloController->gameObject().GetComponent<EntityPlayer>() : nullptr) {
+          family.ferlo ? family.ferlo->gameObject().GetComponent<EntityPlayer>() : nullptr) {
     wearer->LoadPlayerEntity(true, true, false, true);
   }
   StartCoroutine(Process());
@@ -110,11 +106,11 @@ engine::Routine Scene11::Helper() {
     co_yield engine::WaitForSeconds(kHintPeriod);
     if (FigureUncovered())
       co_return;
-    StartCoroutine(StaticParams::Say(tamsiController, "kd-80"));
+    StartCoroutine(StaticParams::Say(family.tamsi, "kd-80"));
     co_yield engine::WaitForSeconds(kHintPeriod);
     if (FigureUncovered())
       co_return;
-    StartCoroutine(StaticParams::Say(tamsiController, "kd-81"));
+    StartCoroutine(StaticParams::Say(family.tamsi, "kd-81"));
   }
 }
 
@@ -154,23 +150,23 @@ void Scene11::Particles_Stop() {
 }
 
 engine::Routine Scene11::Say(std::string key) {
-  while (tamsiController && tamsiController->TalkDelayed(key))
+  while (family.tamsi && family.tamsi->TalkDelayed(key))
     co_yield engine::WaitForEndOfFrame();
 }
 
 engine::Routine Scene11::SayPraise() {
   const std::vector<std::string> keys = {"kd-82", "kd-83"};
-  while (tamsiController && tamsiController->TalkDelayed_RandomPhrase(keys, false))
+  while (family.tamsi && family.tamsi->TalkDelayed_RandomPhrase(keys, false))
     co_yield engine::WaitForEndOfFrame();
 }
 
 engine::Routine Scene11::Dig(int number) {
-  if (!ferloController)
+  if (!family.ferlo)
     co_return;
-  ferloController->Walk("SpadePos");
-  while (ferloController && ferloController->WalkCheck())
+  family.ferlo->Walk("SpadePos");
+  while (family.ferlo && family.ferlo->WalkCheck())
     co_yield engine::WaitForEndOfFrame();
-  PlayState(ferloController, "spade_work");
+  PlayState(family.ferlo, "spade_work");
   // The first dig is silent.
   if (number > 1)
     SFX::Play(kDigSound, 1);
@@ -186,13 +182,13 @@ engine::Routine Scene11::Reveal(int show, int hide) {
 
 engine::Routine Scene11::Back() {
   Particles_Stop();
-  if (!ferloController)
+  if (!family.ferlo)
     co_return;
-  ferloController->Walk("SpadePosDef");
-  while (ferloController && ferloController->WalkCheck())
+  family.ferlo->Walk("SpadePosDef");
+  while (family.ferlo && family.ferlo->WalkCheck())
     co_yield engine::WaitForEndOfFrame();
-  if (ferloController)
-    ferloController->WalkStop(WalkDirection::inverse);
+  if (family.ferlo)
+    family.ferlo->WalkStop(WalkDirection::inverse);
 }
 
 engine::Routine Scene11::Wipe() {
@@ -203,7 +199,7 @@ engine::Routine Scene11::Wipe() {
 
 engine::Routine Scene11::Praise() {
   co_yield SayPraise();
-  PlayState(ferloController, "joy");
+  PlayState(family.ferlo, "joy");
   co_yield engine::WaitForSeconds(2);
 }
 
@@ -247,9 +243,9 @@ engine::Routine Scene11::Process() {
   co_yield SayPraise();
   co_yield Say("kd-84");
   co_yield Say("cccc");
-  PlayState(ferloController, "joy");
-  if (ferloController && ferloController->animPlayer)
-    ferloController->animPlayer->SetBool("joy", true);
+  PlayState(family.ferlo, "joy");
+  if (family.ferlo && family.ferlo->animPlayer)
+    family.ferlo->animPlayer->SetBool("joy", true);
   co_yield engine::WaitForSeconds(3);
   StartCoroutine(StaticParams::Photo("Scene11", "Scene11ValleyBall"));
 }

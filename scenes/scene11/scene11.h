@@ -17,6 +17,7 @@
 #include "engine/objects/object.h"
 #include "engine/objects/particle_system.h"
 #include "engine/time/routine.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
@@ -28,7 +29,8 @@ class Scene11 : public engine::Component {
 
   // The hidden figures, at least four (a scene setting).
   std::vector<engine::Handle<engine::GameObject>> masFigures;
-  engine::Handle<PlayerController> tamsiController, ferloController, mamaController, papaController;
+  // The four family members, found by their objects' names.
+  Family family;
   engine::Handle<engine::GameObject> goInterface;
   engine::Handle<engine::GameObject> goCleaningController;
   engine::Handle<engine::GameObject> fig4;

@@ -52,11 +52,7 @@ bool PointerWentDown() {
 void Scene12::Awake() {
   instance = this;
   AnimatorEventTargets::scene12CloudOpened = {this, &Scene12::CloudTimeToShowEntity};
-  const Family family = Family::Find(gameObject());
-  tamsiController = family.tamsi;
-  ferloController = family.ferlo;
-  mamaController = family.mama;
-  papaController = family.papa;
+  family = Family::Find(gameObject());
   Racoon_papaController = Helpers::Find<PlayerController>("Racoon_papa");
   for (Scene12_Ingredient* item : engine::FindObjectsOfType<Scene12_Ingredient>())
     mas_allIngredientsOnScene.emplace_back(item);
@@ -77,9 +73,7 @@ void Scene12::Awake() {
 void Scene12::Start() {
   StartCoroutine(Process());
   // The outfits saved in the dressing room, hands aside (they will hold the cones).
-  const std::vector<engine::Handle<PlayerController>> family = {papaController, tamsiController,
-                                                                mamaController, ferloController};
-  for (const engine::Handle<PlayerController>& member : family) {
+  for (const Family::Member& member : {family.papa, family.tamsi, family.mama, family.ferlo}) {
     if (auto* wearer = member ? member->gameObject().GetComponent<EntityPlayer>() : nullptr)
       wearer->LoadPlayerEntity(true, true, false, true);
   }
@@ -134,7 +128,7 @@ void Scene12::CloudHide() {
 }
 
 bool Scene12::GroupWalkCheck() const {
-  return Family{tamsiController, ferloController, mamaController, papaController}.GroupWalkCheck();
+  return family.GroupWalkCheck();
 }
 
 engine::Routine Scene12::JoyEffect(engine::Handle<PlayerController> pc) {
@@ -157,7 +151,7 @@ engine::Routine Scene12::IePhraseSkipWaiter() {
 }
 
 engine::Routine Scene12::TamsiSays(std::string key) {
-  while (tamsiController && tamsiController->TalkDelayed(key))
+  while (family.tamsi && family.tamsi->TalkDelayed(key))
     co_yield engine::WaitForEndOfFrame();
 }
 
@@ -188,9 +182,9 @@ bool Scene12::CartMoving() const {
 engine::Routine Scene12::Process() {
   StartCoroutine(StaticParams::AutoFade());
   co_yield engine::WaitForSeconds(1.2);
-  StartCoroutine(Game(ferloController));
-  const std::array<engine::Handle<PlayerController>, 3> next_customers = {
-      mamaController, papaController, tamsiController};
+  StartCoroutine(Game(family.ferlo));
+  const std::array<engine::Handle<PlayerController>, 3> next_customers = {family.mama, family.papa,
+                                                                          family.tamsi};
   for (const engine::Handle<PlayerController>& next : next_customers) {
     while (isSmallGame)
       co_yield engine::WaitForEndOfFrame();
@@ -200,32 +194,30 @@ engine::Routine Scene12::Process() {
     co_yield engine::WaitForEndOfFrame();
 
   targetCameraMove = {1.89f, 0, -10};
-  if (ferloController)
-    ferloController->Walk("Pos_Ferlo1");
+  if (family.ferlo)
+    family.ferlo->Walk("Pos_Ferlo1");
   co_yield engine::WaitForSeconds(0.4);
-  if (mamaController)
-    mamaController->Walk("Pos_Mama1");
+  if (family.mama)
+    family.mama->Walk("Pos_Mama1");
   co_yield engine::WaitForSeconds(0.8);
-  if (papaController)
-    papaController->Walk("Pos_Papa1");
+  if (family.papa)
+    family.papa->Walk("Pos_Papa1");
   co_yield engine::WaitForSeconds(0.6);
-  if (tamsiController)
-    tamsiController->Walk("Pos_Tamsi1");
+  if (family.tamsi)
+    family.tamsi->Walk("Pos_Tamsi1");
   while (GroupWalkCheck())
     co_yield nullptr;
-  if (tamsiController)
-    tamsiController->WalkStop(WalkDirection::left);
-  if (ferloController)
-    ferloController->WalkStop(WalkDirection::left);
-  if (mamaController)
-    mamaController->WalkStop(WalkDirection::right);
-  if (papaController)
-    papaController->WalkStop(WalkDirection::right);
+  if (family.tamsi)
+    family.tamsi->WalkStop(WalkDirection::left);
+  if (family.ferlo)
+    family.ferlo->WalkStop(WalkDirection::left);
+  if (family.mama)
+    family.mama->WalkStop(WalkDirection::right);
+  if (family.papa)
+    family.papa->WalkStop(WalkDirection::right);
   co_yield TamsiSays("kd-113");
 
-  const std::array<engine::Handle<PlayerController>, 4> family = {papaController, tamsiController,
-                                                                  mamaController, ferloController};
-  for (const engine::Handle<PlayerController>& member : family)
+  for (const Family::Member& member : family.JoyOrder())
     StartCoroutine(JoyEffect(member));
   for (int i = 0; i < 3; ++i)
     StaticParams::PushEffectFireworks();
@@ -268,8 +260,8 @@ engine::Routine Scene12::Game(engine::Handle<PlayerController> customer) {
   while (ieTalkOrder.running()) {
     if (PointerWentDown()) {
       StopCoroutine(ieTalkOrder);
-      if (tamsiController)
-        tamsiController->StopTalking();
+      if (family.tamsi)
+        family.tamsi->StopTalking();
       break;
     }
     co_yield nullptr;
@@ -382,7 +374,7 @@ engine::Routine Scene12::Game(engine::Handle<PlayerController> customer) {
     co_yield WalkTo(customer, "WayPointOrder2");
 
   const std::vector<std::string> thanks = {"kd-110", "kd-111", "kd-112"};
-  while (tamsiController && tamsiController->TalkDelayed_RandomPhrase(thanks, false))
+  while (family.tamsi && family.tamsi->TalkDelayed_RandomPhrase(thanks, false))
     co_yield engine::WaitForEndOfFrame();
   isSmallGame = false;
   engine::Log::Info("---END---");

@@ -30,6 +30,7 @@
 #include "framework/services/safe_event.h"
 #include "scenes/scene12/ingredients.h"
 #include "scenes/scene12/scene12_ingredient.h"
+#include "story/characters/family.h"
 #include "story/characters/player_controller.h"
 
 namespace Bomsel {
@@ -58,8 +59,9 @@ class Scene12 : public engine::Component {
   // The choices of an order (scene settings), each list at least one entry.
   std::vector<Ingredient> list_rojok, list_icecream, list_syrup, list_finery;
   std::vector<engine::Handle<Scene12_Ingredient>> mas_allIngredientsOnScene;
-  engine::Handle<PlayerController> tamsiController, ferloController, mamaController, papaController,
-      Racoon_papaController;
+  // The four family members, found by their objects' names.
+  Family family;
+  engine::Handle<PlayerController> Racoon_papaController;
   engine::Handle<engine::GameObject> podstavkaAllIcecreams;
   engine::Handle<engine::Camera> curCamera;
   float targetCamSize = 5;

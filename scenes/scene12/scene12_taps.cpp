@@ -307,7 +307,7 @@ void Scene12::GameFinishedMet() {}
 
 void Scene12::OnDropCorrectMet(DragGame_Child* element, DragGame_Parent*) {
   engine::Log::Info("OnDropCorrectMet");
-  StartCoroutine(StaticParams::Say(tamsiController, kPraise, false));
+  StartCoroutine(StaticParams::Say(family.tamsi, kPraise, false));
   if (!element || !Contains(element->gameObject().name(), "finery"))
     return;
   element->SetTemp__OrderInLayer();
@@ -325,17 +325,17 @@ void Scene12::OnDropCorrectMet(DragGame_Child* element, DragGame_Parent*) {
 
 void Scene12::OnDropWrongMet(DragGame_Child*, DragGame_Parent*) {
   engine::Log::Info("OnDropWrongMet");
-  StartCoroutine(StaticParams::Say(tamsiController, kOops, false));
+  StartCoroutine(StaticParams::Say(family.tamsi, kOops, false));
 }
 
 void Scene12::Scene12_OnDropCorrectOnePar(DragGame_Child*) {
   engine::Log::Info("OnDropCorrectMet!!");
-  StartCoroutine(StaticParams::Say(tamsiController, kPraise, false));
+  StartCoroutine(StaticParams::Say(family.tamsi, kPraise, false));
 }
 
 void Scene12::Scene12_OnDropWrongOnePar(DragGame_Child*) {
   engine::Log::Info("OnDropWrongMet");
-  StartCoroutine(StaticParams::Say(tamsiController, kOops, false));
+  StartCoroutine(StaticParams::Say(family.tamsi, kOops, false));
 }
 
 }  // namespace Bomsel

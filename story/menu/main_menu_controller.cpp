@@ -16,6 +16,7 @@
 #include "framework/game/scene_loader.h"
 #include "framework/game/scenes.h"
 #include "story/characters/family.h"
+#include "story/menu/age_choice.h"
 #include "story/progress/level_progress.h"
 #include "story/relay/animator_event_targets.h"
 #include "story/relay/on_animator_events.h"
@@ -154,7 +155,7 @@ bool MainMenuController::GroupWalkCheck() const {
 void MainMenuController::AgePressed(bool younger) {
   if (currentMenuState != MenuState::mainMenu)
     return;
-  engine::Preferences::Current().SetInt("controlIsHard", younger ? 1 : 0);
+  engine::Preferences::Current().SetInt(kControlIsHardKey, younger ? 1 : 0);
   StartCoroutine(StartPressed());
   if (const auto& animator = younger ? _age2Animator : _age4Animator)
     animator->Play("AnButtonAgePressed");

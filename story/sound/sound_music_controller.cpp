@@ -5,9 +5,9 @@
 
 #include "framework/audio/audio_controller_base.h"
 #include "framework/audio/stream_group.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/next_frame_call.h"
+#include "framework/startup/awake_static.h"
 
 namespace Bomsel {
 namespace {

@@ -6,7 +6,7 @@
 #include "ads/interop/manager_google.h"
 #include "ads/mediation/ads_manager.h"
 #include "engine/io/preferences.h"
-#include "framework/services/awake_static.h"
+#include "framework/startup/awake_static.h"
 #include "tests/ads/interop/wrapper_fixture.h"
 
 namespace Kelvo::ADS {

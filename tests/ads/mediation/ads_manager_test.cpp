@@ -11,8 +11,8 @@
 #include "engine/io/preferences.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/ads_interop/ads_wrapper.h"
-#include "framework/services/awake_static.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/startup/awake_static.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/ads/mediation/fake_provider.h"
 

@@ -14,7 +14,7 @@
 #include "framework/localization/loadable_lang_text.h"
 #include "framework/localization/localization_resources.h"
 #include "framework/scene_management/scene_loader_base.h"
-#include "framework/services/awake_static.h"
+#include "framework/startup/framework_hooks.h"
 #include "tests/framework/localization/localization_fixture.h"
 
 namespace Kelvo::LocalizationTests {

@@ -33,8 +33,8 @@
 #include "framework/scene_management/scene_loader_base.h"
 #include "framework/scene_management/service_fade.h"
 #include "framework/scene_management/transition_handler.h"
-#include "framework/services/awake_static.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/startup/startup_hooks.h"
 #include "tests/support/packaged_resources.h"
 #include "tests/support/temporary_folder.h"
 

@@ -9,8 +9,8 @@
 
 #include "engine/exception.h"
 #include "engine/log.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/utils.h"
+#include "framework/startup/awake_static.h"
 
 namespace Kelvo::ServiceTests {
 

@@ -13,12 +13,12 @@
 
 #include "engine/callback.h"
 #include "engine/ui/pointer_events.h"
-#include "framework/services/awake_static.h"
 #include "framework/services/const_settings.h"
 #include "framework/services/coroutine_handler.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/services/stored_time.h"
 #include "framework/settings/server_hosts.h"
+#include "framework/startup/framework_hooks.h"
 #include "framework/ui/warning_panel.h"
 #include "tests/framework/services/android_fixture.h"
 #include "tests/support/loopback_server.h"

@@ -9,7 +9,7 @@
 #include "engine/time/time.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/services/application_event_agent.h"
-#include "framework/services/awake_static.h"
+#include "framework/startup/framework_hooks.h"
 #include "tests/framework/services/framework_fixture.h"
 
 namespace Kelvo::ServiceTests {

@@ -9,7 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/quality.h"
-#include "framework/services/awake_static.h"
+#include "framework/startup/framework_hooks.h"
 #include "tests/framework/ui/tap_fixture.h"
 
 namespace Kelvo::UiTests {

@@ -69,7 +69,7 @@ TEST_F(DressUpLevelTest, TheGirlsWishesDressHerAndAnyOtherPieceOnlyDrawsAHint) {
   Open();
   ASSERT_NE(Scene7::instance.get(), nullptr);
   ASSERT_TRUE(UntilTheGame());
-  EXPECT_EQ(Scene7::instance->currentActivePlayer.get(), Scene7::instance->tamsiController.get());
+  EXPECT_EQ(Scene7::instance->currentActivePlayer.get(), Scene7::instance->family.tamsi.get());
   EXPECT_TRUE(Scene7::instance->busy);
   EntityPlayer* girl = Wearer("Tamsi");
   ASSERT_EQ(girl->list_MyWantedEntities.size(), 2u);
@@ -131,7 +131,7 @@ TEST_F(DressUpLevelTest, TheClothesHelperWaitsOutTheTapGameAndRestartsAnew) {
   Open();
   ASSERT_TRUE(UntilTheGame());
   Scene7* level = Scene7::instance.get();
-  level->RunHelperClothes(level->tamsiController.get());
+  level->RunHelperClothes(level->family.tamsi.get());
   const engine::RoutineHandle first = level->ieHelper;
   EXPECT_TRUE(first.running());
   level->RunHelperClothes(nullptr);
@@ -158,11 +158,11 @@ TEST_F(DressUpLevelTest, TheGirlSpeaksTheTurnsLineAlsoInTheBoysTurn) {
   for (int i = 0; i < 200 && !boys_line; ++i) {
     Tick();
     boys_line =
-        Scene7::instance->currentActivePlayer.get() == Scene7::instance->ferloController.get() &&
+        Scene7::instance->currentActivePlayer.get() == Scene7::instance->family.ferlo.get() &&
         engine::GameObject::Find("[~SOUND]kd-37");
   }
   EXPECT_TRUE(boys_line);
-  EXPECT_FALSE(Scene7::instance->ferloController->animPlayer->GetBool("IdleTalking"))
+  EXPECT_FALSE(Scene7::instance->family.ferlo->animPlayer->GetBool("IdleTalking"))
       << "the boy does not speak";
 }
 

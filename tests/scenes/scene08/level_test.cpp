@@ -58,7 +58,7 @@ class LevelTest : public Scene8Test {
     }
     return nullptr;
   }
-  bool Walking() const { return level_->tamsiController->WalkCheck(); }
+  bool Walking() const { return level_->family.tamsi->WalkCheck(); }
 };
 
 TEST_F(LevelTest, TheSceneHoldsWhatTheLevelFindsByNameWithTheGirlSpelledTammsi) {
@@ -69,7 +69,7 @@ TEST_F(LevelTest, TheSceneHoldsWhatTheLevelFindsByNameWithTheGirlSpelledTammsi) 
     EXPECT_NE(Helpers::Find(name), nullptr) << name;
   }
   EXPECT_EQ(Helpers::Find("Tamsi"), nullptr);
-  EXPECT_NE(level_->tamsiController, nullptr);
+  EXPECT_NE(level_->family.tamsi, nullptr);
   EXPECT_EQ(level_->list_FoodSource.size(), 8u);
   EXPECT_EQ(tray_->list_WantedFood.size(), 6u);
   // The two tables of the scene put out twelve copies: the foods at 2, 3, 4, then 5, 6, 7 of
@@ -166,7 +166,7 @@ TEST_F(LevelTest, EveryTapPutsTheNextVoiceHintSevenSecondsAfterIt) {
 }
 
 TEST_F(LevelTest, ANewTableComesTenUnitsAheadAndTheOldestGoesThirtyBehindOneASecond) {
-  const auto girl = [&](float x) { level_->tamsiController->transform().localPosition.x = x; };
+  const auto girl = [&](float x) { level_->family.tamsi->transform().localPosition.x = x; };
   girl(6.6f);
   Tick(10);
   EXPECT_EQ(level_->list_Tables.size(), 2u);

@@ -27,13 +27,13 @@ class JumpTest : public Scene10Test {
   void PlayToTheLastFallWithPoints(float papa, float mama, float boy, float girl) {
     PressPlay();
     TickUntil([&] {
-      return level_->currentCharacter.get() == level_->tamsiController.get() &&
+      return level_->currentCharacter.get() == level_->family.tamsi.get() &&
              In(Scene10_GameType::afterFall);
     });
-    level_->papaController->points = papa;
-    level_->mamaController->points = mama;
-    level_->ferloController->points = boy;
-    level_->tamsiController->points = girl;
+    level_->family.papa->points = papa;
+    level_->family.mama->points = mama;
+    level_->family.ferlo->points = boy;
+    level_->family.tamsi->points = girl;
   }
 };
 
@@ -42,7 +42,7 @@ TEST_F(JumpTest, TheFirstJumperWaitsAtTheTutorialUntilPlayCanBeAndIsPressed) {
   AddClip("kd-115", 2);
   engine::Button& play = *level_->ButtonPauseTutorial;
   TickUntil([&] { return play.gameObject().activeSelf(); });
-  PlayerController& mama = *level_->mamaController;
+  PlayerController& mama = *level_->family.mama;
   EXPECT_EQ(level_->currentCharacter.get(), &mama);
   EXPECT_FALSE(mama.WalkCheck());
   EXPECT_LT(PlaneDistance(mama.BodyMiddle(), level_->trTutorialPoint->position()), 1);

@@ -38,7 +38,7 @@ class UnusedStepsTest : public Scene10Test {
 // The holder swims at 5 units a second (half a unit a frame) until it is on the spot; only then
 // the member's "Kulbits" turns to 4 or 5.
 TEST_F(UnusedStepsTest, TheSwimGoesAtFiveUnitsASecondAndEndsInAWaterTrick) {
-  PlayerController& mama = *level_->mamaController;
+  PlayerController& mama = *level_->family.mama;
   engine::GameObject* holder = engine::GameObject::Create("Holder");
   holder->transform().set_position({0, 0, 2});
   engine::GameObject::Create("Spot")->transform().set_position({1.2f, 0, 0});
@@ -56,7 +56,7 @@ TEST_F(UnusedStepsTest, TheSwimGoesAtFiveUnitsASecondAndEndsInAWaterTrick) {
 }
 
 TEST_F(UnusedStepsTest, TheShoutsWaitEndsWithTheWalk) {
-  PlayerController& papa = *level_->papaController;
+  PlayerController& papa = *level_->family.papa;
   papa.Walk(3.0f);
   const engine::RoutineHandle wait = level_->StartCoroutine(Scene10::RunShout(&papa));
   Tick();
@@ -75,11 +75,9 @@ TEST_F(UnusedStepsTest, TheSplashIsTheMembersOwnAfterAMatchedSwipeAndGoesAfterFi
     const char* splash;
   };
   const Case cases[] = {
-      {level_->mamaController.get(), false, "Splash0"},
-      {level_->tamsiController.get(), true, "Splash2"},
-      {level_->ferloController.get(), true, "Splash1"},
-      {level_->mamaController.get(), true, "Splash3"},
-      {level_->papaController.get(), true, "Splash4"},
+      {level_->family.mama.get(), false, "Splash0"}, {level_->family.tamsi.get(), true, "Splash2"},
+      {level_->family.ferlo.get(), true, "Splash1"}, {level_->family.mama.get(), true, "Splash3"},
+      {level_->family.papa.get(), true, "Splash4"},
   };
   for (const Case& c : cases) {
     const engine::Handle<engine::GameObject> splash = level_->DropSplash(*c.member, c.swiped);

@@ -21,8 +21,8 @@ TEST_F(LayoutTest, TheLevelFindsEveryObjectItNamesAndTheGameWakesWithTheFirstRev
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->masFigures.size(), 4u);
   EXPECT_EQ(level->randomRaw.size(), 4u);
-  for (const auto& found : {level->tamsiController, level->ferloController, level->mamaController,
-                            level->papaController}) {
+  for (const auto& found :
+       {level->family.tamsi, level->family.ferlo, level->family.mama, level->family.papa}) {
     EXPECT_TRUE(found);
   }
   for (const auto& found :

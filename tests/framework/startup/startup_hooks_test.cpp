@@ -1,4 +1,4 @@
-#include "framework/services/awake_static.h"
+#include "framework/startup/startup_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "framework/services/service_container.h"
 #include "framework/services/tween_init.h"
 #include "framework/settings/kelvo_settings.h"
+#include "framework/startup/framework_hooks.h"
 #include "tests/framework/services/framework_fixture.h"
 #include "tests/support/temporary_folder.h"
 

@@ -1,4 +1,4 @@
-#include "framework/scene_management/go_to_scene_button.h"
+#include "framework/game/go_to_scene_button.h"
 
 #include "engine/objects/scene.h"
 #include "framework/ads_interop/ads_wrapper.h"

@@ -1,5 +1,6 @@
-// The ads manager behind the ads facade: the advertising subsystem implements it and registers
-// one instance as AdsInterop::manager; the facade forwards its requests to it.
+// The port of the ads manager behind the ads facade: the interface an ads library implements.
+// Its start-up hook registers one instance as AdsInterop::manager, and the facade forwards its
+// requests to it; with none registered, the facade's requests fail quietly.
 //
 //   class AdsManager final : public Kelvo::ADS::IAdsManager { ... };
 //   Kelvo::ADS::AdsInterop::manager = std::make_shared<AdsManager>();
