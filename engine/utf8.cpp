@@ -1,4 +1,4 @@
-#include "engine/utf8.h"
+#include "engine/math/utf8.h"
 
 #include <algorithm>
 #include <cstdint>

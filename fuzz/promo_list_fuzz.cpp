@@ -4,8 +4,8 @@
 
 #include "engagement/promo/promo_bounds.h"
 #include "engagement/promo/promo_data.h"
+#include "engine/math/utf8.h"
 #include "engine/net/https_address.h"
-#include "engine/utf8.h"
 #include "fuzz/fuzz_target.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/math/utf8.h"
 #include "engine/net/https_address.h"
-#include "engine/utf8.h"
 
 namespace PromoPlugin {
 namespace {

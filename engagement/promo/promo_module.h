@@ -26,8 +26,8 @@
 
 #include "engagement/promo/promo_data.h"
 #include "engine/event.h"
-#include "engine/game_static.h"
-#include "engine/routine.h"
+#include "engine/objects/game_static.h"
+#include "engine/time/routine.h"
 
 namespace PromoPlugin {
 

@@ -7,7 +7,7 @@
 
 #include "engagement/analytics_senders/google_analytics.h"
 #include "engagement/engagement_hooks.h"
-#include "engine/scene.h"
+#include "engine/objects/scene.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/objects/game_object.h"
 #include "tests/engine/net/http_fixture.h"
 #include "tests/support/clear_text_server.h"
 
