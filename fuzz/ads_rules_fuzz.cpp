@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "ads/mediation/ads_settings_data.h"
+#include "ads/mediation/remote/rules_bounds.h"
 #include "fuzz/fuzz_target.h"
 
 namespace {
 
 using Kelvo::ADS::Core::AdsSettingsData;
 using Kelvo::ADS::Core::MediationInfo;
+using Kelvo::ADS::Core::RulesBounds;
 
 // The promise the ads manager relies on: every order names a provider of the list, and every
 // flag is yes, no or not set.
@@ -25,6 +27,24 @@ bool Walkable(const AdsSettingsData& data) {
   return data.children_tagged <= 2 && data.for_families <= 2 && data.ask_consent <= 2;
 }
 
+// What the rules may hold at most; `extra` counts the fallback provider the merge may add to the
+// list. Each order may end with the fallback on top of the entries the rules give.
+bool WithinBounds(const AdsSettingsData& data, size_t extra) {
+  if (data.providers.size() > RulesBounds::max_providers + extra)
+    return false;
+  for (const auto& info : data.providers) {
+    if (info && !RulesBounds::Fits(*info))
+      return false;
+  }
+  for (const auto* order : {&data.Banner, &data.Interstitial, &data.Rewarded}) {
+    if (*order && (*order)->size() > RulesBounds::max_order_entries + 1)
+      return false;
+  }
+  return data.Location.size() <= RulesBounds::max_location_bytes &&
+         data.admob_app_id.size() <= RulesBounds::max_app_id_bytes &&
+         data.applovin_app_id.size() <= RulesBounds::max_app_id_bytes;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_CHECK(!rules.providers.empty());
   FUZZ_CHECK(Walkable(rules));
+  FUZZ_CHECK(WithinBounds(rules, 0));
   AdsSettingsData packaged;
   packaged.providers = {std::make_shared<MediationInfo>("AdMob", "High", "{}"),
                         std::make_shared<MediationInfo>("Vungle", "", "DEMO")};
@@ -42,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   packaged.Interstitial = std::vector<int>{1, 0};
   rules.Overwrite(packaged);
   FUZZ_CHECK(Walkable(rules));
+  FUZZ_CHECK(WithinBounds(rules, 1));
   return 0;
 }

@@ -22,6 +22,7 @@
 
 #include "ads/mediation/ads_settings_data.h"
 #include "ads/mediation/provider_registry.h"
+#include "ads/mediation/remote/rules_bounds.h"
 #include "engine/objects/game_static.h"
 #include "engine/platform.h"
 
@@ -41,7 +42,7 @@ class AdsSettings {
   // A request's whole time and the largest answer taken; an answer over it is a failure.
   static inline engine::GameStatic<std::chrono::milliseconds> remote_request_timeout{
       std::chrono::milliseconds(10'000)};
-  static constexpr size_t remote_max_answer_bytes = size_t{1} << 20;
+  static constexpr size_t remote_max_answer_bytes = RulesBounds::max_answer_bytes;
 
   using Complete = std::function<void(const std::shared_ptr<AdsSettingsData>&)>;
 

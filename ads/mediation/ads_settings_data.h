@@ -24,6 +24,8 @@
 
 namespace Kelvo::ADS::Core {
 
+struct RulesCuts;
+
 class AdsSettingsData {
  public:
   // The byte flags' third value: neither yes nor no.
@@ -37,8 +39,9 @@ class AdsSettingsData {
   // providers) or form B (AdsRemoteSettings, the providers in order per ad type). True when the
   // text was accepted; a refused text leaves the record as it was. Form A is refused when an
   // order names no provider of the list or a flag is not 0, 1 or 2. The flags the text leaves
-  // unset (2) keep their values.
-  bool Overwrite(std::string_view json);
+  // unset (2) keep their values. What is taken is held to RulesBounds; what an accepted text had
+  // cut goes to `cuts` when given.
+  bool Overwrite(std::string_view json, RulesCuts* cuts = nullptr);
   // Merges the packaged record `data` into this accepted record: providers without parameters
   // take those of the packaged entry, the fallback provider joins every order, and an order the
   // packaged record does not give is emptied.

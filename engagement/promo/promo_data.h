@@ -4,7 +4,8 @@
 // The answer is JSON: {"promo_set": [{"app_bundle", "app_alias", "app_name", "app_weight",
 // "icon_url"}, ...], "pub": "<publisher account>"}. Names match exactly, a missing or mistyped
 // field keeps its empty value, other fields are ignored; text that is not a JSON object is no
-// list at all.
+// list at all. What is read is held to the bounds of promo_bounds.h: at most 50 apps, texts of
+// bounded length, icon addresses that are https.
 //
 //   std::optional<PromoData> data = ReadPromoData(answer.body);   // nullopt: not a list
 //   PackageData app(item, icon);                                  // what the strip shows
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engagement/promo/promo_bounds.h"
 #include "engine/io/texture.h"
 #include "engine/result.h"
 
@@ -84,8 +86,8 @@ struct PackageInfo {
   std::string icon_url;
 };
 
-// Reads the answer or cache text; an error naming what is wrong for text that is not a JSON
-// object.
-engine::Result<PromoData> ReadPromoData(std::string_view text);
+// Reads the answer or cache text, held to PromoBounds (what it cut goes to `cuts` when given);
+// an error naming what is wrong for text that is not a JSON object.
+engine::Result<PromoData> ReadPromoData(std::string_view text, PromoCuts* cuts = nullptr);
 
 }  // namespace PromoPlugin

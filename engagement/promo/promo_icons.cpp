@@ -1,9 +1,11 @@
 // The promotion module's icons: reading them from the cache folder, downloading them one after
 // another, keeping them for the run, and announcing every app whose icon is at hand.
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "engagement/promo/promo_module.h"
+#include "engine/log.h"
 #include "engine/net/web_request.h"
 #include "framework/services/const_settings.h"
 #include "framework/services/coroutine_handler.h"
@@ -43,12 +45,29 @@ void PromoModule::EnqueDownloads() {
   if (blocking_access)
     return;
   std::vector<PackageInfo> queue;
+  size_t over_budget = 0;
   {
     const BlockedAccess blocked;
     for (const PromoItem& item : promo_set) {
-      if (enqueued_budnles.insert(item.app_bundle).second)
-        queue.push_back({item.app_bundle, item.icon_url});
+      if (enqueued_budnles.contains(item.app_bundle))
+        continue;
+      // An app's icon counts once a run, however often a new order fetches it again; an app
+      // without an address fetches nothing.
+      const bool counted = item.icon_url.empty() || icons_fetched.contains(item.app_bundle);
+      if (!counted && icons_fetched.size() >= PromoBounds::max_icons_per_run) {
+        ++over_budget;
+        continue;
+      }
+      if (!item.icon_url.empty())
+        icons_fetched.insert(item.app_bundle);
+      enqueued_budnles.insert(item.app_bundle);
+      queue.push_back({item.app_bundle, item.icon_url});
     }
+  }
+  if (over_budget > 0) {
+    engine::Log::Warning("PromoModule: " + std::to_string(over_budget) +
+                         " icons are not fetched: " +
+                         std::to_string(PromoBounds::max_icons_per_run) + " a run at most");
   }
   if (!queue.empty())
     Kelvo::CoroutineHandler::Start(GetIcons(std::move(queue)));
@@ -69,6 +88,7 @@ engine::Routine PromoModule::LoadAppIcon(PackageInfo info, IconLoaded on_complet
   engine::net::HttpRequest download;
   download.url = info.icon_url;
   download.timeout = request_timeout;
+  download.max_response_bytes = PromoBounds::max_icon_bytes;
   const engine::net::WebRequest request(std::move(download));
   while (!request.done())
     co_yield nullptr;

@@ -44,6 +44,11 @@ void Debug(const std::string& message) {
 }
 
 std::string ReadWholeFile(const fs::path& path) {
+  // The cache holds an answer the request took, so a larger file is not one.
+  if (fs::file_size(path) > PromoBounds::max_list_bytes) {
+    throw engine::Exception(path.string() + " is larger than " +
+                            std::to_string(PromoBounds::max_list_bytes) + " bytes");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in)
     throw engine::Exception("cannot open " + path.string());
@@ -166,12 +171,15 @@ void PromoModule::LoadPromoSet(std::string bundle, int platform, bool ignore_tim
 std::optional<PromoData> PromoModule::ParsePromoData(std::string_view raw) {
   if (raw.empty())
     return std::nullopt;
-  engine::Result<PromoData> data = ReadPromoData(raw);
+  PromoCuts cuts;
+  engine::Result<PromoData> data = ReadPromoData(raw, &cuts);
   if (!data) {
     Utils::LogException(engine::Exception(data.error().message),
                         "PromoModule: ParsePromoSet failed:");
     return std::nullopt;
   }
+  for (const std::string& line : cuts.Lines())
+    engine::Log::Warning(line);
   return std::move(*data);
 }
 
@@ -206,6 +214,7 @@ engine::Routine PromoModule::ReceivePromoSet(std::string b, int p) {
     engine::net::HttpRequest list;
     list.url = url;
     list.timeout = request_timeout;
+    list.max_response_bytes = PromoBounds::max_list_bytes;
     const engine::net::WebRequest request(std::move(list));
     while (!request.done())
       co_yield nullptr;

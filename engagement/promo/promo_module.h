@@ -7,7 +7,9 @@
 // once into the same folder and announces every app whose icon is at hand (OnPackageReceived).
 // It is static and lives for the run; its step routines run on the framework's persistent
 // runner. A list that does not parse, a failed download, a missing or broken cache file: a log
-// line, and the module keeps what it had.
+// line, and the module keeps what it had. What it takes of a list is bounded (promo_bounds.h):
+// its size, the number of apps, every text, and the icons fetched in one run; an icon address
+// that is not https is never fetched.
 //
 //   PromoModule::StaticAwake();   // the start-up hook, after the first scene
 //   PromoModule::OnPackageReceived += engine::Callback<void(const PackageData&)>(this, &Strip::On);
@@ -98,6 +100,8 @@ class PromoModule {
   static inline engine::GameStatic<bool> blocking_access{false};
   static inline engine::GameStatic<std::string> publisher;
   static inline engine::GameStatic<std::set<std::string>> enqueued_budnles;
+  // Bundles whose icon was fetched in this run (PromoBounds::max_icons_per_run at most).
+  static inline engine::GameStatic<std::set<std::string>> icons_fetched;
   static inline engine::GameStatic<std::vector<PromoItem>> promo_set;
   static inline engine::GameStatic<std::map<std::string, Icon>> icons_cache;
 };

@@ -1,5 +1,6 @@
 #include "engine/math/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -46,6 +47,13 @@ bool IsValidUtf8(std::string_view text) {
     at += length;
   }
   return true;
+}
+
+std::string_view Utf8Prefix(std::string_view text, size_t max_characters) {
+  size_t at = 0;
+  for (size_t characters = 0; at < text.size() && characters < max_characters; ++characters)
+    at += std::max<size_t>(1, Utf8SequenceLength(text, at));
+  return text.substr(0, at);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 //
 //   engine::IsValidUtf8("Выйти");                 // true
 //   engine::Utf8SequenceLength("\xEF\xBB\xBF", 0);  // 3: the byte-order mark
+//   engine::Utf8Prefix("Выйти", 2);                 // "Вы"
 #pragma once
 
 #include <cstddef>
@@ -17,5 +18,8 @@ namespace engine {
 size_t Utf8SequenceLength(std::string_view text, size_t at);
 // Whether the whole text is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);
+// The longest start of `text` of at most `max_characters` characters that cuts no sequence; a
+// byte that starts no well-formed sequence counts as one character.
+std::string_view Utf8Prefix(std::string_view text, size_t max_characters);
 
 }  // namespace engine

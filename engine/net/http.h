@@ -11,14 +11,15 @@
 //     sent in one frame is answered in the next, as if the network answered at once. Virtual
 //     time, which runs far ahead of a real answer, never passes a request in flight, and a run
 //     against a loopback server repeats exactly.
-// HTTPS always
+// Only https is spoken: a request to any other scheme, and a redirect that leaves https (to
+// plain http above all), fail as Network errors, so no query goes out in the clear. HTTPS always
 // checks the server's certificate and host name; an extra CA certificate file can be trusted on
-// top of the system ones, there is no way to switch the checks off. Redirects are followed to
-// http and https only, at most 5 times. An answer larger than its cap is cut off and reported as
-// TooLarge. Cancelled requests, and requests still running when the client is destroyed, never
-// call back; neither does a callback whose engine object is gone. The client logs nothing of a
-// request: the answer (HttpResponse::ErrorText) says what went wrong, and each caller logs what
-// its own failure calls for, any address through AddressForLog (engine/net/address_for_log.h).
+// top of the system ones, there is no way to switch the checks off. Redirects are followed at
+// most 5 times. An answer larger than its cap is cut off and reported as TooLarge. Cancelled
+// requests, and requests still running when the client is destroyed, never call back; neither
+// does a callback whose engine object is gone. The client logs nothing of a request: the answer
+// (HttpResponse::ErrorText) says what went wrong, and each caller logs what its own failure calls
+// for, any address through AddressForLog (engine/net/address_for_log.h).
 //
 //   net::HttpRequest request;
 //   request.url = "https://example.org/story.json";
@@ -55,7 +56,8 @@ enum class HttpError {
   None,        // an answer arrived (whatever its status code)
   Timeout,     // the connection or the whole request took longer than allowed
   TooLarge,    // the answer was bigger than the request's cap
-  Network,     // no answer: name lookup, connection, protocol or local file failure
+  Network,     // no answer: name lookup, connection, protocol or local file failure, an address
+               // or a redirect that is not https
   TlsFailure,  // the secure connection failed, typically an untrusted certificate
   Cancelled,   // libcurl stopped the transfer on the client's behalf
 };

@@ -92,8 +92,10 @@ HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, HttpCallback done,
   set(CURLOPT_PRIVATE, static_cast<void*>(this));
   set(CURLOPT_URL, request_.url.c_str());
   set(CURLOPT_NOSIGNAL, 1L);
-  set(CURLOPT_PROTOCOLS_STR, "http,https");
-  set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Only https goes out, and a redirect is followed only to https: an answer that leads anywhere
+  // else (plain http above all, which would carry the query in the clear) is a failed request.
+  set(CURLOPT_PROTOCOLS_STR, "https");
+  set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
   set(CURLOPT_FOLLOWLOCATION, 1L);
   set(CURLOPT_MAXREDIRS, 5L);
   set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -193,6 +195,12 @@ void HttpTransfer::Complete(int curl_result) {
          "answer larger than " + std::to_string(request_.max_response_bytes) + " bytes");
   } else if (!file_error_.empty()) {
     Fail(HttpError::Network, file_error_);
+  } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+    // The protocols allowed are https alone: either the address itself or a redirect named
+    // another scheme.
+    const bool redirected = response_.status >= 300 && response_.status < 400;
+    Fail(HttpError::Network, redirected ? "a redirect left https; it is not followed"
+                                        : "not an https address; only https requests are sent");
   } else if (code != CURLE_OK) {
     Fail(ErrorOf(code), error_buffer_[0] ? error_buffer_.get() : curl_easy_strerror(code));
   }

@@ -32,6 +32,8 @@ struct Answer {
   bool hang = false;
   // Sends the headers and the first half of the body, then closes the connection.
   bool cut = false;
+  // Not empty: a redirect there (with `status` when it is a 3xx one, else 302), no body.
+  std::string location;
 };
 
 class ServedTest : public EngagementTest {
@@ -72,6 +74,10 @@ class ServedTest : public EngagementTest {
     if (answer.hang) {
       std::unique_lock lock(mutex_);
       released_.wait(lock, [this] { return released; });
+    }
+    if (!answer.location.empty()) {
+      response.set_redirect(answer.location, answer.status);
+      return;
     }
     response.status = answer.status;
     if (answer.cut) {

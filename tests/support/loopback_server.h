@@ -1,10 +1,12 @@
-// An HTTP or HTTPS server on 127.0.0.1 for the client tests, serving on its own thread.
+// An HTTPS (or plain HTTP) server on 127.0.0.1 for the client tests, serving on its own thread.
+// The game's client speaks https only, so the plain form stands only for where a hostile answer
+// would lead it (clear_text_server.h).
 //
 // The port is whatever the system hands out, so tests never collide. Routes are added before
 // Start; the destructor stops the server and joins its thread. Each connection carries one
 // request, so stopping never waits for an idle kept-alive connection to time out.
 //
-//   LoopbackServer server;
+//   LoopbackServer server(certificate);
 //   server.routes().Get("/story", [](auto&, auto& res) { res.set_content("once", "text/plain"); });
 //   server.Start();
 //   request.url = server.Url("/story");
@@ -23,6 +25,7 @@ namespace engine::net::testing {
 
 class LoopbackServer {
  public:
+  // Plain HTTP, which the game's client refuses.
   LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
   explicit LoopbackServer(const TestCertificate& certificate)
       : LoopbackServer(

@@ -7,7 +7,8 @@
 //
 // Turned into a settings record, the providers are the distinct entries of the three lists in
 // the order first seen, with the fallback "KelvoTarget" / "Low" at the end unless a list names
-// it; each order points into that list and ends with the fallback.
+// it; each order points into that list and ends with the fallback. Lists, entries, providers and
+// the location are held to the bounds of rules_bounds.h.
 //
 //   std::optional<AdsRemoteSettings> rules = AdsRemoteSettings::Read(json);
 //   if (rules && rules->ParseAndOverwriteTo(record)) ...
@@ -20,6 +21,7 @@
 
 #include "ads/mediation/ads_settings_data.h"
 #include "ads/mediation/mediation_info.h"
+#include "ads/mediation/remote/rules_bounds.h"
 
 namespace Kelvo::ADS::Core {
 
@@ -29,9 +31,10 @@ class AdsRemoteSettings {
   // the wrong kind, a location that is not a text).
   static std::optional<AdsRemoteSettings> Read(const nlohmann::json& object);
 
-  // Sets the providers, the three orders and the location of `data`; false, with `data` as it
-  // was, when all three lists are absent or empty.
-  bool ParseAndOverwriteTo(AdsSettingsData& data) const;
+  // Sets the providers, the three orders and the location of `data`, held to RulesBounds (what
+  // it cut goes to `cuts` when given); false, with `data` as it was, when all three lists are
+  // absent or empty.
+  bool ParseAndOverwriteTo(AdsSettingsData& data, RulesCuts* cuts = nullptr) const;
 
   std::optional<std::vector<MediationInfo>> Banner;
   std::optional<std::vector<MediationInfo>> Interstitial;

@@ -53,6 +53,16 @@ std::string WhyRefused(const engine::net::HttpResponse& answer, const std::strin
          "an order or flag out of range)";
 }
 
+// Reads `text` over `rules`; true when it is accepted, with a line for each kind of cut it had.
+bool Accept(AdsSettingsData& rules, const std::string& text) {
+  RulesCuts cuts;
+  if (text.empty() || !rules.Overwrite(text, &cuts))
+    return false;
+  for (const std::string& line : cuts.Lines())
+    engine::Log::Warning(line);
+  return true;
+}
+
 // Merges the packaged record into accepted rules, puts them in force and says so.
 void Apply(const std::shared_ptr<AdsSettingsData>& rules, const char* source,
            const AdsSettings::Complete& complete) {
@@ -93,7 +103,7 @@ engine::Routine RequestRules(AdsSettings::Complete complete) {
     // leaves nothing behind.
     const std::string text = (*answer)->ok() ? Trimmed((*answer)->body) : "";
     auto rules = std::make_shared<AdsSettingsData>();
-    if (!text.empty() && rules->Overwrite(text)) {
+    if (Accept(*rules, text)) {
       NextFrameCall::Add(Action::FromLambda([text] { AdsSettings::SaveRemoteToCache(text); }));
       Utils::SetCurrentTimeToPref(AdsSettings::time_stamp_remote_update_prefs);
       if (!rules->Location.empty())
@@ -133,7 +143,7 @@ void AdsSettings::Load(Complete complete) {
       !Utils::HasTimePassed(time_stamp_remote_update_prefs, remote_fresh_for, true)) {
     auto rules = std::make_shared<AdsSettingsData>();
     const std::string text = ReadRemoteCache();
-    if (!text.empty() && rules->Overwrite(text)) {
+    if (Accept(*rules, text)) {
       Apply(rules, "from the cache", complete);
       return;
     }

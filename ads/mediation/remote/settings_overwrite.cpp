@@ -6,6 +6,7 @@
 
 #include "ads/mediation/ads_settings_data.h"
 #include "ads/mediation/remote/ads_remote_settings.h"
+#include "ads/mediation/remote/rules_bounds.h"
 
 namespace Kelvo::ADS::Core {
 namespace {
@@ -46,7 +47,7 @@ bool Equal(const std::shared_ptr<MediationInfo>& a, const MediationInfo& b) {
 
 }  // namespace
 
-bool AdsSettingsData::Overwrite(std::string_view text) {
+bool AdsSettingsData::Overwrite(std::string_view text, RulesCuts* cuts) {
   if (text.empty())
     return false;
   AdsSettingsData work = *this;
@@ -59,6 +60,7 @@ bool AdsSettingsData::Overwrite(std::string_view text) {
   }
 
   bool accepted = false;
+  RulesCuts found;
   const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
   if (!object.is_discarded()) {
     AdsSettingsData form_a = work;
@@ -67,14 +69,17 @@ bool AdsSettingsData::Overwrite(std::string_view text) {
       // refused whole.
       if (!PointsIntoItsProviders(form_a) || !FlagsKnown(form_a))
         return false;
+      BoundRecord(form_a, found);
       work = std::move(form_a);
       accepted = true;
     } else if (const std::optional<AdsRemoteSettings> form_b = AdsRemoteSettings::Read(object)) {
-      accepted = form_b->ParseAndOverwriteTo(work);
+      accepted = form_b->ParseAndOverwriteTo(work, &found);
     }
   }
   if (!accepted)
     return false;
+  if (cuts)
+    *cuts = found;
 
   for (auto [flag, value] :
        {std::pair{&work.children_tagged, kept[0]}, std::pair{&work.for_families, kept[1]},

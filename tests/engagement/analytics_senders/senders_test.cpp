@@ -13,11 +13,13 @@
 #include "framework/settings/kelvo_settings.h"
 #include "framework/settings/server_hosts.h"
 #include "tests/engagement/served_fixture.h"
+#include "tests/support/clear_text_server.h"
 
 namespace Kelvo::EngagementTests {
 namespace {
 
 using AnalyticsLog::GoogleAnalytics;
+using engine::net::testing::ClearTextServer;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -150,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 Answer{.body = std::string(4096, 'x'), .cut = true},
                                 "GoogleAnalytics: error sending event - Network"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SendersTest, AHitRedirectedToPlainHttpFailsAndNeverGoesOutInTheClear) {
+  ClearTextServer clear("");
+  ASSERT_TRUE(clear.Start());
+  Serve("/collect", Answer{.status = 307, .location = clear.Url("/collect")});
+  Boot();
+  log.Clear();
+  GoogleAnalytics::LogScreen("Menu");
+  ASSERT_TRUE(TickUntilAnswered());
+
+  // Neither the start's hit nor this one, each with the installation id.
+  EXPECT_THAT(clear.Requests(), IsEmpty());
+  EXPECT_EQ(Hits().size(), 1u);
+  EXPECT_THAT(Messages(engine::LogLevel::Error),
+              ElementsAre("GoogleAnalytics: error sending event - Network: a redirect left https; "
+                          "it is not followed"));
+}
 
 TEST_F(SendersTest, AFailingEngineAnalyticsServiceIsLoggedAndNeverReachesTheCaller) {
   Boot();

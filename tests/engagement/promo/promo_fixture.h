@@ -33,7 +33,7 @@ struct App {
 
   std::string bundle;
   double weight;
-  // The icon's path on the server; empty: "/icons/<bundle>.png".
+  // The icon's path on the server; empty: "/icons/<bundle>.png"; a whole address as it is.
   std::string icon;
 };
 
@@ -54,7 +54,9 @@ class PromoTest : public ServedTest {
            {"app_alias", app.bundle},
            {"app_name", "Name of " + app.bundle},
            {"app_weight", app.weight},
-           {"icon_url", Url(app.icon.empty() ? "/icons/" + app.bundle + ".png" : app.icon)}});
+           {"icon_url", app.icon.find("://") != std::string::npos
+                            ? app.icon
+                            : Url(app.icon.empty() ? "/icons/" + app.bundle + ".png" : app.icon)}});
     }
     return nlohmann::json{{"promo_set", set}, {"pub", pub}}.dump();
   }

@@ -1,4 +1,5 @@
-// A booted engine, a loopback server and a scratch folder for the HTTP client tests.
+// A booted engine, a loopback HTTPS server whose run-time certificate the engine's client
+// trusts, and a scratch folder for the HTTP client tests.
 //
 // The client is driven the way the game drives it: by engine ticks. The engine runs in virtual
 // time, so each request is answered in the tick after it was sent, whenever the server's thread
@@ -27,6 +28,7 @@
 #include "tests/support/gate.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/test_certificate.h"
 
 namespace engine::net::testing {
 
@@ -35,6 +37,7 @@ class HttpTest : public ::testing::Test {
   HttpTest() {
     engine_.scenes().Register("T", 0, nullptr);
     engine_.Boot("T");
+    engine_.http().TrustCertificateFile(certificate_.cert);
     // A handler that answers only once the gate opens.
     server_.routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       gate_.Wait();
@@ -85,9 +88,12 @@ class HttpTest : public ::testing::Test {
 
   // Destroyed in reverse: the engine's client closes its connections before the server stops,
   // and the gate outlives the handlers waiting on it.
-  Gate gate_;
-  LoopbackServer server_;
   engine::testing::TemporaryFolder folder_{"http"};
+  // Apart from the scratch folder, whose files the tests count.
+  engine::testing::TemporaryFolder certificate_folder_{"http-certificate"};
+  TestCertificate certificate_ = TestCertificate::Write(certificate_folder_, "loopback");
+  Gate gate_;
+  LoopbackServer server_{certificate_};
   CURLM* idle_ = curl_multi_init();
   Engine engine_;
 };

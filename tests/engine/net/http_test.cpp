@@ -12,12 +12,14 @@
 #include "engine/log.h"
 #include "engine/objects/game_object.h"
 #include "tests/engine/net/http_fixture.h"
+#include "tests/support/clear_text_server.h"
 
 namespace engine::net::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 TEST_F(HttpTest, GetAnswersWithStatusBodyAndHeaders) {
   server_.routes().Get("/story", [](const httplib::Request&, httplib::Response& res) {
@@ -140,12 +142,18 @@ struct RedirectCase {
   const char* path;
   HttpError error;
   const char* body;
+  // Part of the error message; empty for none.
+  const char* message = "";
   friend void PrintTo(const RedirectCase& c, std::ostream* out) { *out << c.path; }
 };
 
-class HttpRedirectTest : public HttpTest, public ::testing::WithParamInterface<RedirectCase> {};
+class HttpRedirectTest : public HttpTest, public ::testing::WithParamInterface<RedirectCase> {
+ protected:
+  // Where "/to-http" leads: a plain server that would answer.
+  ClearTextServer clear_{"in the clear", "text/plain"};
+};
 
-TEST_P(HttpRedirectTest, FollowsAtMostFiveRedirectsToHttpOnly) {
+TEST_P(HttpRedirectTest, FollowsAtMostFiveRedirectsAndOnlyToHttps) {
   // /hop/N redirects to /hop/N-1; /hop/0 answers.
   server_.routes().Get(R"(/hop/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
     const int hops = std::stoi(req.matches[1]);
@@ -154,6 +162,10 @@ TEST_P(HttpRedirectTest, FollowsAtMostFiveRedirectsToHttpOnly) {
     } else {
       res.set_redirect("/hop/" + std::to_string(hops - 1));
     }
+  });
+  ASSERT_TRUE(clear_.Start());
+  server_.routes().Get("/to-http", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(clear_.Url("/clear?cid=installation"));
   });
   server_.routes().Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
     res.set_redirect("file:///etc/hostname");
@@ -168,22 +180,39 @@ TEST_P(HttpRedirectTest, FollowsAtMostFiveRedirectsToHttpOnly) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->error, GetParam().error) << answer->error_message;
   EXPECT_EQ(answer->body, GetParam().body);
+  EXPECT_THAT(answer->error_message, HasSubstr(GetParam().message));
   if (GetParam().error == HttpError::None) {
     EXPECT_EQ(answer->Header("Content-Type"), "text/plain");
   }
+  EXPECT_THAT(clear_.Requests(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Redirects, HttpRedirectTest,
-                         ::testing::Values(RedirectCase{"/hop/5", HttpError::None, "arrived"},
-                                           RedirectCase{"/hop/6", HttpError::Network, ""},
-                                           RedirectCase{"/to-file", HttpError::Network, ""},
-                                           RedirectCase{"/to-ftp", HttpError::Network, ""}),
-                         [](const auto& info) {
-                           std::string name = info.param.path + 1;
-                           std::replace(name.begin(), name.end(), '/', '_');
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Redirects, HttpRedirectTest,
+    ::testing::Values(RedirectCase{"/hop/5", HttpError::None, "arrived"},
+                      RedirectCase{"/hop/6", HttpError::Network, ""},
+                      RedirectCase{"/to-http", HttpError::Network, "", "a redirect left https"},
+                      RedirectCase{"/to-file", HttpError::Network, "", "a redirect left https"},
+                      RedirectCase{"/to-ftp", HttpError::Network, "", "a redirect left https"}),
+    [](const auto& info) {
+      std::string name = info.param.path + 1;
+      std::replace(name.begin(), name.end(), '/', '_');
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
+
+TEST_F(HttpTest, AnAddressThatIsNotHttpsIsNeverSent) {
+  ClearTextServer clear("in the clear", "text/plain");
+  ASSERT_TRUE(clear.Start());
+
+  std::optional<HttpResponse> answer = Fetch(clear.Url("/?cid=installation"));
+
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->error, HttpError::Network);
+  EXPECT_THAT(answer->error_message, HasSubstr("only https"));
+  EXPECT_EQ(answer->body, "");
+  EXPECT_THAT(clear.Requests(), IsEmpty());
+}
 
 struct SizeCase {
   const char* name;
@@ -247,12 +276,12 @@ TEST_F(HttpTest, SlowAnswerTimesOutAndTheTickWaitsNoLonger) {
 TEST_F(HttpTest, NothingListeningIsANetworkError) {
   int port = 0;
   {
-    LoopbackServer closed;
+    LoopbackServer closed(certificate_);
     ASSERT_TRUE(closed.Start());
     port = closed.port();
   }
 
-  std::optional<HttpResponse> answer = Fetch("http://127.0.0.1:" + std::to_string(port) + "/");
+  std::optional<HttpResponse> answer = Fetch("https://127.0.0.1:" + std::to_string(port) + "/");
 
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->error, HttpError::Network);
@@ -342,6 +371,7 @@ TEST_F(HttpTest, ClientDestroyedInFlightCallsNothingBackAndLeavesNoFiles) {
   auto mark = HttpCallback::FromLambda([&](const HttpResponse&) { called = true; });
   {
     HttpClient client;
+    client.TrustCertificateFile(certificate_.cert);
     HttpRequest request;
     request.url = server_.Url("/slow");
     client.Send(request, mark);

@@ -30,7 +30,9 @@ TEST_P(HttpsTest, ChecksTheCertificateAndTheHostName) {
     res.set_content("a secret story", "text/plain");
   });
   ASSERT_TRUE(secure.Start());
-  if (GetParam().trust == Trust::ServerCertificate) {
+  if (GetParam().trust == Trust::SystemOnly) {
+    engine_.http().TrustCertificateFile({});
+  } else if (GetParam().trust == Trust::ServerCertificate) {
     engine_.http().TrustCertificateFile(server_certificate.cert);
   } else if (GetParam().trust == Trust::OtherCertificate) {
     engine_.http().TrustCertificateFile(other_certificate.cert);

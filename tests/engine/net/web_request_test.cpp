@@ -33,7 +33,7 @@ TEST_F(WebRequestTest, KeepsTheAnswerAndSaysWhatWentWrong) {
   EXPECT_EQ(gone.ErrorText(), "HTTP 404");
 
   HttpRequest nowhere;
-  nowhere.url = "http://127.0.0.1:1/";
+  nowhere.url = "https://127.0.0.1:1/";
   WebRequest refused(std::move(nowhere));
   ASSERT_TRUE(TickUntil([&] { return refused.done(); }));
   EXPECT_EQ(refused.response().error, HttpError::Network);

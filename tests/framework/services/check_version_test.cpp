@@ -22,6 +22,8 @@
 #include "framework/ui/warning_panel.h"
 #include "tests/framework/services/android_fixture.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/test_certificate.h"
 
 namespace Kelvo::ServiceTests {
 namespace {
@@ -262,9 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt, 1}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
-// The store page served from a loopback server standing in for the store's web host.
+// The store page served from a loopback HTTPS server standing in for the store's web host.
 class StoreLookupTest : public CheckVersionTest {
  protected:
+  StoreLookupTest() { options.trusted_certificate_file = certificate_.cert; }
   void SetUp() override {
     server_.routes().Get("/store/apps/details", [this](const httplib::Request& request,
                                                        httplib::Response& response) {
@@ -297,7 +300,10 @@ class StoreLookupTest : public CheckVersionTest {
   }
 
  private:
-  engine::net::testing::LoopbackServer server_;
+  engine::testing::TemporaryFolder folder_{"store"};
+  engine::net::testing::TestCertificate certificate_ =
+      engine::net::testing::TestCertificate::Write(folder_, "store");
+  engine::net::testing::LoopbackServer server_{certificate_};
   std::mutex mutex_;
   int status_ = 200;
   std::string page_;

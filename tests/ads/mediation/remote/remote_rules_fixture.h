@@ -1,7 +1,8 @@
 // The remote rules as a phone fetches them: an Android engine in virtual time whose host
 // "promotion" is a loopback HTTPS server with a certificate made for the test, which the
 // engine's client trusts. The server answers the rules' page from a list of answers (the last
-// one is given again), writes down each request's query, and can hold its answers back.
+// one is given again), writes down each request's query, and can hold its answers back or
+// answer with a redirect.
 //
 //   Answer(200, R"({"Banner": [{"net": "Vungle"}]})");
 //   StartLoad();
@@ -43,6 +44,7 @@ class RemoteRulesTest : public ADS::testing::AdsTest {
         kPage, [this](const httplib::Request& request, httplib::Response& response) {
           std::pair<int, std::string> answer;
           bool hold;
+          std::string redirect;
           {
             std::lock_guard lock(mutex_);
             queries_.push_back(request.target.substr(request.target.find('?') + 1));
@@ -50,9 +52,14 @@ class RemoteRulesTest : public ADS::testing::AdsTest {
             if (answers_.size() > 1)
               answers_.pop_front();
             hold = hold_;
+            redirect = redirect_;
           }
           if (hold)
             gate_.Wait();
+          if (!redirect.empty()) {
+            response.set_redirect(redirect);
+            return;
+          }
           response.status = answer.first;
           response.set_content(answer.second, "application/json");
         });
@@ -76,6 +83,11 @@ class RemoteRulesTest : public ADS::testing::AdsTest {
       answers_.clear();
     asked_ = true;
     answers_.emplace_back(status, std::move(body));
+  }
+  // Answers every request with a redirect to `url` instead.
+  void RedirectTo(std::string url) {
+    std::lock_guard lock(mutex_);
+    redirect_ = std::move(url);
   }
   // Holds every answer back until the test ends.
   void HoldAnswers() {
@@ -130,6 +142,7 @@ class RemoteRulesTest : public ADS::testing::AdsTest {
   std::deque<std::pair<int, std::string>> answers_ = {{404, ""}};
   bool asked_ = false;
   bool hold_ = false;
+  std::string redirect_;
   std::vector<std::string> queries_;
 };
 

@@ -1,11 +1,15 @@
 // The remote rules' texts: the two forms an answer may take, what is refused (leaving the record
-// as it was), and the merge of the packaged record into accepted rules.
+// as it was), the bounds of what is taken, and the merge of the packaged record into accepted
+// rules.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ads/mediation/ads_settings_data.h"
+#include "ads/mediation/remote/rules_bounds.h"
 #include "tests/ads/mediation/remote/rules_text.h"
 
 namespace Kelvo::ADS::Core {
@@ -116,6 +120,50 @@ TEST(RulesReading, ATextWithItsOwnListReplacesTheRecordsListAndOneWithoutKeepsIt
   EXPECT_EQ(RulesText(data), "Vungle | B 0 | I - | R -");
   ASSERT_TRUE(data.Overwrite(R"({"Interstitial": [0]})"));
   EXPECT_EQ(RulesText(data), "Vungle | B 0 | I 0 | R -");
+}
+
+TEST(RulesReading, TheRecordsOwnFormIsHeldToTheBounds) {
+  // 55 providers, the third with a label past its bound; an order of 58 entries, one naming a
+  // provider past the list's bound; an app id past its own.
+  nlohmann::json providers = nlohmann::json::array();
+  nlohmann::json banner = nlohmann::json::array();
+  for (int i = 0; i < 55; ++i) {
+    providers.push_back({{"net", "Net" + std::to_string(i)}, {"label", "Mid"}});
+    banner.push_back(i);
+  }
+  providers[2]["label"] = std::string(33, 'M');
+  for (int i : {0, 1, 2})
+    banner.push_back(i);
+  const std::string text = nlohmann::json{
+      {"providers", providers},
+      {"Banner", banner},
+      {"Interstitial", {54, 0}},
+      {"Location", "DE"},
+      {"admob_app_id",
+       std::string(130, 'a')}}.dump();
+  AdsSettingsData data;
+  RulesCuts cuts;
+  ASSERT_TRUE(data.Overwrite(text, &cuts));
+
+  ASSERT_EQ(data.providers.size(), RulesBounds::max_providers);
+  EXPECT_EQ(data.providers[2], nullptr) << "its place stays, so the orders still point right";
+  EXPECT_EQ(data.providers[47]->identifier(), "Net47_Mid");
+  ASSERT_EQ(data.Banner->size(), RulesBounds::max_order_entries);
+  EXPECT_EQ(data.Banner->back(), 47);
+  EXPECT_EQ(*data.Interstitial, std::vector<int>{0});
+  EXPECT_EQ(data.Location, "DE");
+  EXPECT_EQ(data.admob_app_id, "");
+  EXPECT_EQ(cuts.providers_past_bound, 7u);
+  EXPECT_EQ(cuts.entries_with_long_text, 1u);
+  EXPECT_EQ(cuts.order_entries_past_bound, 3u);
+  EXPECT_EQ(cuts.long_texts, 1u);
+  EXPECT_EQ(cuts.Lines().size(), 4u);
+
+  // Rules within every bound cut nothing.
+  RulesCuts none;
+  ASSERT_TRUE(
+      AdsSettingsData().Overwrite(With(R"({"Banner": [$X], "Interstitial": [$X, $Y]})"), &none));
+  EXPECT_TRUE(none.Lines().empty());
 }
 
 TEST(RulesMerge, ProvidersTakeThePackagedParametersAndOrdersThePackagedRecordLacksEmpty) {
