@@ -93,6 +93,11 @@ class ChildProgram {
     return Wait();
   }
   // Reads the rest of the output and waits for the program's end.
+  // Sends the program `signal`, as a user or a service manager would (Ctrl-C, a stop).
+  void Signal(int signal) {
+    if (pid_ > 0 && !reaped_)
+      ::kill(pid_, signal);
+  }
   Outcome Wait() {
     while (ReadLine()) {
     }
