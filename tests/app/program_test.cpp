@@ -103,6 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "expect-pref int K 1e30\n",
                     "script line 1: expect-pref int takes a whole number"},
         RefusedCase{"SecondsNaN", {"--seconds", "nan"}, "", "--seconds: 'nan' is not a number"},
+        RefusedCase{"SeedNegative", {"--seed", "-3"}, "", "--seed: '-3' is negative"},
+        RefusedCase{"HostOverPlainHttp",
+                    {"--host", "store=http://127.0.0.1/"},
+                    "",
+                    "--host: 'http://127.0.0.1/' is refused: https is required"},
+        // Taken before, it failed every request later as a TLS error.
+        RefusedCase{"CertificateFileWithoutACertificate",
+                    {"--trust-certificate", "SCRIPT"},
+                    "not a certificate\n",
+                    "--trust-certificate: FOLDER/script.txt holds no PEM certificate"},
         RefusedCase{"SecondsTooLong",
                     {"--seconds", "1e13"},
                     "",
@@ -123,6 +133,12 @@ TEST_F(ProgramTest, UnusableOptionsAndFoldersAreOneLineEachAndTheRunGoesOn) {
                                 (folder_ / "data" / "cache").string() + " ("),
             std::string::npos)
       << outcome.output;
+}
+
+TEST_F(ProgramTest, VersionIsPrintedAndNothingRuns) {
+  const Outcome outcome = RunProgram(With({"--version", "--seconds", "5"}));
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+  EXPECT_EQ(outcome.output, "bomsel 1.0.0\n");
 }
 
 // A window nobody can see is refused, not opened off-screen without a word.
