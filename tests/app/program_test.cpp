@@ -141,6 +141,28 @@ TEST_F(ProgramTest, VersionIsPrintedAndNothingRuns) {
   EXPECT_EQ(outcome.output, "bomsel 1.0.0\n");
 }
 
+// A data folder that cannot be one: the promotion cache's folder cannot be made, which is one
+// exception line; a blank line and "^^^" used to follow it.
+TEST_F(ProgramTest, AnUnusableDataFolderIsOneLineForThePromotionCacheAndTheRunGoesOn) {
+  std::ofstream(folder_ / "a file") << "not a folder";
+  for (const fs::path& data : {folder_ / "a file", folder_ / "a file" / "under"}) {
+    SCOPED_TRACE(data.string());
+    const Outcome outcome =
+        RunProgram({"--data", data.string(), "--seconds", "0.5", "--log-level", "warning"});
+    EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+    const std::string line = "EXCEPTION CatchedException: PromoModule filesystem_error - ";
+    const size_t at = outcome.output.find(line);
+    ASSERT_NE(at, std::string::npos) << outcome.output;
+    const size_t end = outcome.output.find('\n', at);
+    EXPECT_NE(outcome.output.substr(at, end - at).find((data / "KelvoPromo").string()),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(outcome.output.find("^^^"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("\n \n"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("\n            \n"), std::string::npos) << outcome.output;
+  }
+}
+
 // A window nobody can see is refused, not opened off-screen without a word.
 TEST_F(ProgramTest, AWindowWithoutADisplayIsExitStatusTwo) {
   std::map<std::string, std::string> kept;
