@@ -214,6 +214,27 @@ TEST_F(ProgramTest, AWritePastTheFileSizeLimitIsASaveErrorAndTheRunGoesOn) {
   EXPECT_EQ(outcome.output.find("SQL logic error"), std::string::npos) << outcome.output;
 }
 
+// A store made afresh under a small file-size limit said whatever SQLite met next: "SQL logic
+// error (no such table: prefs)" or "disk I/O error".
+TEST_F(ProgramTest, AStoreThatCannotBeMadeUnderTheFileSizeLimitSaysSo) {
+  for (const rlim_t limit : {rlim_t{1024}, rlim_t{8 * 1024}, rlim_t{16 * 1024}}) {
+    SCOPED_TRACE(limit);
+    fs::remove_all(folder_ / "data");
+    fs::create_directories(folder_ / "data");
+    const Outcome outcome = RunProgram(With({"--seconds", "0.5", "--log-level", "error"}), limit);
+    EXPECT_EQ(outcome.signal, 0) << outcome.output;
+    EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("Preferences: cannot write " +
+                                  (folder_ / "data" / "prefs.sqlite").string() +
+                                  " (the file would grow past the file-size limit of this "
+                                  "process); "),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(outcome.output.find("SQL logic error"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("disk I/O error"), std::string::npos) << outcome.output;
+  }
+}
+
 // A picture that cannot be written whole says why and leaves no file behind. The menu's picture
 // is larger than the limit; the store is not.
 TEST_F(ProgramTest, AScreenshotPastTheFileSizeLimitSaysSoAndLeavesNoFile) {
