@@ -19,14 +19,14 @@
 //      is answered in the frame after the one that sent it
 //   6. Start of components enabled since the last frame
 //   7. fixed-rate steps: per 0.02 s of accumulated game time, FixedUpdate and then the trigger
-//      contacts (engine/fixed_step.h, engine/physics/collider.h)
+//      contacts (engine/time/fixed_step.h, engine/physics/collider.h)
 //   8. Update
 //   9. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
-//  10. timed calls: methods invoked by name whose game time has come (engine/named_calls.h)
+//  10. timed calls: methods invoked by name whose game time has come (engine/objects/named_calls.h)
 //  11. tweens: every playing tween steps (after the scripts, routines and timed calls that aim
 //      them, before LateUpdate, so cameras see where they put things); then their callbacks run
 //  12. animation: animators advance, fire their clips' events and take their transitions
-//      (engine/animator.h), so LateUpdate sees this frame's states
+//      (engine/animation/animator.h), so LateUpdate sees this frame's states
 //  13. LateUpdate
 //  14. Start of components enabled during this frame (copies made in Update among them), so
 //      they have started when the end-of-frame waits resume
@@ -54,32 +54,32 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator_controllers.h"
-#include "engine/animators.h"
+#include "engine/animation/animator_controllers.h"
+#include "engine/animation/animators.h"
+#include "engine/animation/tween.h"
 #include "engine/audio/audio_system.h"
 #include "engine/current.h"
 #include "engine/device.h"
 #include "engine/draw_targets.h"
-#include "engine/fixed_step.h"
 #include "engine/gui.h"
 #include "engine/input.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/io/sound_bank.h"
-#include "engine/named_calls.h"
+#include "engine/math/random.h"
 #include "engine/net/http.h"
+#include "engine/objects/named_calls.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/sorting_layers.h"
+#include "engine/objects/world.h"
 #include "engine/physics/mouse_events.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform.h"
 #include "engine/quality.h"
-#include "engine/random.h"
-#include "engine/routine_scheduler.h"
-#include "engine/scene.h"
-#include "engine/sorting_layers.h"
-#include "engine/time.h"
-#include "engine/tween.h"
+#include "engine/time/fixed_step.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
 #include "engine/ui/event_system.h"
-#include "engine/world.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "engine/list_snapshot.h"
+#include "engine/memory/list_snapshot.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/io/preferences.h"
 #include "engine/log.h"
 #include "engine/platform.h"
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/ads_interop/ad_utils.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "framework/ads_interop/ads_wrapper.h"

@@ -19,8 +19,8 @@
 
 #include "ads/interop/ad_events_listener.h"
 #include "engine/callback.h"
-#include "engine/game_static.h"
-#include "engine/math.h"
+#include "engine/math/math.h"
+#include "engine/objects/game_static.h"
 #include "framework/ads_interop/ad_types.h"
 
 namespace Kelvo::ADS {

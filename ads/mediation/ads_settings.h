@@ -23,7 +23,7 @@
 
 #include "ads/mediation/ads_settings_data.h"
 #include "ads/mediation/provider_registry.h"
-#include "engine/game_static.h"
+#include "engine/objects/game_static.h"
 #include "engine/platform.h"
 
 namespace Kelvo::ADS::Core {

@@ -13,7 +13,7 @@
 
 #include "engine/io/write_limit.h"
 #include "engine/log.h"
-#include "engine/utf8.h"
+#include "engine/math/utf8.h"
 
 namespace engine {
 namespace fs = std::filesystem;

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game_static.h"
-#include "engine/routine.h"
+#include "engine/objects/game_static.h"
+#include "engine/time/routine.h"
 #include "framework/services/safe_event.h"
 
 namespace Kelvo {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_static.h"
 #include "engine/input.h"
+#include "engine/objects/game_static.h"
 #include "framework/localization/language.h"
 #include "framework/localization/text_format.h"
 #include "framework/scene_management/transition_method.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/time.h"
+#include "engine/time/time.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/services/utils.h"
 #include "framework/settings/kelvo_settings.h"
