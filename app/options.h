@@ -48,8 +48,9 @@ struct Options {
 std::filesystem::path DefaultDataFolder();
 std::filesystem::path DefaultCacheFolder();
 
-// Parses the command line; on --help or an error it prints and sets `exit_code` (0 for --help,
-// 2 for an error).
+// Parses the command line; on --help, --version or an error it prints and sets `exit_code` (0
+// for --help and --version, 2 for an error). The version is the game's own, as it reports it
+// (engine::EngineOptions::version).
 std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code);
 
 }  // namespace app

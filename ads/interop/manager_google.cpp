@@ -40,6 +40,19 @@ std::string Decimal(double seconds) {
   return out.str();
 }
 
+// A pacing delay as the settings allow it; one out of range (a negative, NaN, more than a day) is
+// refused with an error line, and the delay stays.
+void SetDelay(float& delay, float seconds, const char* operation) {
+  if (!(seconds >= 0 && seconds <= KelvoSettingsData::longest_ad_delay)) {
+    engine::Log::Error("ManagerGoogle: " + std::string(operation) + "(" + Decimal(seconds) +
+                       ") is refused: a delay runs from 0 to " +
+                       Decimal(KelvoSettingsData::longest_ad_delay) + " seconds; it stays " +
+                       Decimal(delay));
+    return;
+  }
+  delay = seconds;
+}
+
 const char* TrueFalse(bool flag) {
   return flag ? "True" : "False";
 }
@@ -256,11 +269,11 @@ bool ManagerGoogle::ShowRewardedElseInterAd(Action successful, Action fail) {
 }
 
 void ManagerGoogle::SetInterstitialInterval(float seconds) {
-  KelvoSettings::settings().ads_interstitial_delay = seconds;
+  SetDelay(KelvoSettings::settings().ads_interstitial_delay, seconds, "SetInterstitialInterval");
 }
 
 void ManagerGoogle::UpdateRewardedTime(float seconds) {
-  KelvoSettings::settings().ads_rewarded_vidoe_delay = seconds;
+  SetDelay(KelvoSettings::settings().ads_rewarded_vidoe_delay, seconds, "UpdateRewardedTime");
 }
 
 void ManagerGoogle::SetConsent(bool consent) {

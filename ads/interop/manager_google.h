@@ -61,6 +61,8 @@ class ManagerGoogle {
   // consulted. Neither available: `fail` at once and both closed events on the next frame.
   static bool ShowRewardedElseInterAd(Action successful, Action fail);
 
+  // Set the settings' delays for the rest of the run; a delay out of 0 .. a day is refused with
+  // an error line.
   static void SetInterstitialInterval(float seconds);
   static void UpdateRewardedTime(float seconds);
   static void SetConsent(bool consent);

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ads/interop/manager_google.h"
 #include "ads/mediation/ads_manager.h"
 #include "engine/io/preferences.h"
+#include "framework/settings/kelvo_settings.h"
 #include "framework/startup/awake_static.h"
 #include "tests/ads/interop/wrapper_fixture.h"
 
@@ -99,6 +102,40 @@ TEST_F(ManagerGoogleTest, OnlyACloseAfterARealShowMovesThePacing) {
   EXPECT_FALSE(ManagerGoogle::IsInterDelayPassed());
   EXPECT_TRUE(log.Contains(Debug("Clear delay for next show Interstitial")));
   EXPECT_TRUE(log.Contains(Debug("Set delay for next show Interstitial")));
+}
+
+// The delays' setters take what the settings record may hold, from none to a day; a negative or
+// a huge delay would pace nothing or show no ad again.
+TEST_F(ManagerGoogleTest, TheDelaysSettersRefuseADelayOutOfRangeWithOneLine) {
+  const struct {
+    float seconds;
+    bool taken;
+  } cases[] = {
+      {45, true},
+      {0, true},
+      {86400, true},
+      {-1, false},
+      {86401, false},
+      {9.2233720e18f, false},
+      {std::numeric_limits<float>::quiet_NaN(), false},
+  };
+  KelvoSettingsData& settings = KelvoSettings::settings();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    settings.ads_interstitial_delay = 30;
+    settings.ads_rewarded_vidoe_delay = 2;
+    log.Clear();
+    ManagerGoogle::SetInterstitialInterval(c.seconds);
+    ManagerGoogle::UpdateRewardedTime(c.seconds);
+    EXPECT_EQ(settings.ads_interstitial_delay, c.taken ? c.seconds : 30);
+    EXPECT_EQ(settings.ads_rewarded_vidoe_delay, c.taken ? c.seconds : 2);
+    EXPECT_EQ(log.Entries(engine::LogLevel::Error).size(), c.taken ? 0u : 2u);
+    if (!c.taken) {
+      EXPECT_TRUE(log.Contains("ManagerGoogle: SetInterstitialInterval("));
+      EXPECT_TRUE(log.Contains(") is refused: a delay runs from 0 to 86400 seconds; it stays 30"));
+      EXPECT_TRUE(log.Contains(") is refused: a delay runs from 0 to 86400 seconds; it stays 2"));
+    }
+  }
 }
 
 TEST_F(ManagerGoogleTest, ARewardedVideoRunsSuccessAtCompletionAndFailureAfterAnEarlyClose) {
