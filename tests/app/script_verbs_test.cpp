@@ -239,6 +239,12 @@ const std::map<std::string_view, std::function<void(VerbWalk&)>>& Samples() {
          w.Plays("may-rotate on");
          EXPECT_TRUE(w.engine().device().autorotation.portrait);
        }},
+      {"screen",
+       [](W& w) {
+         w.Plays("screen 1440 1080");
+         EXPECT_EQ(engine::Screen::width(), 1440);
+         EXPECT_EQ(engine::Screen::height(), 1080);
+       }},
   };
   return samples;
 }
