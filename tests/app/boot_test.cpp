@@ -12,11 +12,11 @@
 #include "engine/log.h"
 #include "framework/game/scene_loader.h"
 #include "framework/settings/kelvo_settings.h"
-#include "framework/settings/server_hosts.h"
 #include "scenes/scene01/scene1_plane.h"
 #include "story/menu/main_menu_controller.h"
 #include "story/sound/sound_music_controller.h"
 #include "story/toolkit/static_params.h"
+#include "tests/app/loopback_promotion.h"
 #include "tests/support/packaged_resources.h"
 #include "tests/support/temporary_folder.h"
 #include "volleyball/match/dolphins_family_member.h"
@@ -49,9 +49,7 @@ class GameBoot : public testing::Test {
             [this](engine::Scene*, engine::Scene* now) {
               arrivals.push_back({now->name(), game_->engine().clock().frame_count()});
             }));
-    // No run reaches outside: the phone asks for its promotion list at a loopback port that
-    // nobody listens on.
-    Kelvo::ServerHosts::Override("promotion", "https://127.0.0.1:9/Scr/");
+    app::testing::PromotionOnLoopback();
     game_->Boot(open_scene);
   }
   void OnPlatform(engine::Platform platform) { options_.platform = platform; }

@@ -17,7 +17,7 @@
 #include "engine/log.h"
 #include "framework/game/scene_loader.h"
 #include "framework/game/scenes.h"
-#include "framework/settings/server_hosts.h"
+#include "tests/app/loopback_promotion.h"
 #include "tests/support/packaged_resources.h"
 #include "tests/support/scene_dump.h"
 #include "tests/support/temporary_folder.h"
@@ -59,8 +59,7 @@ TEST_P(SceneTable, EveryBuildPositionOpensInAFreshGameWithoutASwitchAWarningOrAn
     engine::LogCapture log;
     app::Game game(options);
     engine::Engine& engine = game.engine();
-    // The phone asks the promotion server for its list: here a loopback port nobody listens on.
-    Kelvo::ServerHosts::Override("promotion", "https://127.0.0.1:9/Scr/");
+    app::testing::PromotionOnLoopback();
     const std::string name = engine.scenes().NameOfBuildIndex(position);
     ASSERT_FALSE(name.empty()) << "no scene at build position " << position;
     game.Boot(name);
