@@ -68,8 +68,9 @@ engine::Button& AddDialogueButton(engine::GameObject& frame, std::string name, f
                                              .color = color,
                                              .label = caption});
   engine::GameObject& label = button.transform().GetChild(0)->gameObject();
-  label.GetComponent<engine::Text>()->fontSize = 44;
-  label.GetComponent<engine::Text>()->raycastTarget = false;
+  engine::Text& text = *label.GetComponent<engine::Text>();
+  text.fontSize = 44;
+  text.raycastTarget = false;
   label.AddComponent<Kelvo::Localization::LanguageTextKey>()->text_key = key;
   button.gameObject().SetActive(false);
   return button;
