@@ -1,7 +1,7 @@
 #include "app/game.h"
 
-#include "ads/adapters/sdk_slot.h"
 #include "ads/ads_startup.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "content/rate_me_templates.h"
 #include "content/scene2_layout.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "engine/device.h"
 

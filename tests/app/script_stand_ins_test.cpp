@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "app/game.h"
 #include "app/script.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/adapters/sdk_slot.h"
+#include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "app/game.h"
 #include "app/script.h"
