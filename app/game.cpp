@@ -63,16 +63,23 @@ Game::Game(engine::EngineOptions options)
 
 Game::~Game() = default;
 
-void Game::Boot(std::string_view open_scene) {
+void Game::Boot(std::string_view start_scene) {
   engine::Log::Info("Bomsel " + engine_->options().version + " starting on " +
                     std::string(engine::ToString(engine_->options().platform)));
   const bool editor = engine_->options().platform == engine::Platform::Editor;
-  const std::string_view first = editor ? open_scene : std::string_view(content::kBootScene);
+  const std::string_view first = editor ? start_scene : std::string_view(content::kBootScene);
   if (editor)
     engine_->scenes().Open(first);
   const int before = hooks_.Run(Kelvo::StartupStage::BeforeFirstScene);
   engine_->Boot(first);
+  // Another start scene is the active one while the hooks after the first scene run, so the
+  // scene loader sees the game started there; its objects are made once the services stand.
+  const bool elsewhere = start_scene != first;
+  if (elsewhere)
+    engine_->scenes().Open(start_scene);
   const int after = hooks_.Run(Kelvo::StartupStage::AfterFirstScene);
+  if (elsewhere)
+    engine_->scenes().LoadNow(start_scene);
   engine::Log::Info("Bomsel: start-up hooks run: " + std::to_string(before) +
                     " before the first scene, " + std::to_string(after) + " after it");
 }

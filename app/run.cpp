@@ -10,7 +10,6 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/sound_device.h"
 #include "engine/render/window.h"
-#include "framework/settings/kelvo_settings.h"
 #include "framework/settings/server_hosts.h"
 
 namespace app {
@@ -88,19 +87,15 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
     engine.QuitWhenInterrupted(&interrupted);
     if (options.language)
       engine.device().system_language = *options.language;
-    // The build position asked for is where the game goes after the splash; in the editor it is
-    // the scene open there, played from its start.
-    std::string open_scene = content::kBootScene;
+    // The build position asked for is opened as the game starts, in place of the menu and
+    // without a scene switch; in the editor it is the scene open there, played from its start.
+    std::string start_scene = content::kBootScene;
     if (options.scene) {
-      const std::string name = engine.scenes().NameOfBuildIndex(*options.scene);
-      if (name.empty()) {
+      start_scene = engine.scenes().NameOfBuildIndex(*options.scene);
+      if (start_scene.empty()) {
         std::cerr << "no scene at build position " << *options.scene << '\n';
         return 2;
       }
-      if (options.platform == engine::Platform::Editor)
-        open_scene = name;
-      else
-        Kelvo::KelvoSettings::settings().first_scene_name = name;
     }
     for (const auto& [name, address] : options.hosts) {
       if (!Kelvo::ServerHosts::Has(name))
@@ -127,7 +122,7 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
     if (options.screenshot)
       engine.drawTargets().Open(last_frame);
 
-    game.Boot(open_scene);
+    game.Boot(start_scene);
     if (script) {
       failures = RunScript(*script, engine, captured, kFrameSeconds).failures;
       // Says where the run stands, for whoever watches it from outside (a test that kills it).

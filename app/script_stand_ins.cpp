@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ads/sdk/sdk_slot.h"
 #include "ads/sdk/simulated_edition_sdk.h"
@@ -68,6 +70,30 @@ std::string PlayMayRotate(const ScriptCommand& c, ScriptPlayer& p) {
   return {};
 }
 
+// A side of the screen in pixels: a whole number from 1 to kLargestSide.
+constexpr int kLargestSide = 16384;
+
+std::optional<int> ScreenSide(const std::string& word) {
+  const std::optional<int> side = WholeNumber(word, 1);
+  if (!side || *side > kLargestSide)
+    return std::nullopt;
+  return side;
+}
+
+engine::Status ReadScreen(ScriptCommand& c) {
+  for (const std::string& word : c.args) {
+    if (!ScreenSide(word))
+      return ScriptSyntaxError(c.line, "'" + word + "' is not a screen side in pixels (1 to " +
+                                           std::to_string(kLargestSide) + ")");
+  }
+  return {};
+}
+
+std::string PlayScreen(const ScriptCommand& c, ScriptPlayer&) {
+  engine::Screen::SetResolution(*ScreenSide(c.args[0]), *ScreenSide(c.args[1]));
+  return {};
+}
+
 // The simulated ad SDK of the run; null off the phone platform.
 std::shared_ptr<Kelvo::ADS::Sdk::SimulatedEditionSdk> SimulatedSdk() {
   return std::dynamic_pointer_cast<Kelvo::ADS::Sdk::SimulatedEditionSdk>(
@@ -123,6 +149,13 @@ std::vector<ScriptVerb> StandInVerbs() {
                "only); read once a run, at its start",
        .read = ReadSwitch,
        .play = PlayMayRotate},
+      {.name = "screen",
+       .arguments = "WIDTH HEIGHT",
+       .words = {2, 2},
+       .help = "the screen is WIDTH x HEIGHT pixels from now on (1920 x 1080 at the start), as a "
+               "phone or tablet of another shape; a scene opened after it lays itself out for it",
+       .read = ReadScreen,
+       .play = PlayScreen},
   };
 }
 

@@ -189,11 +189,12 @@ void BuildMainMenu(engine::Scene&) {
     page->SetActive(false);
   }
 
-  // Where the family's feet stand on its page.
-  kit::Point("Way_Tamsi", {-3.2f, -2.55f, 0});
-  kit::Point("Way_Ferlo", {-2.0f, -2.65f, 0});
-  kit::Point("Way_mama", {-5.4f, -2.5f, 0});
-  kit::Point("Way_papa", {-6.6f, -2.4f, 0});
+  // Where the family's feet stand on its page: in a row on the page's right half, which the
+  // closing dance's close view and its photo flash show whole; the girl dances where she stands.
+  kit::Point("Way_Tamsi", {-0.49462f, -0.94f, 0});
+  kit::Point("Way_Ferlo", {-1.5f, -0.92f, 0});
+  kit::Point("Way_mama", {-2.45f, -0.9f, 0});
+  kit::Point("Way_papa", {-3.4f, -0.85f, 0});
 
   // The map: the levels, the paths leading to them and their photo prints.
   std::vector<Bomsel::MainMenuController::MenuLevelParams> levels;

@@ -71,6 +71,8 @@ TEST_F(RunTest, TheStartGoesToTheBuildPositionAsked) {
 // with no boot scene, no splash and no menu.
 TEST_F(RunTest, OnTheEditorTheBuildPositionAskedIsTheOpenScene) {
   options_.platform = engine::Platform::Editor;
+  // The editor asks for the promotion list as the phone does: at a loopback port, not outside.
+  options_.hosts = {{"promotion", "https://127.0.0.1:9/Scr/"}};
   options_.scene = 21;  // Scene11ValleyBall
   options_.script =
       Script("expect-scene Scene11ValleyBall\nwait 3\nexpect-scene Scene11ValleyBall\n");

@@ -10,6 +10,7 @@
 #include "app/script.h"
 #include "engine/device.h"
 #include "engine/log.h"
+#include "tests/app/loopback_promotion.h"
 #include "tests/support/packaged_resources.h"
 
 namespace {
@@ -26,7 +27,10 @@ engine::EngineOptions OnPlatform(engine::Platform platform) {
 
 class StandInRun : public testing::TestWithParam<engine::Platform> {
  protected:
-  StandInRun() : game_(OnPlatform(GetParam())) { game_.Boot(); }
+  StandInRun() : game_(OnPlatform(GetParam())) {
+    app::testing::PromotionOnLoopback();
+    game_.Boot();
+  }
 
   app::ScriptOutcome Run(const std::string& text) {
     auto script = app::ParseScript(text);

@@ -24,6 +24,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "tests/app/loopback_promotion.h"
 #include "tests/support/packaged_resources.h"
 #include "tests/support/temporary_folder.h"
 
@@ -40,7 +41,10 @@ engine::EngineOptions OnThePhone() {
 
 class VerbWalk : public testing::TestWithParam<std::string> {
  public:
-  VerbWalk() : game_(OnThePhone()) { game_.Boot(); }
+  VerbWalk() : game_(OnThePhone()) {
+    app::testing::PromotionOnLoopback();
+    game_.Boot();
+  }
 
   engine::Engine& engine() { return game_.engine(); }
 
@@ -238,6 +242,12 @@ const std::map<std::string_view, std::function<void(VerbWalk&)>>& Samples() {
          EXPECT_FALSE(w.engine().device().autorotation.portrait);
          w.Plays("may-rotate on");
          EXPECT_TRUE(w.engine().device().autorotation.portrait);
+       }},
+      {"screen",
+       [](W& w) {
+         w.Plays("screen 1440 1080");
+         EXPECT_EQ(engine::Screen::width(), 1440);
+         EXPECT_EQ(engine::Screen::height(), 1080);
        }},
   };
   return samples;
