@@ -1,5 +1,6 @@
 // The developer window's provider rows: one a provider and ad type, matched to its mediation
-// entry by identifier, secrets masked, a tap toggling its ignore mode, refreshed every 3 seconds.
+// entry by identifier, secrets masked, a tap toggling its ignore mode, refreshed every 3 seconds;
+// and the ads indicator, which follows the wrapper's switch.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -174,6 +175,21 @@ TEST_F(ProviderRowsTest, WithoutAManagerTheWindowHasNoRows) {
   OpenWindow();
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(Active("HiddenPanel"));
+}
+
+TEST_F(ProviderRowsTest, TheAdsIndicatorFollowsTheWrappersSwitchUntilTheWindowCloses) {
+  OpenWindow();
+  const engine::Handle<engine::Text> indicator =
+      engine::GameObject::Find("AdsEnabledInfo")->GetComponent<engine::Text>();
+  EXPECT_EQ(indicator->text, "ADS: True");
+  ADS::AdsInterop::EnableAds(false);
+  EXPECT_EQ(indicator->text, "ADS: False");
+  ADS::AdsInterop::EnableAds(true);
+  EXPECT_EQ(indicator->text, "ADS: True");
+  Tap("Close");
+  ADS::AdsInterop::EnableAds(false);
+  ASSERT_TRUE(indicator);
+  EXPECT_EQ(indicator->text, "ADS: True");
 }
 
 TEST_F(ProviderRowsTest, TheGamesWindowAsksTheAdsWrapperItselfAndRestartsItsPacing) {
