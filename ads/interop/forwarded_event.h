@@ -14,7 +14,7 @@ class ForwardedEvent {
  public:
   using Call = typename Event::Call;
 
-  explicit ForwardedEvent(Event& event) : event_(&event) {}
+  constexpr explicit ForwardedEvent(Event& event) : event_(&event) {}
   ForwardedEvent(const ForwardedEvent&) = delete;
   ForwardedEvent& operator=(const ForwardedEvent&) = delete;
 

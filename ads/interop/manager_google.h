@@ -40,15 +40,17 @@ class ManagerGoogle {
   static constexpr const char* admob_disabled_prefs = "AdmobDisabled";
 
   // The facade's events (each add or remove goes to the facade's event of the same meaning).
-  static inline const ForwardedEvent<SafeEvent<void(bool)>> OnAdsEnabled{AdsInterop::OnAdsEnabled};
-  static inline const ForwardedEvent<AdsEvent<void()>> OnInterstitialShown{
+  static constinit inline const ForwardedEvent<SafeEvent<void(bool)>> OnAdsEnabled{
+      AdsInterop::OnAdsEnabled};
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnInterstitialShown{
       AdsInterop::OnInterstitialShown};
-  static inline const ForwardedEvent<AdsEvent<void()>> OnInterstitialClosed{
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnInterstitialClosed{
       AdsInterop::OnInterstitialClosed};
-  static inline const ForwardedEvent<AdsEvent<void()>> OnRewardedShown{AdsInterop::OnRewardedShown};
-  static inline const ForwardedEvent<AdsEvent<void()>> OnRewardedClosed{
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnRewardedShown{
+      AdsInterop::OnRewardedShown};
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnRewardedClosed{
       AdsInterop::OnRewardedClosed};
-  static inline const ForwardedEvent<AdsEvent<void()>> OnRewardedComplete{
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnRewardedComplete{
       AdsInterop::OnRewardedCompleted};
 
   // Start-up hook: the wrapper's Init 0.5 s of real time later, again every 1 s until a manager
