@@ -23,7 +23,7 @@
 #include "ads/mediation/status_listener.h"
 #include "engine/time/routine.h"
 #include "framework/ads_interop/ad_types.h"
-#include "framework/ads_interop/ads_manager.h"
+#include "framework/ads_interop/ads_manager_port.h"
 
 namespace Kelvo::ADS::Core {
 
