@@ -102,9 +102,9 @@ void ManagerGoogle::EnsureInitialised() {
   ads_enabled = true;
   if (engine::Application::isEditor() || engine::Application::isMobilePlatform())
     ads_enabled = engine::Preferences::Current().GetInt(admob_disabled_prefs, 0) == 0;
-  AdsInterop::OnInterstitialClosed += Action(&ManagerGoogle::OnInterstitialClosed);
-  AdsInterop::OnRewardedClosed += Action(&ManagerGoogle::OnRewardedClosed);
-  AdsInterop::OnRewardedCompleted += Action(&ManagerGoogle::OnRewardedCompleted);
+  AdsInterop::OnInterstitialClosed += Action(&ManagerGoogle::InterstitialClosed);
+  AdsInterop::OnRewardedClosed += Action(&ManagerGoogle::RewardedClosed);
+  AdsInterop::OnRewardedCompleted += Action(&ManagerGoogle::RewardedComplete);
   AdsInterop::OnAdsEnabled += engine::Callback<void(bool)>(&ManagerGoogle::OnAdsEnalbedChanged);
   AdEventsListener::StaticAwake();
   AdsServices::wrapper = std::make_shared<WrapperForFramework>();
@@ -425,7 +425,7 @@ void ManagerGoogle::LogMessage(const std::string& message) {
     engine::Log::Info("ManagerGoogle Ads\t" + message);
 }
 
-void ManagerGoogle::OnInterstitialClosed() {
+void ManagerGoogle::InterstitialClosed() {
   LogMessage("InterstitialClosed");
   // Only a close that followed a real show moves the pacing: the facade clears its flag after
   // its subscribers ran, and a close posted after a failed request finds it cleared.
@@ -434,13 +434,13 @@ void ManagerGoogle::OnInterstitialClosed() {
   RunAndClear(on_interstitial_closed_once);
 }
 
-void ManagerGoogle::OnRewardedCompleted() {
+void ManagerGoogle::RewardedComplete() {
   LogMessage("RewardedVideoComplete");
   RunAndClear(on_rewarded_successful);
   on_rewarded_fail.clear();
 }
 
-void ManagerGoogle::OnRewardedClosed() {
+void ManagerGoogle::RewardedClosed() {
   LogMessage("RewardedVideoClosed");
   if (AdsInterop::rewarded_shown) {
     ResetLastInterstitialTime();

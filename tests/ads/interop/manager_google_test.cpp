@@ -1,5 +1,6 @@
 // The ads wrapper: the pacing of interstitials, the closes it posts so no waiting caller is left
-// hanging, the rewarded callbacks, the ads switch and its preference, and its start.
+// hanging, the rewarded callbacks, the ads switch and its preference, its start, and its events,
+// which are the facade's.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -302,6 +303,50 @@ TEST_F(ManagerGoogleTest, BannerCallsWithoutALifecycleOnlyLog) {
   EXPECT_EQ(ManagerGoogle::GetNativePos(), AdPosition::Bottom_Centered);
   EXPECT_EQ(ManagerGoogle::GetBannerSizeInPX(), engine::Vector2{});
   EXPECT_THAT(manager->calls, IsEmpty());
+}
+
+TEST_F(ManagerGoogleTest, TheWrappersEventsAreTheFacadesSoNothingIsHeardTwice) {
+  struct SameEvent {
+    const char* name;
+    const ForwardedEvent<AdsEvent<void()>>& wrapper;
+    AdsEvent<void()>& facade;
+    void (*raise)();
+  };
+  const SameEvent events[] = {
+      {"InterstitialShown", ManagerGoogle::OnInterstitialShown, AdsInterop::OnInterstitialShown,
+       &AdsInterop::InterstitialShown},
+      {"InterstitialClosed", ManagerGoogle::OnInterstitialClosed, AdsInterop::OnInterstitialClosed,
+       &AdsInterop::InterstitialClosed},
+      {"RewardedShown", ManagerGoogle::OnRewardedShown, AdsInterop::OnRewardedShown,
+       &AdsInterop::RewardedShown},
+      {"RewardedClosed", ManagerGoogle::OnRewardedClosed, AdsInterop::OnRewardedClosed,
+       &AdsInterop::RewardedClosed},
+      {"RewardedComplete", ManagerGoogle::OnRewardedComplete, AdsInterop::OnRewardedCompleted,
+       &AdsInterop::RewardedCompleted},
+  };
+  for (const SameEvent& event : events) {
+    SCOPED_TRACE(event.name);
+    int heard = 0;
+    const auto hear = engine::Callback<void()>::FromLambda([&heard] { ++heard; });
+    event.wrapper += hear;
+    event.facade += hear;  // the same subscriber under the facade's name
+    event.raise();
+    EXPECT_EQ(heard, 1);
+    event.wrapper -= hear;  // leaves the facade's event
+    event.raise();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(event.facade.Contains(hear));
+  }
+
+  std::vector<bool> switched;
+  const auto hear = engine::Callback<void(bool)>::FromLambda(
+      [&switched](bool enabled) { switched.push_back(enabled); });
+  ManagerGoogle::OnAdsEnabled += hear;
+  AdsInterop::OnAdsEnabled += hear;
+  AdsInterop::EnableAds(false);
+  ManagerGoogle::OnAdsEnabled -= hear;
+  AdsInterop::EnableAds(true);
+  EXPECT_THAT(switched, ElementsAre(false));
 }
 
 TEST_F(ManagerGoogleTest, AStrayCloseOrAnAdTypeOutOfRangeAnswersNothingAndBreaksNothing) {
