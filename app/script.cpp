@@ -12,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "app/screen_check.h"
 #include "app/script_checks.h"
 #include "app/script_stand_ins.h"
 #include "app/seconds.h"
@@ -509,6 +510,9 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
     } else if (c.verb == "screenshot") {
       if (auto status = engine::SaveScreenshot(c.args[0]); !status)
         fail(c, status.error().message);
+      // Every picture a script takes is looked at too (app/screen_check.h).
+      for (const std::string& fault : CheckScreen())
+        fail(c, fault);
     } else if (IsStandInVerb(c.verb)) {
       PlayStandIn(c, engine);
     } else if (c.verb == "quit") {

@@ -30,7 +30,9 @@
 //   scene 4                         open the scene at build position 4 now (a single load)
 //   seed 7                          restart the random source from 7, so the draws that follow
 //                                   repeat from run to run
-//   screenshot menu.png             write the frame as it stands as a PNG picture
+//   screenshot menu.png             write the frame as it stands as a PNG picture, and look at
+//                                   it: a covered tap target or a cut text fails
+//                                   (app/screen_check.h)
 //   ad-fill off, ad-fail on, network none, orientation portrait, may-rotate on
 //                                   the phone's stand-ins: the simulated ad SDK's fill and
 //                                   failure, reachability, how the device is held
