@@ -55,9 +55,12 @@ class Filler {
     }
     DrawItem& item = items_[used_++];
     std::string text = std::move(item.text);
+    std::string picture_name = std::move(item.picture_name);
     text.clear();
+    picture_name.clear();
     item = DrawItem();
     item.text = std::move(text);
+    item.picture_name = std::move(picture_name);
     return item;
   }
 
@@ -103,8 +106,10 @@ void CollectWorld(const Camera& camera, DrawList& list, Filler& filler) {
         DrawItem& box = met.Next();
         box.rect = *rect;
         box.color = ToColor32(sprite->color);
-        box.text = sprite->sprite.empty() ? object->name() : sprite->sprite;
+        box.text = object->name();
+        box.picture_name = sprite->sprite;
         box.picture = PackagedPicture(sprite->sprite);
+        box.source = sprite;
         if (const auto* mask = object->GetComponent<RenderTargetMask>(); Enabled(mask))
           box.mask = mask->target;
         order.push_back(
@@ -125,6 +130,7 @@ void CollectWorld(const Camera& camera, DrawList& list, Filler& filler) {
         text.text = mesh->text;
         text.font_size = std::max(1, static_cast<int>(std::lround(line)));
         text.wrap = false;
+        text.source = mesh;
         order.push_back({layers.IndexOf(mesh->sortingLayerName), mesh->sortingOrder, order.size()});
       }
     }
@@ -230,6 +236,7 @@ bool AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
   item.color = ToColor32(color);
   item.clipped = branch.clipped;
   item.clip = branch.clip;
+  item.source = &graphic;
   if (image) {
     // A see-through box lying in the corner of a named box beneath lets that name show through;
     // its own, written on the same spot, would make both unreadable.
@@ -237,6 +244,7 @@ bool AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
       item.text.clear();
     else
       item.text = object.name();
+    item.picture_name = image->sprite;
     item.picture = image->picture ? image->picture : PackagedPicture(image->sprite);
     if (image->type == Image::Type::Filled) {
       Rect filled = rect;

@@ -501,6 +501,20 @@ TEST_F(ScriptRun, ScreenshotWritesThePictureOfTheFrame) {
                   "directory"));
 }
 
+// Every picture a script takes is looked at: a button covered by an element that takes its taps
+// fails the screenshot's line, once for each fault.
+TEST_F(ScriptTapRun, AScreenshotOfACoveredButtonFailsItsLine) {
+  const engine::testing::TemporaryFolder folder("script");
+  engine::GameObject* play = MakeBox("Play", {100, 100, 200, 100});
+  play->AddComponent<engine::Button>()->targetGraphic = play->GetComponent<engine::Image>();
+  EXPECT_EQ(Run("wait 2\nscreenshot " + (folder.path() / "clear.png").string() + "\n").failures, 0);
+  MakeBox("Sticker", {250, 120, 200, 40});
+  EXPECT_THAT(Run("screenshot " + (folder.path() / "covered.png").string() + "\n").messages,
+              testing::ElementsAre("script line 1: screen check: Play (a tap target) is covered "
+                                   "by Sticker, which takes its taps at (275, 140)"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "covered.png")) << "the picture is taken";
+}
+
 TEST_F(ScriptTapRun, TapsReachASpriteWhereTheMainCameraShowsIt) {
   engine::GameObject* crate = engine::GameObject::Create("Crate");
   crate->transform().localPosition = {1, 0, 0};

@@ -118,10 +118,15 @@ TEST_F(RenderTest, SpritesAndWorldTextsLieWhereTheCameraShowsThem) {
   DrawList frame = CollectDrawList();
   // 4 x 2 units around (1, -1), 108 pixels a unit from the screen's middle.
   ExpectNear(ItemOf(frame, "Crate")->rect, {852, 324, 432, 216});
-  // A box that shows a named picture is drawn with the picture's name.
+  // A box that shows a named picture keeps its object's name and carries the picture's, and
+  // says what it is drawn for.
+  EXPECT_EQ(ItemOf(frame, "Crate")->picture_name, "");
+  EXPECT_EQ(ItemOf(frame, "Crate")->source.get(), sprite);
   sprite->sprite = "crate_open";
-  EXPECT_EQ(ItemOf(CollectDrawList(), "Crate"), nullptr);
-  ExpectNear(ItemOf(CollectDrawList(), "crate_open")->rect, {852, 324, 432, 216});
+  const DrawList open = CollectDrawList();
+  ExpectNear(ItemOf(open, "Crate")->rect, {852, 324, 432, 216});
+  EXPECT_EQ(ItemOf(open, "Crate")->picture_name, "crate_open");
+  EXPECT_EQ(ItemOf(open, "crate_open"), nullptr);
   sprite->sprite.clear();
   const DrawItem* seven = ItemOf(frame, "7");
   ASSERT_NE(seven, nullptr);
