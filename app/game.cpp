@@ -1,8 +1,7 @@
 #include "app/game.h"
 
 #include "ads/ads_startup.h"
-#include "ads/sdk/sdk_slot.h"
-#include "ads/sdk/simulated_edition_sdk.h"
+#include "app/simulated_phone.h"
 #include "content/rate_me_templates.h"
 #include "content/scene2_layout.h"
 #include "content/scene_layouts.h"
@@ -10,9 +9,6 @@
 #include "content/story_templates.h"
 #include "engagement/engagement_hooks.h"
 #include "engagement/rateme/rate_me_offer.h"
-#include "engine/device/analytics_service.h"
-#include "engine/device/package_manager.h"
-#include "engine/device/simulated_notification_plugin.h"
 #include "engine/log.h"
 #include "engine/objects/game_static.h"
 #include "framework/game/sleepless_scene_offer.h"
@@ -20,34 +16,13 @@
 #include "story/story_hooks.h"
 
 namespace app {
-namespace {
-
-// The phone's facilities that the game calls. No analytics service is reachable from this
-// machine, so its events go to the log; with `--platform android` the simulated phone adds its
-// package manager, the maker's notification plug-in, which keeps what it was handed in the data
-// folder, and the edition's ad SDK, which shows its ads on a canvas of its own.
-void InstallDeviceStandIns(engine::Engine& engine) {
-  engine::DeviceState& device = engine.device();
-  device.analytics = std::make_shared<engine::LoggingAnalyticsService>();
-  if (engine.options().platform != engine::Platform::Android)
-    return;
-  device.package_manager = std::make_shared<engine::SimulatedPackageManager>();
-  Kelvo::ADS::Sdk::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Install(
-      std::make_shared<Kelvo::ADS::Sdk::SimulatedEditionSdk>());
-  const std::filesystem::path& data = engine.options().data_folder;
-  device.java_classes["rez.orerazadurir.notification.Notification"] =
-      std::make_shared<engine::SimulatedNotificationPlugin>(
-          data.empty() ? data : data / "NotificationPlugin" / "saved_notifications.txt");
-}
-
-}  // namespace
 
 Game::Game(engine::EngineOptions options)
     : engine_(std::make_unique<engine::Engine>(std::move(options))) {
   // A game made after another in the same process starts as a fresh run: nothing of the last
   // one's static state (a switch under way, muted groups, instances, subscribers) is left.
   engine::ResetGameStatics();
-  InstallDeviceStandIns(*engine_);
+  InstallSimulatedPhone(*engine_);
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());
   content::RegisterStoryTemplates(engine_->resources());

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/resources_folder.h"
+#include "app/script_stand_ins.h"
 #include "app/script_verbs.h"
 #include "app/seconds.h"
 #include "app/whole_number.h"
@@ -120,6 +121,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
         return status ? std::string() : status.error().message;
       });
   cli.set_version_flag("--version", "bomsel " + engine::EngineOptions().version);
+  std::vector<std::string> stand_ins;
+  cli.add_option("--stand-in", stand_ins,
+                 "NAME=VALUE: set a stand-in of the phone before the game starts, as the script "
+                 "verb NAME with the word VALUE would (repeatable)")
+      ->check([](const std::string& text) {
+        engine::Result<ScriptCommand> read = ReadStandIn(text);
+        return read ? std::string() : read.error().message;
+      });
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -154,6 +163,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
     options.hosts[host.substr(0, equals)] = host.substr(equals + 1);
   }
   options.trusted_certificate_file = trusted;
+  for (const std::string& text : stand_ins)
+    options.stand_ins.push_back(*ReadStandIn(text));
   if (data.empty()) {
     options.data_folder = DefaultDataFolder();
     options.cache_folder = DefaultCacheFolder();

@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/script.h"
+#include "app/script_stand_ins.h"
 #include "content/scene_layouts.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sound_device.h"
@@ -122,6 +123,8 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
     if (options.screenshot)
       engine.drawTargets().Open(last_frame);
 
+    // What the game reads at its start is on the phone before the first hook runs.
+    SetStandIns(options.stand_ins, engine, captured);
     game.Boot(start_scene);
     if (script) {
       failures = RunScript(*script, engine, captured, kFrameSeconds).failures;

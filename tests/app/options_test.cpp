@@ -253,5 +253,33 @@ TEST(OptionsTest, HostsAndATrustedCertificateAreReadForARunAgainstLocalServers) 
   }
 }
 
+// Stand-ins of the phone are read as their script verbs, in the order given, so that the run can
+// set them before the start; one that names no stand-in, or a word its verb refuses, is a command
+// line that cannot be used.
+TEST(OptionsTest, StandInsAreReadInOrderAsTheirVerbs) {
+  int exit_code = 0;
+  auto options = Parse({}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->stand_ins.empty());
+
+  options = Parse({"--stand-in", "may-rotate=on", "--stand-in=app-installed=com.kelvo.cars",
+                   "--stand-in", "may-rotate=off"},
+                  exit_code);
+  ASSERT_TRUE(options);
+  std::vector<std::string> read;
+  for (const ScriptCommand& c : options->stand_ins)
+    read.push_back(c.verb + " " + c.args.at(0));
+  EXPECT_EQ(read, (std::vector<std::string>{"may-rotate on", "app-installed com.kelvo.cars",
+                                            "may-rotate off"}));
+
+  for (const char* wrong : {"may-rotate", "may-rotate=perhaps", "tap=Play", "=on"}) {
+    exit_code = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Parse({"--stand-in", wrong}, exit_code)) << wrong;
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit_code, 2) << wrong;
+  }
+}
+
 }  // namespace
 }  // namespace app
