@@ -10,10 +10,10 @@
 #include "engine/animation/animator_controllers.h"
 #include "engine/animation/animators.h"
 #include "engine/log.h"
+#include "engine/objects/change_counts.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/named_calls.h"
 #include "engine/objects/sprite_renderer.h"
-#include "engine/objects/world.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -90,18 +90,26 @@ constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 
 }  // namespace
 
+namespace {
+
 // Room for the sprites an object mostly has, made with the animator: the list is first filled
 // when a clip first sets their opacity, which may fall in a frame that makes nothing.
-Animator::Animator() {
-  sprites_.reserve(kSpritesRoom);
+std::vector<SpriteRenderer*> SpritesRoom(size_t room) {
+  std::vector<SpriteRenderer*> sprites;
+  sprites.reserve(room);
+  return sprites;
 }
+
+}  // namespace
+
+Animator::Animator() : sprites_(SpritesRoom(kSpritesRoom)) {}
 
 Animator::Animator(const Animator& other)
     : Cloneable(other),
       updateMode(other.updateMode),
       speed(other.speed),
-      applyRootMotion(other.applyRootMotion) {
-  sprites_.reserve(kSpritesRoom);
+      applyRootMotion(other.applyRootMotion),
+      sprites_(SpritesRoom(kSpritesRoom)) {
   SetController(other.controller_);
 }
 
@@ -396,12 +404,14 @@ namespace {
 
 void Animator::SetSpritesOpacity(float opacity) {
   // Set every phase, even to the value of the last: another writer's opacity is overwritten.
-  const uint64_t listed_at = World::Current().components_generation();
-  if (sprites_listed_at_ != listed_at) [[unlikely]] {
-    ListSprites(gameObject(), sprites_);
-    sprites_listed_at_ = listed_at;
+  const uint64_t listed_at = ComponentChanges::count();
+  const std::vector<SpriteRenderer*>* sprites = sprites_.Find(listed_at);
+  if (!sprites) [[unlikely]] {
+    std::vector<SpriteRenderer*>& list = sprites_.Renew(listed_at);
+    ListSprites(gameObject(), list);
+    sprites = &list;
   }
-  for (SpriteRenderer* sprite : sprites_)
+  for (SpriteRenderer* sprite : *sprites)
     sprite->color.a = opacity;
 }
 
