@@ -23,8 +23,9 @@
 //                     component is added (AddComponent, a clone's attach) or destroyed, and once
 //                     for each tree destroyed.
 //
-// A kept answer keeps its key and answer in a KeptAnswer (engine/memory/kept_answer.h) where its
-// shape allows.
+// Only engine code reads or bumps them: game code asks the engine (engine/objects/layout_mark.h),
+// and the include check refuses this header outside engine/. A kept answer keeps its key and
+// answer in a KeptAnswer (engine/memory/kept_answer.h) where its shape allows.
 //
 //   const uint64_t changes = LayoutChanges::count();   // read by the kept answer's key
 //   LayoutChanges::Count();                             // by what changes the layout
