@@ -1,13 +1,13 @@
 // The animator, in four files along its sections:
-//   animator.cpp              its making, its controller and parameters, its lifecycle (joining
-//                             the animation phase; a hidden object forgets its state), the
-//                             accessors and the logs;
-//   animator_step.cpp         one animation phase step: the steady step that stands for the full
-//                             one while nothing can happen, the full step, and the opacity it sets;
-//   animator_plan.cpp         the steady plan a full step makes when nothing can happen for a
-//                             while;
-//   animator_transitions.cpp  a full step's parts: advancing a state, firing the events its clip
-//                             passed, taking transitions.
+//   animator.cpp            its making, its controller and parameters, its lifecycle (joining the
+//                           animation phase; a hidden object forgets its state), the accessors
+//                           and the logs;
+//   animator_step.cpp       one animation phase step: the steady step that stands for the full
+//                           one while nothing can happen, and the opacity a step sets;
+//   animator_full_step.cpp  the full step and its parts: advancing a state, firing the events its
+//                           clip passed, taking transitions;
+//   animator_plan.cpp       the steady plan a full step makes when nothing can happen for a
+//                           while.
 #include "engine/animation/animator.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 // One animation phase step of an animator (engine/animation/animator.h): the steady step that
-// stands for the full one while nothing can happen, the full step, and the opacity it sets.
+// stands for the full one while nothing can happen, and the opacity a step sets.
 #include "engine/animation/animator.h"
 
 #include <algorithm>
@@ -50,48 +50,6 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
   }
   if (opacity_clip_)
     SetSteadyOpacity();
-}
-
-void Animator::StepFull(int64_t frame, int64_t delta) {
-  // Events may give the animator another controller: FireEvents keeps this one alive while they
-  // run, and the step ends as soon as one of them changed the animator.
-  const AnimatorController* const controller = controller_.get();
-  steady_version_ = 0;
-  events_this_step_ = 0;
-  // Only a restart or another controller changes the layers, and either ends the step.
-  const size_t count = layers_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Layer& layer = layers_[i];
-    const AnimatorLayer& data = controller->layers[i];
-    const int64_t step = layer.entered_frame < frame ? delta : 0;
-    const int64_t before = layer.time_us;
-    const bool fresh = layer.fresh;
-    if (!Advance(*controller, data, layer, /*next=*/false, step))
-      return;
-    if (layer.next >= 0) {
-      if (!Advance(*controller, data, layer, /*next=*/true, step))
-        return;
-      layer.transition_us += step;
-      if (layer.transition_us >= layer.transition_length_us) {
-        layer.state = layer.next;
-        layer.time_us = layer.next_time_us;
-        layer.fresh = layer.next_fresh;
-        layer.next = -1;
-        layer.quiet_at = 0;  // its transitions have not been looked at from this state
-      }
-      continue;  // no other transition while one is under way
-    }
-    // A quiet state without a transition that waits for an exit time has nothing to look at
-    // (see TryTransitions).
-    if (layer.quiet_at == values_version_ && !data.any_state_timed &&
-        !data.states[static_cast<size_t>(layer.state)].timed)
-      continue;
-    if (!TryTransitions(*controller, static_cast<int>(i), fresh ? before - 1 : before))
-      return;
-  }
-  if (controller->has_opacity)  // most controllers set no opacity
-    ApplyOpacity(*controller);
-  PlanSteady(*controller);
 }
 
 void Animator::ApplyOpacity(const AnimatorController& controller) {

@@ -1,5 +1,6 @@
-// A full step's parts, for an animator (engine/animation/animator.h): advancing a layer's state,
-// firing the events its clip passed, and taking the first transition that may go.
+// The full step of an animator (engine/animation/animator.h), and its parts: advancing a layer's
+// state, firing the events its clip passed, and taking the first transition that may go. The
+// parts stand beside the step that calls them, which has them inline.
 #include "engine/animation/animator.h"
 
 #include <cmath>
@@ -16,6 +17,48 @@ namespace engine {
 using animator_parts::FloorDiv;
 using animator_parts::Holds;
 using animator_parts::Scaled;
+
+void Animator::StepFull(int64_t frame, int64_t delta) {
+  // Events may give the animator another controller: FireEvents keeps this one alive while they
+  // run, and the step ends as soon as one of them changed the animator.
+  const AnimatorController* const controller = controller_.get();
+  steady_version_ = 0;
+  events_this_step_ = 0;
+  // Only a restart or another controller changes the layers, and either ends the step.
+  const size_t count = layers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Layer& layer = layers_[i];
+    const AnimatorLayer& data = controller->layers[i];
+    const int64_t step = layer.entered_frame < frame ? delta : 0;
+    const int64_t before = layer.time_us;
+    const bool fresh = layer.fresh;
+    if (!Advance(*controller, data, layer, /*next=*/false, step))
+      return;
+    if (layer.next >= 0) {
+      if (!Advance(*controller, data, layer, /*next=*/true, step))
+        return;
+      layer.transition_us += step;
+      if (layer.transition_us >= layer.transition_length_us) {
+        layer.state = layer.next;
+        layer.time_us = layer.next_time_us;
+        layer.fresh = layer.next_fresh;
+        layer.next = -1;
+        layer.quiet_at = 0;  // its transitions have not been looked at from this state
+      }
+      continue;  // no other transition while one is under way
+    }
+    // A quiet state without a transition that waits for an exit time has nothing to look at
+    // (see TryTransitions).
+    if (layer.quiet_at == values_version_ && !data.any_state_timed &&
+        !data.states[static_cast<size_t>(layer.state)].timed)
+      continue;
+    if (!TryTransitions(*controller, static_cast<int>(i), fresh ? before - 1 : before))
+      return;
+  }
+  if (controller->has_opacity)  // most controllers set no opacity
+    ApplyOpacity(*controller);
+  PlanSteady(*controller);
+}
 
 bool Animator::Advance(const AnimatorController& controller, const AnimatorLayer& data,
                        Layer& layer, bool next, int64_t delta_us) {
@@ -136,8 +179,9 @@ bool Animator::TryTransitions(const AnimatorController& controller, int layer_in
   return Advance(controller, data, layer, /*next=*/true, 0);
 }
 
-bool Animator::Eligible(const AnimatorTransition& transition, const AnimatorState& state, bool own,
-                        const Layer& layer, int64_t from_us) const {
+// Inline in TryTransitions, its one caller, which asks it of every transition it looks at.
+inline bool Animator::Eligible(const AnimatorTransition& transition, const AnimatorState& state,
+                               bool own, const Layer& layer, int64_t from_us) const {
   for (const AnimatorCondition& condition : transition.conditions) {
     if (!Holds(condition, values_[static_cast<size_t>(condition.parameter_index)]))
       return false;
