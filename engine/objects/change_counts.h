@@ -25,7 +25,9 @@
 //
 // Only engine code reads or bumps them: game code asks the engine (engine/objects/layout_mark.h),
 // and the include check refuses this header outside engine/. A kept answer keeps its key and
-// answer in a KeptAnswer (engine/memory/kept_answer.h) where its shape allows.
+// answer in a KeptAnswer (engine/memory/kept_answer.h) where its shape allows, but for a
+// collider's world box, which every fixed step asks of every collider: it compares its key where
+// the fields stand, without the copy of it the helper takes.
 //
 // The page of kept answers (the same stands in docs/architecture.md, "Kept answers"). Every kept
 // answer has a test that compares it with the walk that keeps nothing, after every kind of change
@@ -79,7 +81,7 @@
 //   ComeAndGoAndStayWithTheirObject
 // an animator's      animation/animator_plan.cpp,       the animator's own count of parameter
 // steady plan, quiet animator_step.cpp,                 writes, the layer's state, the
-// look, last Play    animator_transitions.cpp           controller and layer
+// look, last Play    animator_full_step.cpp             controller and layer
 //   a parameter written, a state entered, another controller; -; tests/engine/animation/
 //   animator_steady_test.cpp (a churned twin always takes the full step), animator_kept_test.cpp
 // kinship tables     objects/component_type.h           the made type and the type asked

@@ -37,16 +37,20 @@ physics::TurnedBox BoxCollider::WorldBox() const {
   // The box depends on nothing but the world placement, which the version stands for, and the
   // shape: worked out from the same inputs it is the same bit for bit.
   const Transform& placement = transform();
-  const BoxAsked asked{placement.placementVersion(), center, size};
-  const Box* kept = kept_->Find(asked);
-  if (!kept) {
+  const uint64_t version = placement.placementVersion();
+  KeptBox& kept = *kept_;
+  if (kept.placement_version != version || !SameBits(kept.center_in, center) ||
+      !SameBits(kept.size_in, size)) {
     const Vector3 scale = placement.lossyScale();
-    kept = &kept_->Keep(asked, {placement.TransformPoint(center),
-                                {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
-                                 std::abs(size.z * scale.z) / 2},
-                                placement.worldRotationZ()});
+    kept.center = placement.TransformPoint(center);
+    kept.half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
+                 std::abs(size.z * scale.z) / 2};
+    kept.degrees = placement.worldRotationZ();
+    kept.placement_version = version;
+    kept.center_in = center;
+    kept.size_in = size;
   }
-  return {kept->center, kept->half, kept->degrees};
+  return {kept.center, kept.half, kept.degrees};
 }
 
 }  // namespace engine

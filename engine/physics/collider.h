@@ -26,7 +26,6 @@
 #include "engine/math/math.h"
 #include "engine/math/ray.h"
 #include "engine/memory/forgotten_on_copy.h"
-#include "engine/memory/kept_answer.h"
 #include "engine/objects/cloneable.h"
 #include "engine/objects/component.h"
 
@@ -61,20 +60,16 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
   physics::TurnedBox WorldBox() const override;
 
  private:
-  // The world box is kept with the placement's version and the shape it was worked out for.
-  struct BoxAsked {
-    uint64_t placement_version = 0;  // never a version: nothing is kept at first
-    Vector3 center, size;            // bit for bit
-    bool operator==(const BoxAsked& o) const {
-      return placement_version == o.placement_version && SameBits(center, o.center) &&
-             SameBits(size, o.size);
-    }
-  };
-  struct Box {
+  // The world box, kept with the shape it was worked out for; compared where the fields stand
+  // rather than through KeptAnswer, whose key would be copied first: every fixed step asks every
+  // collider for it.
+  struct KeptBox {
+    uint64_t placement_version = 0;  // 0: nothing kept
+    Vector3 center_in, size_in;      // the shape it was worked out for, bit for bit
     Vector3 center, half;
     float degrees = 0;
   };
-  mutable ForgottenOnCopy<KeptAnswer<BoxAsked, Box>> kept_;
+  mutable ForgottenOnCopy<KeptBox> kept_;
 };
 
 // What a component implements to hear colliders entering its object's colliders.
