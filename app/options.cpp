@@ -102,6 +102,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
   cli.add_option("--trust-certificate", trusted,
                  "Trust the CA certificates (PEM) in this file besides the system ones")
       ->check(CLI::ExistingFile);
+  cli.add_flag("--loopback-only", options.loopback_only,
+               "Reach no server past this machine: a request to any host but a loopback one "
+               "fails at once, unsent");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

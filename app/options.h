@@ -41,6 +41,8 @@ struct Options {
   std::map<std::string, std::string> hosts;
   // A CA certificate file the HTTP client trusts besides the system ones (--trust-certificate).
   std::filesystem::path trusted_certificate_file;
+  // Requests reach only this machine's loopback hosts; any other fails at once (--loopback-only).
+  bool loopback_only = false;
 };
 
 // The per-user folders: $XDG_DATA_HOME/bomsel and $XDG_CACHE_HOME/bomsel, or their usual places
