@@ -41,9 +41,11 @@ struct DrawItem {
   Color32 color;
   // A box's object name (written in its upper-left corner), or what a text says.
   std::string text;
-  // A text's line height in pixels; with `best_fit` it shrinks until the text fits the rectangle.
+  // A text's line height in pixels; with `best_fit` it shrinks until the text fits the rectangle,
+  // down to `min_font_size` at most.
   int font_size = 14;
   bool best_fit = false;
+  int min_font_size = 1;
   // Whether a text breaks its lines at the rectangle's width (world texts break only at line
   // ends).
   bool wrap = true;
