@@ -129,6 +129,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
         engine::Result<ScriptCommand> read = ReadStandIn(text);
         return read ? std::string() : read.error().message;
       });
+  cli.add_flag("--loopback-only", options.loopback_only,
+               "Reach no server past this machine: a request to any host but a loopback one "
+               "fails at once, unsent");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -45,6 +45,8 @@ struct Options {
   // The phone's stand-ins set before the start-up hooks (--stand-in NAME=VALUE), in order, as
   // the commands of their script verbs (app/script_stand_ins.h).
   std::vector<ScriptCommand> stand_ins;
+  // Requests reach only this machine's loopback hosts; any other fails at once (--loopback-only).
+  bool loopback_only = false;
 };
 
 // The per-user folders: $XDG_DATA_HOME/bomsel and $XDG_CACHE_HOME/bomsel, or their usual places

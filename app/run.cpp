@@ -8,6 +8,7 @@
 #include "app/script.h"
 #include "app/script_stand_ins.h"
 #include "content/scene_layouts.h"
+#include "engine/net/loopback_only.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sound_device.h"
 #include "engine/render/window.h"
@@ -63,6 +64,9 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
     }
     script = std::move(*loaded);
   }
+  // Process-wide and for good: a test's run reaches nothing past the machine.
+  if (options.loopback_only)
+    engine::net::ReachOnlyLoopback();
   engine::EngineOptions engine_options = EngineOptionsOf(options);
   std::error_code ec;
   std::filesystem::create_directories(engine_options.cache_folder, ec);

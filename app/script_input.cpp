@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/math/number_parse.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/world.h"
 #include "engine/render/screen_bounds.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen_rect.h"
@@ -65,19 +66,25 @@ engine::Status ReadDrag(ScriptCommand& c) {
   return c.args.size() > next + 2 ? ReadSeconds(c, next + 2) : engine::Status{};
 }
 
-// Where a tap or drag starts: the point given, or the middle of the named active object on
-// screen (a rectangle, or a sprite or 2D collider as the main camera shows it). What went wrong
-// otherwise.
+// Where a tap or drag starts: the point given, or the middle of what shows of the named active
+// object (a rectangle where it stands now, or a sprite or 2D collider as the main camera shows
+// it). Of several active objects with the name (the copies of a strip's cell, say) the first one
+// that shows on screen. What went wrong otherwise.
 std::variant<engine::Vector2, std::string> StartOf(const ScriptCommand& c) {
   if (c.point)
     return *c.point;
-  const engine::GameObject* object = engine::GameObject::Find(c.args[0]);
-  if (!object)
-    return "no active object named " + c.args[0];
-  const std::optional<engine::Rect> bounds = engine::ScreenBoundsOf(*object);
-  if (!bounds)
-    return c.args[0] + " has no rectangle, sprite or collider on screen to tap";
-  return engine::CenterOf(*bounds);
+  const std::string& name = c.args[0];
+  bool active = false;
+  for (const auto& object : engine::World::Current().objects()) {
+    if (object->name() != name || !object->activeInHierarchy() || object->destroy_requested())
+      continue;
+    active = true;
+    if (const std::optional<engine::Rect> shown = engine::ShownScreenBoundsOf(*object))
+      return engine::CenterOf(*shown);
+  }
+  if (!active)
+    return "no active object named " + name;
+  return name + " has no rectangle, sprite or collider on screen to tap";
 }
 
 std::string PlayTap(const ScriptCommand& c, ScriptPlayer& p) {
@@ -85,6 +92,14 @@ std::string PlayTap(const ScriptCommand& c, ScriptPlayer& p) {
   if (const auto* why = std::get_if<std::string>(&start))
     return *why;
   p.engine.input().Tap(std::get<engine::Vector2>(start));
+  return {};
+}
+
+// A tap on NAME when some copy of it shows, else nothing: what a child cannot see, it cannot tap.
+std::string PlayTapIfShown(const ScriptCommand& c, ScriptPlayer& p) {
+  const auto start = StartOf(c);
+  if (const auto* point = std::get_if<engine::Vector2>(&start))
+    p.engine.input().Tap(*point);
   return {};
 }
 
@@ -141,10 +156,17 @@ std::vector<ScriptVerb> InputVerbs() {
       {.name = "tap",
        .arguments = "NAME | X Y",
        .words = {1, 2},
-       .help = "tap the middle of the active object NAME, or a screen point, with the mouse "
-               "(down next frame, up the frame after)",
+       .help = "tap the middle of the active object NAME where it shows on screen (of several "
+               "with the name, the first that shows), or a screen point, with the mouse (down "
+               "next frame, up the frame after)",
        .read = ReadTap,
        .play = PlayTap},
+      {.name = "tap-if-shown",
+       .arguments = "NAME",
+       .words = {1, 1},
+       .help = "tap NAME as tap does when some active copy of it shows on screen; when none "
+               "does, nothing (a thing taken out of view, which no player can tap)",
+       .play = PlayTapIfShown},
       {.name = "drag",
        .arguments = "NAME X Y [SECONDS] | X1 Y1 X2 Y2 [SECONDS]",
        .words = {3, 5},

@@ -58,7 +58,10 @@ std::string Program() {
 // Runs bomsel with `args` (its log to `log`), and measures its CPU time.
 Child RunBomsel(const std::vector<std::string>& args, const fs::path& log) {
   const std::string program = Program();
-  std::vector<std::string> all = {program, "--resources", BOMSEL_CONTENT_DIR};
+  // The promotion server is a loopback port where nothing listens: the run asks nobody outside,
+  // and an older build measured beside this one knows the option as well.
+  std::vector<std::string> all = {program, "--resources", BOMSEL_CONTENT_DIR, "--host",
+                                  "promotion=https://127.0.0.1:1/Scr/"};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& arg : all)

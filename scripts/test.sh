@@ -37,7 +37,8 @@ trap '[ -z "$server" ] || kill "$server" 2>/dev/null || true' EXIT
 # when $2 is "android"), each inside a fresh data folder, so the pictures a script takes land
 # there. A script's line "# bomsel: OPTIONS" gives its run those options (another platform, say).
 # One loopback HTTPS server holds the promotion list, its icons and the measurement endpoint
-# (tests/scripts/served), so no run reaches outside.
+# (tests/scripts/served), and every run reaches only loopback hosts (--loopback-only), so no run
+# reaches outside.
 play_scripts() {
   local preset=$1 only=${2:-}
   served=$(mktemp -d)
@@ -46,7 +47,7 @@ play_scripts() {
   for _ in $(seq 100); do [ -s "$served/port" ] && break; sleep 0.1; done
   port=$(cat "$served/port")
   hosts=(--trust-certificate "$served/server.crt" --host "promotion=https://127.0.0.1:$port/Scr/"
-    --host "analytics=https://127.0.0.1:$port")
+    --host "analytics=https://127.0.0.1:$port" --loopback-only)
   for script in tests/scripts/*.txt; do
     read -r -a options <<<"$(sed -n 's/^# bomsel: //p' "$script")"
     if [ "$only" = android ] && [[ " ${options[*]} " != *" --platform android "* ]]; then

@@ -112,6 +112,8 @@ void Window::BuildHeader() {
   engine::Text* info = AddText(content_.get(), {0, 1, 1, 1}, {0, -height_, 0, 0}, 0.5f, 1);
   info->gameObject().set_name("InfoText");
   info->alignment = engine::TextAnchor::UpperCenter;
+  // Best fit up to 30: a long list of saved notifications shrinks to fit the header.
+  info->resizeTextForBestFit = true;
   info->fontSize = 30;
   info->text = text;
   height_ += 30.0f * static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);

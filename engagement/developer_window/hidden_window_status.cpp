@@ -134,6 +134,9 @@ float Window::CreateAdStatus(engine::Transform* parent, float position) {
       adsToggles.emplace_back(info);
       engine::Text* settings = AddText(rect, {0, 0, 1, 0.5f}, {0, 0, 0, 0});
       settings->gameObject().set_name("SettingsText");
+      // Best fit from 7 to 20: below 7 a long entry is cut rather than made unreadable.
+      settings->resizeTextForBestFit = true;
+      settings->resizeTextMinSize = 7;
       settings->fontSize = 20;
       settings->text = MaskSettings(SettingsOf(status ? status->GetIdentifier() : "empty"));
       position += 64;

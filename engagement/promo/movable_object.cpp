@@ -46,6 +46,11 @@ void MovableObject::Start() {
     return;
   const bool horizontal = direction == Directions::Horizontal;
   PlaceAt(*obj, horizontal ? RightPosition() : TopPosition());
+  // In the plane of the user interface, whatever depth the scene gave the template; the copies
+  // below take it with them.
+  engine::Vector3 at = obj->position();
+  at.z = 0;
+  obj->set_position(at);
   items_to_move = {obj};
   ItemRepositioned(0);
 

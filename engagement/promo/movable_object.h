@@ -4,8 +4,11 @@
 //
 // The mover copies its cell at start until the row fills the mask (one copy more than fits),
 // moves the row by `speed` times `acceleration` each frame, and moves a cell that is wholly out
-// of the mask back by the length of the row, calling ItemRepositioned with its index.
-// Coordinates are the user interface's (screen pixels; rectangles carry no scale here).
+// of the mask back by the length of the row, calling ItemRepositioned with its index. Every
+// offset (the start flush with the mask, the step between copies, a frame's move, the jump back)
+// is in one unit, the user interface's layout pixels: the engine lays rectangles out without
+// their transforms' scale, so a scale above the strip changes none of them. The cell's world
+// depth becomes 0 at start, in the plane of the user interface.
 //
 //   auto* mover = strip->AddComponent<Kelvo::Linker::MovableObject>();
 //   mover->direction = PromoPlugin::Directions::Vertical;

@@ -191,10 +191,9 @@ void PromoModule::SetPublisher(const std::string& value) {
   OnAccAliasReceived.Invoke(value);
 }
 
+// Asked on every platform: off the phone and the editor the list is kept and puts the next
+// request off like anywhere else, though the filter shows none of it.
 engine::Routine PromoModule::ReceivePromoSet(std::string b, int p) {
-  // Off the phone and the editor every list is filtered to nothing: there is nothing to ask for.
-  if (!engine::Application::isEditor() && !engine::Application::isMobilePlatform())
-    co_return;
   const std::string server = Kelvo::ServerHosts::Address("promotion");
   if (server.empty()) {
     engine::Log::Info("PromoModule: no promotion server is set; the cached list stays");

@@ -12,14 +12,15 @@
 //     time, which runs far ahead of a real answer, never passes a request in flight, and a run
 //     against a loopback server repeats exactly.
 // Only https is spoken: a request to any other scheme, and a redirect that leaves https (to
-// plain http above all), fail as Network errors, so no query goes out in the clear. HTTPS always
-// checks the server's certificate and host name; an extra CA certificate file can be trusted on
-// top of the system ones, there is no way to switch the checks off. Redirects are followed at
-// most 5 times. An answer larger than its cap is cut off and reported as TooLarge. Cancelled
-// requests, and requests still running when the client is destroyed, never call back; neither
-// does a callback whose engine object is gone. The client logs nothing of a request: the answer
-// (HttpResponse::ErrorText) says what went wrong, and each caller logs what its own failure calls
-// for, any address through AddressForLog (engine/net/address_for_log.h).
+// plain http above all), fail as Network errors, so no query goes out in the clear. A process
+// may confine every client to loopback hosts (engine/net/loopback_only.h), as tests do. HTTPS
+// always checks the server's certificate and host name; an extra CA certificate file can be
+// trusted on top of the system ones, there is no way to switch the checks off. Redirects are
+// followed at most 5 times. An answer larger than its cap is cut off and reported as TooLarge.
+// Cancelled requests, and requests still running when the client is destroyed, never call back;
+// neither does a callback whose engine object is gone. The client logs nothing of a request: the
+// answer (HttpResponse::ErrorText) says what went wrong, and each caller logs what its own failure
+// calls for, any address through AddressForLog (engine/net/address_for_log.h).
 //
 //   net::HttpRequest request;
 //   request.url = "https://example.org/story.json";

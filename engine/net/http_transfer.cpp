@@ -9,6 +9,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/net/loopback_only.h"
+
 namespace engine::net {
 namespace {
 
@@ -73,6 +75,10 @@ HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, HttpCallback done,
       extra_ca_file_(extra_ca_file.string()),
       error_buffer_(std::make_unique<char[]>(CURL_ERROR_SIZE)) {
   error_buffer_[0] = '\0';
+  if (OnlyLoopbackReached() && !IsLoopbackAddress(request_.url)) {
+    Fail(HttpError::Network, "not a loopback address: this run reaches nothing past the machine");
+    return;
+  }
   easy_ = curl_easy_init();
   if (!easy_) {
     Fail(HttpError::Network, "cannot create a transfer");

@@ -266,6 +266,7 @@ bool AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
     item.text = text->text;
   item.font_size = text->fontSize;
   item.best_fit = text->resizeTextForBestFit;
+  item.min_font_size = text->resizeTextMinSize;
   item.alignment = text->alignment;
   return false;
 }

@@ -49,9 +49,11 @@ struct DrawItem {
   // The name of the picture a box stands for (a sprite's, an image's sprite), or empty. Without
   // a picture file the box is shaded by it and writes it under its object's name.
   std::string picture_name;
-  // A text's line height in pixels; with `best_fit` it shrinks until the text fits the rectangle.
+  // A text's line height in pixels; with `best_fit` it shrinks until the text fits the rectangle,
+  // down to `min_font_size` at most.
   int font_size = 14;
   bool best_fit = false;
+  int min_font_size = 1;
   // Whether a text breaks its lines at the rectangle's width (world texts break only at line
   // ends).
   bool wrap = true;

@@ -157,8 +157,11 @@ void Painter::WriteLabel(const DrawItem& box, Color32 shown) {
 }
 
 void Painter::DrawText(const DrawItem& item, size_t index) {
-  const int size =
-      std::clamp(item.best_fit ? FittingSize(item) : item.font_size, 1, kLargestFontSize);
+  // A best-fit text stays at its smallest size when it fits no better, and is cut below.
+  const int fitted = item.best_fit
+                         ? std::max(FittingSize(item), std::min(item.min_font_size, item.font_size))
+                         : item.font_size;
+  const int size = std::clamp(fitted, 1, kLargestFontSize);
   const bool wraps = item.wrap && !item.best_fit;
   const int wrap = wraps ? std::max(1, static_cast<int>(std::lround(item.rect.width))) : 0;
   const int align = HorizontalOf(item.alignment);

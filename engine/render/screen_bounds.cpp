@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/device.h"
 #include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/screen_rect.h"
 
 namespace engine {
@@ -30,6 +32,15 @@ Rect BoundsOf(const BoxCollider2D& box) {
         {box.offset.x + (i & 1 ? half.x : -half.x), box.offset.y + (i & 2 ? half.y : -half.y), 0});
   }
   return Around(corners);
+}
+
+// The overlap of two rectangles, or nullopt when they share no more than an edge.
+std::optional<Rect> Overlap(Rect a, Rect b) {
+  const float left = std::max(a.x, b.x), right = std::min(a.x + a.width, b.x + b.width);
+  const float bottom = std::max(a.y, b.y), top = std::min(a.y + a.height, b.y + b.height);
+  if (right <= left || top <= bottom)
+    return std::nullopt;
+  return Rect{left, bottom, right - left, top - bottom};
 }
 
 }  // namespace
@@ -61,6 +72,23 @@ std::optional<Rect> ScreenBoundsOf(const GameObject& object) {
   if (const auto* box = object.GetComponent<BoxCollider2D>())
     return ColliderOnScreen(*camera, *box);
   return std::nullopt;
+}
+
+std::optional<Rect> ShownScreenBoundsOf(const GameObject& object) {
+  std::optional<Rect> shown = ScreenBoundsOf(object);
+  if (shown)
+    shown = Overlap(
+        *shown, {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+  if (!object.rectTransform())
+    return shown;
+  // A mask clips what lies below it, not its own object.
+  for (const Transform* t = object.transform().parent(); t && shown; t = t->parent()) {
+    const Mask* mask = t->gameObject().GetComponent<Mask>();
+    const RectTransform* rect = t->gameObject().rectTransform();
+    if (mask && mask->isActiveAndEnabled() && rect)
+      shown = Overlap(*shown, ScreenRectOf(*rect));
+  }
+  return shown;
 }
 
 }  // namespace engine

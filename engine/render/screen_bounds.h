@@ -3,7 +3,8 @@
 //
 // A user-interface element lies at its rectangle (engine/ui/screen_rect.h); a sprite, or else a
 // 2D box collider, at its bounds as the main camera shows them. Objects that are none of these,
-// and sprites and colliders while no main camera is on, lie nowhere.
+// and sprites and colliders while no main camera is on, lie nowhere. Of what lies somewhere, only
+// the part inside the screen and inside the masks above it shows.
 //
 //   if (auto r = engine::ScreenBoundsOf(*GameObject::Find("Bomsel_mama")))
 //     input.Tap(engine::CenterOf(*r));
@@ -20,6 +21,11 @@ namespace engine {
 
 // The object's rectangle on screen, or nullopt when it lies nowhere.
 std::optional<Rect> ScreenBoundsOf(const GameObject& object);
+
+// The part of that rectangle that shows: inside the screen and, for a user-interface element,
+// inside every enabled Mask above it, where a tap reaches it; nullopt when none of it shows (an
+// icon scrolled out of its strip, a sprite off the camera's view).
+std::optional<Rect> ShownScreenBoundsOf(const GameObject& object);
 
 // The box on screen around a world rectangle at depth `z`, as `camera` shows it; nullopt when it
 // lies behind the camera.

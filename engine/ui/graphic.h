@@ -60,8 +60,11 @@ class Text : public Cloneable<Text, Graphic> {
   std::string text;
   std::shared_ptr<Font> font;
   int fontSize = 14;
-  // Whether the size shrinks or grows so the text fills its rectangle.
+  // Whether the size shrinks from fontSize so the text fits its rectangle, never below
+  // resizeTextMinSize; a text that does not fit even at that size is cut after its last whole
+  // letter that fits.
   bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 1;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool supportRichText = true;
 };

@@ -14,4 +14,4 @@ trap 'rm -rf "$work"' EXIT
 grep -q '^seed ' "$script" || { echo "FAIL: $script draws from no seeded source"; exit 1; }
 sed "s/^seed .*/seed $seed/" "$script" >"$work/run.txt"
 cd "$work"
-"$bomsel" --data "$work" --script "$work/run.txt" --log-level warning
+"$bomsel" --data "$work" --script "$work/run.txt" --log-level warning --loopback-only

@@ -1,6 +1,7 @@
 // bomsel run as a child process, as a user runs it, with its standard output and standard error
 // on one pipe that the test reads line by line while the program runs; the test may let it end
-// or kill it at any line.
+// or kill it at any line. Every run is given --loopback-only first: whatever servers its settings
+// name, it reaches nothing past the machine.
 //
 //   ChildProgram game({"--data", folder, "--script", script});
 //   while (std::optional<std::string> line = game.ReadLine()) { ... }
@@ -55,7 +56,8 @@ class ChildProgram {
       }
       std::vector<std::string> words = args;
       std::string program = BOMSEL_PROGRAM;
-      std::vector<char*> argv{program.data()};
+      std::string loopback_only = "--loopback-only";
+      std::vector<char*> argv{program.data(), loopback_only.data()};
       for (std::string& word : words)
         argv.push_back(word.data());
       argv.push_back(nullptr);

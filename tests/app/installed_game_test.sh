@@ -26,19 +26,20 @@ fi
 # Beside itself: the prefix moved, the program started from elsewhere.
 mv "$work/prefix" "$work/game"
 cd "$work"
-"$work/game/bomsel" --data "$work/data1" --script "$script" --log-level warning ||
+"$work/game/bomsel" --data "$work/data1" --script "$script" --log-level warning --loopback-only ||
   fail "the installed game did not play to the main menu"
 
 # --resources: the folder moved out of the game, named on the command line.
 mv "$work/game/resources" "$work/elsewhere"
 "$work/game/bomsel" --data "$work/data2" --resources "$work/elsewhere" --script "$script" \
-  --log-level warning || fail "the game did not play with --resources"
+  --log-level warning --loopback-only || fail "the game did not play with --resources"
 
 # Missing: beside the program (nothing there now), and named.
 for args in "" "--resources $work/none"; do
   status=0
   # shellcheck disable=SC2086
-  "$work/game/bomsel" --data "$work/data3" --seconds 1 $args 2>"$work/error" >/dev/null ||
+  "$work/game/bomsel" --data "$work/data3" --seconds 1 --loopback-only $args 2>"$work/error" \
+    >/dev/null ||
     status=$?
   [ "$status" -eq 2 ] || fail "exit status $status, not 2, for a missing folder ($args)"
   grep -q "^bomsel: the resources folder .* does not exist" "$work/error" ||

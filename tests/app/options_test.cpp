@@ -215,12 +215,16 @@ TEST(OptionsTest, WrongPicturesScenesAndSeedsAreRefused) {
   }
 }
 
-TEST(OptionsTest, HostsAndATrustedCertificateAreReadForARunAgainstLocalServers) {
+TEST(OptionsTest, HostsATrustedCertificateAndLoopbackOnlyAreReadForARunAgainstLocalServers) {
   int exit_code = 0;
   auto options = Parse({}, exit_code);
   ASSERT_TRUE(options);
   EXPECT_TRUE(options->hosts.empty());
   EXPECT_TRUE(options->trusted_certificate_file.empty());
+  EXPECT_FALSE(options->loopback_only);
+  options = Parse({"--loopback-only"}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->loopback_only);
 
   const engine::testing::TemporaryFolder folder("options");
   const std::string certificate =

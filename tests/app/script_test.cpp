@@ -381,6 +381,45 @@ TEST_F(ScriptTapRun, TapOnAMissingObjectFailsWithItsLine) {
             "script line 4: Plain has no rectangle, sprite or collider on screen to tap");
 }
 
+// The copies of a scrolling cell share their name: a tap reaches the first that shows, in the
+// middle of what shows of it, where it stands now.
+TEST_F(ScriptTapRun, OfCopiesByOneNameTheFirstThatShowsInsideItsMaskIsTapped) {
+  engine::GameObject* mask = MakeBox("Column", {1000, 100, 200, 400});
+  mask->AddComponent<engine::Mask>();
+  int clicks[2] = {0, 0};
+  engine::RectTransform* cells[2];
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* cell = MakeBox("Icon", {0, 0, 200, 200});
+    cell->transform().SetParent(&mask->transform(), false);
+    cells[i] = cell->rectTransform();
+    cell->AddComponent<engine::Button>()->onClick.AddListener(
+        engine::Callback<void()>::FromLambda([&clicks, i] { ++clicks[i]; }));
+  }
+  // The first has scrolled above the column, the second stands in its lower half.
+  cells[0]->anchoredPosition = {0, 450};
+  EXPECT_EQ(Run("tap Icon\nframes 2\n").failures, 0);
+  EXPECT_EQ(clicks[0], 0);
+  EXPECT_EQ(clicks[1], 1);
+
+  // Its lowest quarter back in the column: the middle of that quarter is tapped, on the first.
+  cells[0]->anchoredPosition = {0, 350};
+  EXPECT_EQ(Run("tap Icon\nframes 2\n").failures, 0);
+  EXPECT_EQ(game_.engine().input().mousePosition(), (engine::Vector2{1100, 475}));
+  EXPECT_EQ(clicks[0], 1);
+
+  // Neither shows: the usual failure, and nothing is tapped.
+  cells[1]->anchoredPosition = {0, -300};
+  cells[0]->anchoredPosition = {0, 401};
+  const app::ScriptOutcome outcome = Run("tap Icon\nframes 2\n");
+  EXPECT_THAT(outcome.messages, testing::ElementsAre("script line 1: Icon has no rectangle, sprite "
+                                                     "or collider on screen to tap"));
+  EXPECT_EQ(clicks[0] + clicks[1], 2);
+
+  // Beyond the screen's edge is not on screen either.
+  MakeBox("Beyond", {1930, 100, 50, 50});
+  EXPECT_EQ(Run("tap Beyond\n").failures, 1);
+}
+
 TEST_F(ScriptTapRun, DragMovesEachFrameAndRunsItsFrames) {
   auto* knob = MakeBox("Knob", {0, 0, 100, 100})->AddComponent<DragRecorder>();
   const int64_t frames = game_.engine().clock().frame_count();

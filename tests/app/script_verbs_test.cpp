@@ -160,6 +160,19 @@ const std::map<std::string_view, std::function<void(VerbWalk&)>>& Samples() {
          EXPECT_TRUE(w.engine().input().GetMouseButtonDown(0));
          EXPECT_EQ(w.engine().input().mousePosition(), (engine::Vector2{10, 20}));
        }},
+      {"tap-if-shown",
+       [](W& w) {
+         engine::GameObject* shown = engine::GameObject::Create("Pad", engine::TransformKind::Rect);
+         shown->rectTransform()->anchoredPosition = {-900, -480};  // its middle at 60, 60
+         engine::GameObject::Create("Gone", engine::TransformKind::Rect)
+             ->rectTransform()
+             ->anchoredPosition = {2000, 0};
+         w.Plays("tap-if-shown Gone\nframes 1");
+         EXPECT_FALSE(w.engine().input().GetMouseButtonDown(0)) << "out of view: no tap";
+         w.Plays("tap-if-shown Pad\nframes 1");
+         EXPECT_TRUE(w.engine().input().GetMouseButtonDown(0));
+         EXPECT_EQ(w.engine().input().mousePosition(), (engine::Vector2{60, 60}));
+       }},
       {"drag",
        [](W& w) {
          w.Plays("drag 1 2 30 40 0.1");

@@ -215,7 +215,9 @@ TEST_F(SendersOffThePhoneTest, TheHubRaisesNothingSoNothingIsSent) {
   engine().scenes().LoadNow("MainMenu");
   AnalyticsManager::Log("Promo", "MoreGames", "pub");
   Tick(10);
-  EXPECT_THAT(Requests(), IsEmpty());
+  // The promotion list is asked here as everywhere; no hit goes with it.
+  EXPECT_THAT(start_hits_, IsEmpty());
+  EXPECT_THAT(Hits(), IsEmpty());
   EXPECT_THAT(start_events_, IsEmpty());
   EXPECT_THAT(analytics->events, IsEmpty());
 }

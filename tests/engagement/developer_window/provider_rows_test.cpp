@@ -169,6 +169,24 @@ TEST_F(ProviderRowsTest, OneRowAProviderAndTypeWithItsEntrysSettingsMasked) {
     EXPECT_EQ(entry.message.find("secret-42"), std::string::npos) << entry.message;
 }
 
+// The two texts that fit themselves to their rows: the header with the versions and the saved
+// notifications, up to 30 pixels, and each row's settings, from 7 to 20.
+TEST_F(ProviderRowsTest, TheHeaderAndTheSettingsTextsFitTheirRows) {
+  OpenWindow();
+  const engine::Text* info = engine::GameObject::Find("InfoText")->GetComponent<engine::Text>();
+  EXPECT_TRUE(info->resizeTextForBestFit);
+  EXPECT_EQ(info->fontSize, 30);
+  EXPECT_EQ(info->resizeTextMinSize, 1);
+  for (engine::GameObject* row : Rows()) {
+    const engine::Text* settings =
+        row->transform().Find("SettingsText")->gameObject().GetComponent<engine::Text>();
+    EXPECT_TRUE(settings->resizeTextForBestFit);
+    EXPECT_EQ(settings->resizeTextMinSize, 7);
+    EXPECT_EQ(settings->fontSize, 20);
+  }
+  EXPECT_EQ(Rows().size(), 3u);
+}
+
 TEST_F(ProviderRowsTest, ATapTogglesTheRowsProviderAndTheRowsFollowEveryThreeSeconds) {
   OpenWindow();
   std::vector<engine::GameObject*> rows = Rows();

@@ -43,23 +43,29 @@ engine::RectTransform* Rect(engine::GameObject& parent, const char* name, engine
 
 class MoverTest : public EngagementTest {
  protected:
-  // A mask of `mask` pixels with a cell of `cell` pixels in it, and a mover of both; its start
-  // (the copies) runs on the next frame.
-  RecordingMover* Make(Directions direction, engine::Vector2 mask, engine::Vector2 cell) {
+  // A mask of `mask` pixels with a cell of `cell` pixels in it, and a mover of both, not started
+  // yet: its start (the copies) runs on the next frame.
+  RecordingMover* Place(Directions direction, engine::Vector2 mask, engine::Vector2 cell) {
     Start();
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas", engine::TransformKind::Rect);
-    canvas->AddComponent<engine::Canvas>();
-    mask_ = Rect(*canvas, "Mask", {100, 100, mask.x, mask.y});
+    canvas_ = engine::GameObject::Create("Canvas", engine::TransformKind::Rect);
+    canvas_->AddComponent<engine::Canvas>();
+    mask_ = Rect(*canvas_, "Mask", {100, 100, mask.x, mask.y});
     cell_ = Rect(mask_->gameObject(), "Cell", {0, 0, cell.x, cell.y});
-    auto* mover = canvas->AddComponent<RecordingMover>();
+    auto* mover = canvas_->AddComponent<RecordingMover>();
     mover->direction = direction;
     mover->obj = cell_;
     mover->mask = mask_;
+    return mover;
+  }
+  // The same, started.
+  RecordingMover* Make(Directions direction, engine::Vector2 mask, engine::Vector2 cell) {
+    RecordingMover* mover = Place(direction, mask, cell);
     Tick(1, 1.0 / 60);
     return mover;
   }
   static engine::Rect At(const engine::RectTransform* rect) { return engine::ScreenRectOf(*rect); }
 
+  engine::GameObject* canvas_ = nullptr;
   engine::RectTransform* mask_ = nullptr;
   engine::RectTransform* cell_ = nullptr;
 };
@@ -132,6 +138,39 @@ INSTANTIATE_TEST_SUITE_P(
                       CopiesCase{"CellOfNoSize", {300, 80}, {0, 80}, 2},
                       CopiesCase{"ManySmallCells", {1000, 80}, {100, 80}, 11}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The template may stand at any depth; the row lies in the plane of the user interface.
+TEST_F(MoverTest, TheCellAndItsCopiesLieAtWorldDepthZero) {
+  RecordingMover* mover = Place(Directions::Horizontal, {500, 80}, {200, 80});
+  mask_->localPosition = {0, 0, -3};
+  cell_->localPosition = {4, 2, 7.5f};
+  Tick(1, 1.0 / 60);
+  ASSERT_EQ(mover->items_to_move.size(), 3u);
+  for (const auto& cell : mover->items_to_move) {
+    EXPECT_FLOAT_EQ(cell->position().z, 0);
+    EXPECT_FLOAT_EQ(cell->position().x, 4) << "only the depth changes";
+  }
+  EXPECT_EQ(At(mover->items_to_move[0].get()).x, 400) << "laid out as before";
+}
+
+// A scale above the strip is no unit of its own: the start, the step between copies, a frame's
+// move and the jump back are all layout pixels, as the rectangles are drawn and tapped.
+TEST_F(MoverTest, AScaleAboveTheMaskChangesNoneOfTheOffsets) {
+  RecordingMover* mover = Place(Directions::Horizontal, {500, 80}, {200, 80});
+  canvas_->transform().localScale = {2, 0.5f, 1};
+  cell_->localScale = {1.5f, 1.5f, 1};
+  Tick(1, 1.0 / 60);
+  ASSERT_EQ(mover->items_to_move.size(), 3u);
+  EXPECT_EQ(At(mover->items_to_move[0].get()).x, 400);
+  EXPECT_EQ(At(mover->items_to_move[1].get()).x, 200);
+  EXPECT_EQ(At(mover->items_to_move[2].get()).x, 0);
+  mover->repositioned.clear();
+  mover->SetSpeed(101);
+  Tick(2, 1.0 / 60);
+  EXPECT_THAT(mover->repositioned, ElementsAre(0));
+  EXPECT_EQ(At(mover->items_to_move[0].get()).x, 602 - 600);
+  EXPECT_EQ(At(mover->items_to_move[1].get()).x, 402);
+}
 
 TEST_F(MoverTest, AtSpeedZeroNothingMovesOrWraps) {
   RecordingMover* mover = Make(Directions::Horizontal, {500, 80}, {200, 80});

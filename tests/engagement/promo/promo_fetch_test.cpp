@@ -286,12 +286,27 @@ TEST_F(PromoTest, TheHashKeyIsNeverLoggedEvenWithTheDiagnostics) {
 namespace Kelvo::EngagementTests {
 namespace {
 
-TEST_F(PromoTest, OffThePhoneAndTheEditorNothingIsAsked) {
+// The desktop asks and keeps the list as the phone does, and the filter shows none of it.
+TEST_F(PromoTest, OnTheDesktopTheListIsAskedAndKeptAndNothingIsShown) {
   options.platform = engine::Platform::Desktop;
   Serve(kList, List({App{"com.kelvo.cars"}}));
+  ServeIcon("com.kelvo.cars", 128);
   Boot();
+  ASSERT_TRUE(TickUntil([this] { return ListRequests() == 1 && engine().http().pending() == 0; }));
+  Tick(10, 1.0 / 60);
+  EXPECT_EQ(Requests()[0],
+            "/Scr/getpromosetjson.php?bundle=com.kelvo.bomsel&platform=0&locale=English"
+            "&hash=9ca103e544695f8a6bfe2e07702775f3");
+  EXPECT_EQ(engine::testing::ReadFile(CacheFile()), List({App{"com.kelvo.cars"}}));
+  EXPECT_GE(StoredUpdate(), StoredTime::LocalTicks(kNow) + 24 * 3600 * StoredTime::kTicksPerSecond);
+  EXPECT_EQ(PromoModule::GetPublisher(), "Kelvo Games");
+  EXPECT_THAT(Shown(), IsEmpty());
+  EXPECT_EQ(Requests().size(), 1u) << "no icon of an app that is not shown";
+
+  // The next start, within the day, asks nothing.
+  PromoModule::StaticAwake();
   Tick(3, 1.0 / 60);
-  EXPECT_EQ(ListRequests(), 0);
+  EXPECT_EQ(ListRequests(), 1);
 }
 
 TEST_F(PromoTest, WithoutAPromotionServerSetNothingIsAskedAndTheCacheIsShown) {

@@ -197,7 +197,7 @@ class SwipeTest : public StripTest {
   // The strip's middle on screen, and a point `dy` pixels above it.
   engine::PointerEventData At(float dy) {
     engine::PointerEventData data;
-    data.position = {1920 - 30 - 120, 540 - 40 + dy};
+    data.position = {130, 540 - 60 + dy};  // the strip's middle, at the page's left edge
     return data;
   }
 };
@@ -236,6 +236,42 @@ TEST_F(SwipeTest, ASwipeKicksTheSpeedByItsVerticalLengthAndTheStripEasesBack) {
     s.OnDrag(far);
   }
   EXPECT_EQ(s.my_time_scale, s.max_swipe_forse);
+}
+
+// Without swipes the finger's height on the strip sets the speed: above its middle the strip runs
+// back, below it on, faster towards the ends, at most `scroll_acceleration` times its pace.
+TEST_F(SwipeTest, InTouchPositionModeTheFingersHeightSetsTheSpeedWhileItIsDown) {
+  Build();
+  PromoPlugin::PromoAnimatedUI& s = *strip();
+  s.use_swipe = false;
+  auto upper = At(110);  // half way from the middle to the top (220 above it)
+  s.OnPointerDown(upper);
+  EXPECT_TRUE(s.focus);
+  EXPECT_FLOAT_EQ(s.my_time_scale, -7.5f);
+  Tick(1, 1.0 / 60);
+  EXPECT_FLOAT_EQ(s.my_time_scale, -7.5f) << "no easing while the finger is down";
+  EXPECT_NEAR(s.saved_speed, s.scroll_speed * -7.5f / 60, 1e-3);
+
+  auto bottom = At(-220);
+  s.OnDrag(bottom);
+  EXPECT_FLOAT_EQ(s.my_time_scale, 15);
+  auto below = At(-1000);
+  s.OnDrag(below);
+  EXPECT_FLOAT_EQ(s.my_time_scale, 15) << "held to the strip's edge";
+  auto middle = At(0);
+  s.OnDrag(middle);
+  EXPECT_FLOAT_EQ(s.my_time_scale, 0);
+  Tick(1, 1.0 / 60);
+  EXPECT_EQ(s.saved_speed, 0) << "standing still under the finger";
+
+  // Let go where it stands: the strip goes on at its own pace.
+  s.OnPointerUp(middle);
+  EXPECT_FALSE(s.focus);
+  Tick(1, 1.0 / 60);
+  EXPECT_EQ(s.my_time_scale, 1);
+  auto later = At(110);
+  s.OnDrag(later);
+  EXPECT_EQ(s.my_time_scale, 1) << "a drag after the finger left changes nothing";
 }
 
 class CellTapTest : public StripTest {

@@ -79,6 +79,32 @@ TEST_F(TextFit, WhatCannotFitEvenSmallerEndsAfterAWholeLetterWithAnEllipsis) {
   EXPECT_LE(dots.y, drawn.y + 1) << "on the base line";
 }
 
+// Best fit shrinks a text to fit its box, but not below its smallest size: there the text is
+// cut after a whole letter instead, still inside its box.
+TEST_F(TextFit, BestFitShrinksATextDownToItsSmallestSizeAndCutsItThere) {
+  const std::string says = "Notifications saved: one, two, three, four, five, six";
+  Text* text = MakeText(canvas_, "Fitted", {800, 500, 300, 60}, says, 30);
+  text->color = Color::White();
+  text->resizeTextForBestFit = true;
+  Paint();
+  const Rect shrunk = BrightExtent(kAround);
+  ASSERT_GT(shrunk.width, 250) << "the whole text, set small";
+  EXPECT_LT(shrunk.height, 12);
+
+  text->resizeTextMinSize = 20;
+  Paint();
+  const Rect held = BrightExtent(kAround);
+  EXPECT_GT(held.height, 14) << "set at its smallest size, not below";
+  EXPECT_GE(held.x, 800);
+  EXPECT_LE(held.x + held.width, 1100) << "cut inside its box";
+  const Rect end{held.x + held.width - 8, held.y, 8, held.height};
+  EXPECT_LT(BrightExtent(end).height, held.height / 3) << "ending in an ellipsis";
+
+  text->resizeTextMinSize = 40;
+  Paint();
+  EXPECT_LT(BrightExtent(kAround).height, 34) << "never above its own size";
+}
+
 TEST_F(TextFit, ABoxesNameFitsItsBox) {
   // A dark box too narrow for its name at the names' size.
   MakeSprite("AVeryLongNameForASmallBox", {0, 0}, {1.5f, 1}, {0.1f, 0.1f, 0.4f, 1});
