@@ -17,23 +17,25 @@
 //   5. network: finished requests deliver their answers; in virtual time the loop first waits
 //      (in real time, at most each request's timeout) for the requests in flight, so a request
 //      is answered in the frame after the one that sent it
-//   6. Start of components enabled since the last frame
-//   7. fixed-rate steps: per 0.02 s of accumulated game time, FixedUpdate and then the trigger
+//   6. delayed destroys: each Destroy(object, delay) whose game-time delay has run is asked
+//      for now, leaves the hook lists at once and is destroyed in the frame's last phase
+//   7. Start of components enabled since the last frame
+//   8. fixed-rate steps: per 0.02 s of accumulated game time, FixedUpdate and then the trigger
 //      contacts (engine/time/fixed_step.h, engine/physics/collider.h)
-//   8. Update
-//   9. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
-//  10. timed calls: methods invoked by name whose game time has come (engine/objects/named_calls.h)
-//  11. tweens: every playing tween steps (after the scripts, routines and timed calls that aim
+//   9. Update
+//  10. routine resumption: next-frame, seconds, real-time seconds, predicate and custom waits
+//  11. timed calls: methods invoked by name whose game time has come (engine/objects/named_calls.h)
+//  12. tweens: every playing tween steps (after the scripts, routines and timed calls that aim
 //      them, before LateUpdate, so cameras see where they put things); then their callbacks run
-//  12. animation: animators advance, fire their clips' events and take their transitions
+//  13. animation: animators advance, fire their clips' events and take their transitions
 //      (engine/animation/animator.h), so LateUpdate sees this frame's states
-//  13. LateUpdate
-//  14. Start of components enabled during this frame (copies made in Update among them), so
+//  14. LateUpdate
+//  15. Start of components enabled during this frame (copies made in Update among them), so
 //      they have started when the end-of-frame waits resume
-//  15. drawing: the immediate-mode drawers (engine/gui.h), then every open draw target draws the
+//  16. drawing: the immediate-mode drawers (engine/gui.h), then every open draw target draws the
 //      frame (none headless, engine/draw_targets.h); the immediate-mode elements are forgotten
-//  16. end-of-frame waits
-//  17. deferred destruction
+//  17. end-of-frame waits
+//  18. deferred destruction
 // FixedUpdate, Update and LateUpdate reach components in creation order, and only components
 // whose type overrides the hook (decided once per type, in AddComponent<T>). A component enabled
 // during a walk is called in it when it was created after the one being called; one disabled or

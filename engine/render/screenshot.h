@@ -15,8 +15,9 @@
 
 namespace engine {
 
-// Paints `frame` off-screen and writes it as a PNG file (through Texture2D::EncodeToPNG). A
-// failed write says why and leaves the file as it was: no empty or cut picture.
+// Paints `frame` off-screen and writes it as a PNG file (Surface::EncodeToPNG,
+// engine/io/png_write.h). A failed write says why and leaves the file as it was: no empty or cut
+// picture.
 Status SaveScreenshot(const DrawList& frame, const std::filesystem::path& file);
 // The same for the running engine's frame as it stands now.
 Status SaveScreenshot(const std::filesystem::path& file);
