@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/net/curl_library.h"
 #include "engine/render/sdl_library.h"
 
 namespace engine::testing {
@@ -46,12 +47,16 @@ TEST(SharedLibraryTest, ATableIsWholeOrAnErrorNamingEveryMissingFunction) {
 }
 
 // Every function the engine calls is in the installed libraries, under the name it is looked for
-// by: a name spelt wrong would cost the game its window or its texts.
+// by: a name spelt wrong would cost the game its window, its texts or its requests.
 TEST(SharedLibraryTest, TheEnginesTablesLoadWhole) {
   const Result<SdlLibrary>& sdl = LoadSdl();
   EXPECT_TRUE(sdl) << sdl.error().message;
   const Result<TtfLibrary>& ttf = LoadTtf();
   EXPECT_TRUE(ttf) << ttf.error().message;
+  const Result<net::CurlLibrary>& curl = net::LoadCurl();
+  EXPECT_TRUE(curl) << curl.error().message;
+  const Result<net::TlsLibrary>& tls = net::LoadTls();
+  EXPECT_TRUE(tls) << tls.error().message;
 }
 
 }  // namespace
