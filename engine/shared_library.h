@@ -1,17 +1,20 @@
 // A system library opened the first time the game needs it, rather than linked into the
-// program: what only a window, a picture's texts, a recording or a request uses costs a run that
-// never does nothing at start, where the dynamic linker would otherwise load and resolve it.
+// program: what only a window, a picture's texts, a recording or a request uses costs nothing to
+// a run that uses none of them, where the dynamic linker would otherwise load and resolve it at
+// every start.
 //
 // A library is looked for by its file name (its soname, the version the program was built
 // against) and stays loaded for the rest of the process. Its functions are found by name and
 // kept in a table of pointers typed from the library's own header; what could not be opened or
-// found is one message that names the library and what is missing.
+// found is one message that names the library and what is missing. A table is loaded once and
+// kept in an object never destroyed: what is torn down at exit may still call into the library.
 //
 //   struct Sound { decltype(&::sf_open) open = nullptr; };
-//   static const engine::Result<Sound> sound = engine::SharedLibrary::LoadTable<Sound>(
-//       "libsndfile.so.1", [](engine::SharedLibrary& library, Sound& table) {
-//         library.Find(table.open, "sf_open");
-//       });
+//   static const engine::Result<Sound>& sound = *new engine::Result<Sound>(
+//       engine::SharedLibrary::LoadTable<Sound>(
+//           "libsndfile.so.1", [](engine::SharedLibrary& library, Sound& table) {
+//             library.Find(table.open, "sf_open");
+//           }));
 //   if (!sound) engine::Log::Error(sound.error().message);
 #pragma once
 
@@ -50,7 +53,6 @@ class SharedLibrary {
 
   // Whether the library opened and had every function asked for; otherwise why not.
   Status Loaded() const;
-  const std::string& file_name() const { return file_name_; }
 
  private:
   void* Symbol(const char* name);

@@ -20,7 +20,8 @@ struct Crypto {
 
 // Says once why, when the library cannot be loaded; every sum asked for then is empty.
 const Result<Crypto>& LoadCrypto() {
-  static const Result<Crypto> loaded = [] {
+  // Never destroyed (engine/shared_library.h).
+  static const Result<Crypto>& loaded = *new Result<Crypto>([] {
     Result<Crypto> crypto =
         SharedLibrary::LoadTable<Crypto>("libcrypto.so.3", [](SharedLibrary& library, Crypto& c) {
           library.Find(c.digest, "EVP_Digest");
@@ -29,7 +30,7 @@ const Result<Crypto>& LoadCrypto() {
     if (!crypto)
       Log::Error("Md5Hex: " + crypto.error().message + "; no MD5 sums are made");
     return crypto;
-  }();
+  }());
   return loaded;
 }
 

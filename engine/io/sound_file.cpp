@@ -21,14 +21,15 @@ struct Sndfile {
 };
 
 const Result<Sndfile>& LoadSndfile() {
-  static const Result<Sndfile> loaded =
+  // Never destroyed (engine/shared_library.h).
+  static const Result<Sndfile>& loaded = *new Result<Sndfile>(
       SharedLibrary::LoadTable<Sndfile>("libsndfile.so.1", [](SharedLibrary& library, Sndfile& sf) {
         library.Find(sf.open, "sf_open");
         library.Find(sf.close, "sf_close");
         library.Find(sf.readf_float, "sf_readf_float");
         library.Find(sf.error, "sf_error");
         library.Find(sf.strerror, "sf_strerror");
-      });
+      }));
   return loaded;
 }
 

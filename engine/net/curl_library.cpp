@@ -12,7 +12,8 @@ static_assert(LIBCURL_VERSION_MAJOR >= 7 && OPENSSL_VERSION_MAJOR == 3);
 
 const Result<CurlLibrary>& LoadCurl() {
   // libcurl's global set-up is not safe to race; the first request does it once for the process.
-  static const Result<CurlLibrary> loaded = []() -> Result<CurlLibrary> {
+  // Never destroyed (engine/shared_library.h).
+  static const Result<CurlLibrary>& loaded = *new Result<CurlLibrary>([]() -> Result<CurlLibrary> {
     Result<CurlLibrary> curl = SharedLibrary::LoadTable<CurlLibrary>(
         "libcurl.so.4", [](SharedLibrary& library, CurlLibrary& table) {
 #define BOMSEL_FIND(name) library.Find(table.name, "curl_" #name);
@@ -25,18 +26,20 @@ const Result<CurlLibrary>& LoadCurl() {
       return Error{ErrorCode::IoError,
                    std::string("libcurl did not start: ") + curl->easy_strerror(status)};
     return curl;
-  }();
+  }());
   return loaded;
 }
 
 const Result<TlsLibrary>& LoadTls() {
-  static const Result<TlsLibrary> loaded = SharedLibrary::LoadTable<TlsLibrary>(
-      "libssl.so.3", [](SharedLibrary& library, TlsLibrary& tls) {
-        library.Find(tls.SSL_CTX_get_cert_store, "SSL_CTX_get_cert_store");
-        // libcrypto's, found through libssl, which stands on it.
-        library.Find(tls.X509_STORE_load_locations, "X509_STORE_load_locations");
-        library.Find(tls.ERR_clear_error, "ERR_clear_error");
-      });
+  // Never destroyed (engine/shared_library.h).
+  static const Result<TlsLibrary>& loaded =
+      *new Result<TlsLibrary>(SharedLibrary::LoadTable<TlsLibrary>(
+          "libssl.so.3", [](SharedLibrary& library, TlsLibrary& tls) {
+            library.Find(tls.SSL_CTX_get_cert_store, "SSL_CTX_get_cert_store");
+            // libcrypto's, found through libssl, which stands on it.
+            library.Find(tls.X509_STORE_load_locations, "X509_STORE_load_locations");
+            library.Find(tls.ERR_clear_error, "ERR_clear_error");
+          }));
   return loaded;
 }
 

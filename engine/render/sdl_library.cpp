@@ -8,17 +8,20 @@ namespace engine {
 static_assert(SDL_MAJOR_VERSION == 2 && SDL_TTF_MAJOR_VERSION == 2);
 
 const Result<SdlLibrary>& LoadSdl() {
-  static const Result<SdlLibrary> loaded = SharedLibrary::LoadTable<SdlLibrary>(
-      "libSDL2-2.0.so.0", [](SharedLibrary& library, SdlLibrary& sdl) {
+  // Never destroyed (engine/shared_library.h).
+  static const Result<SdlLibrary>& loaded =
+      *new Result<SdlLibrary>(SharedLibrary::LoadTable<SdlLibrary>(
+          "libSDL2-2.0.so.0", [](SharedLibrary& library, SdlLibrary& sdl) {
 #define BOMSEL_FIND(name) library.Find(sdl.name, "SDL_" #name);
-        BOMSEL_SDL_FUNCTIONS(BOMSEL_FIND)
+            BOMSEL_SDL_FUNCTIONS(BOMSEL_FIND)
 #undef BOMSEL_FIND
-      });
+          }));
   return loaded;
 }
 
 const Result<TtfLibrary>& LoadTtf() {
-  static const Result<TtfLibrary> loaded = []() -> Result<TtfLibrary> {
+  // Never destroyed (engine/shared_library.h).
+  static const Result<TtfLibrary>& loaded = *new Result<TtfLibrary>([]() -> Result<TtfLibrary> {
     if (const Result<SdlLibrary>& sdl = LoadSdl(); !sdl)
       return sdl.error();
     return SharedLibrary::LoadTable<TtfLibrary>("libSDL2_ttf-2.0.so.0",
@@ -27,7 +30,7 @@ const Result<TtfLibrary>& LoadTtf() {
                                                   BOMSEL_TTF_FUNCTIONS(BOMSEL_FIND)
 #undef BOMSEL_FIND
                                                 });
-  }();
+  }());
   return loaded;
 }
 
