@@ -27,12 +27,16 @@ std::filesystem::path UserFolder(const char* variable, const char* fallback) {
   return std::filesystem::path(home && *home ? home : ".") / fallback / "bomsel";
 }
 
-// "NAME=URL" with a name and an https address; the message says what is wrong, empty when fine.
+// "NAME=URL" with a name and an https address, or none ("NAME="), which leaves the server unset
+// as an empty host in the settings does: what asks it sends no request. The message says what is
+// wrong, empty when fine.
 std::string CheckHost(const std::string& text) {
   const size_t equals = text.find('=');
   if (equals == std::string::npos || equals == 0)
     return "'" + text + "' is not NAME=URL";
   const std::string address = text.substr(equals + 1);
+  if (address.empty())
+    return "";
   if (const std::string refusal = Kelvo::ServerHosts::Refusal(address); !refusal.empty())
     return "'" + address + "' is refused: " + refusal;
   return "";

@@ -108,7 +108,8 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
                              ": the settings name no such host; it is "
                              "added for this run");
       Kelvo::ServerHosts::Override(name, address);
-      engine::Log::Info("bomsel: host " + name + " is " + address + " for this run");
+      engine::Log::Info("bomsel: host " + name + " is " +
+                        (address.empty() ? std::string("unset") : address) + " for this run");
     }
     // Opened after the game, so they close before it ends.
     std::unique_ptr<engine::Window> window;

@@ -5,9 +5,9 @@
 // difference.
 //
 // Counters, in CPU time of the child processes (user and system). A short level costs a few
-// milliseconds beside the 30 of a boot and quit, and on a shared machine a process's time drifts
-// by several milliseconds from one minute to the next, so each iteration runs the two side by
-// side (in turn first) and the level's cost is the median of the iterations' differences:
+// milliseconds beside the few of a boot and quit (boot_bench), and on a shared machine a process's
+// time drifts by several milliseconds from one minute to the next, so each iteration runs the two
+// side by side (in turn first) and the level's cost is the median of the iterations' differences:
 //   play_ms         the level: the median of (whole process - boot and quit) over the iterations
 //   times_real_time game seconds per CPU second of play_ms (the goal: at least 5,000)
 //   process_ms      the whole process (start, boot, play, quit), the least of the iterations
@@ -18,81 +18,23 @@
 // The benchmark keeps itself and so its children on the processor it started on: the two
 // processes of an iteration then meet the same processor and its caches.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sched.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/support/child_process.h"
 #include "bench/support/level_scripts.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Child {
-  double cpu_seconds = 0;
-  std::string output;
-  bool ok = false;
-};
-
-// The program measured: this build's, or another build's named by BOMSEL_PROGRAM in the
-// environment (to set two builds side by side).
-std::string Program() {
-  const char* other = std::getenv("BOMSEL_PROGRAM");
-  return other && *other ? other : BOMSEL_PROGRAM;
-}
-
-// Runs bomsel with `args` (its log to `log`), and measures its CPU time.
-Child RunBomsel(const std::vector<std::string>& args, const fs::path& log) {
-  const std::string program = Program();
-  // The promotion server is a loopback port where nothing listens: the run asks nobody outside,
-  // and an older build measured beside this one knows the option as well.
-  std::vector<std::string> all = {program, "--resources", BOMSEL_CONTENT_DIR, "--host",
-                                  "promotion=https://127.0.0.1:1/Scr/"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : all)
-    argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  Child child;
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0)
-    return child;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid)
-    return child;
-  auto seconds = [](const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-  };
-  child.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  std::ifstream in(log);
-  std::stringstream text;
-  text << in.rdbuf();
-  child.output = text.str();
-  return child;
-}
+using bench::ChildRun;
+using bench::RunBomsel;
 
 // The virtual time of the run's last log line ("[   74.001] INFO Bomsel: quit ...").
 std::optional<double> LastLogTime(const std::string& output) {
@@ -133,7 +75,7 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
                        folder / "zero.log");
     };
     const bool play_first = differences.size() % 2 == 0;
-    Child play, zero;
+    ChildRun play, zero;
     if (play_first) {
       play = run_play();
       zero = run_zero();
@@ -153,11 +95,7 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
     game_seconds = *played;
   }
   fs::remove_all(folder);
-  std::sort(differences.begin(), differences.end());
-  const size_t n = differences.size();
-  const double median = n == 0  ? 0
-                        : n % 2 ? differences[n / 2]
-                                : (differences[n / 2 - 1] + differences[n / 2]) / 2;
+  const double median = bench::Median(differences);
   state.counters["play_ms"] = median * 1e3;
   state.counters["times_real_time"] = median > 0 ? game_seconds / median : 0;
   state.counters["process_ms"] = process * 1e3;
@@ -168,12 +106,7 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
 }
 
 const int kRegistered = [] {
-  if (const int cpu = sched_getcpu(); cpu >= 0) {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cpu, &one);
-    sched_setaffinity(0, sizeof one, &one);
-  }
+  bench::PinToThisProcessor();
   for (const char* level : bench::kLevelScripts) {
     benchmark::RegisterBenchmark((std::string("BM_Level/") + level).c_str(),
                                  [level](benchmark::State& state) { PlayLevel(state, level); })

@@ -11,7 +11,7 @@
 namespace engine {
 
 // The MD5 digest of `bytes` as 32 lower-case hex digits; empty (with an error logged) when the
-// crypto library offers no MD5.
+// crypto library cannot be loaded or offers no MD5.
 std::string Md5Hex(std::string_view bytes);
 
 }  // namespace engine

@@ -6,13 +6,32 @@
 #include <memory>
 
 #include "engine/log.h"
+#include "engine/shared_library.h"
 
 namespace engine {
 namespace {
 
-struct CloseFile {
-  void operator()(SNDFILE* file) const { sf_close(file); }
+// libsndfile's functions, loaded with the first recording read: most runs decode none.
+struct Sndfile {
+  decltype(&::sf_open) open = nullptr;
+  decltype(&::sf_close) close = nullptr;
+  decltype(&::sf_readf_float) readf_float = nullptr;
+  decltype(&::sf_error) error = nullptr;
+  decltype(&::sf_strerror) strerror = nullptr;
 };
+
+const Result<Sndfile>& LoadSndfile() {
+  // Never destroyed (engine/shared_library.h).
+  static const Result<Sndfile>& loaded = *new Result<Sndfile>(
+      SharedLibrary::LoadTable<Sndfile>("libsndfile.so.1", [](SharedLibrary& library, Sndfile& sf) {
+        library.Find(sf.open, "sf_open");
+        library.Find(sf.close, "sf_close");
+        library.Find(sf.readf_float, "sf_readf_float");
+        library.Find(sf.error, "sf_error");
+        library.Find(sf.strerror, "sf_strerror");
+      }));
+  return loaded;
+}
 
 Error Failure(ErrorCode code, const std::filesystem::path& file, const std::string& reason) {
   return {code, "Sound: cannot read " + file.string() + ": " + reason};
@@ -24,10 +43,15 @@ Result<ClipSamples> ReadSoundFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec))
     return Failure(ErrorCode::NotFound, file, "no such file");
+  const Result<Sndfile>& loaded = LoadSndfile();
+  if (!loaded)
+    return Failure(ErrorCode::IoError, file, loaded.error().message);
+  const Sndfile& sf = *loaded;
   SF_INFO info{};
-  std::unique_ptr<SNDFILE, CloseFile> sound(sf_open(file.c_str(), SFM_READ, &info));
+  auto close = [&sf](SNDFILE* sound) { sf.close(sound); };
+  std::unique_ptr<SNDFILE, decltype(close)> sound(sf.open(file.c_str(), SFM_READ, &info), close);
   if (!sound)
-    return Failure(ErrorCode::Corrupt, file, sf_strerror(nullptr));
+    return Failure(ErrorCode::Corrupt, file, sf.strerror(nullptr));
   if (info.channels < 1 || info.samplerate < 1)
     return Failure(ErrorCode::Corrupt, file, "it names no channels or no frequency");
   ClipSamples samples{.frequency = info.samplerate, .channels = info.channels};
@@ -39,9 +63,9 @@ Result<ClipSamples> ReadSoundFile(const std::filesystem::path& file) {
     const sf_count_t want = std::min<sf_count_t>(kPiece, most - frames);
     samples.samples.resize(static_cast<size_t>((frames + want) * info.channels));
     const sf_count_t got =
-        sf_readf_float(sound.get(), samples.samples.data() + frames * info.channels, want);
-    if (got < 0 || sf_error(sound.get()) != SF_ERR_NO_ERROR)
-      return Failure(ErrorCode::Corrupt, file, sf_strerror(sound.get()));
+        sf.readf_float(sound.get(), samples.samples.data() + frames * info.channels, want);
+    if (got < 0 || sf.error(sound.get()) != SF_ERR_NO_ERROR)
+      return Failure(ErrorCode::Corrupt, file, sf.strerror(sound.get()));
     frames += got;
     if (got < want)
       break;

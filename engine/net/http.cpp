@@ -8,18 +8,11 @@
 
 #include "engine/exception.h"
 #include "engine/log.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/http_transfer.h"
 
 namespace engine::net {
 namespace {
-
-// libcurl's global set-up is not safe to race; the first client does it once for the process.
-void InitCurlOnce() {
-  static const CURLcode status = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (status != CURLE_OK) {
-    Log::Error(std::string("HttpClient: libcurl did not start: ") + curl_easy_strerror(status));
-  }
-}
 
 bool SameName(std::string_view a, std::string_view b) {
   return std::ranges::equal(
@@ -66,16 +59,14 @@ std::string HttpResponse::ErrorText() const {
   return {};
 }
 
-HttpClient::HttpClient() {
-  InitCurlOnce();
-  multi_ = curl_multi_init();
-}
+// libcurl is loaded, and the multi handle made, with the first request: most runs send none.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
   // Each transfer leaves the multi handle as it goes; none calls back.
   transfers_.clear();
   if (multi_)
-    curl_multi_cleanup(multi_);
+    Curl().multi_cleanup(multi_);
 }
 
 HttpHandle HttpClient::Send(HttpRequest request, HttpCallback done) {
@@ -92,6 +83,9 @@ HttpHandle HttpClient::Download(HttpRequest request, std::filesystem::path targe
 }
 
 HttpHandle HttpClient::Start(std::unique_ptr<HttpTransfer> transfer) {
+  // A transfer that has not failed already has its handle, so libcurl is loaded.
+  if (!multi_ && !transfer->finished())
+    multi_ = Curl().multi_init();
   transfer->Attach(multi_);
   const uint64_t id = transfer->id();
   // A request that could not start still answers in a later Poll, never inside Send.
@@ -106,14 +100,17 @@ bool HttpClient::Cancel(HttpHandle handle) {
 }
 
 void HttpClient::Collect() {
+  if (!multi_)
+    return;  // every transfer failed before it started
+  const CurlLibrary& curl = Curl();
   int running = 0;
-  curl_multi_perform(multi_, &running);
+  curl.multi_perform(multi_, &running);
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+  while (CURLMsg* message = curl.multi_info_read(multi_, &queued)) {
     if (message->msg != CURLMSG_DONE)
       continue;
     char* owner = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+    curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
     auto* transfer = reinterpret_cast<HttpTransfer*>(owner);
     // The message is gone once its handle leaves the multi handle, so read it first.
     const CURLcode result = message->data.result;
@@ -138,7 +135,7 @@ void HttpClient::WaitForAnswers() {
   const auto give_up = Clock::now() + longest + std::chrono::seconds(1);
   while (in_flight() && Clock::now() < give_up) {
     // Sleeps until a socket has something or libcurl's next timer is due, 100 ms at most.
-    curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+    Curl().multi_poll(multi_, nullptr, 0, 100, nullptr);
     Collect();
   }
 }

@@ -1,14 +1,10 @@
 #include "engine/net/http_transfer.h"
 
-#include <curl/curl.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <openssl/x509_vfy.h>
-
 #include <algorithm>
 #include <limits>
 #include <system_error>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/loopback_only.h"
 
 namespace engine::net {
@@ -48,10 +44,13 @@ HttpError ErrorOf(CURLcode code) {
 // libcurl has loaded the system CA certificates into the context by now; the extra file is
 // added to the same store, so both are trusted.
 CURLcode TrustExtraFile(CURL*, void* ssl_ctx, void* path) {
-  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(ssl_ctx));
-  if (X509_STORE_load_locations(store, static_cast<const std::string*>(path)->c_str(), nullptr) !=
-      1) {
-    ERR_clear_error();
+  const Result<TlsLibrary>& tls = LoadTls();
+  if (!tls)
+    return CURLE_SSL_CACERT_BADFILE;
+  X509_STORE* store = tls->SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(ssl_ctx));
+  if (tls->X509_STORE_load_locations(store, static_cast<const std::string*>(path)->c_str(),
+                                     nullptr) != 1) {
+    tls->ERR_clear_error();
     return CURLE_SSL_CACERT_BADFILE;
   }
   return CURLE_OK;
@@ -79,7 +78,12 @@ HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, HttpCallback done,
     Fail(HttpError::Network, "not a loopback address: this run reaches nothing past the machine");
     return;
   }
-  easy_ = curl_easy_init();
+  const Result<CurlLibrary>& curl = LoadCurl();
+  if (!curl) {
+    Fail(HttpError::Network, curl.error().message);
+    return;
+  }
+  easy_ = curl->easy_init();
   if (!easy_) {
     Fail(HttpError::Network, "cannot create a transfer");
     return;
@@ -88,7 +92,7 @@ HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, HttpCallback done,
   CURLcode status = CURLE_OK;
   auto set = [&](CURLoption option, auto value) {
     if (status == CURLE_OK)
-      status = curl_easy_setopt(easy_, option, value);
+      status = curl->easy_setopt(easy_, option, value);
   };
   // libcurl treats a zero time-out as none at all.
   const long timeout_ms = std::max<long>(1, request_.timeout.count());
@@ -128,21 +132,21 @@ HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, HttpCallback done,
     set(CURLOPT_POSTFIELDS, request_.body.data());
     // Waiting for "100 Continue" would cost a round trip, or a second with servers that never
     // send it.
-    headers_ = curl_slist_append(headers_, "Expect:");
+    headers_ = curl->slist_append(headers_, "Expect:");
   } else {
     set(CURLOPT_HTTPGET, 1L);
   }
   for (const auto& [name, value] : request_.headers) {
     // "Name;" is libcurl's way to send a header with an empty value.
     const std::string line = value.empty() ? name + ";" : name + ": " + value;
-    if (curl_slist* grown = curl_slist_append(headers_, line.c_str()))
+    if (curl_slist* grown = curl->slist_append(headers_, line.c_str()))
       headers_ = grown;
   }
   if (headers_)
     set(CURLOPT_HTTPHEADER, headers_);
 
   if (status != CURLE_OK)
-    Fail(HttpError::Network, curl_easy_strerror(status));
+    Fail(HttpError::Network, curl->easy_strerror(status));
 }
 
 HttpTransfer::~HttpTransfer() {
@@ -154,9 +158,9 @@ HttpTransfer::~HttpTransfer() {
     std::filesystem::remove(temp_, ignored);
   }
   if (headers_)
-    curl_slist_free_all(headers_);
+    Curl().slist_free_all(headers_);
   if (easy_)
-    curl_easy_cleanup(easy_);
+    Curl().easy_cleanup(easy_);
 }
 
 void HttpTransfer::WriteTo(std::filesystem::path target) {
@@ -176,7 +180,7 @@ void HttpTransfer::WriteTo(std::filesystem::path target) {
 void HttpTransfer::Attach(CURLM* multi) {
   if (finished_)
     return;
-  if (!multi || curl_multi_add_handle(multi, easy_) != CURLM_OK) {
+  if (!multi || Curl().multi_add_handle(multi, easy_) != CURLM_OK) {
     Fail(HttpError::Network, "cannot start the transfer");
     return;
   }
@@ -186,7 +190,7 @@ void HttpTransfer::Attach(CURLM* multi) {
 void HttpTransfer::Detach() {
   if (!multi_)
     return;
-  curl_multi_remove_handle(multi_, easy_);
+  Curl().multi_remove_handle(multi_, easy_);
   multi_ = nullptr;
 }
 
@@ -194,7 +198,7 @@ void HttpTransfer::Complete(int curl_result) {
   const auto code = static_cast<CURLcode>(curl_result);
   Detach();
   long status = 0;
-  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+  Curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   response_.status = static_cast<int>(status);
   if (over_cap_ || code == CURLE_FILESIZE_EXCEEDED) {
     Fail(HttpError::TooLarge,
@@ -208,7 +212,7 @@ void HttpTransfer::Complete(int curl_result) {
     Fail(HttpError::Network, redirected ? "a redirect left https; it is not followed"
                                         : "not an https address; only https requests are sent");
   } else if (code != CURLE_OK) {
-    Fail(ErrorOf(code), error_buffer_[0] ? error_buffer_.get() : curl_easy_strerror(code));
+    Fail(ErrorOf(code), error_buffer_[0] ? error_buffer_.get() : Curl().easy_strerror(code));
   }
   finished_ = true;
   if (!target_.empty())

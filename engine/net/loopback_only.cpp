@@ -1,10 +1,11 @@
 #include "engine/net/loopback_only.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <atomic>
 #include <string>
+
+#include "engine/net/curl_library.h"
 
 namespace engine::net {
 namespace {
@@ -14,17 +15,20 @@ std::atomic<bool> only_loopback{false};
 // The host part of `url` as libcurl reads it (an IPv6 host in its brackets); empty when it reads
 // none.
 std::string HostOf(std::string_view url) {
-  CURLU* parts = curl_url();
+  const Result<CurlLibrary>& curl = LoadCurl();
+  if (!curl)
+    return {};
+  CURLU* parts = curl->url();
   if (!parts)
     return {};
   std::string host;
   char* found = nullptr;
-  if (curl_url_set(parts, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK &&
-      curl_url_get(parts, CURLUPART_HOST, &found, 0) == CURLUE_OK) {
+  if (curl->url_set(parts, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK &&
+      curl->url_get(parts, CURLUPART_HOST, &found, 0) == CURLUE_OK) {
     host = found;
   }
-  curl_free(found);
-  curl_url_cleanup(parts);
+  curl->free(found);
+  curl->url_cleanup(parts);
   return host;
 }
 

@@ -21,9 +21,17 @@ constexpr int kRowsAhead = 4;
 }  // namespace
 
 Painter::Painter(std::filesystem::path font_file) : font_file_(std::move(font_file)) {
-  ttf_ready_ = TTF_Init() == 0;
+  const Result<TtfLibrary>& ttf = LoadTtf();
+  if (!ttf) {
+    Log::Error("Renderer: " + ttf.error().message + "; texts are not drawn");
+    font_missing_ = true;
+    return;
+  }
+  sdl_ = &*LoadSdl();
+  ttf_ = &*ttf;
+  ttf_ready_ = ttf_->Init() == 0;
   if (!ttf_ready_) {
-    Log::Error(std::string("Renderer: the font library does not start (") + TTF_GetError() +
+    Log::Error(std::string("Renderer: the font library does not start (") + sdl_->GetError() +
                "); texts are not drawn");
     font_missing_ = true;
   }
@@ -31,9 +39,9 @@ Painter::Painter(std::filesystem::path font_file) : font_file_(std::move(font_fi
 
 Painter::~Painter() {
   for (auto& [size, font] : fonts_)
-    TTF_CloseFont(font);
+    ttf_->CloseFont(font);
   if (ttf_ready_)
-    TTF_Quit();
+    ttf_->Quit();
 }
 
 // ---------------------------------------------------------------------------------------------

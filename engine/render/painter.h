@@ -10,14 +10,13 @@
 // smaller, down to two fifths of its size (the names from 16 to 9 pixels), then cut after its last
 // whole letter that fits with an ellipsis. Every text has an outline, dark around light letters and
 // light around dark ones, so it reads on any colour. Without the font, boxes are still drawn and
-// texts are not (logged once).
+// texts are not (logged once); so too
+// without the font library (SDL2_ttf, loaded with the first painter).
 //
 //   Painter painter(kDefaultFontFile);
 //   Pixels frame;
 //   painter.Paint(CollectDrawList(), frame);
 #pragma once
-
-#include <SDL_ttf.h>
 
 #include <array>
 #include <cstdint>
@@ -30,6 +29,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sdl_library.h"
 
 namespace engine {
 
@@ -178,6 +178,9 @@ class Painter {
   void DropUnusedTexts();
 
   std::filesystem::path font_file_;
+  // The font library's functions and SDL's, null when they could not be loaded.
+  const SdlLibrary* sdl_ = nullptr;
+  const TtfLibrary* ttf_ = nullptr;
   bool ttf_ready_ = false;
   bool font_missing_ = false;
   std::map<int, TTF_Font*> fonts_;

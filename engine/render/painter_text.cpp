@@ -253,10 +253,10 @@ int Painter::MeasureFittingSize(const DrawItem& item) {
     int widest = 1;
     for (const std::string& line : lines) {
       int w = 0, h = 0;
-      TTF_SizeUTF8(font, line.c_str(), &w, &h);
+      ttf_->SizeUTF8(font, line.c_str(), &w, &h);
       widest = std::max(widest, w);
     }
-    const int tall = std::max(1, TTF_FontLineSkip(font) * static_cast<int>(lines.size()));
+    const int tall = std::max(1, ttf_->FontLineSkip(font) * static_cast<int>(lines.size()));
     scale = std::min(item.rect.width / widest, item.rect.height / tall);
     return scale >= 1;
   };
@@ -282,8 +282,8 @@ const Painter::RenderedText* Painter::Rendered(const std::string& text, int size
   TTF_Font* font = FontOfSize(size);
   if (!font)
     return nullptr;
-  TTF_SetFontWrappedAlign(font, align);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+  ttf_->SetFontWrappedAlign(font, align);
+  SDL_Surface* surface = ttf_->RenderUTF8_Blended_Wrapped(
       font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap_width));
   if (!surface)
     return nullptr;  // nothing to show (an empty line) or glyphs the font cannot set
@@ -293,18 +293,18 @@ const Painter::RenderedText* Painter::Rendered(const std::string& text, int size
   rendered.last_used = paint_count_;
   rendered.coverage.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
   // Blended text comes as 32-bit pixels whose alpha is the glyphs' coverage.
-  SDL_LockSurface(surface);
+  sdl_->LockSurface(surface);
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(
         static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       Uint8 r, g, b, a;
-      SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+      sdl_->GetRGBA(row[x], surface->format, &r, &g, &b, &a);
       rendered.coverage[static_cast<size_t>(y) * surface->w + x] = a;
     }
   }
-  SDL_UnlockSurface(surface);
-  SDL_FreeSurface(surface);
+  sdl_->UnlockSurface(surface);
+  sdl_->FreeSurface(surface);
   rendered.outline_radius = std::clamp(size / 12, 1, 3);
   rendered.outline =
       Grown(rendered.coverage, rendered.width, rendered.height, rendered.outline_radius);
@@ -316,10 +316,10 @@ TTF_Font* Painter::FontOfSize(int size) {
     return nullptr;
   if (auto it = fonts_.find(size); it != fonts_.end())
     return it->second;
-  TTF_Font* font = TTF_OpenFont(font_file_.c_str(), size);
+  TTF_Font* font = ttf_->OpenFont(font_file_.c_str(), size);
   if (!font) {
     font_missing_ = true;
-    Log::Error("Renderer: cannot open the font " + font_file_.string() + " (" + TTF_GetError() +
+    Log::Error("Renderer: cannot open the font " + font_file_.string() + " (" + sdl_->GetError() +
                "); texts are not drawn");
     return nullptr;
   }

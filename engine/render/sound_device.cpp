@@ -1,6 +1,5 @@
 #include "engine/render/sound_device.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
 
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "engine/audio/sample_ring.h"
 #include "engine/log.h"
+#include "engine/render/sdl_library.h"
 
 namespace engine {
 namespace {
@@ -22,8 +22,8 @@ void IgnoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {
 // ALSA writes its own complaints to the standard error when the machine has no sound card, line
 // after line before SDL gives up; SDL's error says why all the same, in the one log line, so
 // ALSA's are kept quiet. Only when SDL plays through ALSA, which it then has loaded.
-void QuietAlsa() {
-  const char* driver = SDL_GetCurrentAudioDriver();
+void QuietAlsa(const SdlLibrary& sdl) {
+  const char* driver = sdl.GetCurrentAudioDriver();
   if (!driver || std::string_view(driver) != "alsa")
     return;
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
@@ -43,7 +43,7 @@ void NoDevice(const std::string& reason) {
 }  // namespace
 
 struct SoundDevice::Impl {
-  explicit Impl(AudioMixer& mixer) : mixer(mixer) {}
+  Impl(const SdlLibrary& sdl, AudioMixer& mixer) : sdl(sdl), mixer(mixer) {}
 
   // SDL's audio thread: plays what the ring holds and nothing else.
   static void Fill(void* user, Uint8* stream, int bytes) {
@@ -51,6 +51,7 @@ struct SoundDevice::Impl {
     ring->Read({reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)});
   }
 
+  const SdlLibrary& sdl;
   AudioMixer& mixer;
   SampleRing ring{kRingSamples};
   SDL_AudioDeviceID device = 0;
@@ -58,12 +59,18 @@ struct SoundDevice::Impl {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(AudioMixer& mixer) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    NoDevice(SDL_GetError());
+  const Result<SdlLibrary>& loaded = LoadSdl();
+  if (!loaded) {
+    NoDevice(loaded.error().message);
     return nullptr;
   }
-  QuietAlsa();
-  auto impl = std::make_unique<Impl>(mixer);
+  const SdlLibrary& sdl = *loaded;
+  if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    NoDevice(sdl.GetError());
+    return nullptr;
+  }
+  QuietAlsa(sdl);
+  auto impl = std::make_unique<Impl>(sdl, mixer);
   SDL_AudioSpec want{};
   want.freq = AudioMixer::kFrequency;
   want.format = AUDIO_F32SYS;
@@ -73,13 +80,13 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(AudioMixer& mixer) {
   want.userdata = &impl->ring;
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts to whatever the device plays.
-  impl->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  impl->device = sdl.OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (impl->device == 0) {
-    NoDevice(SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    NoDevice(sdl.GetError());
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  const char* driver = SDL_GetCurrentAudioDriver();
+  const char* driver = sdl.GetCurrentAudioDriver();
   Log::Info(std::string("Sound output: ") + (driver ? driver : "the default driver") + " at " +
             std::to_string(AudioMixer::kFrequency) + " Hz");
   std::unique_ptr<SoundDevice> sound(new SoundDevice(std::move(impl)));
@@ -92,14 +99,14 @@ SoundDevice::SoundDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SoundDevice::~SoundDevice() {
   impl_->mixer.Close(*this);
   // Waits for the audio thread's callback to return, so the ring outlives every read.
-  SDL_CloseAudioDevice(impl_->device);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  impl_->sdl.CloseAudioDevice(impl_->device);
+  impl_->sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundDevice::Write(std::span<const float> samples) {
   impl_->ring.Write(samples);
   if (!impl_->started && impl_->ring.size() >= size_t{2} * kDeviceFrames * AudioMixer::kChannels) {
-    SDL_PauseAudioDevice(impl_->device, 0);
+    impl_->sdl.PauseAudioDevice(impl_->device, 0);
     impl_->started = true;
   }
 }

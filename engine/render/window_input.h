@@ -5,7 +5,7 @@
 // never also a click.
 //
 //   WindowInput input;
-//   while (SDL_PollEvent(&event))
+//   while (sdl.PollEvent(&event))   // LoadSdl(), engine/render/sdl_library.h
 //     if (input.Take(event, Input::Current(), width, height) == WindowInput::Closed) ...
 #pragma once
 

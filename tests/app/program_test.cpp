@@ -200,6 +200,86 @@ TEST_F(ProgramTest, AWindowWithoutADisplayIsExitStatusTwo) {
       << outcome.output;
 }
 
+// Sets an environment variable for the programs a test starts, and takes it away after.
+class ChildEnvironment {
+ public:
+  ChildEnvironment(const char* name, const std::string& value) : name_(name) {
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ChildEnvironment() { ::unsetenv(name_); }
+  ChildEnvironment(const ChildEnvironment&) = delete;
+  ChildEnvironment& operator=(const ChildEnvironment&) = delete;
+
+ private:
+  const char* name_;
+};
+
+// The libraries only a window, a picture's texts, a recording or a request need, by the file
+// names the program loads them by.
+const std::vector<std::string> kLibrariesLoadedWhenNeeded = {
+    "libSDL2-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libsndfile.so.1",
+    "libcurl.so.4",     "libssl.so.3",          "libcrypto.so.3"};
+
+// A second's run that sends no request: the computer too asks for the promotion list, unless its
+// host is left empty.
+const std::vector<std::string> kNoRequest = {"--seconds", "1", "--host", "promotion="};
+
+// A run that shows no window, sets no text in a picture, plays no recording and sends no request
+// loads none of their libraries: the dynamic linker lists every file it loads.
+TEST_F(ProgramTest, ARunThatNeedsNoWindowTextRecordingOrRequestLoadsNoneOfTheirLibraries) {
+  ChildEnvironment listed("LD_DEBUG", "files");
+  const Outcome headless = RunProgram(With(kNoRequest));
+  ASSERT_EQ(headless.exit_status, 0) << headless.output;
+  ASSERT_NE(headless.output.find("file=libsqlite3"), std::string::npos)
+      << "the dynamic linker lists no files:\n"
+      << headless.output;
+  for (const std::string& library : kLibrariesLoadedWhenNeeded)
+    EXPECT_EQ(headless.output.find("file=" + library), std::string::npos) << headless.output;
+  // A picture's texts are set by the font library, which is loaded for it.
+  const Outcome picture =
+      RunProgram(With({"--seconds", "0.5", "--screenshot", (folder_ / "menu.png").string()}));
+  ASSERT_EQ(picture.exit_status, 0) << picture.output;
+  EXPECT_NE(picture.output.find("file=libSDL2_ttf-2.0.so.0"), std::string::npos) << picture.output;
+}
+
+// On a machine without those libraries (here a file of none of their bytes is found first), a
+// run that needs none of them plays as ever, and one that needs one says so in one line and goes
+// on as documented: a window is exit status 2, a picture has its boxes without texts, and the
+// phone's requests fail quietly, their sums missing.
+TEST_F(ProgramTest, WithoutTheLibrariesLoadedWhenNeededEachNeedIsOneErrorLine) {
+  const fs::path none = folder_ / "no_libraries";
+  fs::create_directories(none);
+  for (const std::string& library : kLibrariesLoadedWhenNeeded)
+    std::ofstream(none / library).flush();
+  ChildEnvironment missing("LD_LIBRARY_PATH", none.string());
+
+  const Outcome headless = RunProgram(With(kNoRequest));
+  EXPECT_EQ(headless.exit_status, 0) << headless.output;
+  EXPECT_EQ(headless.output.find("ERROR"), std::string::npos) << headless.output;
+
+  const Outcome window = RunProgram(With({"--window", "--seconds", "1"}));
+  EXPECT_EQ(window.exit_status, 2) << window.output;
+  EXPECT_NE(window.output.find("Window: cannot load libSDL2-2.0.so.0 (" +
+                               (none / "libSDL2-2.0.so.0").string() + ": file too short)"),
+            std::string::npos)
+      << window.output;
+
+  const auto said_once = [](const Outcome& outcome, const std::string& text) {
+    const size_t line = outcome.output.find(text);
+    return line != std::string::npos && outcome.output.find(text, line + 1) == std::string::npos;
+  };
+  const fs::path menu = folder_ / "menu.png";
+  const Outcome picture = RunProgram(With({"--seconds", "1", "--screenshot", menu.string()}));
+  EXPECT_EQ(picture.exit_status, 0) << picture.output;
+  EXPECT_TRUE(fs::is_regular_file(menu));
+  EXPECT_TRUE(said_once(picture, "Renderer: cannot load libSDL2-2.0.so.0")) << picture.output;
+
+  // The phone's first requests each want a sum; the line is said once all the same.
+  const Outcome phone = RunProgram(With({"--platform", "android", "--seconds", "1"}));
+  EXPECT_EQ(phone.exit_status, 0) << phone.output;
+  EXPECT_TRUE(said_once(phone, "Md5Hex: cannot load libcrypto.so.3")) << phone.output;
+}
+
 // Opens the store once as the game does and keeps a save in its write-ahead log, as a run that
 // died right after saving leaves it: the next save appends to that log.
 void LeaveASaveInTheLog(const fs::path& data, size_t bytes) {

@@ -1,0 +1,52 @@
+#include "engine/net/curl_library.h"
+
+#include <string>
+
+#include "engine/shared_library.h"
+
+namespace engine::net {
+
+// The file names are the libraries' sonames: libcurl's has been 4 since 2006, OpenSSL's follows
+// its major version.
+static_assert(LIBCURL_VERSION_MAJOR >= 7 && OPENSSL_VERSION_MAJOR == 3);
+
+const Result<CurlLibrary>& LoadCurl() {
+  // libcurl's global set-up is not safe to race; the first request does it once for the process.
+  // Never destroyed (engine/shared_library.h).
+  static const Result<CurlLibrary>& loaded = *new Result<CurlLibrary>([]() -> Result<CurlLibrary> {
+    Result<CurlLibrary> curl = SharedLibrary::LoadTable<CurlLibrary>(
+        "libcurl.so.4", [](SharedLibrary& library, CurlLibrary& table) {
+#define BOMSEL_FIND(name) library.Find(table.name, "curl_" #name);
+          BOMSEL_CURL_FUNCTIONS(BOMSEL_FIND)
+#undef BOMSEL_FIND
+        });
+    if (!curl)
+      return curl;
+    if (const CURLcode status = curl->global_init(CURL_GLOBAL_DEFAULT); status != CURLE_OK)
+      return Error{ErrorCode::IoError,
+                   std::string("libcurl did not start: ") + curl->easy_strerror(status)};
+    return curl;
+  }());
+  return loaded;
+}
+
+const Result<TlsLibrary>& LoadTls() {
+  // Never destroyed (engine/shared_library.h).
+  static const Result<TlsLibrary>& loaded =
+      *new Result<TlsLibrary>(SharedLibrary::LoadTable<TlsLibrary>(
+          "libssl.so.3", [](SharedLibrary& library, TlsLibrary& tls) {
+            library.Find(tls.SSL_CTX_get_cert_store, "SSL_CTX_get_cert_store");
+            // libcrypto's, found through libssl, which stands on it.
+            library.Find(tls.X509_STORE_load_locations, "X509_STORE_load_locations");
+            library.Find(tls.ERR_clear_error, "ERR_clear_error");
+            library.Find(tls.X509_STORE_new, "X509_STORE_new");
+            library.Find(tls.X509_STORE_free, "X509_STORE_free");
+            library.Find(tls.X509_STORE_get0_objects, "X509_STORE_get0_objects");
+            library.Find(tls.X509_OBJECT_get_type, "X509_OBJECT_get_type");
+            library.Find(tls.OPENSSL_sk_num, "OPENSSL_sk_num");
+            library.Find(tls.OPENSSL_sk_value, "OPENSSL_sk_value");
+          }));
+  return loaded;
+}
+
+}  // namespace engine::net

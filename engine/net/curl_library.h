@@ -1,0 +1,56 @@
+// Internal to engine/net: libcurl, and the few OpenSSL functions a transfer's certificate store
+// needs, loaded with the first request (engine/shared_library.h), so a run that sends none loads
+// neither them nor what they stand on. Each function is named without its prefix.
+//
+//   const Result<CurlLibrary>& curl = LoadCurl();   // loaded and set up once for the process
+//   CURL* easy = curl ? curl->easy_init() : nullptr;
+#pragma once
+
+#include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+
+#include "engine/result.h"
+
+namespace engine::net {
+
+// libcurl's functions the client calls, without "curl_".
+// clang-format off
+#define BOMSEL_CURL_FUNCTIONS(X)                                                              \
+  X(global_init) X(easy_strerror) X(easy_init) X(easy_setopt) X(easy_getinfo) X(easy_cleanup) \
+  X(slist_append) X(slist_free_all) X(multi_init) X(multi_cleanup) X(multi_add_handle)        \
+  X(multi_remove_handle) X(multi_perform) X(multi_poll) X(multi_info_read) X(url) X(url_set)   \
+  X(url_get) X(url_cleanup) X(free)
+// clang-format on
+
+struct CurlLibrary {
+#define BOMSEL_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;
+  BOMSEL_CURL_FUNCTIONS(BOMSEL_CURL_POINTER)
+#undef BOMSEL_CURL_POINTER
+};
+
+// What a transfer's certificate store uses of OpenSSL, whose libssl libcurl speaks TLS with.
+struct TlsLibrary {
+  decltype(&::SSL_CTX_get_cert_store) SSL_CTX_get_cert_store = nullptr;
+  decltype(&::X509_STORE_load_locations) X509_STORE_load_locations = nullptr;
+  decltype(&::ERR_clear_error) ERR_clear_error = nullptr;
+  // What checking a certificate file takes (engine/net/certificate_file.h).
+  decltype(&::X509_STORE_new) X509_STORE_new = nullptr;
+  decltype(&::X509_STORE_free) X509_STORE_free = nullptr;
+  decltype(&::X509_STORE_get0_objects) X509_STORE_get0_objects = nullptr;
+  decltype(&::X509_OBJECT_get_type) X509_OBJECT_get_type = nullptr;
+  decltype(&::OPENSSL_sk_num) OPENSSL_sk_num = nullptr;
+  decltype(&::OPENSSL_sk_value) OPENSSL_sk_value = nullptr;
+};
+
+// libcurl, loaded and globally set up at the first call; an error when it cannot be.
+const Result<CurlLibrary>& LoadCurl();
+// The loaded libcurl, for what runs only after LoadCurl() succeeded (a transfer with a handle).
+inline const CurlLibrary& Curl() {
+  return *LoadCurl();
+}
+// OpenSSL's libssl, loaded at the first call.
+const Result<TlsLibrary>& LoadTls();
+
+}  // namespace engine::net
