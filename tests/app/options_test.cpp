@@ -239,12 +239,15 @@ TEST(OptionsTest, HostsATrustedCertificateAndLoopbackOnlyAreReadForARunAgainstLo
                                                 {"store", "https://127.0.0.1:8444/"}}))
       << "the last one given holds";
   EXPECT_EQ(options->trusted_certificate_file, certificate);
+  // An empty address leaves the server unset, as an empty host in the settings does.
+  options = Parse({"--host", "store="}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->hosts, (std::map<std::string, std::string>{{"store", ""}}));
 
   for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
            {"--host", "store"},
            {"--host", "=https://127.0.0.1/"},
            {"--host", "store=http://127.0.0.1/"},
-           {"--host", "store="},
            {"--trust-certificate", "/nonexistent/ca.pem"},
            // A file, but no certificate in it.
            {"--trust-certificate", BOMSEL_CONTENT_DIR "/ProjectSettings.json"},
