@@ -1,0 +1,92 @@
+#include "engine/io/png_write.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/io/texture.h"
+
+namespace engine {
+namespace {
+
+// A picture whose rows come from a few kinds: each letter of `rows` is one row, the same
+// letter the same pixels, so a run of one letter is a run of rows repeating the row above.
+struct RowsCase {
+  const char* name;
+  int width;
+  const char* rows;
+};
+
+Texture2D Picture(int width, const std::string& rows) {
+  Texture2D picture(width, static_cast<int>(rows.size()));
+  for (int y = 0; y < picture.height(); ++y) {
+    const int kind = rows[static_cast<size_t>(y)] - 'a';
+    for (int x = 0; x < width; ++x) {
+      // Every kind differs from the others, and from pixel to pixel across most of the row.
+      const auto v = static_cast<uint8_t>(kind * 53 + (x % 7 == 0 ? x : 0));
+      picture.SetPixel(x, y, {v, static_cast<uint8_t>(kind * 17), static_cast<uint8_t>(x), 255});
+    }
+  }
+  return picture;
+}
+
+std::string Encoded(const Texture2D& picture) {
+  return EncodePNG(picture.width(), picture.height(), [&](int y, uint8_t* rgba) {
+    std::memcpy(rgba, picture.pixels().data() + static_cast<size_t>(y) * picture.width(),
+                size_t{4} * static_cast<size_t>(picture.width()));
+  });
+}
+
+// The widths give a row's zeros after its first (4 x width - 1) every kind of ending: shorter
+// than one run of 258 (1, 64), one zero past a whole run (65), a run and 257 (129), and the
+// screen's (1920: 29 runs and 197). The rows: runs of repeats in the middle, at the end, filling
+// the whole picture after its first row, and single repeats between changes.
+TEST(EncodePNG, RowsThatRepeatTheRowAboveDecodeToTheSamePixels) {
+  const RowsCase cases[] = {
+      {"narrowest", 1, "aaabbbbc"},
+      {"short row", 64, "abbbbbbbbbbbba"},
+      {"one zero past a run", 65, "aabbc"},
+      {"a run and 257", 129, "abbaab"},
+      {"screen width", 1920, "aaaabccccd"},
+      {"repeats to the end", 1920, "abbbbbbbbb"},
+      {"all one row", 300, "aaaaaaaaaa"},
+      {"every other row", 40, "aabbaabbccdd"},
+      {"no repeats", 33, "abcdefg"},
+      // Rows wider than the encoder's batch: one row at a time.
+      {"widest", Texture2D::kMaxSize, "abba"},
+  };
+  for (const RowsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Texture2D original = Picture(c.width, c.rows);
+    const std::string png = Encoded(original);
+
+    Texture2D loaded;
+    ASSERT_TRUE(loaded.LoadImage(png));
+    ASSERT_EQ(loaded.width(), original.width());
+    ASSERT_EQ(loaded.height(), original.height());
+    EXPECT_TRUE(loaded.pixels() == original.pixels());
+  }
+}
+
+// A screen of flat boxes is mostly rows that repeat the row above: each costs a few bytes of the
+// file, whatever its width.
+TEST(EncodePNG, AFlatScreenIsAFewBytesARow) {
+  Texture2D screen(1920, 1080);
+  for (int y = 0; y < screen.height(); ++y) {
+    for (int x = 0; x < screen.width(); ++x) {
+      const bool box = x >= 300 && x < 900 && y >= 200 && y < 700;
+      screen.SetPixel(x, y, box ? Color32{250, 200, 40, 255} : Color32{30, 60, 120, 255});
+    }
+  }
+  const std::string png = Encoded(screen);
+
+  EXPECT_LT(png.size(), 12u * 1080);
+  Texture2D loaded;
+  ASSERT_TRUE(loaded.LoadImage(png));
+  EXPECT_TRUE(loaded.pixels() == screen.pixels());
+}
+
+}  // namespace
+}  // namespace engine
