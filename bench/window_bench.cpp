@@ -14,9 +14,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/figures.h"
 #include "bench/support/main_menu_screens.h"
 #include "engine/device.h"
 #include "engine/objects/game_object.h"
@@ -29,8 +31,10 @@ namespace {
 using bench::BuildBusyScreen;
 using bench::MainMenu;
 
+constexpr int kFrames = 40;  // a run's frames
+
 // The game's own window, showing each frame at once (no pacing to a sixtieth of a second).
-void DrawGameFrames(benchmark::State& state) {
+void DrawGameFrames(benchmark::State& state, const char* name) {
   engine::WindowOptions options;
   options.frames_per_second = 0;
   std::unique_ptr<engine::Window> window = engine::Window::Open(options);
@@ -40,9 +44,11 @@ void DrawGameFrames(benchmark::State& state) {
   }
   window->DrawFrame();  // the texture made and the texts set, as a window's first frame does
   const int64_t before = bench::Allocations();
+  const bench::CpuClock clock;
   for (auto _ : state)
     window->DrawFrame();
   bench::ReportAllocations(state, before, "allocations_per_frame");
+  bench::Keep(name, clock.Report(state));
 }
 
 // The floor: SDL's software renderer in a window of the same size, drawing the draw list's items
@@ -173,7 +179,7 @@ class SdlSoftwareFrame {
   std::map<const engine::Picture*, SDL_Texture*> pictures_;
 };
 
-void DrawSdlFrames(benchmark::State& state) {
+void DrawSdlFrames(benchmark::State& state, const char* name) {
   SdlSoftwareFrame floor;
   if (!floor.ready()) {
     state.SkipWithError("no software renderer could be opened");
@@ -181,38 +187,84 @@ void DrawSdlFrames(benchmark::State& state) {
   }
   floor.Draw(engine::CollectDrawList());
   const int64_t before = bench::Allocations();
+  const bench::CpuClock clock;
   for (auto _ : state)
     floor.Draw(engine::CollectDrawList());
   bench::ReportAllocations(state, before, "allocations_per_frame");
+  bench::Keep(name, clock.Report(state));
 }
 
+// Each a fixed count of frames, five times (the least of the five is the figure): a count left
+// to the benchmark library differs between repetitions when the machine's load changes, and the
+// library then refuses to sum them up.
 void BM_WindowMainMenu(benchmark::State& state) {
   MainMenu menu;
-  DrawGameFrames(state);
+  DrawGameFrames(state, "window/main_menu");
 }
-BENCHMARK(BM_WindowMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WindowMainMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(bench::FiveRuns<kFrames>);
 
 void BM_SdlSoftwareMainMenu(benchmark::State& state) {
   MainMenu menu;
-  DrawSdlFrames(state);
+  DrawSdlFrames(state, "sdl/main_menu");
 }
-BENCHMARK(BM_SdlSoftwareMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_SdlSoftwareMainMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(bench::FiveRuns<kFrames>);
 
 void BM_WindowBusyScreen(benchmark::State& state) {
   MainMenu menu;
   BuildBusyScreen();
   state.counters["items"] = static_cast<double>(engine::CollectDrawList().items.size());
-  DrawGameFrames(state);
+  DrawGameFrames(state, "window/busy_screen");
 }
-BENCHMARK(BM_WindowBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WindowBusyScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(bench::FiveRuns<kFrames>);
 
 void BM_SdlSoftwareBusyScreen(benchmark::State& state) {
   MainMenu menu;
   BuildBusyScreen();
   state.counters["items"] = static_cast<double>(engine::CollectDrawList().items.size());
-  DrawSdlFrames(state);
+  DrawSdlFrames(state, "sdl/busy_screen");
 }
-BENCHMARK(BM_SdlSoftwareBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_SdlSoftwareBusyScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(bench::FiveRuns<kFrames>);
+
+// The goal, in wall time (the frame is not shown until the display server has it): the game's
+// frame at most 1.2 times the floor's; CPU over every thread beside it.
+std::vector<bench::Row> Table() {
+  constexpr double kMostRatio = 1.2;
+  std::vector<bench::Row> rows;
+  const auto cpu = [](const bench::Times& t) {
+    return bench::Ms(t.process_cpu_ms) + " CPU over all threads (" + bench::Ms(t.thread_cpu_ms) +
+           " on the calling thread)";
+  };
+  const std::pair<const char*, const char*> screens[] = {
+      {"main_menu", "the main menu"},
+      {"busy_screen", "the busy screen"},
+  };
+  for (const auto& [name, screen] : screens) {
+    const auto game = bench::KeptTimes(std::string("window/") + name);
+    const auto sdl = bench::KeptTimes(std::string("sdl/") + name);
+    if (!game || !sdl)
+      continue;
+    const double ratio = game->wall_ms / sdl->wall_ms;
+    rows.push_back({std::string("a windowed frame of ") + screen +
+                        " under Xvfb at most 1.2 × SDL's own software renderer drawing it, wall "
+                        "time (`window_bench`)",
+                    bench::Ms(game->wall_ms) + " wall, " + bench::Ratio(ratio) + "; " + cpu(*game),
+                    bench::Ms(sdl->wall_ms) + " wall; " + cpu(*sdl),
+                    bench::Met(ratio <= kMostRatio)});
+  }
+  return rows;
+}
 
 }  // namespace
 
@@ -240,5 +292,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  bench::PrintTable(Table());
   return 0;
 }

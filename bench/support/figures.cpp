@@ -1,0 +1,111 @@
+#include "bench/support/figures.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+namespace bench {
+namespace {
+
+double Now(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+std::map<std::string, double>& Figures() {
+  static std::map<std::string, double> figures;
+  return figures;
+}
+
+std::string Line(const Row& row) {
+  return "| " + row.goal + " | " + row.figure + " | " + row.floor + " | " + row.met + " |\n";
+}
+
+constexpr const char* kHeader = "| goal | figure | floor | met |\n| --- | --- | --- | --- |\n";
+
+}  // namespace
+
+CpuClock::CpuClock()
+    : start_{Now(CLOCK_MONOTONIC), Now(CLOCK_THREAD_CPUTIME_ID), Now(CLOCK_PROCESS_CPUTIME_ID)} {}
+
+Times CpuClock::Report(benchmark::State& state) const {
+  const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1;
+  const Times each{(Now(CLOCK_MONOTONIC) - start_.wall_ms) / n,
+                   (Now(CLOCK_THREAD_CPUTIME_ID) - start_.thread_cpu_ms) / n,
+                   (Now(CLOCK_PROCESS_CPUTIME_ID) - start_.process_cpu_ms) / n};
+  state.counters["process_cpu_ms"] = each.process_cpu_ms;
+  state.counters["thread_cpu_ms"] = each.thread_cpu_ms;
+  return each;
+}
+
+double Least(const std::vector<double>& values) {
+  return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+void Keep(const std::string& name, double value) {
+  auto [it, is_new] = Figures().try_emplace(name, value);
+  if (!is_new && value < it->second)
+    it->second = value;
+}
+
+std::optional<double> Kept(const std::string& name) {
+  const auto it = Figures().find(name);
+  if (it == Figures().end())
+    return std::nullopt;
+  return it->second;
+}
+
+void Keep(const std::string& name, const Times& each) {
+  Keep(name + "/wall_ms", each.wall_ms);
+  Keep(name + "/thread_cpu_ms", each.thread_cpu_ms);
+  Keep(name + "/process_cpu_ms", each.process_cpu_ms);
+}
+
+std::optional<Times> KeptTimes(const std::string& name) {
+  const auto wall = Kept(name + "/wall_ms");
+  const auto thread = Kept(name + "/thread_cpu_ms");
+  const auto process = Kept(name + "/process_cpu_ms");
+  if (!wall || !thread || !process)
+    return std::nullopt;
+  return Times{*wall, *thread, *process};
+}
+
+void PrintTable(const std::vector<Row>& rows) {
+  if (rows.empty())
+    return;
+  std::string lines;
+  for (const Row& row : rows)
+    lines += Line(row);
+  std::cout << "\n" << kHeader << lines << std::flush;
+  const char* file = std::getenv("BOMSEL_BENCH_TABLE");
+  if (!file || !*file)
+    return;
+  std::error_code ignored;
+  const bool is_new =
+      !std::filesystem::exists(file, ignored) || std::filesystem::file_size(file, ignored) == 0;
+  std::ofstream out(file, std::ios::app);
+  out << (is_new ? kHeader : "") << lines;
+  if (!out)
+    std::cerr << "BOMSEL_BENCH_TABLE: cannot write " << file << "\n";
+}
+
+std::string Ms(double ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, ms >= 100 ? "%.0f ms" : ms >= 10 ? "%.1f ms" : "%.2f ms", ms);
+  return text;
+}
+
+std::string Ratio(double ratio) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f ×", ratio);
+  return text;
+}
+
+}  // namespace bench

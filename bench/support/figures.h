@@ -1,0 +1,79 @@
+// What a benchmark program measures for its table of goals: the CPU time of the whole process
+// (every thread) beside the calling thread's, the least figure of the runs, and the table's rows.
+//
+//   bench::CpuClock clock;  // just before the timed loop
+//   for (auto _ : state) ...
+//   const bench::Times each = clock.Report(state);  // counters process_cpu_ms, thread_cpu_ms
+//   bench::Keep("screenshot", each);  // the least of the runs, each time on its own
+//   ...
+//   // after benchmark::RunSpecifiedBenchmarks():
+//   if (auto shot = bench::KeptTimes("screenshot"))
+//     bench::PrintTable({{"a screenshot under 30 ms", bench::Ms(shot->process_cpu_ms), "30 ms",
+//                         bench::Met(shot->process_cpu_ms < 30)}});
+//
+// The table is printed as markdown rows, `| goal | figure | floor | met |`, after the programs'
+// own output, and appended to the file named by BOMSEL_BENCH_TABLE when it is set (the header
+// only when the file is new), so that running every benchmark with the same file set writes one
+// table for all of them.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Milliseconds an iteration.
+struct Times {
+  double wall_ms = 0, thread_cpu_ms = 0, process_cpu_ms = 0;
+};
+
+// The clocks at its making; Report gives the time since then an iteration, and sets the counters
+// `process_cpu_ms` (every thread of the process) and `thread_cpu_ms` (the calling thread's).
+class CpuClock {
+ public:
+  CpuClock();
+  Times Report(benchmark::State& state) const;
+
+ private:
+  Times start_;
+};
+
+// A benchmark's runs: `iterations` each, a fixed count whatever the load (the benchmark library
+// checks that repetitions ran alike), five times, reported by their mean, median, spread and least.
+double Least(const std::vector<double>& values);
+template <int iterations>
+void FiveRuns(benchmark::internal::Benchmark* b) {
+  b->Iterations(iterations)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly()
+      ->ComputeStatistics("min", Least);
+}
+
+// Keeps `value` as the figure `name`, or the figure kept before when that is less: on a shared
+// machine other work only ever slows a run, so the least of the runs is the truest.
+void Keep(const std::string& name, double value);
+std::optional<double> Kept(const std::string& name);
+// The same for each of the three times, as `name`/wall_ms, /thread_cpu_ms and /process_cpu_ms.
+void Keep(const std::string& name, const Times& each);
+std::optional<Times> KeptTimes(const std::string& name);
+
+// A row of the table: a goal (or what is measured), its figure, its floor or bound, and whether
+// it is met ("yes", "no", or empty for a figure without a goal).
+struct Row {
+  std::string goal, figure, floor, met;
+};
+void PrintTable(const std::vector<Row>& rows);
+
+// "8.61 ms", "12.3 ms", "143 ms": three figures at most.
+std::string Ms(double ms);
+// "0.48 ×".
+std::string Ratio(double ratio);
+// "yes" or "no".
+inline std::string Met(bool met) {
+  return met ? "yes" : "no";
+}
+
+}  // namespace bench
