@@ -139,12 +139,15 @@ void DrawFrames(benchmark::State& state, const char* name) {
   surface.Paint(frame);  // texts set once, as a window's first frame does
   const int64_t before = bench::Allocations();
   const bench::CpuClock clock;
+  bench::Runs runs(state);
   for (auto _ : state) {
     engine::CollectDrawList(frame);
     surface.Paint(frame);
+    runs.Count();
   }
   bench::ReportAllocations(state, before, "allocations_per_frame");
-  bench::Keep(name, clock.Report(state));
+  clock.Report(state);
+  bench::KeepLeastRun(state, name, runs);
 }
 
 void BM_DrawMainMenu(benchmark::State& state) {
@@ -184,13 +187,16 @@ void BM_ScreenshotOfTheMainMenu(benchmark::State& state) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                      ("bomsel_render_bench_" + std::to_string(getpid()) + ".png");
   const bench::CpuClock clock;
+  bench::Runs runs(state);
   for (auto _ : state) {
     if (!engine::SaveScreenshot(file)) {
       state.SkipWithError("the screenshot was not written");
       break;
     }
+    runs.Count();
   }
-  bench::Keep("screenshot", clock.Report(state));
+  clock.Report(state);
+  bench::KeepLeastRun(state, "screenshot", runs);
   const auto bytes = static_cast<double>(std::filesystem::file_size(file));
   state.counters["png_bytes"] = bytes;
   bench::Keep("screenshot/png_bytes", bytes);
@@ -204,12 +210,15 @@ void BM_PaintOnAFreshSurface(benchmark::State& state) {
   MainMenu menu;
   const engine::DrawList frame = engine::CollectDrawList();
   const bench::CpuClock clock;
+  bench::Runs runs(state);
   for (auto _ : state) {
     engine::Surface surface;
     surface.Paint(frame);
     benchmark::DoNotOptimize(surface);
+    runs.Count();
   }
-  bench::Keep("fresh_surface", clock.Report(state));
+  clock.Report(state);
+  bench::KeepLeastRun(state, "fresh_surface", runs);
 }
 BENCHMARK(BM_PaintOnAFreshSurface)->Unit(benchmark::kMillisecond)->Apply(bench::FiveRuns<10>);
 
@@ -219,9 +228,13 @@ void BM_EncodeTheMainMenuAsPNG(benchmark::State& state) {
   surface.Paint(engine::CollectDrawList());
   const engine::Texture2D picture = surface.Read();
   const bench::CpuClock clock;
-  for (auto _ : state)
+  bench::Runs runs(state);
+  for (auto _ : state) {
     benchmark::DoNotOptimize(picture.EncodeToPNG());
-  bench::Keep("encode", clock.Report(state));
+    runs.Count();
+  }
+  clock.Report(state);
+  bench::KeepLeastRun(state, "encode", runs);
 }
 BENCHMARK(BM_EncodeTheMainMenuAsPNG)->Unit(benchmark::kMillisecond)->Apply(bench::FiveRuns<30>);
 
@@ -234,13 +247,17 @@ void BM_ClearSurface(benchmark::State& state) {
   empty.background = engine::CollectDrawList().background;
   engine::Surface surface;
   const bench::CpuClock clock;
-  for (auto _ : state)
+  bench::Runs runs(state);
+  for (auto _ : state) {
     surface.Paint(empty);
-  bench::Keep("clear", clock.Report(state));
+    runs.Count();
+  }
+  clock.Report(state);
+  bench::KeepLeastRun(state, "clear", runs);
 }
 BENCHMARK(BM_ClearSurface)->Unit(benchmark::kMillisecond)->Apply(bench::FiveRuns<200>);
 
-// Each figure the least of its five runs.
+// Each figure the least of its five runs (bench/support/figures.h).
 std::vector<bench::Row> Table() {
   using bench::Met;
   using bench::Ms;

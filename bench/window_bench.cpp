@@ -31,13 +31,20 @@ namespace {
 using bench::BuildBusyScreen;
 using bench::MainMenu;
 
-constexpr int kFrames = 40;  // a run's frames
+constexpr int kFrames = 40;  // frames in each of a benchmark's five runs
+constexpr int kAttempts = 5, kAttemptPauseMs = 200;
 
 // The game's own window, showing each frame at once (no pacing to a sixtieth of a second).
 void DrawGameFrames(benchmark::State& state, const char* name) {
   engine::WindowOptions options;
   options.frames_per_second = 0;
-  std::unique_ptr<engine::Window> window = engine::Window::Open(options);
+  // A loaded machine's display server now and then refuses a window for a moment.
+  std::unique_ptr<engine::Window> window;
+  for (int attempt = 0; attempt < kAttempts && !window; ++attempt) {
+    if (attempt > 0)
+      SDL_Delay(kAttemptPauseMs);
+    window = engine::Window::Open(options);
+  }
   if (!window) {
     state.SkipWithError("no window could be opened");
     return;
@@ -45,10 +52,14 @@ void DrawGameFrames(benchmark::State& state, const char* name) {
   window->DrawFrame();  // the texture made and the texts set, as a window's first frame does
   const int64_t before = bench::Allocations();
   const bench::CpuClock clock;
-  for (auto _ : state)
+  bench::Runs runs(state);
+  for (auto _ : state) {
     window->DrawFrame();
+    runs.Count();
+  }
   bench::ReportAllocations(state, before, "allocations_per_frame");
-  bench::Keep(name, clock.Report(state));
+  clock.Report(state);
+  bench::KeepLeastRun(state, name, runs);
 }
 
 // The floor: SDL's software renderer in a window of the same size, drawing the draw list's items
@@ -180,23 +191,33 @@ class SdlSoftwareFrame {
 };
 
 void DrawSdlFrames(benchmark::State& state, const char* name) {
-  SdlSoftwareFrame floor;
-  if (!floor.ready()) {
+  std::unique_ptr<SdlSoftwareFrame> opened;
+  for (int attempt = 0; attempt < kAttempts && !(opened && opened->ready()); ++attempt) {
+    if (attempt > 0) {
+      opened.reset();
+      SDL_Delay(kAttemptPauseMs);
+    }
+    opened = std::make_unique<SdlSoftwareFrame>();
+  }
+  if (!opened->ready()) {
     state.SkipWithError("no software renderer could be opened");
     return;
   }
+  SdlSoftwareFrame& floor = *opened;
   floor.Draw(engine::CollectDrawList());
   const int64_t before = bench::Allocations();
   const bench::CpuClock clock;
-  for (auto _ : state)
+  bench::Runs runs(state);
+  for (auto _ : state) {
     floor.Draw(engine::CollectDrawList());
+    runs.Count();
+  }
   bench::ReportAllocations(state, before, "allocations_per_frame");
-  bench::Keep(name, clock.Report(state));
+  clock.Report(state);
+  bench::KeepLeastRun(state, name, runs);
 }
 
-// Each a fixed count of frames, five times (the least of the five is the figure): a count left
-// to the benchmark library differs between repetitions when the machine's load changes, and the
-// library then refuses to sum them up.
+// Five runs of 40 frames in one run of the library's (bench/support/figures.h).
 void BM_WindowMainMenu(benchmark::State& state) {
   MainMenu menu;
   DrawGameFrames(state, "window/main_menu");

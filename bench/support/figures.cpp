@@ -35,18 +35,46 @@ constexpr const char* kHeader = "| goal | figure | floor | met |\n| --- | --- | 
 CpuClock::CpuClock()
     : start_{Now(CLOCK_MONOTONIC), Now(CLOCK_THREAD_CPUTIME_ID), Now(CLOCK_PROCESS_CPUTIME_ID)} {}
 
+Times CpuClock::Elapsed(double iterations) const {
+  const double n = iterations > 0 ? iterations : 1;
+  return {(Now(CLOCK_MONOTONIC) - start_.wall_ms) / n,
+          (Now(CLOCK_THREAD_CPUTIME_ID) - start_.thread_cpu_ms) / n,
+          (Now(CLOCK_PROCESS_CPUTIME_ID) - start_.process_cpu_ms) / n};
+}
+
 Times CpuClock::Report(benchmark::State& state) const {
-  const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1;
-  const Times each{(Now(CLOCK_MONOTONIC) - start_.wall_ms) / n,
-                   (Now(CLOCK_THREAD_CPUTIME_ID) - start_.thread_cpu_ms) / n,
-                   (Now(CLOCK_PROCESS_CPUTIME_ID) - start_.process_cpu_ms) / n};
+  const Times each = Elapsed(static_cast<double>(state.iterations()));
   state.counters["process_cpu_ms"] = each.process_cpu_ms;
   state.counters["thread_cpu_ms"] = each.thread_cpu_ms;
   return each;
 }
 
-double Least(const std::vector<double>& values) {
-  return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+Runs::Runs(const benchmark::State& state)
+    : per_run_(std::max<int64_t>(1, static_cast<int64_t>(state.max_iterations) / kRuns)) {}
+
+void Runs::Count() {
+  if (++counted_ < per_run_)
+    return;
+  const Times run = clock_.Elapsed(static_cast<double>(per_run_));
+  if (!least_) {
+    least_ = run;
+  } else {
+    least_->wall_ms = std::min(least_->wall_ms, run.wall_ms);
+    least_->thread_cpu_ms = std::min(least_->thread_cpu_ms, run.thread_cpu_ms);
+    least_->process_cpu_ms = std::min(least_->process_cpu_ms, run.process_cpu_ms);
+  }
+  counted_ = 0;
+  clock_ = CpuClock();
+}
+
+void KeepLeastRun(benchmark::State& state, const std::string& name, const Runs& runs) {
+  const std::optional<Times> least = runs.Least();
+  if (!least)
+    return;
+  state.counters["least_wall_ms"] = least->wall_ms;
+  state.counters["least_thread_cpu_ms"] = least->thread_cpu_ms;
+  state.counters["least_process_cpu_ms"] = least->process_cpu_ms;
+  Keep(name, *least);
 }
 
 void Keep(const std::string& name, double value) {

@@ -1,10 +1,11 @@
 // What a benchmark program measures for its table of goals: the CPU time of the whole process
 // (every thread) beside the calling thread's, the least figure of the runs, and the table's rows.
 //
-//   bench::CpuClock clock;  // just before the timed loop
-//   for (auto _ : state) ...
-//   const bench::Times each = clock.Report(state);  // counters process_cpu_ms, thread_cpu_ms
-//   bench::Keep("screenshot", each);  // the least of the runs, each time on its own
+//   const bench::CpuClock clock;  // just before the timed loop
+//   bench::Runs runs(state);
+//   for (auto _ : state) { ...; runs.Count(); }
+//   clock.Report(state);  // counters process_cpu_ms, thread_cpu_ms: the mean iteration
+//   bench::KeepLeastRun(state, "screenshot", runs);  // BENCHMARK(...)->Apply(FiveRuns<30>)
 //   ...
 //   // after benchmark::RunSpecifiedBenchmarks():
 //   if (auto shot = bench::KeptTimes("screenshot"))
@@ -36,21 +37,42 @@ class CpuClock {
  public:
   CpuClock();
   Times Report(benchmark::State& state) const;
+  // The time since its making, an iteration of `iterations`.
+  Times Elapsed(double iterations) const;
 
  private:
   Times start_;
 };
 
-// A benchmark's runs: `iterations` each, a fixed count whatever the load (the benchmark library
-// checks that repetitions ran alike), five times, reported by their mean, median, spread and least.
-double Least(const std::vector<double>& values);
-template <int iterations>
+// A benchmark's figure is the least of kRuns runs (other work on a shared machine only ever slows
+// a run), counted inside one run of the benchmark library's, FiveRuns of `per_run` iterations
+// each: the library's own repetitions end the program when one of them fails to set up (a
+// window not opening on a loaded machine) and leaves their counts unequal. The library's Time
+// and CPU are the mean iteration of all the runs.
+constexpr int kRuns = 5;
+template <int per_run>
 void FiveRuns(benchmark::internal::Benchmark* b) {
-  b->Iterations(iterations)
-      ->Repetitions(5)
-      ->ReportAggregatesOnly()
-      ->ComputeStatistics("min", Least);
+  b->Iterations(int64_t{kRuns} * per_run);
 }
+
+// The runs of a benchmark: Count after each iteration; every kRuns-th of the iterations closes a
+// run.
+class Runs {
+ public:
+  explicit Runs(const benchmark::State& state);
+  void Count();
+  // The least run's times, an iteration, each time on its own; none before a run is whole.
+  std::optional<Times> Least() const { return least_; }
+
+ private:
+  int64_t per_run_, counted_ = 0;
+  CpuClock clock_;
+  std::optional<Times> least_;
+};
+
+// Sets the counters least_wall_ms, least_thread_cpu_ms and least_process_cpu_ms, and keeps the
+// least run's times as `name` (below).
+void KeepLeastRun(benchmark::State& state, const std::string& name, const Runs& runs);
 
 // Keeps `value` as the figure `name`, or the figure kept before when that is less: on a shared
 // machine other work only ever slows a run, so the least of the runs is the truest.
