@@ -1,8 +1,11 @@
 #include "engine/io/png_write.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,61 @@ std::string Encoded(const Texture2D& picture) {
   });
 }
 
+uint32_t U32(const std::string& bytes, size_t at) {
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+// The pixels of an 8-bit RGBA PNG as zlib itself reads its image data, stricter than libpng: the
+// IDAT chunks joined must be one whole zlib stream (its checksum right, its last block ended,
+// nothing after it) holding exactly each row's filter byte and pixels; rows filtered by none,
+// "sub" or "up". Nothing when any of that fails.
+std::optional<std::vector<uint8_t>> InflatedPixels(const std::string& png, int width, int height) {
+  std::string stream;
+  for (size_t at = 8; at + 12 <= png.size();) {
+    const uint32_t length = U32(png, at);
+    if (png.compare(at + 4, 4, "IDAT") == 0)
+      stream += png.substr(at + 8, length);
+    at += 12 + size_t{length};
+  }
+  const size_t row_bytes = size_t{4} * static_cast<size_t>(width) + 1;
+  std::vector<uint8_t> filtered(row_bytes * static_cast<size_t>(height) + 1);
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK)
+    return std::nullopt;
+  z.next_in = reinterpret_cast<Bytef*>(stream.data());
+  z.avail_in = static_cast<uInt>(stream.size());
+  z.next_out = filtered.data();
+  z.avail_out = static_cast<uInt>(filtered.size());
+  const int result = inflate(&z, Z_FINISH);
+  const bool whole = result == Z_STREAM_END && z.avail_in == 0 && z.avail_out == 1;
+  inflateEnd(&z);
+  if (!whole)
+    return std::nullopt;
+
+  const size_t pixel_bytes = row_bytes - 1;
+  std::vector<uint8_t> pixels(pixel_bytes * static_cast<size_t>(height));
+  for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
+    const uint8_t filter = filtered[y * row_bytes];
+    const uint8_t* in = filtered.data() + y * row_bytes + 1;
+    uint8_t* out = pixels.data() + y * pixel_bytes;
+    if (filter > 2)
+      return std::nullopt;
+    for (size_t i = 0; i < pixel_bytes; ++i) {
+      const uint8_t left = i >= 4 ? out[i - 4] : 0;
+      const uint8_t up = y > 0 ? out[i - pixel_bytes] : 0;
+      out[i] = static_cast<uint8_t>(in[i] + (filter == 1 ? left : filter == 2 ? up : 0));
+    }
+  }
+  return pixels;
+}
+
+std::vector<uint8_t> Bytes(const Texture2D& picture) {
+  std::vector<uint8_t> bytes(picture.pixels().size() * 4);
+  std::memcpy(bytes.data(), picture.pixels().data(), bytes.size());
+  return bytes;
+}
+
 // The widths give a row's zeros after its first (4 x width - 1) every kind of ending: shorter
 // than one run of 258 (1, 64), one zero past a whole run (65), a run and 257 (129), and the
 // screen's (1920: 29 runs and 197). The rows: runs of repeats in the middle, at the end, filling
@@ -67,6 +125,10 @@ TEST(EncodePNG, RowsThatRepeatTheRowAboveDecodeToTheSamePixels) {
     ASSERT_EQ(loaded.width(), original.width());
     ASSERT_EQ(loaded.height(), original.height());
     EXPECT_TRUE(loaded.pixels() == original.pixels());
+
+    const auto inflated = InflatedPixels(png, c.width, static_cast<int>(std::strlen(c.rows)));
+    ASSERT_TRUE(inflated.has_value());
+    EXPECT_TRUE(*inflated == Bytes(original));
   }
 }
 
@@ -86,6 +148,9 @@ TEST(EncodePNG, AFlatScreenIsAFewBytesARow) {
   Texture2D loaded;
   ASSERT_TRUE(loaded.LoadImage(png));
   EXPECT_TRUE(loaded.pixels() == screen.pixels());
+  const auto inflated = InflatedPixels(png, screen.width(), screen.height());
+  ASSERT_TRUE(inflated.has_value());
+  EXPECT_TRUE(*inflated == Bytes(screen));
 }
 
 }  // namespace
