@@ -307,11 +307,5 @@ std::vector<bench::Row> Table() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  bench::PrintTable(Table());
-  return 0;
+  return bench::RunThenPrintTable(argc, argv, Table);
 }

@@ -217,7 +217,8 @@ void DrawSdlFrames(benchmark::State& state, const char* name) {
   bench::KeepLeastRun(state, name, runs);
 }
 
-// Five runs of 40 frames in one run of the library's (bench/support/figures.h).
+// Five runs of 40 frames in one run of the library's (bench/support/figures.h); the library's CPU
+// column counts every thread, the display driver's as well.
 void BM_WindowMainMenu(benchmark::State& state) {
   MainMenu menu;
   DrawGameFrames(state, "window/main_menu");
@@ -225,6 +226,7 @@ void BM_WindowMainMenu(benchmark::State& state) {
 BENCHMARK(BM_WindowMainMenu)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Apply(bench::FiveRuns<kFrames>);
 
 void BM_SdlSoftwareMainMenu(benchmark::State& state) {
@@ -234,6 +236,7 @@ void BM_SdlSoftwareMainMenu(benchmark::State& state) {
 BENCHMARK(BM_SdlSoftwareMainMenu)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Apply(bench::FiveRuns<kFrames>);
 
 void BM_WindowBusyScreen(benchmark::State& state) {
@@ -245,6 +248,7 @@ void BM_WindowBusyScreen(benchmark::State& state) {
 BENCHMARK(BM_WindowBusyScreen)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Apply(bench::FiveRuns<kFrames>);
 
 void BM_SdlSoftwareBusyScreen(benchmark::State& state) {
@@ -256,6 +260,7 @@ void BM_SdlSoftwareBusyScreen(benchmark::State& state) {
 BENCHMARK(BM_SdlSoftwareBusyScreen)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Apply(bench::FiveRuns<kFrames>);
 
 // The goal, in wall time (the frame is not shown until the display server has it): the game's
@@ -310,9 +315,5 @@ int main(int argc, char** argv) {
     perror("xvfb-run");
     return 2;
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  bench::PrintTable(Table());
-  return 0;
+  return bench::RunThenPrintTable(argc, argv, Table);
 }

@@ -28,6 +28,16 @@ std::string Line(const Row& row) {
   return "| " + row.goal + " | " + row.figure + " | " + row.floor + " | " + row.met + " |\n";
 }
 
+std::string ThreeFigures(double value, const char* unit) {
+  char text[32];
+  std::snprintf(text, sizeof text,
+                value >= 100  ? "%.0f %s"
+                : value >= 10 ? "%.1f %s"
+                              : "%.2f %s",
+                value, unit);
+  return text;
+}
+
 constexpr const char* kHeader = "| goal | figure | floor | met |\n| --- | --- | --- | --- |\n";
 
 }  // namespace
@@ -83,6 +93,12 @@ void Keep(const std::string& name, double value) {
     it->second = value;
 }
 
+void KeepMost(const std::string& name, double value) {
+  auto [it, is_new] = Figures().try_emplace(name, value);
+  if (!is_new && value > it->second)
+    it->second = value;
+}
+
 std::optional<double> Kept(const std::string& name) {
   const auto it = Figures().find(name);
   if (it == Figures().end())
@@ -124,10 +140,26 @@ void PrintTable(const std::vector<Row>& rows) {
     std::cerr << "BOMSEL_BENCH_TABLE: cannot write " << file << "\n";
 }
 
+int RunThenPrintTable(int argc, char** argv, std::vector<Row> (*table)()) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintTable(table());
+  return 0;
+}
+
 std::string Ms(double ms) {
-  char text[32];
-  std::snprintf(text, sizeof text, ms >= 100 ? "%.0f ms" : ms >= 10 ? "%.1f ms" : "%.2f ms", ms);
-  return text;
+  return ThreeFigures(ms, "ms");
+}
+
+std::string Us(double us) {
+  return ThreeFigures(us, "µs");
+}
+
+std::string Ns(double ns) {
+  return ThreeFigures(ns, "ns");
 }
 
 std::string Ratio(double ratio) {

@@ -7,10 +7,13 @@
 //   clock.Report(state);  // counters process_cpu_ms, thread_cpu_ms: the mean iteration
 //   bench::KeepLeastRun(state, "screenshot", runs);  // BENCHMARK(...)->Apply(FiveRuns<30>)
 //   ...
-//   // after benchmark::RunSpecifiedBenchmarks():
-//   if (auto shot = bench::KeptTimes("screenshot"))
-//     bench::PrintTable({{"a screenshot under 30 ms", bench::Ms(shot->process_cpu_ms), "30 ms",
-//                         bench::Met(shot->process_cpu_ms < 30)}});
+//   std::vector<bench::Row> Table() {  // from the figures kept by the benchmarks
+//     if (auto shot = bench::KeptTimes("screenshot"))
+//       return {{"a screenshot under 30 ms", bench::Ms(shot->process_cpu_ms), "30 ms",
+//                bench::Met(shot->process_cpu_ms < 30)}};
+//     return {};
+//   }
+//   int main(int argc, char** argv) { return bench::RunThenPrintTable(argc, argv, Table); }
 //
 // The table is printed as markdown rows, `| goal | figure | floor | met |`, after the programs'
 // own output, and appended to the file named by BOMSEL_BENCH_TABLE when it is set (the header
@@ -77,6 +80,8 @@ void KeepLeastRun(benchmark::State& state, const std::string& name, const Runs& 
 // Keeps `value` as the figure `name`, or the figure kept before when that is less: on a shared
 // machine other work only ever slows a run, so the least of the runs is the truest.
 void Keep(const std::string& name, double value);
+// Keeps the most instead, for a count that must stay at its bound in every run (allocations).
+void KeepMost(const std::string& name, double value);
 std::optional<double> Kept(const std::string& name);
 // The same for each of the three times, as `name`/wall_ms, /thread_cpu_ms and /process_cpu_ms.
 void Keep(const std::string& name, const Times& each);
@@ -88,9 +93,15 @@ struct Row {
   std::string goal, figure, floor, met;
 };
 void PrintTable(const std::vector<Row>& rows);
+// A benchmark program's main: runs its benchmarks as BENCHMARK_MAIN does, then prints the rows
+// `table` makes of the figures kept.
+int RunThenPrintTable(int argc, char** argv, std::vector<Row> (*table)());
 
 // "8.61 ms", "12.3 ms", "143 ms": three figures at most.
 std::string Ms(double ms);
+// The same in microseconds, "1.07 µs", and nanoseconds, "147 ns".
+std::string Us(double us);
+std::string Ns(double ns);
 // "0.48 ×".
 std::string Ratio(double ratio);
 // "yes" or "no".
