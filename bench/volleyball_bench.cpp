@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <vector>
 
 #include "app/game.h"
@@ -60,10 +59,11 @@ void BM_VolleyballMatch(benchmark::State& state) {
       benchmark::Counter(game_seconds / static_cast<double>(state.iterations()));
   state.counters["times_real_time"] = benchmark::Counter(game_seconds / wall_seconds);
   state.counters["times_real_time_cpu"] = benchmark::Counter(game_seconds / cpu_seconds);
-  // The library runs the benchmark more than once to choose its count: the best run is kept.
-  bench::KeepMost("match/times_real_time_cpu", game_seconds / cpu_seconds);
-  bench::KeepMost("match/times_real_time", game_seconds / wall_seconds);
-  bench::Keep("match/game_seconds", game_seconds / static_cast<double>(state.iterations()));
+  // The library runs the benchmark more than once to choose its count: its last run is the one
+  // it reports.
+  bench::Set("match/times_real_time_cpu", game_seconds / cpu_seconds);
+  bench::Set("match/times_real_time", game_seconds / wall_seconds);
+  bench::Set("match/game_seconds", game_seconds / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_VolleyballMatch)->Unit(benchmark::kMillisecond);
 
@@ -73,14 +73,14 @@ std::vector<bench::Row> Table() {
   const auto game_seconds = bench::Kept("match/game_seconds");
   if (!cpu || !wall || !game_seconds)
     return {};
-  char figure[160];
-  std::snprintf(figure, sizeof figure,
-                "%.0f × real time in CPU (%.0f × in wall time), %.0f s of game time a match", *cpu,
-                *wall, *game_seconds);
+  using bench::Whole;
   return {
       {"a whole volleyball match at 60 frames a second, taps five times a second, at least "
        "1,000 × real time (`volleyball_bench`)",
-       figure, "the goal: 1,000 × real time", bench::Met(*cpu >= kGoalTimesRealTime)}};
+       Whole(*cpu) + " × real time in the calling thread's CPU (" + Whole(*wall) +
+           " × in wall time), " + Whole(*game_seconds) + " s of game time a match",
+       "the goal: " + Whole(kGoalTimesRealTime) + " × real time",
+       bench::Met(*cpu >= kGoalTimesRealTime)}};
 }
 
 }  // namespace

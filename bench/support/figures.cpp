@@ -3,6 +3,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +101,10 @@ void KeepMost(const std::string& name, double value) {
     it->second = value;
 }
 
+void Set(const std::string& name, double value) {
+  Figures()[name] = value;
+}
+
 std::optional<double> Kept(const std::string& name) {
   const auto it = Figures().find(name);
   if (it == Figures().end())
@@ -160,6 +166,18 @@ std::string Us(double us) {
 
 std::string Ns(double ns) {
   return ThreeFigures(ns, "ns");
+}
+
+std::string Whole(double value) {
+  const std::string digits =
+      std::to_string(static_cast<int64_t>(value < 0 ? -value + 0.5 : value + 0.5));
+  std::string out = value < 0 ? "-" : "";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0)
+      out += ',';
+    out += digits[i];
+  }
+  return out;
 }
 
 std::string Ratio(double ratio) {

@@ -82,6 +82,9 @@ void KeepLeastRun(benchmark::State& state, const std::string& name, const Runs& 
 void Keep(const std::string& name, double value);
 // Keeps the most instead, for a count that must stay at its bound in every run (allocations).
 void KeepMost(const std::string& name, double value);
+// Keeps `value` whatever was kept before: for a benchmark the library runs several times to
+// choose its count, the last run is the one it reports.
+void Set(const std::string& name, double value);
 std::optional<double> Kept(const std::string& name);
 // The same for each of the three times, as `name`/wall_ms, /thread_cpu_ms and /process_cpu_ms.
 void Keep(const std::string& name, const Times& each);
@@ -102,6 +105,8 @@ std::string Ms(double ms);
 // The same in microseconds, "1.07 µs", and nanoseconds, "147 ns".
 std::string Us(double us);
 std::string Ns(double ns);
+// A whole number with its thousands marked, "10,906".
+std::string Whole(double value);
 // "0.48 ×".
 std::string Ratio(double ratio);
 // "yes" or "no".
