@@ -5,14 +5,14 @@
 # (LEVEL_FIGURES, by default build/release/bench/level_figures.md); it is not run here.
 #
 #   scripts/performance.sh              # builds the benchmarks (release), runs them, writes the page
-#   OUT=/tmp/page.md scripts/performance.sh
+#   OUT=/tmp/page.md BENCHMARKS="render_bench window_bench" scripts/performance.sh   # some of them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/release
 out=${OUT:-docs/performance.md}
 level_figures=${LEVEL_FIGURES:-$build/bench/level_figures.md}
-benchmarks=(render_bench window_bench scaling_bench menu_bench volleyball_bench)
+read -r -a benchmarks <<<"${BENCHMARKS:-render_bench window_bench scaling_bench menu_bench volleyball_bench}"
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "${JOBS:-4}" --target "${benchmarks[@]}"
