@@ -126,8 +126,7 @@ std::vector<bench::Row> Table() {
       most_allocations =
           std::max(most_allocations, bench::Kept(Name(copies, true) + "/allocations").value_or(0));
     const auto objects = [](int copies) {
-      return std::to_string(
-          static_cast<int64_t>(bench::Kept(Name(copies, true) + "/objects").value_or(0)));
+      return bench::Whole(bench::Kept(Name(copies, true) + "/objects").value_or(0));
     };
     std::string figure =
         "10 copies (" + objects(10) + " objects): " + Us(us(*ten)) + ", " + bench::Ratio(ratio);
