@@ -37,11 +37,15 @@ if ! [ -s "$work/table.md" ]; then
   exit 1
 fi
 
+# The build measured: the commit, and whether the tree had changes beyond this page.
+build_of=$(git rev-parse --short HEAD)
+git diff --quiet HEAD -- . ":(exclude)$out" || build_of="$build_of (with changes not committed)"
+
 {
   echo "# Performance"
   echo
   echo "Written by \`scripts/performance.sh\` from the benchmarks' own output, all of one run: the"
-  echo "release build at $(git rev-parse --short HEAD)$(git diff --quiet HEAD -- . 2>/dev/null || echo ' (with changes not committed)'),"
+  echo "release build at $build_of,"
   echo "$(date -u '+%Y-%m-%d %H:%M') UTC, $(nproc) processors, load $load_before before and $load_after"
   echo "after. Each figure is the least of its runs unless it says otherwise (on a shared machine"
   echo "other work only ever slows a run); CPU is counted over every thread of the process where"
