@@ -1,14 +1,18 @@
 // The game's own start and rest: a boot from nothing to the main menu, and an idle frame of the
 // main menu with the heap allocations it makes (bench/support/allocation_counter.h). Each stands
 // beside its floor, an engine with one empty scene doing the same (booting and running as many
-// frames; one idle frame).
+// frames; one idle frame). The goal: a frame with the mouse resting over the menu at most 1.2
+// times the idle frame without it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/figures.h"
 #include "framework/game/scene_loader.h"
 
 namespace {
@@ -74,19 +78,22 @@ void BM_BootOfAnEmptyEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_BootOfAnEmptyEngine)->Unit(benchmark::kMicrosecond);
 
-// Runs idle frames, reporting the heap allocations of each.
-void TimeIdleFrames(benchmark::State& state, engine::Engine& engine) {
+// Runs idle frames, reporting the heap allocations of each, and keeps the frame's time as `name`
+// (the least of the library's runs of it).
+void TimeIdleFrames(benchmark::State& state, engine::Engine& engine, const std::string& name) {
   const int64_t before = bench::Allocations();
+  const bench::CpuClock clock;
   for (auto _ : state)
     engine.Tick(kFrame);
   bench::ReportAllocations(state, before, "allocations_per_frame");
+  bench::Keep(name, clock.Report(state));
 }
 
 void BM_IdleMainMenuFrame(benchmark::State& state) {
   app::Game game(GameOptions());
   BootToMainMenu(game);
   game.engine().RunFor(5, kFrame);  // the fade in and the menu's own start are over
-  TimeIdleFrames(state, game.engine());
+  TimeIdleFrames(state, game.engine(), "idle");
 }
 BENCHMARK(BM_IdleMainMenuFrame);
 
@@ -98,7 +105,7 @@ void BM_IdleMainMenuFrameWithMouse(benchmark::State& state) {
   game.engine().RunFor(5, kFrame);
   game.engine().input().PointerMove(engine::Input::kMousePointer, {5, 5});
   game.engine().RunFor(1, kFrame);
-  TimeIdleFrames(state, game.engine());
+  TimeIdleFrames(state, game.engine(), "idle_with_mouse");
 }
 BENCHMARK(BM_IdleMainMenuFrameWithMouse);
 
@@ -107,10 +114,30 @@ void BM_IdleEmptyEngineFrame(benchmark::State& state) {
   engine.scenes().Register("Empty", 0, nullptr);
   engine.Boot("Empty");
   engine.RunFor(1, kFrame);
-  TimeIdleFrames(state, engine);
+  TimeIdleFrames(state, engine, "empty_engine");
 }
 BENCHMARK(BM_IdleEmptyEngineFrame);
 
+// Nanoseconds of the calling thread's CPU a frame.
+std::vector<bench::Row> Table() {
+  constexpr double kMostRatio = 1.2;
+  const auto idle = bench::KeptTimes("idle");
+  const auto mouse = bench::KeptTimes("idle_with_mouse");
+  if (!idle || !mouse)
+    return {};
+  const auto ns = [](const bench::Times& t) { return t.thread_cpu_ms * 1e6; };
+  const double ratio = ns(*mouse) / ns(*idle);
+  std::string floor = bench::Ns(ns(*idle)) + " without the mouse";
+  if (const auto empty = bench::KeptTimes("empty_engine"))
+    floor += " (an empty engine's frame: " + bench::Ns(ns(*empty)) + ")";
+  return {
+      {"an idle main-menu frame with the mouse resting over the menu at most 1.2 × the same "
+       "frame without it (`menu_bench`, CPU, the least of the library's runs)",
+       bench::Ns(ns(*mouse)) + ", " + bench::Ratio(ratio), floor, bench::Met(ratio <= kMostRatio)}};
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::RunThenPrintTable(argc, argv, Table);
+}

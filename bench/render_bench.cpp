@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/figures.h"
 #include "bench/support/main_menu_screens.h"
 #include "engine/camera.h"
 #include "engine/device.h"
@@ -129,32 +132,37 @@ void BuildPictureFrame() {
 }
 
 // Reads the frame and paints it, as a window does each frame.
-void DrawFrames(benchmark::State& state) {
+void DrawFrames(benchmark::State& state, const char* name) {
   engine::Surface surface;
   engine::DrawList frame;  // kept and refilled, as a window keeps it
   engine::CollectDrawList(frame);
   surface.Paint(frame);  // texts set once, as a window's first frame does
   const int64_t before = bench::Allocations();
+  const bench::CpuClock clock;
+  bench::Runs runs(state);
   for (auto _ : state) {
     engine::CollectDrawList(frame);
     surface.Paint(frame);
+    runs.Count();
   }
   bench::ReportAllocations(state, before, "allocations_per_frame");
+  clock.Report(state);
+  bench::KeepLeastRun(state, name, runs);
 }
 
 void BM_DrawMainMenu(benchmark::State& state) {
   MainMenu menu;
-  DrawFrames(state);
+  DrawFrames(state, "main_menu");
 }
-BENCHMARK(BM_DrawMainMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMainMenu)->Unit(benchmark::kMillisecond)->Apply(bench::FiveRuns<200>);
 
 void BM_DrawBusyScreen(benchmark::State& state) {
   MainMenu menu;
   BuildBusyScreen();
   state.counters["items"] = static_cast<double>(engine::CollectDrawList().items.size());
-  DrawFrames(state);
+  DrawFrames(state, "busy_screen");
 }
-BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond)->Apply(bench::FiveRuns<200>);
 
 // The goal: under 4 ms against BM_ClearSurface of the same run.
 void BM_DrawStoryFrameWithPictures(benchmark::State& state) {
@@ -165,48 +173,70 @@ void BM_DrawStoryFrameWithPictures(benchmark::State& state) {
   BuildPictureFrame();
   engine.Tick(kFrame);
   state.counters["items"] = static_cast<double>(engine::CollectDrawList().items.size());
-  DrawFrames(state);
+  DrawFrames(state, "story_frame");
 }
-BENCHMARK(BM_DrawStoryFrameWithPictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawStoryFrameWithPictures)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(bench::FiveRuns<200>);
 
-// A screenshot of the main menu as `screenshot FILE` takes one: painted on a new surface, read
-// back and written as a PNG file (the goal: under 30 ms at 1920 x 1080).
+// A screenshot of the main menu as `screenshot FILE` takes one: painted on the surface kept for
+// pictures, read back and written as a PNG file (the goal: under 30 ms of CPU at 1920 x 1080,
+// counted over every thread of the process).
 void BM_ScreenshotOfTheMainMenu(benchmark::State& state) {
   MainMenu menu;
   const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                      ("bomsel_render_bench_" + std::to_string(getpid()) + ".png");
+  const bench::CpuClock clock;
+  bench::Runs runs(state);
   for (auto _ : state) {
     if (!engine::SaveScreenshot(file)) {
       state.SkipWithError("the screenshot was not written");
       break;
     }
+    runs.Count();
   }
-  state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(file));
+  clock.Report(state);
+  bench::KeepLeastRun(state, "screenshot", runs);
+  const auto bytes = static_cast<double>(std::filesystem::file_size(file));
+  state.counters["png_bytes"] = bytes;
+  bench::Keep("screenshot/png_bytes", bytes);
   std::filesystem::remove(file);
 }
-BENCHMARK(BM_ScreenshotOfTheMainMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenshotOfTheMainMenu)->Unit(benchmark::kMillisecond)->Apply(bench::FiveRuns<30>);
 
-// The screenshot's parts: the menu's frame painted by a fresh surface, and its PNG encoding.
+// The screenshot's parts: the menu's frame painted by a fresh surface (as the first picture of a
+// run is: the font opened and every text set), and its PNG encoding.
 void BM_PaintOnAFreshSurface(benchmark::State& state) {
   MainMenu menu;
   const engine::DrawList frame = engine::CollectDrawList();
+  const bench::CpuClock clock;
+  bench::Runs runs(state);
   for (auto _ : state) {
     engine::Surface surface;
     surface.Paint(frame);
     benchmark::DoNotOptimize(surface);
+    runs.Count();
   }
+  clock.Report(state);
+  bench::KeepLeastRun(state, "fresh_surface", runs);
 }
-BENCHMARK(BM_PaintOnAFreshSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOnAFreshSurface)->Unit(benchmark::kMillisecond)->Apply(bench::FiveRuns<10>);
 
 void BM_EncodeTheMainMenuAsPNG(benchmark::State& state) {
   MainMenu menu;
   engine::Surface surface;
   surface.Paint(engine::CollectDrawList());
   const engine::Texture2D picture = surface.Read();
-  for (auto _ : state)
+  const bench::CpuClock clock;
+  bench::Runs runs(state);
+  for (auto _ : state) {
     benchmark::DoNotOptimize(picture.EncodeToPNG());
+    runs.Count();
+  }
+  clock.Report(state);
+  bench::KeepLeastRun(state, "encode", runs);
 }
-BENCHMARK(BM_EncodeTheMainMenuAsPNG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeTheMainMenuAsPNG)->Unit(benchmark::kMillisecond)->Apply(bench::FiveRuns<30>);
 
 // The floor: the same surface cleared to the menu's background, with nothing on it.
 void BM_ClearSurface(benchmark::State& state) {
@@ -216,11 +246,66 @@ void BM_ClearSurface(benchmark::State& state) {
   empty.height = engine::Screen::height();
   empty.background = engine::CollectDrawList().background;
   engine::Surface surface;
-  for (auto _ : state)
+  const bench::CpuClock clock;
+  bench::Runs runs(state);
+  for (auto _ : state) {
     surface.Paint(empty);
+    runs.Count();
+  }
+  clock.Report(state);
+  bench::KeepLeastRun(state, "clear", runs);
 }
-BENCHMARK(BM_ClearSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearSurface)->Unit(benchmark::kMillisecond)->Apply(bench::FiveRuns<200>);
+
+// Each figure the least of its five runs (bench/support/figures.h).
+std::vector<bench::Row> Table() {
+  using bench::Met;
+  using bench::Ms;
+  constexpr double kShotGoalMs = 30, kDrawGoalMs = 4;
+  std::vector<bench::Row> rows;
+  const auto cpu = [](const bench::Times& t) {
+    return Ms(t.process_cpu_ms) + " CPU over all threads (" + Ms(t.thread_cpu_ms) +
+           " on the calling thread), " + Ms(t.wall_ms) + " wall";
+  };
+  if (auto shot = bench::KeptTimes("screenshot")) {
+    const double kb = bench::Kept("screenshot/png_bytes").value_or(0) / 1000;
+    std::string figure = cpu(*shot) + ", " + std::to_string(static_cast<int>(kb)) + " KB";
+    if (auto encode = bench::KeptTimes("encode"))
+      figure += "; of it " + Ms(encode->process_cpu_ms) + " to encode the PNG";
+    rows.push_back(
+        {"a 1920 x 1080 screenshot of the main menu under 30 ms of CPU, over all "
+         "threads (`render_bench`, BM_ScreenshotOfTheMainMenu)",
+         figure, "the goal: " + Ms(kShotGoalMs), Met(shot->process_cpu_ms < kShotGoalMs)});
+  }
+  if (auto fresh = bench::KeptTimes("fresh_surface")) {
+    rows.push_back(
+        {"the first picture of a run: the main menu painted on a fresh surface, its "
+         "font opened and texts set (`render_bench`, BM_PaintOnAFreshSurface)",
+         cpu(*fresh),
+         bench::KeptTimes("main_menu") ? Ms(bench::KeptTimes("main_menu")->process_cpu_ms) +
+                                             " CPU on the kept surface (BM_DrawMainMenu)"
+                                       : "",
+         ""});
+  }
+  const auto clear = bench::KeptTimes("clear");
+  const std::string floor = clear ? Ms(clear->process_cpu_ms) + " CPU to clear the surface" : "";
+  const std::pair<const char*, const char*> draws[] = {
+      {"main_menu", "drawing the main menu off-screen at 1920 x 1080 under 4 ms (BM_DrawMainMenu)"},
+      {"busy_screen",
+       "drawing a busy screen (200 named sprites, 20 world texts, a half-dark cover) under 4 ms "
+       "(BM_DrawBusyScreen)"},
+      {"story_frame",
+       "drawing a story frame from pictures under 4 ms (BM_DrawStoryFrameWithPictures)"},
+  };
+  for (const auto& [name, goal] : draws) {
+    if (auto draw = bench::KeptTimes(name))
+      rows.push_back({goal, cpu(*draw), floor, Met(draw->process_cpu_ms < kDrawGoalMs)});
+  }
+  return rows;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::RunThenPrintTable(argc, argv, Table);
+}

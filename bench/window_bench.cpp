@@ -14,9 +14,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/figures.h"
 #include "bench/support/main_menu_screens.h"
 #include "engine/device.h"
 #include "engine/objects/game_object.h"
@@ -29,20 +31,35 @@ namespace {
 using bench::BuildBusyScreen;
 using bench::MainMenu;
 
+constexpr int kFrames = 40;  // frames in each of a benchmark's five runs
+constexpr int kAttempts = 5, kAttemptPauseMs = 200;
+
 // The game's own window, showing each frame at once (no pacing to a sixtieth of a second).
-void DrawGameFrames(benchmark::State& state) {
+void DrawGameFrames(benchmark::State& state, const char* name) {
   engine::WindowOptions options;
   options.frames_per_second = 0;
-  std::unique_ptr<engine::Window> window = engine::Window::Open(options);
+  // A loaded machine's display server now and then refuses a window for a moment.
+  std::unique_ptr<engine::Window> window;
+  for (int attempt = 0; attempt < kAttempts && !window; ++attempt) {
+    if (attempt > 0)
+      SDL_Delay(kAttemptPauseMs);
+    window = engine::Window::Open(options);
+  }
   if (!window) {
     state.SkipWithError("no window could be opened");
     return;
   }
   window->DrawFrame();  // the texture made and the texts set, as a window's first frame does
   const int64_t before = bench::Allocations();
-  for (auto _ : state)
+  const bench::CpuClock clock;
+  bench::Runs runs(state);
+  for (auto _ : state) {
     window->DrawFrame();
+    runs.Count();
+  }
   bench::ReportAllocations(state, before, "allocations_per_frame");
+  clock.Report(state);
+  bench::KeepLeastRun(state, name, runs);
 }
 
 // The floor: SDL's software renderer in a window of the same size, drawing the draw list's items
@@ -173,46 +190,107 @@ class SdlSoftwareFrame {
   std::map<const engine::Picture*, SDL_Texture*> pictures_;
 };
 
-void DrawSdlFrames(benchmark::State& state) {
-  SdlSoftwareFrame floor;
-  if (!floor.ready()) {
+void DrawSdlFrames(benchmark::State& state, const char* name) {
+  std::unique_ptr<SdlSoftwareFrame> opened;
+  for (int attempt = 0; attempt < kAttempts && !(opened && opened->ready()); ++attempt) {
+    if (attempt > 0) {
+      opened.reset();
+      SDL_Delay(kAttemptPauseMs);
+    }
+    opened = std::make_unique<SdlSoftwareFrame>();
+  }
+  if (!opened->ready()) {
     state.SkipWithError("no software renderer could be opened");
     return;
   }
+  SdlSoftwareFrame& floor = *opened;
   floor.Draw(engine::CollectDrawList());
   const int64_t before = bench::Allocations();
-  for (auto _ : state)
+  const bench::CpuClock clock;
+  bench::Runs runs(state);
+  for (auto _ : state) {
     floor.Draw(engine::CollectDrawList());
+    runs.Count();
+  }
   bench::ReportAllocations(state, before, "allocations_per_frame");
+  clock.Report(state);
+  bench::KeepLeastRun(state, name, runs);
 }
 
+// Five runs of 40 frames in one run of the library's (bench/support/figures.h); the library's CPU
+// column counts every thread, the display driver's as well.
 void BM_WindowMainMenu(benchmark::State& state) {
   MainMenu menu;
-  DrawGameFrames(state);
+  DrawGameFrames(state, "window/main_menu");
 }
-BENCHMARK(BM_WindowMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WindowMainMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(bench::FiveRuns<kFrames>);
 
 void BM_SdlSoftwareMainMenu(benchmark::State& state) {
   MainMenu menu;
-  DrawSdlFrames(state);
+  DrawSdlFrames(state, "sdl/main_menu");
 }
-BENCHMARK(BM_SdlSoftwareMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_SdlSoftwareMainMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(bench::FiveRuns<kFrames>);
 
 void BM_WindowBusyScreen(benchmark::State& state) {
   MainMenu menu;
   BuildBusyScreen();
   state.counters["items"] = static_cast<double>(engine::CollectDrawList().items.size());
-  DrawGameFrames(state);
+  DrawGameFrames(state, "window/busy_screen");
 }
-BENCHMARK(BM_WindowBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_WindowBusyScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(bench::FiveRuns<kFrames>);
 
 void BM_SdlSoftwareBusyScreen(benchmark::State& state) {
   MainMenu menu;
   BuildBusyScreen();
   state.counters["items"] = static_cast<double>(engine::CollectDrawList().items.size());
-  DrawSdlFrames(state);
+  DrawSdlFrames(state, "sdl/busy_screen");
 }
-BENCHMARK(BM_SdlSoftwareBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_SdlSoftwareBusyScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(bench::FiveRuns<kFrames>);
+
+// The goal, in wall time (the frame is not shown until the display server has it): the game's
+// frame at most 1.2 times the floor's; CPU over every thread beside it.
+std::vector<bench::Row> Table() {
+  constexpr double kMostRatio = 1.2;
+  std::vector<bench::Row> rows;
+  const auto cpu = [](const bench::Times& t) {
+    return bench::Ms(t.process_cpu_ms) + " CPU over all threads (" + bench::Ms(t.thread_cpu_ms) +
+           " on the calling thread)";
+  };
+  const std::pair<const char*, const char*> screens[] = {
+      {"main_menu", "the main menu"},
+      {"busy_screen", "the busy screen"},
+  };
+  for (const auto& [name, screen] : screens) {
+    const auto game = bench::KeptTimes(std::string("window/") + name);
+    const auto sdl = bench::KeptTimes(std::string("sdl/") + name);
+    if (!game || !sdl)
+      continue;
+    const double ratio = game->wall_ms / sdl->wall_ms;
+    rows.push_back({std::string("a windowed frame of ") + screen +
+                        " under Xvfb at most 1.2 × SDL's own software renderer drawing it, wall "
+                        "time (`window_bench`)",
+                    bench::Ms(game->wall_ms) + " wall, " + bench::Ratio(ratio) + "; " + cpu(*game),
+                    bench::Ms(sdl->wall_ms) + " wall; " + cpu(*sdl),
+                    bench::Met(ratio <= kMostRatio)});
+  }
+  return rows;
+}
 
 }  // namespace
 
@@ -237,8 +315,5 @@ int main(int argc, char** argv) {
     perror("xvfb-run");
     return 2;
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunThenPrintTable(argc, argv, Table);
 }

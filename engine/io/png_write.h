@@ -12,7 +12,7 @@
 namespace engine {
 
 // Writes row `y`'s `4 * width` bytes, R, G, B, A for each pixel, into `rgba`. Called once for
-// every row, from several threads at once for different rows: it may only read what stays put.
+// every row, from the top, on the calling thread.
 using PngRows = std::function<void(int y, uint8_t* rgba)>;
 
 // The picture as a PNG file (8-bit RGBA), or empty with a logged error ("EncodeToPNG: ...") when

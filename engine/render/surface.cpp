@@ -1,6 +1,8 @@
 #include "engine/render/surface.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/io/png_write.h"
@@ -52,15 +54,17 @@ Texture2D Surface::Read() const {
 }
 
 std::string Surface::EncodeToPNG() const {
+  static_assert(std::endian::native == std::endian::little, "the bytes are swapped for RGBA");
   const Pixels& p = impl_->pixels;
   return EncodePNG(p.width, p.height, [&p](int y, uint8_t* rgba) {
-    const uint32_t* row = p.words.data() + size_t(y) * size_t(p.width);
-    for (int x = 0; x < p.width; ++x, rgba += 4) {
+    const size_t width = static_cast<size_t>(p.width);
+    const uint32_t* row = p.words.data() + size_t(y) * width;
+    // Each word's bytes in memory (little-endian) are B, G, R, A: swapping B and R gives the
+    // RGBA bytes, a word at a time, which the compiler turns into vector code.
+    for (size_t x = 0; x < width; ++x) {
       const uint32_t w = row[x];
-      rgba[0] = static_cast<uint8_t>(w >> 16);
-      rgba[1] = static_cast<uint8_t>(w >> 8);
-      rgba[2] = static_cast<uint8_t>(w);
-      rgba[3] = static_cast<uint8_t>(w >> 24);
+      const uint32_t bytes = (w & 0xff00ff00u) | ((w >> 16) & 0xffu) | ((w & 0xffu) << 16);
+      std::memcpy(rgba + 4 * x, &bytes, 4);
     }
   });
 }
