@@ -25,7 +25,7 @@ float Loudness(float volume) {
 
 AudioMixer::AudioMixer() {
   voices_.reserve(kVoicesBeforeGrowing);
-  heard_clips_.reserve(kVoicesBeforeGrowing);
+  voice_clips_.reserve(kVoicesBeforeGrowing);
 }
 
 void AudioMixer::Open(AudioOutput& output) {
@@ -58,7 +58,7 @@ void AudioMixer::Mix(std::span<AudioSource* const> sources, ListenerState listen
     mix_.resize(static_cast<size_t>(frames * kChannels), 0.0f);
   heard_ = false;
   voices_.clear();
-  heard_clips_.clear();
+  voice_clips_.clear();
   if (frames > 0 && game_delta_us > 0 && samples_) {
     // Game time passes this much faster than the output's.
     const double pace = static_cast<double>(game_delta_us) / static_cast<double>(real_delta_us);
@@ -88,9 +88,10 @@ void AudioMixer::Mix(std::span<AudioSource* const> sources, ListenerState listen
 
 std::optional<float> AudioMixer::HeardLevel(std::string_view clip_name) const {
   std::optional<float> level;
-  for (const Heard& heard : heard_clips_) {
-    if (heard.clip->name() == clip_name)
-      level = std::max(level.value_or(0.0f), heard.peak);
+  const auto frames = static_cast<int64_t>(mix_.size()) / kChannels;
+  for (size_t i = 0; i < voices_.size(); ++i) {
+    if (voice_clips_[i].sounded && voice_clips_[i].clip->name() == clip_name)
+      level = std::max(level.value_or(0.0f), PeakOf(voices_[i], frames));
   }
   return level;
 }
@@ -134,10 +135,9 @@ void AudioMixer::AddVoicesOf(const AudioSource& source, float gain, double pace)
 
 void AudioMixer::AddVoice(const MixVoice& voice, std::shared_ptr<const AudioClip> clip) {
   voices_.push_back(voice);
-  const VoiceAdded added = engine::AddVoice(voice, 0, mix_);
-  heard_ |= added.added;
-  if (added.added)
-    heard_clips_.push_back({std::move(clip), added.peak});
+  const bool sounded = engine::AddVoice(voice, 0, mix_);
+  heard_ |= sounded;
+  voice_clips_.push_back({std::move(clip), sounded});
 }
 
 }  // namespace engine

@@ -77,10 +77,10 @@ class AudioMixer {
   std::optional<float> HeardLevel(std::string_view clip_name) const;
 
  private:
-  // A clip's share of the last frame's mix.
-  struct Heard {
+  // Whose each of the last frame's voices was, and whether it sounded in the frame.
+  struct VoiceOf {
     std::shared_ptr<const AudioClip> clip;
-    float peak;
+    bool sounded;
   };
 
   // Adds the voices of `source` (its clip, its one-shots) at `gain`, with game time passing
@@ -91,8 +91,8 @@ class AudioMixer {
   ClipSampleSource* samples_ = nullptr;
   std::vector<AudioOutput*> outputs_;
   std::vector<float> mix_;
-  std::vector<MixVoice> voices_;  // the last frame's
-  std::vector<Heard> heard_clips_;
+  std::vector<MixVoice> voices_;      // the last frame's
+  std::vector<VoiceOf> voice_clips_;  // beside voices_
   bool heard_ = false;  // some recording was added to the buffer since it was last cleared
   int64_t carry_ = 0;   // the output frame begun but not whole, in millionths of a frame
 };

@@ -53,7 +53,7 @@ void LiveMix::Fill(std::span<float> out) {
     const std::span<float> part =
         out.subspan(static_cast<size_t>(from - begin) * 2, static_cast<size_t>(until - from) * 2);
     for (const MixVoice& voice : frame.voices)
-      added |= AddVoice(voice, from - frame.start, part).added;
+      added |= AddVoice(voice, from - frame.start, part);
   }
   if (added) {
     for (float& sample : out)

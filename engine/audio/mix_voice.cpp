@@ -4,22 +4,25 @@
 #include <cmath>
 
 namespace engine {
+namespace {
 
-VoiceAdded AddVoice(const MixVoice& voice, int64_t from, std::span<float> mix) {
-  VoiceAdded result;
+// Walks `voice` over output frames `from` to `from + frames` of its frame as AddVoice describes,
+// handing `heard(i, left, right)` each output frame it sounds in (`i` counted from `from`), its
+// recording's values there before the gain; whether it sounded in any.
+template <class Heard>
+bool WalkVoice(const MixVoice& voice, int64_t from, int64_t frames, Heard heard) {
+  bool sounded = false;
   const ClipSamples& recording = *voice.recording;
   const double end = static_cast<double>(voice.clip_samples);
   const double to_recording = static_cast<double>(recording.frequency) / voice.clip_frequency;
   const int64_t recorded = recording.frames();
   const int channels = recording.channels;
   const float* samples = recording.samples.data();
-  const int64_t frames = static_cast<int64_t>(mix.size()) / 2;
-  // Where the clip stands at the mix's first output frame it sounds in.
+  // Where the clip stands at the first output frame it sounds in.
   const int64_t begin = std::max<int64_t>(voice.first - from, 0);
   double position = voice.position;
   if (from > voice.first)
     position += static_cast<double>(from - voice.first) * voice.step;
-  float loudest = 0;
   for (int64_t i = begin; i < frames; ++i) {
     if (voice.forward ? position >= end : position <= 0) {
       if (!voice.loop || end <= 0)
@@ -36,15 +39,32 @@ VoiceAdded AddVoice(const MixVoice& voice, int64_t from, std::span<float> mix) {
       const float* next = index + 1 < recorded ? here + channels : here;
       const float left = here[0] + (next[0] - here[0]) * part;
       const float right = channels > 1 ? here[1] + (next[1] - here[1]) * part : left;
-      mix[2 * i] += voice.gain * left;
-      mix[2 * i + 1] += voice.gain * right;
-      loudest = std::max({loudest, std::fabs(left), std::fabs(right)});
-      result.added = true;
+      heard(i, left, right);
+      sounded = true;
     }
     position += voice.step;
   }
-  result.peak = voice.gain * loudest;
-  return result;
+  return sounded;
+}
+
+}  // namespace
+
+bool AddVoice(const MixVoice& voice, int64_t from, std::span<float> mix) {
+  const float gain = voice.gain;
+  float* out = mix.data();
+  return WalkVoice(voice, from, static_cast<int64_t>(mix.size()) / 2,
+                   [gain, out](int64_t i, float left, float right) {
+                     out[2 * i] += gain * left;
+                     out[2 * i + 1] += gain * right;
+                   });
+}
+
+float PeakOf(const MixVoice& voice, int64_t frames) {
+  float loudest = 0;
+  WalkVoice(voice, 0, frames, [&loudest](int64_t, float left, float right) {
+    loudest = std::max({loudest, std::fabs(left), std::fabs(right)});
+  });
+  return voice.gain * loudest;
 }
 
 }  // namespace engine

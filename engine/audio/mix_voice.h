@@ -38,18 +38,15 @@ struct MixFrame {
   int64_t frames = 0;
 };
 
-// What adding a voice did: whether it added any sample, and the loudest sample it added (its
-// gain times the recording's largest value there, on either side).
-struct VoiceAdded {
-  bool added = false;
-  float peak = 0;
-};
-
 // Adds `voice` to the interleaved stereo `mix`, whose first output frame is output frame `from`
 // (0 or later) of the voice's frame, until the clip runs out as the source's own advance sees it
-// (past its end, or back to its start when backwards), wrapping a looping clip. The recording is
-// read at the clip's time, between its frames by a straight line; a recording shorter than its
-// clip is silence after its end.
-VoiceAdded AddVoice(const MixVoice& voice, int64_t from, std::span<float> mix);
+// (past its end, or back to its start when backwards), wrapping a looping clip; whether it added
+// any sample. The recording is read at the clip's time, between its frames by a straight line; a
+// recording shorter than its clip is silence after its end.
+bool AddVoice(const MixVoice& voice, int64_t from, std::span<float> mix);
+
+// The loudest sample `voice` adds over the first `frames` output frames of its frame, on either
+// side (its gain times the recording's largest value there); 0 when it adds none.
+float PeakOf(const MixVoice& voice, int64_t frames);
 
 }  // namespace engine
