@@ -2,8 +2,8 @@
 // hands over what the frame's mix is made of (its voices, engine/audio/mix_voice.h), and the
 // device's thread mixes every buffer it plays itself, from the frames that cover it. Past the
 // last frame it goes on mixing from that frame, as its voices would go on if the game kept pace,
-// so a late frame never leaves the device without sound; nothing is mixed on the frame's time
-// but the copy of its voices.
+// so a late frame never leaves the device without sound; of the frame's time, the device's mix
+// takes only the copy of its voices.
 //
 // The game's clock decides what is heard. Frame after frame, each begins where the one before
 // ends, `lead` output frames past what the device had taken when the first came, so what the
