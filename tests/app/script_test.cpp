@@ -21,9 +21,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/selectable.h"
+#include "tests/app/script_run.h"
 #include "tests/support/files.h"
-#include "tests/support/packaged_resources.h"
-#include "tests/support/recordings.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -173,20 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"ExpectSpriteWithoutPicture", "expect-sprite score\n",
                    "wrong number of arguments for 'expect-sprite'"}),
     [](const testing::TestParamInfo<SyntaxCase>& info) { return std::string(info.param.name); });
-
-class ScriptRun : public testing::Test {
- protected:
-  ScriptRun() : game_(engine::testing::WithPackagedResources()) { game_.Boot(); }
-
-  app::ScriptOutcome Run(const std::string& text) {
-    auto script = app::ParseScript(text);
-    EXPECT_TRUE(script.ok());
-    return app::RunScript(*script, game_.engine(), log_, 0.1);
-  }
-
-  engine::LogCapture log_;
-  app::Game game_;
-};
 
 TEST(ScriptRepeat, BlocksStayAsWrittenHoweverManyTimesTheyPlay) {
   // Expanded while read, this asked for ten billion commands.
@@ -470,45 +455,6 @@ TEST_F(ScriptRun, SpritesShowTheirPicturesAndClipNamesMayHoldBlanks) {
               testing::ElementsAre("script line 4: units shows the picture n7, expected n8",
                                    "script line 5: tens shows no sprite",
                                    "script line 6: no source began the clip star"));
-}
-
-// What the last frame's mix holds of a clip, as a headless run's tests read it: heard or not,
-// and at about what level.
-TEST_F(ScriptRun, ExpectHeardReadsTheClipInTheLastFramesMix) {
-  engine::testing::Recordings recordings;
-  recordings.by_name["tone"] = engine::testing::Level(1.0, 0.5f, -0.5f);
-  recordings.by_name["star lost"] = engine::testing::Level(1.0, 0.2f, 0.2f);
-  engine::AudioMixer& mixer = game_.engine().audio().mixer();
-  mixer.setSampleSource(&recordings);
-  auto* speaker = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
-  speaker->set_clip(std::make_shared<engine::AudioClip>("tone", 1.0));
-  speaker->set_volume(0.5f);
-  speaker->Play();
-  speaker->PlayOneShot(std::make_shared<engine::AudioClip>("star lost", 1.0));
-  auto* quiet = engine::GameObject::Create("Quiet")->AddComponent<engine::AudioSource>();
-  quiet->set_clip(std::make_shared<engine::AudioClip>("unrecorded", 1.0));
-  quiet->Play();
-  for (engine::GameObject* go : {&speaker->gameObject(), &quiet->gameObject()})
-    engine::DontDestroyOnLoad(go);
-
-  const app::ScriptOutcome outcome =
-      Run("frames 1\n"
-          "expect-heard tone\n"
-          "expect-heard tone 0.25\n"
-          "expect-heard tone 0.27\n"
-          "expect-heard star lost 0.1\n"
-          "expect-heard tone 0.5\n"
-          "expect-heard unrecorded\n"
-          "expect-heard never\n"
-          "expect-heard star lost 0.3\n");
-  mixer.setSampleSource(nullptr);
-  EXPECT_THAT(outcome.messages,
-              testing::ElementsAre(
-                  "script line 6: the clip tone is heard at 0.25, expected about 0.5",
-                  "script line 7: the clip unrecorded plays, but none of it is in the frame's mix "
-                  "(no recording of it is packaged, or it is muted or paused)",
-                  "script line 8: the clip never is not heard: it does not play",
-                  "script line 9: the clip star lost is heard at 0.1, expected about 0.3"));
 }
 
 TEST_F(ScriptRun, SeedRepeatsTheDrawsThatFollow) {
