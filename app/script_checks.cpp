@@ -1,11 +1,14 @@
 #include "app/script_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_history.h"
+#include "engine/math/number_parse.h"
 #include "engine/objects/component_type.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/sprite_renderer.h"
@@ -111,6 +114,43 @@ std::string ExpectPlaying(const ScriptCommand& c, ScriptPlayer& p) {
   return AnyPlays(p.engine, c.rest) ? std::string() : "the clip " + c.rest + " is not playing";
 }
 
+// A last word that is a number is the level the clip is heard at, and the rest is its name.
+engine::Status ReadHeard(ScriptCommand& c) {
+  if (c.args.size() < 2)
+    return {};
+  const std::optional<float> level = engine::ParseFloat(c.args.back());
+  if (!level)
+    return {};
+  if (!(*level >= 0 && *level <= 1)) {
+    return ScriptSyntaxError(c.line,
+                             c.verb + " takes a level from 0 to 1, not '" + c.args.back() + "'");
+  }
+  c.expected = *level;
+  // The text after the verb ends with the level; the name is what comes before it.
+  c.rest.resize(c.rest.size() - c.args.back().size());
+  c.rest.resize(c.rest.find_last_not_of(" \t") + 1);
+  return {};
+}
+
+// What the last frame's mix holds of the clip: what tests read of a headless run.
+std::string ExpectHeard(const ScriptCommand& c, ScriptPlayer& p) {
+  const std::string& clip = c.rest;
+  const std::optional<float> heard = p.engine.audio().mixer().HeardLevel(clip);
+  if (!heard) {
+    if (!AnyPlays(p.engine, clip))
+      return "the clip " + clip + " is not heard: it does not play";
+    return "the clip " + clip +
+           " plays, but none of it is in the frame's mix (no recording of it is packaged, or it "
+           "is muted or paused)";
+  }
+  const float* want = std::get_if<float>(&c.expected);
+  if (!want || std::fabs(*heard - *want) <= std::max(0.1f * *want, 0.01f))
+    return {};
+  std::ostringstream said;
+  said << "the clip " << clip << " is heard at " << *heard << ", expected about " << *want;
+  return said.str();
+}
+
 std::string ExpectState(const ScriptCommand& c, ScriptPlayer&) {
   const std::string& name = c.args[0];
   const engine::GameObject* object = engine::GameObject::Find(name);
@@ -175,6 +215,14 @@ std::vector<ScriptVerb> ShownCheckVerbs() {
        .words = {1, kMostWords},
        .help = "the clip CLIP plays now (a name may hold blanks)",
        .play = ExpectPlaying},
+      {.name = "expect-heard",
+       .arguments = "CLIP [LEVEL]",
+       .words = {1, kMostWords},
+       .help = "the last frame's mix holds the clip CLIP (it plays and its recording is "
+               "packaged); with LEVEL (0 to 1, the line's last word), its loudest sample is "
+               "within a tenth of LEVEL",
+       .read = ReadHeard,
+       .play = ExpectHeard},
       {.name = "expect-state",
        .arguments = "NAME STATE",
        .words = {2, 2},

@@ -4,6 +4,7 @@
 //
 //   expect-text Title Hello world   the text on Title (or the first under it) reads that
 //   expect-played star lost         some source began the clip "star lost" during the run
+//   expect-heard music1 0.15        the last frame's mix holds music1, its loudest sample ~0.15
 #pragma once
 
 #include <vector>

@@ -10,65 +10,23 @@ namespace engine {
 namespace {
 
 constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
+// Room for the voices of the most sources a scene plays at once, with their one-shots, so that
+// a sound beginning takes none.
+constexpr size_t kVoicesBeforeGrowing = 128;
+// A delay longer than this many output frames (years) is taken as this long.
+constexpr double kLongestWait = 1e15;
 
 // Takes a loudness into 0 to 1; NaN is silence.
 float Loudness(float volume) {
   return volume >= 1 ? 1 : (volume > 0 ? volume : 0);
 }
 
-// One clip sounding in the frame: its recording, where it stands and how far it moves an output
-// frame, in samples of the clip.
-struct Voice {
-  const ClipSamples& recording;
-  const AudioClip& clip;
-  double position;
-  double step;
-  bool forward;
-  bool loop;
-  float gain;
-};
-
-// Adds `voice` to the interleaved stereo `mix` from output frame `first` on, until the clip runs
-// out as the source's own advance sees it (past its end, or back to its start when backwards),
-// wrapping a looping clip; whether it added any sample. The recording is read at the clip's time,
-// between its frames by a straight line; a recording shorter than its clip is silence after its
-// end.
-bool AddVoice(Voice voice, int64_t first, std::span<float> mix) {
-  bool added = false;
-  const double end = static_cast<double>(voice.clip.samples());
-  const double to_recording =
-      static_cast<double>(voice.recording.frequency) / voice.clip.frequency();
-  const int64_t recorded = voice.recording.frames();
-  const int channels = voice.recording.channels;
-  const float* samples = voice.recording.samples.data();
-  const int64_t frames = static_cast<int64_t>(mix.size()) / AudioMixer::kChannels;
-  double position = voice.position;
-  for (int64_t i = std::max<int64_t>(first, 0); i < frames; ++i) {
-    if (voice.forward ? position >= end : position <= 0) {
-      if (!voice.loop || end <= 0)
-        return added;
-      position = std::fmod(position, end);
-      if (position < 0 || (!voice.forward && position == 0))
-        position += end;
-    }
-    const double at = position * to_recording;
-    const auto index = static_cast<int64_t>(at);
-    if (index >= 0 && index < recorded) {
-      const float part = static_cast<float>(at - static_cast<double>(index));
-      const float* here = samples + index * channels;
-      const float* next = index + 1 < recorded ? here + channels : here;
-      const float left = here[0] + (next[0] - here[0]) * part;
-      const float right = channels > 1 ? here[1] + (next[1] - here[1]) * part : left;
-      mix[2 * i] += voice.gain * left;
-      mix[2 * i + 1] += voice.gain * right;
-      added = true;
-    }
-    position += voice.step;
-  }
-  return added;
-}
-
 }  // namespace
+
+AudioMixer::AudioMixer() {
+  voices_.reserve(kVoicesBeforeGrowing);
+  voice_clips_.reserve(kVoicesBeforeGrowing);
+}
 
 void AudioMixer::Open(AudioOutput& output) {
   if (std::find(outputs_.begin(), outputs_.end(), &output) == outputs_.end())
@@ -99,6 +57,8 @@ void AudioMixer::Mix(std::span<AudioSource* const> sources, ListenerState listen
   else
     mix_.resize(static_cast<size_t>(frames * kChannels), 0.0f);
   heard_ = false;
+  voices_.clear();
+  voice_clips_.clear();
   if (frames > 0 && game_delta_us > 0 && samples_) {
     // Game time passes this much faster than the output's.
     const double pace = static_cast<double>(game_delta_us) / static_cast<double>(real_delta_us);
@@ -112,18 +72,31 @@ void AudioMixer::Mix(std::span<AudioSource* const> sources, ListenerState listen
         gain *= Loudness(group->volume);
       }
       if (gain > 0)
-        MixSource(*source, gain, pace);
+        AddVoicesOf(*source, gain, pace);
     }
     if (heard_) {
       for (float& sample : mix_)
         sample = std::clamp(sample, -1.0f, 1.0f);
     }
   }
-  for (AudioOutput* output : outputs_)
+  const MixFrame frame{.voices = voices_, .frames = frames};
+  for (AudioOutput* output : outputs_) {
     output->Write(mix_);
+    output->Follow(frame);
+  }
 }
 
-void AudioMixer::MixSource(const AudioSource& source, float gain, double pace) {
+std::optional<float> AudioMixer::HeardLevel(std::string_view clip_name) const {
+  std::optional<float> level;
+  const auto frames = static_cast<int64_t>(mix_.size()) / kChannels;
+  for (size_t i = 0; i < voices_.size(); ++i) {
+    if (voice_clips_[i].sounded && voice_clips_[i].clip->name() == clip_name)
+      level = std::max(level.value_or(0.0f), PeakOf(voices_[i], frames));
+  }
+  return level;
+}
+
+void AudioMixer::AddVoicesOf(const AudioSource& source, float gain, double pace) {
   const auto step = [&](const AudioClip& clip) {
     return source.pitch * clip.frequency() * pace / kFrequency;
   };
@@ -133,18 +106,38 @@ void AudioMixer::MixSource(const AudioSource& source, float gain, double pace) {
       // The delay runs in game time; the clip begins once it has.
       const double delay = static_cast<double>(source.delay_us_) / pace * kFrequency /
                            static_cast<double>(kMicrosecondsPerSecond);
-      heard_ |= AddVoice(
-          {*recording, *source.clip_, source.position_, step(*source.clip_), forward, source.loop,
-           gain},
-          static_cast<int64_t>(std::min(std::ceil(delay), static_cast<double>(kFrequency))), mix_);
+      AddVoice({.recording = recording,
+                .clip_samples = source.clip_->samples(),
+                .clip_frequency = source.clip_->frequency(),
+                .position = source.position_,
+                .step = step(*source.clip_),
+                .first = static_cast<int64_t>(std::min(std::ceil(delay), kLongestWait)),
+                .forward = forward,
+                .loop = source.loop,
+                .gain = gain},
+               source.clip_);
     }
   }
   for (const AudioSource::OneShot& shot : source.one_shots_) {
     if (const ClipSamples* recording = samples_->SamplesOf(*shot.clip))
-      heard_ |= AddVoice({*recording, *shot.clip, shot.position, step(*shot.clip), forward, false,
-                          gain * shot.volume_scale},
-                         0, mix_);
+      AddVoice({.recording = recording,
+                .clip_samples = shot.clip->samples(),
+                .clip_frequency = shot.clip->frequency(),
+                .position = shot.position,
+                .step = step(*shot.clip),
+                .first = 0,
+                .forward = forward,
+                .loop = false,
+                .gain = gain * shot.volume_scale},
+               shot.clip);
   }
+}
+
+void AudioMixer::AddVoice(const MixVoice& voice, std::shared_ptr<const AudioClip> clip) {
+  voices_.push_back(voice);
+  const bool sounded = engine::AddVoice(voice, 0, mix_);
+  heard_ |= sounded;
+  voice_clips_.push_back({std::move(clip), sounded});
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // The mixer: each frame, what the playing audio sources sound like over that frame, in one
-// stereo buffer, handed to every open output (the sound device in a window; a test's recorder).
+// stereo buffer, handed to every open output (a test's recorder), and what that buffer is made
+// of (engine/audio/mix_voice.h), handed to every output that mixes on a clock of its own (the
+// sound device in a window, engine/audio/live_mix.h).
 //
 // The sources' positions are the truth: the frame's mix starts where each source stands at the
 // start of the frame and moves through its clip as the source will move by the frame's game time
@@ -12,24 +14,33 @@
 //
 //   engine.audio().mixer().Open(recorder);            // hears every frame from now on
 //   std::span<const float> frame = engine.audio().mixer().lastFrame();   // left, right, left, ...
+//   engine.audio().mixer().HeardLevel("music1");      // how loud the clip was in that frame
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/clip_samples.h"
+#include "engine/audio/mix_voice.h"
 
 namespace engine {
 
+class AudioClip;
 class AudioSource;
 
-// Where each frame's mix goes. Called on the main thread, in the frame's audio phase.
+// Where each frame's mix goes. Called on the main thread, in the frame's audio phase, with the
+// frame's buffer first and then what it was made of.
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
   // The frame's mix: interleaved left and right samples from -1 to 1 at AudioMixer::kFrequency.
-  virtual void Write(std::span<const float> samples) = 0;
+  virtual void Write(std::span<const float> /*samples*/) {}
+  // What the frame's mix was made of; its voices stay valid only for the call.
+  virtual void Follow(const MixFrame& /*frame*/) {}
 };
 
 // The listener's part in every source's loudness.
@@ -43,7 +54,7 @@ class AudioMixer {
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
 
-  AudioMixer() = default;
+  AudioMixer();
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
 
@@ -60,13 +71,28 @@ class AudioMixer {
            int64_t real_delta_us);
   // The last frame's mix, interleaved left and right.
   std::span<const float> lastFrame() const { return mix_; }
+  // The loudest sample the clip named `clip_name` added to the last frame's mix (its recording
+  // times its loudness, before the sums are clipped; the loudest of its voices when several play
+  // it); nothing when none of it was in the mix (it did not play, or was silent or unrecorded).
+  std::optional<float> HeardLevel(std::string_view clip_name) const;
 
  private:
-  void MixSource(const AudioSource& source, float gain, double pace);
+  // Whose each of the last frame's voices was, and whether it sounded in the frame.
+  struct VoiceOf {
+    std::shared_ptr<const AudioClip> clip;
+    bool sounded;
+  };
+
+  // Adds the voices of `source` (its clip, its one-shots) at `gain`, with game time passing
+  // `pace` times as fast as the output's.
+  void AddVoicesOf(const AudioSource& source, float gain, double pace);
+  void AddVoice(const MixVoice& voice, std::shared_ptr<const AudioClip> clip);
 
   ClipSampleSource* samples_ = nullptr;
   std::vector<AudioOutput*> outputs_;
   std::vector<float> mix_;
+  std::vector<MixVoice> voices_;      // the last frame's
+  std::vector<VoiceOf> voice_clips_;  // beside voices_
   bool heard_ = false;  // some recording was added to the buffer since it was last cleared
   int64_t carry_ = 0;   // the output frame begun but not whole, in millionths of a frame
 };

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/io/sound_file.h"
@@ -15,6 +17,21 @@ namespace {
 // Room for the paths of a level's clips, and the buckets for as many, taken with the bank.
 constexpr size_t kFirstBlockBytes = 32 * 1024;
 constexpr size_t kClipsBeforeGrowing = 256;
+
+// "Sound: decoded Sounds/NonLanguage/music1 (music1.wav, 22050 Hz, mono, 10.00 s)".
+std::string DecodedLine(const std::string& path, std::string_view extension,
+                        const ClipSamples& recording) {
+  const std::string channels = recording.channels == 1 ? "mono"
+                               : recording.channels == 2
+                                   ? "stereo"
+                                   : std::to_string(recording.channels) + " channels";
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f s",
+                static_cast<double>(recording.frames()) / recording.frequency);
+  const std::string file = std::filesystem::path(path).filename().string() + std::string(extension);
+  return "Sound: decoded " + path + " (" + file + ", " + std::to_string(recording.frequency) +
+         " Hz, " + channels + ", " + seconds + ")";
+}
 
 }  // namespace
 
@@ -64,8 +81,10 @@ std::unique_ptr<ClipSamples> SoundBank::Decode(const std::string& path) const {
     if (IsFile(path, extension) == false)
       continue;
     auto recording = ReadSoundFile(folder_ / (path + extension));
-    if (recording)
+    if (recording) {
+      Log::Info(DecodedLine(path, extension, *recording));
       return std::make_unique<ClipSamples>(std::move(*recording));
+    }
     if (recording.error().code != ErrorCode::NotFound) {
       Log::Error(recording.error().message + "; the clip " + path + " plays silent");
       return nullptr;

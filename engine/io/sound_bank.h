@@ -3,8 +3,10 @@
 //
 // A clip's recording is "<resources folder>/<clip path>.wav", or else ".ogg" (the clip path is
 // the clip list's, "Sounds/NonLanguage/music1"). A clip without a file, or without a path, is
-// silence of its length; nothing is logged. A file that cannot be decoded is one error line and
-// the clip stays silent. Without a resources folder nothing is packaged.
+// silence of its length; nothing is logged. A recording decoded is one info line, once
+// ("Sound: decoded Sounds/NonLanguage/music1 (music1.wav, 22050 Hz, mono, 10.00 s)"); a file that
+// cannot be decoded is one error line and the clip stays silent. Without a resources folder
+// nothing is packaged.
 //
 // Looking for a clip's recording the first time allocates nothing when there is none (the usual
 // case while a level plays): its files are looked for by a name built on the stack, and what was

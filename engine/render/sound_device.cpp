@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/sample_ring.h"
+#include "engine/audio/live_mix.h"
 #include "engine/log.h"
 #include "engine/render/sdl_library.h"
 
@@ -14,8 +14,9 @@ namespace {
 
 // Samples of one device buffer: 1024 stereo frames, about 23 ms.
 constexpr int kDeviceFrames = 1024;
-// Half a second of stereo waits at most; a device that has fallen further behind loses the rest.
-constexpr size_t kRingSamples = AudioMixer::kFrequency;
+// A frame that comes on time begins this many device buffers past what the device has taken:
+// one for the buffer it plays meanwhile, one for a frame that comes a little late.
+constexpr int kLeadBuffers = 2;
 
 void IgnoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
 
@@ -45,17 +46,16 @@ void NoDevice(const std::string& reason) {
 struct SoundDevice::Impl {
   Impl(const SdlLibrary& sdl, AudioMixer& mixer) : sdl(sdl), mixer(mixer) {}
 
-  // SDL's audio thread: plays what the ring holds and nothing else.
+  // SDL's audio thread, which calls only once the device plays, after `live` is made.
   static void Fill(void* user, Uint8* stream, int bytes) {
-    auto* ring = static_cast<SampleRing*>(user);
-    ring->Read({reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)});
+    static_cast<Impl*>(user)->live->Fill(
+        {reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)});
   }
 
   const SdlLibrary& sdl;
   AudioMixer& mixer;
-  SampleRing ring{kRingSamples};
+  std::unique_ptr<LiveMix> live;  // made for the buffer size the device took
   SDL_AudioDeviceID device = 0;
-  bool started = false;
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(AudioMixer& mixer) {
@@ -77,9 +77,9 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(AudioMixer& mixer) {
   want.channels = AudioMixer::kChannels;
   want.samples = kDeviceFrames;
   want.callback = &Impl::Fill;
-  want.userdata = &impl->ring;
+  want.userdata = impl.get();
   SDL_AudioSpec have{};
-  // No changes allowed: SDL converts to whatever the device plays.
+  // No changes allowed: SDL converts to whatever the device plays. It opens paused.
   impl->device = sdl.OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (impl->device == 0) {
     NoDevice(sdl.GetError());
@@ -89,26 +89,19 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(AudioMixer& mixer) {
   const char* driver = sdl.GetCurrentAudioDriver();
   Log::Info(std::string("Sound output: ") + (driver ? driver : "the default driver") + " at " +
             std::to_string(AudioMixer::kFrequency) + " Hz");
-  std::unique_ptr<SoundDevice> sound(new SoundDevice(std::move(impl)));
-  mixer.Open(*sound);
-  return sound;
+  impl->live = std::make_unique<LiveMix>(int64_t{kLeadBuffers} * have.samples);
+  mixer.Open(*impl->live);
+  sdl.PauseAudioDevice(impl->device, 0);
+  return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(impl)));
 }
 
 SoundDevice::SoundDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 SoundDevice::~SoundDevice() {
-  impl_->mixer.Close(*this);
-  // Waits for the audio thread's callback to return, so the ring outlives every read.
+  impl_->mixer.Close(*impl_->live);
+  // Waits for the audio thread's callback to return, so the live mix outlives every fill.
   impl_->sdl.CloseAudioDevice(impl_->device);
   impl_->sdl.QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void SoundDevice::Write(std::span<const float> samples) {
-  impl_->ring.Write(samples);
-  if (!impl_->started && impl_->ring.size() >= size_t{2} * kDeviceFrames * AudioMixer::kChannels) {
-    impl_->sdl.PauseAudioDevice(impl_->device, 0);
-    impl_->started = true;
-  }
 }
 
 }  // namespace engine

@@ -1,30 +1,28 @@
 // The desktop's sound device, playing what the engine's mixer mixes, through SDL2's audio output.
 //
-// Each frame's mix goes into a ring (engine/audio/sample_ring.h) on the main thread; SDL's audio
-// thread takes what it plays from there and nothing else, and plays silence when the game falls
-// behind. The device starts once two of its buffers are waiting, so it does not begin starved.
-// Opening says one info line: the driver it plays through, or that there is no sound device, in
-// which case the run goes on silent.
+// SDL's audio thread mixes each buffer it plays itself (engine/audio/live_mix.h), from the
+// voices of the frames the main thread hands over, and past the last of them as they would go
+// on; so a busy or late frame does not leave the device without sound, and a frame's change is
+// heard about two device buffers (some 46 ms) after the frame. Opening says one info line: the
+// driver it plays through, or that there is no sound device, in which case the run goes on
+// silent.
 //
 //   auto sound = engine::SoundDevice::Open(engine.audio().mixer());   // null: none (logged)
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "engine/audio/audio_mixer.h"
 
 namespace engine {
 
-class SoundDevice : public AudioOutput {
+class SoundDevice {
  public:
   static std::unique_ptr<SoundDevice> Open(AudioMixer& mixer);
   // Stops the device and leaves the mixer.
-  ~SoundDevice() override;
+  ~SoundDevice();
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
-
-  void Write(std::span<const float> samples) override;
 
  private:
   struct Impl;

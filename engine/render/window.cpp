@@ -15,6 +15,11 @@
 namespace engine {
 namespace {
 
+// How far behind its count of frames a window may fall and still make the time up.
+constexpr std::chrono::milliseconds kMostBehind{250};
+// How many frames behind their time may go unshown in a row; the next is shown all the same.
+constexpr int kMostUnshown = 3;
+
 // The largest size of the screen's shape that fits nine tenths of the desktop, never larger
 // than the screen itself.
 SDL_Point FittingSize(const SdlLibrary& sdl, int width, int height) {
@@ -41,6 +46,7 @@ struct Window::Impl {
   SDL_Texture* shown = nullptr;
   WindowInput input;
   std::chrono::steady_clock::time_point next_frame;
+  int unshown = 0;  // frames in a row not shown, being behind their time
 
   ~Impl() {
     painter.reset();
@@ -53,16 +59,36 @@ struct Window::Impl {
     sdl.QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  // Waits until this frame's sixtieth of a second is over; a late frame starts the count anew.
+  std::chrono::nanoseconds Period() const {
+    return std::chrono::nanoseconds(1'000'000'000 / options.frames_per_second);
+  }
+  // Whether this frame begins more than a whole frame after its sixtieth of a second began.
+  bool Behind() const {
+    return options.frames_per_second > 0 &&
+           std::chrono::steady_clock::now() > next_frame + Period();
+  }
+
+  // Waits until this frame's sixtieth of a second is over. What a late frame lost, the frames
+  // after it make up by following at once, so that the game keeps the pace of real time (and
+  // of its sound, which plays in real time); more than a quarter of a second behind, the count
+  // starts anew from now.
   void Pace() {
     if (options.frames_per_second <= 0)
       return;
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::nanoseconds(1'000'000'000 / options.frames_per_second);
-    next_frame += period;
-    if (const auto now = Clock::now(); now > next_frame)
-      next_frame = now;  // late: go on at once, counting from now
+    next_frame += Period();
+    if (const auto now = std::chrono::steady_clock::now(); now > next_frame + kMostBehind)
+      next_frame = now;
     std::this_thread::sleep_until(next_frame);
+  }
+
+  // The window's events: the pointer's and the keys' for the next frame's input phase, placed
+  // on a frame of `width` by `height`; whether the window was closed.
+  bool TakeEvents(int width, int height) {
+    bool closed = false;
+    for (SDL_Event event; sdl.PollEvent(&event);) {
+      closed = input.Take(event, Input::Current(), width, height) == WindowInput::Closed || closed;
+    }
+    return closed;
   }
 };
 
@@ -116,6 +142,16 @@ Window::~Window() = default;
 void Window::DrawFrame() {
   Impl& w = *impl_;
   const SdlLibrary& sdl = w.sdl;
+  // A frame that begins behind its time is not painted (but after kMostUnshown in a row), so
+  // that a busy machine spends its time catching up with real time rather than painting.
+  if (w.shown && w.unshown < kMostUnshown && w.Behind()) {
+    ++w.unshown;
+    if (w.TakeEvents(w.pixels.width, w.pixels.height) && onClose)
+      onClose();
+    w.Pace();
+    return;
+  }
+  w.unshown = 0;
   DrawList& frame = w.frame;
   CollectDrawList(frame);
   if (frame.width <= 0 || frame.height <= 0)
@@ -137,13 +173,7 @@ void Window::DrawFrame() {
     sdl.RenderCopy(w.renderer, w.shown, nullptr, nullptr);
   }
   sdl.RenderPresent(w.renderer);
-  bool closed = false;
-  for (SDL_Event event; sdl.PollEvent(&event);) {
-    closed =
-        w.input.Take(event, Input::Current(), frame.width, frame.height) == WindowInput::Closed ||
-        closed;
-  }
-  if (closed && onClose)
+  if (w.TakeEvents(frame.width, frame.height) && onClose)
     onClose();
   w.Pace();
 }

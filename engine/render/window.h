@@ -1,6 +1,9 @@
 // The game in a window on the desktop: each frame is painted into it at the screen's size
 // (Screen::width() by Screen::height(), 1920 x 1080 unless set), scaled to fit the desktop with
-// its shape kept, and shown for a sixtieth of a second, so the game runs in real time.
+// its shape kept, and shown for a sixtieth of a second, so the game runs in real time. A late
+// frame's time is made up by the frames after it, which follow at once, and a frame that begins
+// behind its time is not painted (never more than three in a row), so a busy machine keeps the
+// game, and its sound, at the pace of real time.
 //
 // In each frame's drawing phase the window also takes its events: the mouse and touches become
 // the engine's pointers, the keyboard its keys (the next frame's input phase sees them), and

@@ -21,8 +21,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/selectable.h"
+#include "tests/app/script_run.h"
 #include "tests/support/files.h"
-#include "tests/support/packaged_resources.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"WaitsFramesKeysQuit",
                    "wait 1.5\nframes 3 # trailing comment\nkey Escape\nquit\n", nullptr},
         SyntaxCase{"ExpectLogTakesTheRest", "expect-log some words here\n", nullptr},
+        SyntaxCase{"ExpectHeardTakesANameWithBlanksAndALevel", "expect-heard star lost 0.5\n",
+                   nullptr},
+        SyntaxCase{"ExpectHeardsLevelIsFromZeroToOne", "expect-heard tone 1.5\n",
+                   "expect-heard takes a level from 0 to 1, not '1.5'"},
         SyntaxCase{"ExpectLogCountTakesANumberAndTheRest", "expect-log-count 0 some words\n",
                    nullptr},
         SyntaxCase{"StandInsReadTheirWords",
@@ -168,20 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"ExpectSpriteWithoutPicture", "expect-sprite score\n",
                    "wrong number of arguments for 'expect-sprite'"}),
     [](const testing::TestParamInfo<SyntaxCase>& info) { return std::string(info.param.name); });
-
-class ScriptRun : public testing::Test {
- protected:
-  ScriptRun() : game_(engine::testing::WithPackagedResources()) { game_.Boot(); }
-
-  app::ScriptOutcome Run(const std::string& text) {
-    auto script = app::ParseScript(text);
-    EXPECT_TRUE(script.ok());
-    return app::RunScript(*script, game_.engine(), log_, 0.1);
-  }
-
-  engine::LogCapture log_;
-  app::Game game_;
-};
 
 TEST(ScriptRepeat, BlocksStayAsWrittenHoweverManyTimesTheyPlay) {
   // Expanded while read, this asked for ten billion commands.

@@ -221,6 +221,11 @@ const std::map<std::string_view, std::function<void(VerbWalk&)>>& Samples() {
        [](W& w) { w.Fails("expect-played never heard", "no source began the clip never heard"); }},
       {"expect-playing",
        [](W& w) { w.Fails("expect-playing never heard", "the clip never heard is not playing"); }},
+      {"expect-heard",
+       [](W& w) {
+         w.Fails("expect-heard never heard 0.5",
+                 "the clip never heard is not heard: it does not play");
+       }},
       {"expect-state",
        [](W& w) {
          engine::GameObject::Create("Plain");

@@ -236,6 +236,33 @@ TEST_F(AudioMixerTest, OutputsHearEveryFrameAndSixtiethsAddUpToASecond) {
   EXPECT_FLOAT_EQ(recorder.heard.back(), 0.5f);
 }
 
+TEST_F(AudioMixerTest, EachClipsHeardLevelIsItsLoudestSampleInTheLastFrame) {
+  recordings_.by_name["level"] = Level(1.0, 0.5f, -0.8f);
+  recordings_.by_name["quiet"] = Level(1.0, 0.1f, 0.1f);
+  recordings_.by_name["muted"] = Level(1.0, 0.5f, 0.5f);
+  AudioSource* half = MakeSource("level");
+  half->set_volume(0.5f);
+  half->Play();
+  AudioSource* full = MakeSource("level");
+  full->Play();
+  full->PlayOneShot(std::make_shared<AudioClip>("quiet", 1.0), 0.5f);
+  MakeSource("unrecorded")->Play();
+  AudioSource* muted = MakeSource("muted");
+  muted->mute = true;
+  muted->Play();
+  Tick();
+  EXPECT_FLOAT_EQ(mixer().HeardLevel("level").value_or(-1), 0.8f)
+      << "the louder of its two voices, on its louder side, before the sum is clipped";
+  EXPECT_FLOAT_EQ(mixer().HeardLevel("quiet").value_or(-1), 0.05f) << "a one-shot at its scale";
+  EXPECT_FALSE(mixer().HeardLevel("unrecorded")) << "plays, but has no recording";
+  EXPECT_FALSE(mixer().HeardLevel("muted"));
+  EXPECT_FALSE(mixer().HeardLevel("absent"));
+  half->Stop();
+  full->Stop();
+  Tick();
+  EXPECT_FALSE(mixer().HeardLevel("level")) << "a frame tells of itself alone";
+}
+
 TEST_F(AudioMixerTest, NothingIsMixedWithoutRecordingsOrRealTime) {
   recordings_.by_name["level"] = Level(1.0, 0.5f, 0.5f);
   MakeSource("level")->Play();

@@ -115,7 +115,23 @@ TEST_F(SoundBankTest, FindsTheWavThenTheOggAndDecodesEachOnce) {
   EXPECT_NEAR(both->samples[200], 0.25f, 1e-4) << "the WAV comes first";
   std::filesystem::remove(folder_ / "Sounds/both.wav");
   EXPECT_EQ(bank_.SamplesOf(Clip("Sounds/both")), both) << "decoded once, kept for the engine";
-  EXPECT_TRUE(log_.Entries().empty());
+  // One line a recording decoded, saying what it is.
+  const size_t decoded = CanWriteOggVorbis() ? 2 : 1;
+  EXPECT_EQ(log_.Entries().size(), decoded);
+  EXPECT_EQ(log_.Entries(LogLevel::Info).size(), decoded);
+  EXPECT_EQ(log_.Count("Sound: decoded Sounds/both (both.wav, 44100 Hz, mono, 0.01 s)"), 1);
+  if (CanWriteOggVorbis()) {
+    EXPECT_EQ(log_.Count("Sound: decoded Sounds/vorbis (vorbis.ogg, 44100 Hz, mono, 0.01 s)"), 1);
+  }
+}
+
+TEST_F(SoundBankTest, TheDecodedLineSaysTheFilesFrequencyChannelsAndLength) {
+  ASSERT_TRUE(WriteSoundFile(folder_ / "Sounds/NonLanguage/music1.wav", SoundFileKind::Wav16, 22050,
+                             2, std::vector<float>(2 * 22050 * 3 / 2, 0.25f)));
+  ASSERT_NE(bank_.SamplesOf(Clip("Sounds/NonLanguage/music1")), nullptr);
+  ASSERT_EQ(log_.Entries().size(), 1u);
+  EXPECT_EQ(log_.Entries()[0].message,
+            "Sound: decoded Sounds/NonLanguage/music1 (music1.wav, 22050 Hz, stereo, 1.50 s)");
 }
 
 TEST_F(SoundBankTest, ClipsWithoutAFileAreSilentAndUndecodableOnesSayItOnce) {
@@ -161,7 +177,8 @@ TEST_F(SoundBankTest, LooksWhereTheFolderAndTheClipsPathNameTheFile) {
       EXPECT_NEAR(samples->samples[200], c.level, 1e-4) << c.label;
     }
   }
-  EXPECT_TRUE(log_.Entries().empty());
+  EXPECT_TRUE(log_.Entries(LogLevel::Warning).empty());
+  EXPECT_TRUE(log_.Entries(LogLevel::Error).empty());
 }
 
 // What the first look found stays the clip's answer, however many other clips are looked up after
