@@ -6,7 +6,7 @@
 // Start; the destructor stops the server and joins its thread. Each connection carries one
 // request, so stopping never waits for an idle kept-alive connection to time out, unless
 // KeepConnectionsOpen lets a connection carry more, as a real server does (its clients then go
-// before it, or its stop waits for their connections' second of idling).
+// before it, or its stop waits for their idle connections to time out).
 //
 //   LoopbackServer server(certificate);
 //   server.routes().Get("/story", [](auto&, auto& res) { res.set_content("once", "text/plain"); });
@@ -39,10 +39,11 @@ class LoopbackServer {
 
   httplib::Server& routes() { return *server_; }
 
-  // Lets each connection carry up to `requests` requests, idle for a second at most between two.
+  // Lets each connection carry up to `requests` requests, idle for five seconds at most between
+  // two.
   void KeepConnectionsOpen(size_t requests) {
     server_->set_keep_alive_max_count(requests);
-    server_->set_keep_alive_timeout(1);
+    server_->set_keep_alive_timeout(5);
   }
 
   // Binds a free port and serves; false when the server cannot start.
