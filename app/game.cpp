@@ -1,8 +1,7 @@
 #include "app/game.h"
 
 #include "ads/ads_startup.h"
-#include "ads/sdk/sdk_slot.h"
-#include "ads/sdk/simulated_edition_sdk.h"
+#include "app/simulated_phone.h"
 #include "content/rate_me_templates.h"
 #include "content/scene2_layout.h"
 #include "content/scene_layouts.h"
@@ -10,9 +9,6 @@
 #include "content/story_templates.h"
 #include "engagement/engagement_hooks.h"
 #include "engagement/rateme/rate_me_offer.h"
-#include "engine/device/analytics_service.h"
-#include "engine/device/package_manager.h"
-#include "engine/device/simulated_notification_plugin.h"
 #include "engine/log.h"
 #include "engine/objects/game_static.h"
 #include "framework/game/sleepless_scene_offer.h"
@@ -20,34 +16,13 @@
 #include "story/story_hooks.h"
 
 namespace app {
-namespace {
-
-// The phone's facilities that the game calls. No analytics service is reachable from this
-// machine, so its events go to the log; with `--platform android` the simulated phone adds its
-// package manager, the maker's notification plug-in, which keeps what it was handed in the data
-// folder, and the edition's ad SDK, which shows its ads on a canvas of its own.
-void InstallDeviceStandIns(engine::Engine& engine) {
-  engine::DeviceState& device = engine.device();
-  device.analytics = std::make_shared<engine::LoggingAnalyticsService>();
-  if (engine.options().platform != engine::Platform::Android)
-    return;
-  device.package_manager = std::make_shared<engine::SimulatedPackageManager>();
-  Kelvo::ADS::Sdk::SdkSlot<Kelvo::ADS::Sdk::EditionAdSdk>::Install(
-      std::make_shared<Kelvo::ADS::Sdk::SimulatedEditionSdk>());
-  const std::filesystem::path& data = engine.options().data_folder;
-  device.java_classes["rez.orerazadurir.notification.Notification"] =
-      std::make_shared<engine::SimulatedNotificationPlugin>(
-          data.empty() ? data : data / "NotificationPlugin" / "saved_notifications.txt");
-}
-
-}  // namespace
 
 Game::Game(engine::EngineOptions options)
     : engine_(std::make_unique<engine::Engine>(std::move(options))) {
   // A game made after another in the same process starts as a fresh run: nothing of the last
   // one's static state (a switch under way, muted groups, instances, subscribers) is left.
   engine::ResetGameStatics();
-  InstallDeviceStandIns(*engine_);
+  InstallSimulatedPhone(*engine_);
   content::RegisterSceneLayouts(engine_->scenes());
   content::RegisterServiceTemplates(engine_->resources());
   content::RegisterStoryTemplates(engine_->resources());
@@ -63,16 +38,23 @@ Game::Game(engine::EngineOptions options)
 
 Game::~Game() = default;
 
-void Game::Boot(std::string_view open_scene) {
+void Game::Boot(std::string_view start_scene) {
   engine::Log::Info("Bomsel " + engine_->options().version + " starting on " +
                     std::string(engine::ToString(engine_->options().platform)));
   const bool editor = engine_->options().platform == engine::Platform::Editor;
-  const std::string_view first = editor ? open_scene : std::string_view(content::kBootScene);
+  const std::string_view first = editor ? start_scene : std::string_view(content::kBootScene);
   if (editor)
     engine_->scenes().Open(first);
   const int before = hooks_.Run(Kelvo::StartupStage::BeforeFirstScene);
   engine_->Boot(first);
+  // Another start scene is the active one while the hooks after the first scene run, so the
+  // scene loader sees the game started there; its objects are made once the services stand.
+  const bool elsewhere = start_scene != first;
+  if (elsewhere)
+    engine_->scenes().Open(start_scene);
   const int after = hooks_.Run(Kelvo::StartupStage::AfterFirstScene);
+  if (elsewhere)
+    engine_->scenes().LoadNow(start_scene);
   engine::Log::Info("Bomsel: start-up hooks run: " + std::to_string(before) +
                     " before the first scene, " + std::to_string(after) + " after it");
 }

@@ -6,6 +6,12 @@
 // before its objects are made, none after. Opened in the boot scene the game goes on through the
 // splash to the menu; opened in another scene it stays there.
 //
+// Elsewhere the game always boots in the boot scene, whose objects (the edition's ad layer) live
+// on. A start scene other than the boot scene is opened after them and is the active scene while
+// the hooks that follow the first scene run, so the start-up finds the game started there and
+// asks for no splash and no first scene; its objects are made after those hooks. The opening is
+// thus no scene switch: no fade and no scene offers.
+//
 //   app::Game game(options);
 //   game.Boot();
 //   game.engine().RunFor(5);
@@ -26,9 +32,9 @@ class Game {
   explicit Game(engine::EngineOptions options);
   ~Game();
 
-  // Hooks before the first scene, the boot scene, then the hooks after it. `open_scene` is the
-  // scene open in the editor; other platforms always boot in the boot scene.
-  void Boot(std::string_view open_scene = content::kBootScene);
+  // Hooks before the first scene, the boot scene, then the hooks after it. `start_scene` is the
+  // scene open in the editor; on other platforms the scene opened after the boot scene's objects.
+  void Boot(std::string_view start_scene = content::kBootScene);
   // The quit path (when the game has not quit already), then a closing log line.
   void Quit();
 

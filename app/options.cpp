@@ -3,13 +3,18 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 
 #include "app/resources_folder.h"
+#include "app/script_stand_ins.h"
 #include "app/script_verbs.h"
 #include "app/seconds.h"
-#include "engine/net/https_address.h"
+#include "app/whole_number.h"
+#include "engine/engine.h"
+#include "engine/net/certificate_file.h"
 #include "framework/localization/languages.h"
+#include "framework/settings/server_hosts.h"
 
 namespace app {
 namespace {
@@ -27,9 +32,18 @@ std::string CheckHost(const std::string& text) {
   const size_t equals = text.find('=');
   if (equals == std::string::npos || equals == 0)
     return "'" + text + "' is not NAME=URL";
-  if (!engine::net::IsHttpsAddress(std::string_view(text).substr(equals + 1)))
-    return "'" + text.substr(equals + 1) + "' is not an https address";
+  const std::string address = text.substr(equals + 1);
+  if (const std::string refusal = Kelvo::ServerHosts::Refusal(address); !refusal.empty())
+    return "'" + address + "' is refused: " + refusal;
   return "";
+}
+
+// A check of a whole number from 0 to `largest`, worded as the other numbers' checks.
+auto WholeNumberCheck(uint64_t largest) {
+  return [largest](const std::string& text) {
+    engine::Result<uint64_t> parsed = ParseWholeNumber(text, largest);
+    return parsed ? std::string() : parsed.error().message;
+  };
 }
 
 }  // namespace
@@ -87,12 +101,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
           ->check([](const std::string& file) {
             return file.empty() ? std::string("a file name is needed") : std::string();
           });
-  int scene = 0;
+  std::string scene, seed;
   auto* scene_option =
       cli.add_option("--scene", scene, "Start at this build position instead of the main menu")
-          ->check(CLI::NonNegativeNumber);
-  uint32_t seed = 0;
-  auto* seed_option = cli.add_option("--seed", seed, "Seed the random source, so a run repeats");
+          ->check(WholeNumberCheck(std::numeric_limits<int>::max()));
+  auto* seed_option = cli.add_option("--seed", seed, "Seed the random source, so a run repeats")
+                          ->check(WholeNumberCheck(std::numeric_limits<uint32_t>::max()));
   std::vector<std::string> hosts;
   cli.add_option("--host", hosts,
                  "NAME=URL: reach the server the settings call NAME at this https address "
@@ -101,7 +115,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
   std::string trusted;
   cli.add_option("--trust-certificate", trusted,
                  "Trust the CA certificates (PEM) in this file besides the system ones")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile)
+      ->check([](const std::string& file) {
+        const engine::Status status = engine::net::CheckCertificateFile(file);
+        return status ? std::string() : status.error().message;
+      });
+  cli.set_version_flag("--version", "bomsel " + engine::EngineOptions().version);
+  std::vector<std::string> stand_ins;
+  cli.add_option("--stand-in", stand_ins,
+                 "NAME=VALUE: set a stand-in of the phone before the game starts, as the script "
+                 "verb NAME with the word VALUE would (repeatable)")
+      ->check([](const std::string& text) {
+        engine::Result<ScriptCommand> read = ReadStandIn(text);
+        return read ? std::string() : read.error().message;
+      });
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -126,14 +153,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code) {
   if (*screenshot_option)
     options.screenshot = screenshot;
   if (*scene_option)
-    options.scene = scene;
-  if (*seed_option)
-    options.seed = seed;
+    options.scene = static_cast<int>(*ParseWholeNumber(scene, std::numeric_limits<int>::max()));
+  if (*seed_option) {
+    options.seed =
+        static_cast<uint32_t>(*ParseWholeNumber(seed, std::numeric_limits<uint32_t>::max()));
+  }
   for (const std::string& host : hosts) {
     const size_t equals = host.find('=');
     options.hosts[host.substr(0, equals)] = host.substr(equals + 1);
   }
   options.trusted_certificate_file = trusted;
+  for (const std::string& text : stand_ins)
+    options.stand_ins.push_back(*ReadStandIn(text));
   if (data.empty()) {
     options.data_folder = DefaultDataFolder();
     options.cache_folder = DefaultCacheFolder();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 
@@ -41,6 +42,9 @@ struct Options {
   std::map<std::string, std::string> hosts;
   // A CA certificate file the HTTP client trusts besides the system ones (--trust-certificate).
   std::filesystem::path trusted_certificate_file;
+  // The phone's stand-ins set before the start-up hooks (--stand-in NAME=VALUE), in order, as
+  // the commands of their script verbs (app/script_stand_ins.h).
+  std::vector<ScriptCommand> stand_ins;
 };
 
 // The per-user folders: $XDG_DATA_HOME/bomsel and $XDG_CACHE_HOME/bomsel, or their usual places
@@ -48,8 +52,9 @@ struct Options {
 std::filesystem::path DefaultDataFolder();
 std::filesystem::path DefaultCacheFolder();
 
-// Parses the command line; on --help or an error it prints and sets `exit_code` (0 for --help,
-// 2 for an error).
+// Parses the command line; on --help, --version or an error it prints and sets `exit_code` (0
+// for --help and --version, 2 for an error). The version is the game's own, as it reports it
+// (engine::EngineOptions::version).
 std::optional<Options> ParseOptions(int argc, char** argv, int& exit_code);
 
 }  // namespace app

@@ -6,11 +6,11 @@
 
 #include "app/game.h"
 #include "app/script.h"
+#include "app/script_stand_ins.h"
 #include "content/scene_layouts.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sound_device.h"
 #include "engine/render/window.h"
-#include "framework/settings/kelvo_settings.h"
 #include "framework/settings/server_hosts.h"
 
 namespace app {
@@ -18,15 +18,13 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-// Runs frames until `done` says so or an interrupt arrives, pacing them in real time when asked.
+// Runs frames until `done` says so or the game quits (an interrupt quits it), pacing them in
+// real time when asked.
 template <class Done>
-void RunFrames(engine::Engine& engine, bool realtime, const std::atomic<bool>& interrupted,
-               Done done) {
+void RunFrames(engine::Engine& engine, bool realtime, Done done) {
   using Clock = std::chrono::steady_clock;
   auto next = Clock::now();
   while (!done() && !engine.hasQuit()) {
-    if (interrupted)
-      engine.RequestQuit();
     engine.Tick(kFrameSeconds);
     if (realtime) {
       next += std::chrono::microseconds(engine::ToMicroseconds(kFrameSeconds));
@@ -80,25 +78,25 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
   // Expectations on the log see every line from the start, whatever the printed level.
   engine::LogCapture captured;
   int failures = 0;
+  bool script_interrupted = false;
   bool picture_written = true;
   {
     Game game(engine_options);
     engine::Engine& engine = game.engine();
+    // Whatever runs the frames (a script, --seconds, the endless run), an interrupt quits through
+    // the quit path at the next frame, so the preferences are saved.
+    engine.QuitWhenInterrupted(&interrupted);
     if (options.language)
       engine.device().system_language = *options.language;
-    // The build position asked for is where the game goes after the splash; in the editor it is
-    // the scene open there, played from its start.
-    std::string open_scene = content::kBootScene;
+    // The build position asked for is opened as the game starts, in place of the menu and
+    // without a scene switch; in the editor it is the scene open there, played from its start.
+    std::string start_scene = content::kBootScene;
     if (options.scene) {
-      const std::string name = engine.scenes().NameOfBuildIndex(*options.scene);
-      if (name.empty()) {
+      start_scene = engine.scenes().NameOfBuildIndex(*options.scene);
+      if (start_scene.empty()) {
         std::cerr << "no scene at build position " << *options.scene << '\n';
         return 2;
       }
-      if (options.platform == engine::Platform::Editor)
-        open_scene = name;
-      else
-        Kelvo::KelvoSettings::settings().first_scene_name = name;
     }
     for (const auto& [name, address] : options.hosts) {
       if (!Kelvo::ServerHosts::Has(name))
@@ -125,22 +123,30 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
     if (options.screenshot)
       engine.drawTargets().Open(last_frame);
 
-    game.Boot(open_scene);
+    // What the game reads at its start is on the phone before the first hook runs.
+    SetStandIns(options.stand_ins, engine, captured);
+    game.Boot(start_scene);
     if (script) {
       failures = RunScript(*script, engine, captured, kFrameSeconds).failures;
       // Says where the run stands, for whoever watches it from outside (a test that kills it).
-      engine::Log::Info("bomsel: the script " + options.script->string() +
-                        " has played to its end");
+      if (interrupted) {
+        // Its remaining checks were never made, so the run cannot count as passed.
+        script_interrupted = true;
+        engine::Log::Error("bomsel: the script " + options.script->string() +
+                           " was interrupted before its end");
+      } else {
+        engine::Log::Info("bomsel: the script " + options.script->string() +
+                          " has played to its end");
+      }
     }
     // A window shows each frame for its sixtieth of a second itself.
     const bool paced = options.realtime && !window;
     if (options.seconds) {
       const int64_t end =
           engine.clock().unscaled_time_us() + engine::ToMicroseconds(*options.seconds);
-      RunFrames(engine, paced, interrupted,
-                [&] { return engine.clock().unscaled_time_us() >= end; });
+      RunFrames(engine, paced, [&] { return engine.clock().unscaled_time_us() >= end; });
     } else if (!script) {
-      RunFrames(engine, /*realtime=*/!window, interrupted, [] { return false; });
+      RunFrames(engine, /*realtime=*/!window, [] { return false; });
     }
     if (options.screenshot) {
       if (auto status = engine::SaveScreenshot(last_frame.lastFrame(), *options.screenshot);
@@ -155,7 +161,7 @@ int RunGame(const Options& options, const std::atomic<bool>& interrupted) {
   }
   if (failures > 0)
     std::cout << failures << " script expectation(s) failed\n";
-  return failures > 0 || !picture_written ? 1 : 0;
+  return failures > 0 || script_interrupted || !picture_written ? 1 : 0;
 }
 
 }  // namespace app

@@ -20,9 +20,10 @@ namespace app {
 // the network's own pace in real time or in a window).
 engine::EngineOptions EngineOptionsOf(const Options& options);
 
-// Plays the run; an interrupt asks for the quit path. The exit status: 0 when all went well,
-// 1 when a script expectation failed or the picture could not be written, 2 when the run could
-// not start (an unreadable script, no display for the window, no scene at the position).
+// Plays the run; an interrupt quits through the quit path at the next frame, in a script too.
+// The exit status: 0 when all went well, 1 when a script expectation failed, a script was
+// interrupted before its end or the picture could not be written, 2 when the run could not start
+// (an unreadable script, no display for the window, no scene at the position).
 int RunGame(const Options& options, const std::atomic<bool>& interrupted);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/screen_check.h"
 #include "engine/math/number_parse.h"
 #include "engine/render/screenshot.h"
 
@@ -106,9 +107,11 @@ std::string PlayResume(const ScriptCommand&, ScriptPlayer& p) {
   return {};
 }
 
-std::string PlayScreenshot(const ScriptCommand& c, ScriptPlayer&) {
+std::string PlayScreenshot(const ScriptCommand& c, ScriptPlayer& p) {
   if (auto status = engine::SaveScreenshot(c.args[0]); !status)
     return status.error().message;
+  // Every picture a script takes is looked at too (app/screen_check.h).
+  p.more_failures = CheckScreen();
   return {};
 }
 
@@ -190,7 +193,8 @@ std::vector<ScriptVerb> FlowVerbs() {
       {.name = "screenshot",
        .arguments = "FILE",
        .words = {1, 1},
-       .help = "write the frame as it stands as a PNG picture",
+       .help = "write the frame as it stands as a PNG picture, and look at it: a covered tap "
+               "target or a cut text fails (app/screen_check.h)",
        .play = PlayScreenshot},
       {.name = "quit", .help = "the application quits; the script ends", .play = PlayQuit},
       {.name = "repeat",

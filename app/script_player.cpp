@@ -3,6 +3,9 @@
 #include "app/script.h"
 #include "app/script_verbs.h"
 
+#include <utility>
+#include <vector>
+
 namespace app {
 
 ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engine::LogCapture& log,
@@ -12,8 +15,14 @@ ScriptOutcome RunScript(const Script& script, engine::Engine& engine, const engi
   while (player.next < script.commands.size() && !engine.hasQuit()) {
     const ScriptCommand& c = script.commands[player.next++];
     const ScriptVerb* verb = FindScriptVerb(c.verb);
-    std::string what = verb ? verb->play(c, player) : "unknown command '" + c.verb + "'";
-    if (!what.empty()) {
+    std::vector<std::string> failures;
+    if (std::string what = verb ? verb->play(c, player) : "unknown command '" + c.verb + "'";
+        !what.empty()) {
+      failures.push_back(std::move(what));
+    }
+    for (std::string& more : std::exchange(player.more_failures, {}))
+      failures.push_back(std::move(more));
+    for (const std::string& what : failures) {
       ++outcome.failures;
       outcome.messages.push_back("script line " + std::to_string(c.line) + ": " + Shown(what));
       engine::Log::Error(outcome.messages.back());

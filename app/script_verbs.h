@@ -39,6 +39,9 @@ struct ScriptPlayer {
   double frame_seconds;
   size_t next = 0;             // the index of the command played next
   std::vector<int> remaining;  // how many more times each open block plays, innermost last
+  // Failures of the command beyond the one its play returns (a picture with several faults),
+  // each counted and logged as one.
+  std::vector<std::string> more_failures;
 };
 
 // Checks a command's words and reads its numbers into its fields; a syntax error names its line.

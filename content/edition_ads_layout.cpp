@@ -5,6 +5,7 @@
 #include "content/kit/ui.h"
 #include "engine/callback.h"
 #include "engine/objects/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "framework/settings/kelvo_settings.h"
 
@@ -27,15 +28,19 @@ void MakeEditionAdLayer() {
 
 void MakeEditionBanner(const EditionBannerDef& def) {
   engine::GameObject* canvas = kit::MakeCanvas("EditionBanner");
+  // Beneath the level's own canvases: a dialog's cover, which holds back everything under it
+  // while the child chooses, holds back this button too.
+  canvas->GetComponent<engine::Canvas>()->sortingOrder = kEditionBannerOrder;
   engine::GameObject* holder = kit::Rect("MyBannerControl", *canvas, {.stretch = true});
   auto* control = holder->AddComponent<Kelvo::ADS::MyBannerControl>();
   control->isFirstScene = def.first_scene;
   control->isBigBanner = def.big_banner;
-  // Beside the feed ad, which the phone shows at the top middle.
+  // Left of the feed ad, which the phone shows at the top middle (700 pixels wide), with room
+  // between the two; `def.button_at` keeps it clear of what the level shows there.
   engine::Button* button = kit::MakeButton(*holder, "ContinueButton",
                                            {.anchor = {0.5f, 1},
-                                            .position = {440, -90},
-                                            .size = {240, 110},
+                                            .position = def.button_at,
+                                            .size = kContinueSize,
                                             .color = {0.35f, 0.6f, 0.95f, 1},
                                             .label = "Continue"});
   button->onClick.AddListener(

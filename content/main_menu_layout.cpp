@@ -65,7 +65,9 @@ const struct {
 // the paths join.
 constexpr engine::Vector2 kMapStart = {4.0f, 4.2f};
 constexpr engine::Vector2 kStartSize = {0.9f, 0.5f};
-constexpr engine::Vector2 kFrameSize = {1.4f, 1.1f};
+// A level's frame holds its photo slot low, leaving the frame's name above the slot in view.
+constexpr engine::Vector2 kFrameSize = {1.4f, 1.2f};
+constexpr float kSlotDrop = 0.1f;
 // The middle of the album page's shown part, where a new photo print stands before it flies.
 constexpr engine::Vector2 kPrintAt = {3.75f, 0.5f};
 
@@ -79,7 +81,8 @@ engine::GameObject* MakeLevel(const char* name, engine::Vector2 at, engine::Game
   engine::GameObject* level = kit::Place(name, {at.x, at.y, 0}, &album);
   kit::Sprite(*level, {.color = kFrame, .size = kFrameSize, .order = 2});
   kit::TapBox(*level, kFrameSize);
-  engine::GameObject* slot = kit::Place(LevelName(name) + "_photoPos", {at.x, at.y, 0}, level);
+  engine::GameObject* slot =
+      kit::Place(LevelName(name) + "_photoPos", {at.x, at.y - kSlotDrop, 0}, level);
   kit::Sprite(*slot, {.color = kSlot, .size = kPhotoSize, .order = 3});
   return level;
 }
@@ -189,11 +192,12 @@ void BuildMainMenu(engine::Scene&) {
     page->SetActive(false);
   }
 
-  // Where the family's feet stand on its page.
-  kit::Point("Way_Tamsi", {-3.2f, -2.55f, 0});
-  kit::Point("Way_Ferlo", {-2.0f, -2.65f, 0});
-  kit::Point("Way_mama", {-5.4f, -2.5f, 0});
-  kit::Point("Way_papa", {-6.6f, -2.4f, 0});
+  // Where the family's feet stand on its page: in a row on the page's right half, which the
+  // closing dance's close view and its photo flash show whole; the girl dances where she stands.
+  kit::Point("Way_Tamsi", {-0.49462f, -0.94f, 0});
+  kit::Point("Way_Ferlo", {-1.5f, -0.92f, 0});
+  kit::Point("Way_mama", {-2.45f, -0.9f, 0});
+  kit::Point("Way_papa", {-3.4f, -0.85f, 0});
 
   // The map: the levels, the paths leading to them and their photo prints.
   std::vector<Bomsel::MainMenuController::MenuLevelParams> levels;

@@ -13,19 +13,23 @@ using Kelvo::CanvasConstructor;
 
 constexpr engine::Color kStripBack = {0.18f, 0.32f, 0.52f, 0.95f};
 constexpr engine::Color kLabel = {1, 1, 1, 1};
-constexpr engine::Vector4 kRightEdge = {1, 0.5f, 1, 0.5f};
-// The column: 240 pixels wide, 680 high, 30 from the right edge, its star under the sound switch.
-constexpr engine::Rect kStrip = {-150, -40, 240, 680};
-// Pixels a second at the strip's own pace: a new app about every twelve seconds.
-constexpr float kScrollSpeed = 80;
-constexpr float kIcon = 200;
+constexpr engine::Vector4 kLeftEdge = {0, 0.5f, 0, 0.5f};
+// The column at the family page's left edge, under the age buttons and over the testers' corner,
+// clear of the family (who stand on the page's right half, where the closing dance is seen) and
+// of the album's page: 170 pixels wide, 440 high, its middle 130 from the left edge and 60 below
+// the screen's middle, so that "More games" under it stands above the corner.
+constexpr engine::Rect kStrip = {130, -60, 170, 440};
+// Pixels a second at the strip's own pace: a new app about every ten seconds.
+constexpr float kScrollSpeed = 64;
+constexpr float kCell = 160;
+constexpr float kIcon = 112;
 
 }  // namespace
 
 engine::GameObject* MakePromoStrip(engine::GameObject& box) {
   engine::RectTransform* strip_rect = nullptr;
   engine::GameObject* strip =
-      CanvasConstructor::AddObject("PromoStrip", &box.transform(), strip_rect, kRightEdge, kStrip);
+      CanvasConstructor::AddObject("PromoStrip", &box.transform(), strip_rect, kLeftEdge, kStrip);
   auto* promo = strip->AddComponent<Kelvo::Linker::PromoAnimatedUI>();
   promo->scroller = strip_rect;
   promo->scroll_speed = kScrollSpeed;
@@ -39,10 +43,10 @@ engine::GameObject* MakePromoStrip(engine::GameObject& box) {
   // A cell: a square icon with its name under it, in the middle of a column the mover stretches.
   engine::RectTransform* cell_rect = nullptr;
   CanvasConstructor::AddObject("PromoCell", mask_rect, cell_rect, {0.5f, 0.5f, 0.5f, 0.5f},
-                               {0, 0, 240, 240});
+                               {0, 0, kStrip.width, kCell});
   engine::RectTransform* icon_rect = nullptr;
   engine::GameObject* icon = CanvasConstructor::AddObject(
-      "PromoIcon", cell_rect, icon_rect, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 20, kIcon, kIcon});
+      "PromoIcon", cell_rect, icon_rect, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 15, kIcon, kIcon});
   engine::Image* icon_face = kit::Face(*icon, {.color = engine::Color::White()});
   icon->AddComponent<engine::Button>()->targetGraphic = icon_face;
   auto* cell = icon->AddComponent<Kelvo::Linker::PromoButton>();
@@ -65,8 +69,8 @@ engine::GameObject* MakePromoStrip(engine::GameObject& box) {
   star->AddComponent<PromoPlugin::Linker::RotatableObject>()->speed = 1;
 
   engine::RectTransform* more_rect = nullptr;
-  engine::GameObject* more = CanvasConstructor::AddObject("MoreGames", strip_rect, more_rect,
-                                                          {0.5f, 0, 0.5f, 0}, {0, -70, 240, 90});
+  engine::GameObject* more = CanvasConstructor::AddObject(
+      "MoreGames", strip_rect, more_rect, {0.5f, 0, 0.5f, 0}, {0, -70, kStrip.width, 90});
   engine::Image* more_face = kit::Face(*more, {.color = {0.95f, 0.55f, 0.2f, 1}});
   more->AddComponent<engine::Button>()->targetGraphic = more_face;
   more->AddComponent<PromoPlugin::Linker::OpenPublishserAccount>();

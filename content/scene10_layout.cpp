@@ -55,16 +55,28 @@ void MakePool() {
   }
 }
 
-// The podium, far left of the pool, shown at the end.
+// The podium, far left of the pool, shown at the end: its base in the middle of the view it is
+// seen from ("Pos_Cam"), the four steps standing on it side by side, second, first, third and
+// fourth from the left.
+constexpr float kPodiumMiddle = -29;
+constexpr float kStepWidth = 2;
+constexpr float kStepGap = 0.5f;
+
 void MakePodium() {
-  engine::GameObject* base = kit::Place("PedistalBase", {-30, -3, 0});
+  engine::GameObject* base = kit::Place("PedistalBase", {kPodiumMiddle, -3, 0});
   kit::Sprite(*base, {.color = {0.85f, 0.7f, 0.2f, 1}, .size = {10, 1}, .order = 2});
   const float heights[] = {2, 1.5f, 1, 0.5f};
-  const float xs[] = {-30, -32.5f, -27.5f, -25};
+  // Each place's column from the left: 1, 0, 2, 3, the four spread evenly about the middle.
+  const int columns[] = {1, 0, 2, 3};
+  float xs[4];
+  for (int i = 0; i < 4; ++i) {
+    xs[i] = kPodiumMiddle + (static_cast<float>(columns[i]) - 1.5f) * (kStepWidth + kStepGap);
+  }
   for (int i = 0; i < 4; ++i) {
     engine::GameObject* step =
         kit::Point("Pedistal_" + std::to_string(i + 1), {xs[i], -2.5f + heights[i] / 2, 0}, base);
-    kit::Sprite(*step, {.color = {0.9f, 0.8f, 0.3f, 1}, .size = {2, heights[i]}, .order = 3});
+    kit::Sprite(*step,
+                {.color = {0.9f, 0.8f, 0.3f, 1}, .size = {kStepWidth, heights[i]}, .order = 3});
     kit::Point("PedistalPos_" + std::to_string(i + 1), {xs[i], -2.5f + heights[i] + 1.2f, 0}, base);
     // Above the characters, who stand in front of everything else.
     kit::Text(*kit::Place("TextPoints_" + std::to_string(i + 1),
@@ -72,7 +84,7 @@ void MakePodium() {
               {.height = 0.6f, .color = kInk, .layer = "up5"});
   }
   base->SetActive(false);
-  kit::Point("Pos_Cam", {-29, 0.5f, 0});
+  kit::Point("Pos_Cam", {kPodiumMiddle, 0.5f, 0});
 }
 
 void MakeTutorial() {

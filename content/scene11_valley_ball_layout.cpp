@@ -1,5 +1,6 @@
-// Sections: the beach (sea, sand, net, boat, waves, crab), the two sides, the ball, the match's
-// controllers, the panels and controls, the in-game bar, and the layout that wires them.
+// Sections: the screen's edges, the beach (sea, sand, net, boat, waves, crab), the two sides, the
+// ball, the match's controllers, the panels and controls, the in-game bar, and the layout that
+// wires them.
 #include "content/scene11_valley_ball_layout.h"
 
 #include <string>
@@ -31,6 +32,7 @@
 #include "volleyball/props/c_text_effect.h"
 #include "volleyball/props/c_tuturial.h"
 #include "volleyball/props/c_wave_activator.h"
+#include "volleyball/shell/border.h"
 #include "volleyball/shell/button.h"
 #include "volleyball/ui/exit_panel.h"
 #include "volleyball/ui/menu_controller.h"
@@ -52,6 +54,9 @@ constexpr engine::Color kSand = {0.93f, 0.84f, 0.6f, 1};
 constexpr engine::Color kSea = {0.2f, 0.55f, 0.8f, 1};
 
 constexpr engine::Color32 kWhite = {255, 255, 255, 255};
+// Where the side edges of the 1920 x 1080 screen the match is laid out on stand: the camera
+// shows 5 units up and down.
+constexpr float kScreenEdgeX = 5.0f * 1920 / 1080;
 
 // A collider button of the match with its face and 2D collider.
 template <class Kind>
@@ -68,16 +73,31 @@ Kind* ColliderButton(std::string name, engine::Vector3 position, engine::Vector2
   return object->AddComponent<Kind>();
 }
 
+// An object on the left or right edge of the screen, whatever the screen's shape: laid out on the
+// edge of the 1920 x 1080 screen, a Border puts it on the edge of the screen it is made on, and
+// what stands under it keeps its distance from that edge.
+engine::GameObject* ScreenEdge(std::string name, volleyball::Border::BorderSide side, float y) {
+  const float x = side == volleyball::Border::BorderSide::Left ? -kScreenEdgeX : kScreenEdgeX;
+  engine::GameObject* edge = kit::Place(std::move(name), {x, y, 0});
+  edge->AddComponent<volleyball::Border>()->Side = side;
+  return edge;
+}
+
 // ---- The beach
 
+// As wide as the widest phone shows the beach (21.6:9, 24 units across), so no screen shape sees
+// past its sides.
+constexpr float kBeachWidth = 24;
+
 void BuildBeach() {
-  kit::Sprite(
-      *kit::Place("Sky", {0, 4.2f, 5}),
-      {.color = {0.55f, 0.8f, 0.95f, 1}, .size = {20, 2.4f}, .order = -12, .layer = "Background"});
+  kit::Sprite(*kit::Place("Sky", {0, 4.2f, 5}), {.color = {0.55f, 0.8f, 0.95f, 1},
+                                                 .size = {kBeachWidth, 2.4f},
+                                                 .order = -12,
+                                                 .layer = "Background"});
   kit::Sprite(*kit::Place("Sea", {0, 1.5f, 5}),
-              {.color = kSea, .size = {20, 3.4f}, .order = -11, .layer = "Background"});
+              {.color = kSea, .size = {kBeachWidth, 3.4f}, .order = -11, .layer = "Background"});
   kit::Sprite(*kit::Place("Sand", {0, -3.2f, 5}),
-              {.color = kSand, .size = {20, 6.2f}, .order = -10, .layer = "Background"});
+              {.color = kSand, .size = {kBeachWidth, 6.2f}, .order = -10, .layer = "Background"});
   kit::Sprite(*kit::Place("Net", {0, -0.6f, 0.8f}),
               {.color = {0.95f, 0.95f, 0.95f, 1}, .size = {0.15f, 3}, .order = 10});
 
@@ -255,7 +275,8 @@ volleyball::C_TextEffect* BuildCountdown() {
 
 volleyball::C_Tuturial* BuildTutorial() {
   engine::GameObject* object = kit::Place("Tutorial", {0, 0, 0});
-  kit::Sprite(*object, {.color = {0, 0, 0, 0.45f}, .size = {20, 12}, .order = 150, .layer = "UI"});
+  kit::Sprite(*object,
+              {.color = {0, 0, 0, 0.45f}, .size = {kBeachWidth, 12}, .order = 150, .layer = "UI"});
   auto* tutor = object->AddComponent<volleyball::C_Tuturial>();
   engine::GameObject* hand = kit::Place("Hand", {0, 0, 0}, object);
   kit::Sprite(*hand,
@@ -374,8 +395,13 @@ void BuildScene11ValleyBall(engine::Scene&) {
   volleyball::ExitPanel* exit = BuildExitPanel(*pause);
   BuildInGameBar(*refs);
 
+  // The pause and exit buttons keep to the screen's top corners.
+  engine::GameObject* right_edge =
+      ScreenEdge("RightEdge", volleyball::Border::BorderSide::Right, 3.9f);
+  engine::GameObject* left_edge =
+      ScreenEdge("LeftEdge", volleyball::Border::BorderSide::Left, 3.9f);
   auto* pause_button = ColliderButton<volleyball::SpriteButton>(
-      "PauseButton", {7.6f, 3.9f, 0}, {0.9f, 0.9f}, {0.95f, 0.95f, 0.95f, 1}, "II");
+      "PauseButton", {7.6f, 3.9f, 0}, {0.9f, 0.9f}, {0.95f, 0.95f, 0.95f, 1}, "II", right_edge);
   pause_button->SelectButtonSprite = "pause_selected";
   refs->PauseButton = pause_button;
   engine::Handle<engine::BoxCollider2D> pause_collider =
@@ -383,7 +409,7 @@ void BuildScene11ValleyBall(engine::Scene&) {
   pause_button->OnClick += engine::Callback<void()>::Bind(
       pause, [pause, pause_collider] { pause->ShowPanel(pause_collider.get()); });
   auto* exit_button = ColliderButton<volleyball::ScaleButton>(
-      "ExitButton", {-7.6f, 3.9f, 0}, {0.9f, 0.9f}, {0.95f, 0.6f, 0.6f, 1}, "X");
+      "ExitButton", {-7.6f, 3.9f, 0}, {0.9f, 0.9f}, {0.95f, 0.6f, 0.6f, 1}, "X", left_edge);
 
   engine::GameObject* controller_object = kit::Place("VolleyballController", {0, 0, 0});
   auto* match = controller_object->AddComponent<volleyball::VolleyballController>();

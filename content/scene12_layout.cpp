@@ -32,6 +32,21 @@ constexpr float kCounterTop = -1.5f;
 constexpr float kCartY = -1.1f;
 constexpr float kFloor = -4.2f;
 
+// Along the counter, left to right, each in view at its step and clear of the wish cloud (4 wide,
+// 3 high, over the customer) and of the seller, who stands behind the counter and is drawn behind
+// what stands on it: the cones' stand at the left end, the seller's place for the first two
+// steps, the four ice-cream machines, the syrups on a shelf above the seller's head with his
+// place for the syrup under it, his place for the decoration, then the decorations, raised
+// above the cone that the cart brings beneath them.
+constexpr float kConesX = -10.2f;
+constexpr float kConesY = -0.85f;
+constexpr float kMachinesX = 0;
+constexpr float kSyrupsX = 5.8f;
+constexpr float kSyrupsY = 1.8f;
+constexpr float kFineryX = 10.5f;
+constexpr float kFineryY = 0.2f;
+constexpr float kSellerY = -0.9f;
+
 IngredientType TypeAt(int i) {
   return static_cast<IngredientType>(i);
 }
@@ -130,16 +145,17 @@ void MakeStand() {
   kit::Sprite(
       *kit::Place("sand", {2, -3, 5}),
       {.color = {0.93f, 0.82f, 0.55f, 1}, .size = {34, 5}, .order = -19, .layer = "Background"});
-  kit::Sprite(*kit::Place("counter", {2, kCounterTop - 0.3f, 4}),
-              {.color = {0.75f, 0.5f, 0.35f, 1}, .size = {20, 0.6f}, .order = -5});
-  kit::Sprite(*kit::Place("awning", {2, 4, 4}),
-              {.color = {0.95f, 0.4f, 0.45f, 1}, .size = {20, 0.8f}, .order = -5});
+  kit::Sprite(*kit::Place("counter", {1.5f, kCounterTop - 0.3f, 4}),
+              {.color = {0.75f, 0.5f, 0.35f, 1}, .size = {28, 0.6f}, .order = -5});
+  kit::Sprite(*kit::Place("awning", {1.5f, 4, 4}),
+              {.color = {0.95f, 0.4f, 0.45f, 1}, .size = {28, 0.8f}, .order = -5});
 }
 
 // The counter's items, the machines with their positions, levers and effects, and the cart's
 // stations.
 void MakeCounter() {
-  engine::GameObject* stand = kit::Place("podstavkaAllIcecreams", {-7, -2.6f, 0});
+  engine::GameObject* stand =
+      kit::Place("podstavkaAllIcecreams", {kConesX + 1.2f, kConesY - 0.5f, 0});
   kit::Sprite(*stand, {.color = {0.6f, 0.4f, 0.3f, 1}, .size = {3.4f, 0.3f}, .order = 10});
   for (int i = 0; i < kTypes; ++i) {
     const IngredientType type = TypeAt(i);
@@ -148,11 +164,11 @@ void MakeCounter() {
     engine::GameObject* parent = nullptr;
     switch (Bomsel::BaseTypeOf(type)) {
       case IngredientBaseType::rojok:
-        at = {-8.2f + 0.8f * slot, -2.1f, 0};
+        at = {kConesX + 0.8f * slot, kConesY, 0};
         parent = stand;
         break;
       case IngredientBaseType::icecream: {
-        const float x = -2.4f + 1.4f * slot;
+        const float x = kMachinesX + 1.4f * slot;
         at = {x, 2.2f, 0};
         kit::Sprite(*kit::Place("machine_" + Bomsel::ToString(type), {x, 1.2f, 2}),
                     {.color = {0.85f, 0.85f, 0.9f, 1}, .size = {1.2f, 2.2f}, .order = 1});
@@ -164,10 +180,10 @@ void MakeCounter() {
         break;
       }
       case IngredientBaseType::syrup:
-        at = {3.2f + 0.9f * slot, 1.2f, 0};
+        at = {kSyrupsX + 0.9f * slot, kSyrupsY, 0};
         break;
       case IngredientBaseType::finery:
-        at = {7 + 0.9f * slot, -0.6f, 0};
+        at = {kFineryX + 0.9f * slot, kFineryY, 0};
         break;
     }
     BuildItem(*kit::Place(Bomsel::ToString(type), at, parent), type);
@@ -181,11 +197,12 @@ void MakeCounter() {
   }
   stand->SetActive(false);
 
-  engine::GameObject* place = kit::Place("IceCreamPlace", {0, kCartY, 0});
-  kit::TapBox(*place, {7, 1})->set_enabled(false);
+  // Under the machines, where the cart drives for the ice cream.
+  engine::GameObject* place = kit::Place("IceCreamPlace", {kMachinesX + 2.1f, kCartY, 0});
+  kit::TapBox(*place, {6, 1})->set_enabled(false);
   kit::Point("PodstavkaTrain_zeroPos", {-4.5f, kCartY, 0});
-  kit::Point("RojokSiropPos", {4.5f, kCartY, 0});
-  kit::Point("FineryPosForPodstavka", {7.6f, kCartY, 0});
+  kit::Point("RojokSiropPos", {kSyrupsX + 1.2f, kCartY, 0});
+  kit::Point("FineryPosForPodstavka", {kFineryX + 1.3f, kCartY, 0});
   engine::GameObject* cart = kit::Place("PodstavkaTrain", {-4.5f, kCartY, 0});
   kit::Sprite(*cart, {.color = {0.4f, 0.4f, 0.45f, 1}, .size = {1.1f, 0.25f}, .order = 12});
   cart->AddComponent<Bomsel::DragGame_Child>();
@@ -197,16 +214,19 @@ void MakeCounter() {
 
 void MakePeople() {
   kit::Character({.name = "Racoon_papa",
-                  .feet = {-2, -0.9f, 1},
+                  .feet = {-1.5f, kSellerY, 1},
                   .size = {1, 2},
                   .color = {0.55f, 0.5f, 0.5f, 1},
                   .type = Bomsel::PlayerType::nonBomselCharacter,
                   .order = 5});
   // The family, dressed as the dressing room left them, drawn from their feet; each can hold a
-  // cone.
+  // cone. They queue in the order they are served, the first nearest the stand, their heads below
+  // the cones' stand on the counter: all four in view from the level's start (its left edge at
+  // -8.9), and when the view moves on to the syrups (its left edge at -7.5) the three who wait
+  // stand either whole in it, shoulder to shoulder, or the last of them whole outside it.
   const kit::FamilyLooks& looks = kit::kBeachLooks;
-  for (const auto& [look, x] : {std::pair{looks.boy, -9.0f}, std::pair{looks.mama, -10.0f},
-                                std::pair{looks.papa, -11.0f}, std::pair{looks.girl, -8.2f}}) {
+  for (const auto& [look, x] : {std::pair{looks.boy, -5.24f}, std::pair{looks.mama, -6.1f},
+                                std::pair{looks.papa, -6.96f}, std::pair{looks.girl, -8.2f}}) {
     Bomsel::PlayerController* member = kit::FamilyMember(
         {.look = look, .feet = {x, kFloor, 0}, .animator = "Character", .order = 5});
     DressWearer(member->gameObject(), member->gameObject());
@@ -214,20 +234,20 @@ void MakePeople() {
   const struct {
     const char* name;
     engine::Vector3 at;
-  } points[] = {{"WayPointOrder", {-4.5f, kFloor, 0}},
-                {"WayPointOrder (1)", {2.5f, kFloor, 0}},
+  } points[] = {{"WayPointOrder", {-4.2f, kFloor, 0}},
+                {"WayPointOrder (1)", {2, kFloor, 0}},
                 {"WayPointOrder (2)", {6.5f, kFloor, 0}},
                 {"WayPointOrder (3)", {9.5f, kFloor, 0}},
                 {"WayPointOrder2", {13, kFloor, 0}},
-                {"Pos_Racoon_papa", {-2, -0.9f, 1}},
-                {"Pos_Racoon_papa (1)", {3.6f, -0.9f, 1}},
-                {"Pos_Racoon_papa (2)", {7.4f, -0.9f, 1}},
+                {"Pos_Racoon_papa", {-1.5f, kSellerY, 1}},
+                {"Pos_Racoon_papa (1)", {kSyrupsX - 0.4f, kSellerY, 1}},
+                {"Pos_Racoon_papa (2)", {kFineryX - 1.2f, kSellerY, 1}},
                 {"Pos_Ferlo1", {0.5f, kFloor, 0}},
                 {"Pos_Mama1", {1.5f, kFloor, 0}},
                 {"Pos_Papa1", {2.6f, kFloor, 0}},
                 {"Pos_Tamsi1", {3.6f, kFloor, 0}},
                 {"CloudPos", {-4.5f, 0.8f, 0}},
-                {"CloudPos (1)", {2.5f, 0.8f, 0}},
+                {"CloudPos (1)", {2, 0.8f, 0}},
                 {"CloudPos (2)", {6.5f, 0.8f, 0}}};
   for (const auto& point : points)
     kit::Point(point.name, point.at);

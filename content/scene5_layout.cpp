@@ -24,6 +24,7 @@ constexpr const char* kScene = "Scene5";
 constexpr int kGuestStops = 5;
 constexpr float kDoorY = 0.3f;
 constexpr engine::Vector2 kDoor = {2.4f, 3.6f};
+constexpr engine::Vector2 kThingSize = {0.8f, 0.4f};
 
 const DoorType kDoors[] = {DoorType::nosorog, DoorType::giraffe,  DoorType::lenivec,
                            DoorType::bizon,   DoorType::bober,    DoorType::coon,
@@ -162,15 +163,17 @@ void BuildScene5(engine::Scene&) {
     const std::string name = std::string("Thing_") + kThings[i];
     const float column = static_cast<float>(i % 4);
     const float row = static_cast<float>(i / 4);
+    // In the trolley, two rows under the doors' lower edge (-1.5), so that a door the trolley
+    // stops before is not hidden where a thing stands.
     engine::GameObject* thing =
-        kit::Place(name, {1.75f + 0.85f * column, -1.8f + 0.6f * row, 0}, telega);
+        kit::Place(name, {1.75f + 0.85f * column, -2.15f + 0.45f * row, 0}, telega);
     kit::Sprite(*thing, {.color = {0.3f + 0.1f * static_cast<float>(i),
                                    0.8f - 0.08f * static_cast<float>(i), 0.6f, 1},
-                         .size = {0.8f, 0.45f},
+                         .size = kThingSize,
                          .order = 10,
                          // Drawn as what it is: the object names share their prefix.
                          .picture = kThingsShown[i]});
-    kit::TapBox(*thing, {0.8f, 0.45f});
+    kit::TapBox(*thing, kThingSize);
     kit::AnimatorOf(*thing, "Thing");
     scene->list_Scene5_PodnosParams.push_back({name, thing, std::string("thing_") + kThings[i]});
   }

@@ -26,6 +26,12 @@ namespace content {
 namespace {
 
 constexpr float kFoodSize = 0.9f;
+// The height the family's feet walk at, their legs clear of the banner the phone shows along the
+// screen's bottom (100 pixels high), and the tables' line above their heads: the counter and the
+// foods' spots, under the opened tray view.
+constexpr float kFeet = -3.4f;
+constexpr float kCounterY = -1.15f;
+constexpr float kSpotsY = 0;
 
 struct FoodLook {
   const char* name;
@@ -61,12 +67,12 @@ engine::GameObject* MakeFood(const FoodLook& look, int id, engine::Vector3 at,
 // A buffet table at `x`: its counter and its six spots "food_1" to "food_6".
 engine::GameObject* MakeTable(std::string name, float x) {
   engine::GameObject* table = kit::Place(std::move(name), {x, 0, 0});
-  engine::GameObject* counter = kit::Place("counter", {x, -2.15f, 0}, table);
+  engine::GameObject* counter = kit::Place("counter", {x, kCounterY, 0}, table);
   kit::Sprite(
       *counter,
       {.color = {0.75f, 0.55f, 0.35f, 1}, .size = {8, 1.4f}, .order = 2, .layer = "Background"});
   for (int n = 1; n <= 6; ++n)
-    kit::Point("food_" + std::to_string(n), {x - 3.25f + 1.3f * (n - 1), -1.0f, 0}, table);
+    kit::Point("food_" + std::to_string(n), {x - 3.25f + 1.3f * (n - 1), kSpotsY, 0}, table);
   table->AddComponent<Bomsel::Scene8_Table>();
   return table;
 }
@@ -90,9 +96,10 @@ void MakeTray(engine::GameObject& level) {
   kit::Point("TrashPoint", {0, -9, 0}, &level);
 }
 
+// The row of wanted foods at the top, narrow enough to leave the continue button its corner.
 void MakeWantedStrip(engine::GameObject& level) {
   engine::GameObject* strip = kit::Place("WantedFood", {0, 4.3f, 0}, &level);
-  kit::Sprite(*strip, {.color = {1, 1, 1, 0.8f}, .size = {10, 1.2f}, .layer = "up1"});
+  kit::Sprite(*strip, {.color = {1, 1, 1, 0.8f}, .size = {9.2f, 1.2f}, .layer = "up1"});
   for (int n = 1; n <= 6; ++n) {
     engine::GameObject* slot = kit::Point("WantedFood_FoodPos_" + std::to_string(n),
                                           {-3.75f + 1.5f * (n - 1), 4.3f, 0}, strip);
@@ -113,12 +120,13 @@ void MakeMenuBook(engine::GameObject& level) {
   book->SetActive(false);
 }
 
-// The opened tray view: above the tables and the family, below the foods it shows ("up1").
+// The opened tray view: above the tables and the family, below the foods it shows ("up1"),
+// between the foods on the tables and the row of wanted foods.
 void MakeTrayView(engine::GameObject& level) {
-  engine::GameObject* view = kit::Place("FoodTable", {0, 2, 0}, &level);
-  kit::Sprite(*view, {.color = {0.9f, 0.9f, 0.95f, 0.95f}, .size = {11, 3.6f}, .order = 900});
+  engine::GameObject* view = kit::Place("FoodTable", {0, 2.1f, 0}, &level);
+  kit::Sprite(*view, {.color = {0.9f, 0.9f, 0.95f, 0.95f}, .size = {11, 3.3f}, .order = 900});
   Spots(*view, "FoodPos_", {-3, 2.8f, 0}, 3, 1.6f);
-  engine::GameObject* close = kit::Place("Close", {5, 3.4f, 0}, view);
+  engine::GameObject* close = kit::Place("Close", {5, 3.25f, 0}, view);
   kit::Sprite(*close,
               {.color = {0.85f, 0.2f, 0.2f, 1}, .size = {0.9f, 0.9f}, .order = 10, .layer = "up1"});
   kit::TapBox(*close, {0.9f, 0.9f});
@@ -175,16 +183,16 @@ void BuildScene8(engine::Scene&) {
   controller->goEelementsSource = template_table;
 
   const Bomsel::Family family = kit::MakeFamily({.looks = kit::kWalkLooks,
-                                                 .papa = {-6.5f, -4.4f, 0},
-                                                 .mama = {-4, -4.4f, 0},
-                                                 .girl = {-2.2f, -4.4f, 0},
-                                                 .boy = {-0.8f, -4.4f, 0},
+                                                 .papa = {-6.5f, kFeet, 0},
+                                                 .mama = {-4, kFeet, 0},
+                                                 .girl = {-2.2f, kFeet, 0},
+                                                 .boy = {-0.8f, kFeet, 0},
                                                  .girl_name = "Tammsi",
                                                  .order = 10,
                                                  .tap_boxes = true,
                                                  .dressed = true});
   engine::GameObject* trolley =
-      kit::Place("Telega_", {-5.3f, -3.8f, 0}, &family.papa->gameObject());
+      kit::Place("Telega_", {-5.3f, kFeet + 0.6f, 0}, &family.papa->gameObject());
   kit::Sprite(*trolley, {.color = {0.6f, 0.6f, 0.65f, 1}, .size = {1.3f, 0.9f}, .order = 12});
   kit::AnimatorOf(*trolley, "Scene8/Telega");
   trolley->AddComponent<Bomsel::Telega>();
@@ -195,7 +203,8 @@ void BuildScene8(engine::Scene&) {
   MakeMenuBook(*level);
   MakeTrayView(*level);
   MakeDifficultyPanel();
-  // The feed ad over the level's start, and its continue button, which trades it for the banner.
+  // The feed ad over the level's start, and its continue button, which trades it for the banner,
+  // in the top left corner: clear of the wanted foods' row, under the difficulty panel's cover.
   MakeEditionBanner({.first_scene = true, .big_banner = true});
   kit::MakePhotoOverlay();
 }

@@ -11,10 +11,15 @@
 #include "engine/ui/selectable.h"
 #include "framework/scene_management/service_fade.h"
 #include "framework/scene_management/service_message.h"
+#include "framework/ui/language_text_key.h"
 #include "framework/ui/warning_panel.h"
 
 namespace content {
 namespace {
+
+// The keys of the message box's two captions in the text tables.
+constexpr const char* kAcceptKey = "dialogue_yes";
+constexpr const char* kCancelKey = "dialogue_no";
 
 void BuildFadeScreen(engine::GameObject& root) {
   kit::Stretch(root);
@@ -52,15 +57,23 @@ engine::Text& AddLabel(engine::GameObject& object, int font_size) {
   return *label;
 }
 
-engine::Button& AddRoundButton(engine::GameObject& frame, std::string name, float x,
-                               engine::Color color) {
-  engine::GameObject& object = *kit::Rect(
-      std::move(name), frame, {.anchor = {0.5f, 0}, .position = {x, 90}, .size = {220, 110}});
-  engine::Image* face = kit::Face(object, {.color = color});
-  auto* button = object.AddComponent<engine::Button>();
-  button->targetGraphic = face;
-  object.SetActive(false);
-  return *button;
+// A button of the dialog with its caption in the player's language: the text of `key`, and
+// `caption` where the texts have none.
+engine::Button& AddDialogueButton(engine::GameObject& frame, std::string name, float x,
+                                  engine::Color color, const char* key, const char* caption) {
+  engine::Button& button = *kit::MakeButton(frame, std::move(name),
+                                            {.anchor = {0.5f, 0},
+                                             .position = {x, 90},
+                                             .size = {220, 110},
+                                             .color = color,
+                                             .label = caption});
+  engine::GameObject& label = button.transform().GetChild(0)->gameObject();
+  engine::Text& text = *label.GetComponent<engine::Text>();
+  text.fontSize = 44;
+  text.raycastTarget = false;
+  label.AddComponent<Kelvo::Localization::LanguageTextKey>()->text_key = key;
+  button.gameObject().SetActive(false);
+  return button;
 }
 
 // The message box: a dimmed full-screen background that takes the clicks beside the dialog, and
@@ -107,8 +120,10 @@ void BuildWarningPanel(engine::GameObject& root) {
   fill->raycastTarget = false;
   indicator.SetActive(false);
 
-  engine::Button& accept = AddRoundButton(frame, "Accept", 200, {0.3f, 0.75f, 0.3f, 1});
-  engine::Button& cancel = AddRoundButton(frame, "Cancel", -200, {0.85f, 0.3f, 0.3f, 1});
+  engine::Button& accept =
+      AddDialogueButton(frame, "Accept", 200, {0.3f, 0.75f, 0.3f, 1}, kAcceptKey, "Yes");
+  engine::Button& cancel =
+      AddDialogueButton(frame, "Cancel", -200, {0.85f, 0.3f, 0.3f, 1}, kCancelKey, "No");
 
   auto* panel = root.AddComponent<Kelvo::WarningPanel>();
   panel->animator = animator;

@@ -45,8 +45,7 @@ Camera* Camera::FindMain() {
       break;
     }
   }
-  main_kept_ = {&World::Current(), LayoutChanges::count(), found};
-  return found;
+  return main_kept_.Keep({&World::Current(), LayoutChanges::count()}, found);
 }
 
 float Camera::aspect() const {
@@ -94,20 +93,8 @@ Vector3 Camera::ConvertScreenPoint(Vector3 screen, int width, int height,
   const auto h = static_cast<float>(height);
   const Vector3 world =
       ViewportToWorldPoint({w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, screen.z});
-  if (!placed.parent()) {
-    screen_point_kept_ = true;
-    screen_point_asked_ = {screen,
-                           width,
-                           height,
-                           placed.localPosition,
-                           placed.localEulerAngles.z,
-                           orthographic,
-                           orthographicSize,
-                           fieldOfView,
-                           aspect_set_,
-                           aspect_};
-    screen_point_world_ = world;
-  }
+  if (!placed.parent())
+    screen_point_.Keep(Asked(screen, width, height, placed), world);
   return world;
 }
 

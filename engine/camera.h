@@ -17,10 +17,11 @@
 #include "engine/device.h"
 #include "engine/math/math.h"
 #include "engine/math/ray.h"
+#include "engine/memory/kept_answer.h"
+#include "engine/objects/change_counts.h"
 #include "engine/objects/cloneable.h"
 #include "engine/objects/component.h"
 #include "engine/objects/game_object.h"
-#include "engine/objects/watched.h"
 #include "engine/objects/world.h"
 
 namespace engine {
@@ -34,10 +35,8 @@ class Camera : public Cloneable<Camera> {
   static Camera* main() {
     // Asked several times a frame: the answer is kept while no object, component, switch or tag
     // changed (each a layout change) in the same world.
-    if (main_kept_.world == &World::Current() &&
-        main_kept_.layout_changes == LayoutChanges::count())
-      return main_kept_.camera;
-    return FindMain();
+    Camera* const* kept = main_kept_.Find({&World::Current(), LayoutChanges::count()});
+    return kept ? *kept : FindMain();
   }
   // The enabled cameras on active objects, in creation order.
   static std::vector<Camera*> allCameras();
@@ -68,8 +67,10 @@ class Camera : public Cloneable<Camera> {
   Vector3 ScreenToWorldPoint(Vector3 screen) const {
     const int width = Screen::width(), height = Screen::height();
     const Transform& placed = gameObject().transform();
-    if (!placed.parent() && KeptFor(screen, width, height, placed))
-      return screen_point_world_;
+    if (!placed.parent()) {
+      if (const Vector3* kept = screen_point_.Find(Asked(screen, width, height, placed)))
+        return *kept;
+    }
     return ConvertScreenPoint(screen, width, height, placed);
   }
   // The ray from the near plane through a screen point (its z is ignored): along the camera's
@@ -84,8 +85,10 @@ class Camera : public Cloneable<Camera> {
   bool aspect_set_ = false;
 
   // A screen point converted by a camera without a parent, kept with everything it was worked out
-  // from: a resting pointer is converted once, not every frame.
+  // from, bit for bit (0 and -0, or a NaN, convert as they are): a resting pointer is converted
+  // once, not every frame.
   struct ScreenPointAsked {
+    bool asked = false;  // false only in the key nothing is kept for
     Vector3 screen;
     int width = 0, height = 0;
     Vector3 position;
@@ -94,34 +97,41 @@ class Camera : public Cloneable<Camera> {
     float orthographic_size = 0, field_of_view = 0;
     bool aspect_set = false;
     float aspect = 0;
+    bool operator==(const ScreenPointAsked& o) const {
+      return asked == o.asked && SameBits(screen, o.screen) && width == o.width &&
+             height == o.height && SameBits(position, o.position) && SameBits(turn, o.turn) &&
+             orthographic == o.orthographic && SameBits(orthographic_size, o.orthographic_size) &&
+             SameBits(field_of_view, o.field_of_view) && aspect_set == o.aspect_set &&
+             SameBits(aspect, o.aspect);
+    }
   };
-  // Whether the point kept was worked out from these, bit for bit: 0 and -0, or a NaN, convert as
-  // they are.
-  bool KeptFor(Vector3 screen, int width, int height, const Transform& placed) const {
-    const ScreenPointAsked& kept = screen_point_asked_;
-    return screen_point_kept_ && SameBits(kept.screen, screen) && kept.width == width &&
-           kept.height == height && SameBits(kept.position, placed.localPosition) &&
-           SameBits(kept.turn, placed.localEulerAngles.z) && kept.orthographic == orthographic &&
-           SameBits(kept.orthographic_size, orthographicSize) &&
-           SameBits(kept.field_of_view, fieldOfView) && kept.aspect_set == aspect_set_ &&
-           SameBits(kept.aspect, aspect_);
+  ScreenPointAsked Asked(Vector3 screen, int width, int height, const Transform& placed) const {
+    return {true,
+            screen,
+            width,
+            height,
+            placed.localPosition,
+            placed.localEulerAngles.z,
+            orthographic,
+            orthographicSize,
+            fieldOfView,
+            aspect_set_,
+            aspect_};
   }
   // Converts anew, and keeps the answer of a camera without a parent (`placed` is its own
   // transform).
   Vector3 ConvertScreenPoint(Vector3 screen, int width, int height, const Transform& placed) const;
-  // The main camera found last, and in which world and at which layout change.
-  struct MainKept {
-    const World* world = nullptr;
-    uint64_t layout_changes = 0;  // never a count: the first question is always answered
-    Camera* camera = nullptr;
+  // The main camera found last, with the world and the count of layout changes it was found at.
+  struct MainAsked {
+    const World* world = nullptr;  // never a world: the first question is always answered
+    uint64_t layout_changes = 0;
+    bool operator==(const MainAsked&) const = default;
   };
-  static MainKept main_kept_;
+  static KeptAnswer<MainAsked, Camera*> main_kept_;
   static Camera* FindMain();
-  mutable bool screen_point_kept_ = false;
-  mutable ScreenPointAsked screen_point_asked_;
-  mutable Vector3 screen_point_world_;
+  mutable KeptAnswer<ScreenPointAsked, Vector3> screen_point_;
 };
 
-inline Camera::MainKept Camera::main_kept_;
+inline KeptAnswer<Camera::MainAsked, Camera*> Camera::main_kept_;
 
 }  // namespace engine

@@ -68,6 +68,8 @@ void Engine::Boot(std::string_view first_scene) {
 void Engine::Tick(double delta_seconds) {
   if (application_.has_quit)
     return;
+  if (interrupted_ && *interrupted_)
+    application_.quit_requested = true;
   in_frame_ = true;
   clock_.Advance(ToMicroseconds(delta_seconds));
   audio_.Advance(clock_.delta_us(), clock_.unscaled_delta_us());

@@ -46,6 +46,7 @@
 //   for (int i = 0; i < 60; ++i) engine.Tick(1.0 / 60);
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -131,6 +132,9 @@ class Engine {
   bool applicationPaused() const { return paused_; }
   // Asks for the quit path at the end of the frame.
   void RequestQuit() { application_.quit_requested = true; }
+  // From now on each frame first looks at `interrupted` (set by a signal handler, say) and, once
+  // it is set, ends in the quit path, however the frames are run; null looks at nothing.
+  void QuitWhenInterrupted(const std::atomic<bool>* interrupted) { interrupted_ = interrupted; }
   bool quitRequested() const { return application_.quit_requested; }
   // The quit path: every component hears OnApplicationQuit, the store is saved, objects end.
   // Called during a frame, it waits for that frame's end.
@@ -192,6 +196,7 @@ class Engine {
   Gui gui_;
   bool paused_ = false;
   bool in_frame_ = false;
+  const std::atomic<bool>* interrupted_ = nullptr;
 
   // Each facility is reached through its own accessor (World::Current() and the like) for the
   // engine's life. Declared last, so they are removed before the facilities end.

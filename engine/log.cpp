@@ -20,6 +20,20 @@ LogState& State() {
   return state;
 }
 
+// Whether a stack trace names anything: some line other than blanks and the "^^^" that closes
+// the traces of exceptions caught and logged by the framework. A trace of nothing else is not
+// printed, so an exception without frames is its one line.
+bool HasFrames(std::string_view trace) {
+  while (!trace.empty()) {
+    const size_t end = std::min(trace.find('\n'), trace.size());
+    const std::string_view line = trace.substr(0, end);
+    if (line.find_first_not_of(" \t\r") != std::string_view::npos && line != "^^^")
+      return true;
+    trace.remove_prefix(std::min(end + 1, trace.size()));
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string_view ToString(LogLevel level) {
@@ -100,7 +114,7 @@ void ConsoleLogSink::Write(const LogEntry& entry) {
   std::snprintf(stamp, sizeof stamp, "[%9.3f] ", entry.time);
   std::lock_guard lock(mutex_);
   out_ << stamp << ToString(entry.level) << ' ' << entry.Text() << '\n';
-  if (!entry.stack_trace.empty()) {
+  if (HasFrames(entry.stack_trace)) {
     std::string_view rest = entry.stack_trace;
     while (!rest.empty()) {
       auto end = rest.find('\n');

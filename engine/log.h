@@ -56,7 +56,8 @@ class Log {
 };
 
 // Prints every entry of at least `minimum` level as "[    1.250] ERROR message" to a stream,
-// with stack traces indented. Other sinks still see every entry.
+// with stack traces indented (a trace that names no frame is left out: "^^^" alone, the mark of
+// an exception the framework caught, tells nothing). Other sinks still see every entry.
 class ConsoleLogSink final : public LogSink {
  public:
   explicit ConsoleLogSink(std::ostream& out, LogLevel minimum = LogLevel::Info);

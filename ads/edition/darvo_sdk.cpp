@@ -361,6 +361,7 @@ void DarvoSdk::CloseExpressInterstitialAd() {
 
 void DarvoSdk::DisposeAds() {
   rewardAd_ = fullScreenVideoAd_ = newInterstitialAd_ = 0;
+  mBannerAd = mIntersititialAd = false;
   for (Sdk::AdHandle* ad : {&mExpressFeedad_, &mExpressBannerAd_, &mExpressInterstitialAd_}) {
     if (*ad)
       sdk().DestroyExpressAd(std::exchange(*ad, 0));

@@ -95,6 +95,15 @@ class DarvoSdk : public engine::Component {
   std::string AppID, SplashID, InterstitialID, RewardVideoID, FullScreenVideoID, BannerID, FeedID,
       NewInterstitialID, PackageName, AnalysisID;
 
+  // Held by the layer but set by none of its operations: the SDK's native ads and express splash
+  // (0: none), and two Java ad objects, held as known or not like the layer's other Java objects.
+  // Only DisposeAds touches any of them: it forgets the two Java objects.
+  Sdk::AdHandle bannerAd = 0, feedAd = 0, intersititialAd = 0;
+  Sdk::AdHandle expressSplashAd = 0;
+  bool mBannerAd = false, mIntersititialAd = false;
+  // The feed size of the layer's test page; nothing reads them.
+  std::string testFeedWidth = "350", testFeedHeight = "0";
+
   // Loads.
   void LoadExpressInterstitialAd();
   void LoadExpressRewardAd();

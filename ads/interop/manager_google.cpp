@@ -40,6 +40,19 @@ std::string Decimal(double seconds) {
   return out.str();
 }
 
+// A pacing delay as the settings allow it; one out of range (a negative, NaN, more than a day) is
+// refused with an error line, and the delay stays.
+void SetDelay(float& delay, float seconds, const char* operation) {
+  if (!(seconds >= 0 && seconds <= KelvoSettingsData::longest_ad_delay)) {
+    engine::Log::Error("ManagerGoogle: " + std::string(operation) + "(" + Decimal(seconds) +
+                       ") is refused: a delay runs from 0 to " +
+                       Decimal(KelvoSettingsData::longest_ad_delay) + " seconds; it stays " +
+                       Decimal(delay));
+    return;
+  }
+  delay = seconds;
+}
+
 const char* TrueFalse(bool flag) {
   return flag ? "True" : "False";
 }
@@ -89,9 +102,9 @@ void ManagerGoogle::EnsureInitialised() {
   ads_enabled = true;
   if (engine::Application::isEditor() || engine::Application::isMobilePlatform())
     ads_enabled = engine::Preferences::Current().GetInt(admob_disabled_prefs, 0) == 0;
-  AdsInterop::OnInterstitialClosed += Action(&ManagerGoogle::OnInterstitialClosed);
-  AdsInterop::OnRewardedClosed += Action(&ManagerGoogle::OnRewardedClosed);
-  AdsInterop::OnRewardedCompleted += Action(&ManagerGoogle::OnRewardedCompleted);
+  AdsInterop::OnInterstitialClosed += Action(&ManagerGoogle::InterstitialClosed);
+  AdsInterop::OnRewardedClosed += Action(&ManagerGoogle::RewardedClosed);
+  AdsInterop::OnRewardedCompleted += Action(&ManagerGoogle::RewardedComplete);
   AdsInterop::OnAdsEnabled += engine::Callback<void(bool)>(&ManagerGoogle::OnAdsEnalbedChanged);
   AdEventsListener::StaticAwake();
   AdsServices::wrapper = std::make_shared<WrapperForFramework>();
@@ -256,11 +269,11 @@ bool ManagerGoogle::ShowRewardedElseInterAd(Action successful, Action fail) {
 }
 
 void ManagerGoogle::SetInterstitialInterval(float seconds) {
-  KelvoSettings::settings().ads_interstitial_delay = seconds;
+  SetDelay(KelvoSettings::settings().ads_interstitial_delay, seconds, "SetInterstitialInterval");
 }
 
 void ManagerGoogle::UpdateRewardedTime(float seconds) {
-  KelvoSettings::settings().ads_rewarded_vidoe_delay = seconds;
+  SetDelay(KelvoSettings::settings().ads_rewarded_vidoe_delay, seconds, "UpdateRewardedTime");
 }
 
 void ManagerGoogle::SetConsent(bool consent) {
@@ -412,7 +425,7 @@ void ManagerGoogle::LogMessage(const std::string& message) {
     engine::Log::Info("ManagerGoogle Ads\t" + message);
 }
 
-void ManagerGoogle::OnInterstitialClosed() {
+void ManagerGoogle::InterstitialClosed() {
   LogMessage("InterstitialClosed");
   // Only a close that followed a real show moves the pacing: the facade clears its flag after
   // its subscribers ran, and a close posted after a failed request finds it cleared.
@@ -421,13 +434,13 @@ void ManagerGoogle::OnInterstitialClosed() {
   RunAndClear(on_interstitial_closed_once);
 }
 
-void ManagerGoogle::OnRewardedCompleted() {
+void ManagerGoogle::RewardedComplete() {
   LogMessage("RewardedVideoComplete");
   RunAndClear(on_rewarded_successful);
   on_rewarded_fail.clear();
 }
 
-void ManagerGoogle::OnRewardedClosed() {
+void ManagerGoogle::RewardedClosed() {
   LogMessage("RewardedVideoClosed");
   if (AdsInterop::rewarded_shown) {
     ResetLastInterstitialTime();

@@ -5,12 +5,15 @@
 //
 // Every request that shows nothing posts the facade's closed event of its kind to the next frame,
 // so a caller that waits for a close (a scene switch held for an interstitial) always gets one.
-// The wrapper's events are the facade's (AdsInterop::OnAdsEnabled, OnInterstitialClosed, ...).
+// The wrapper's six events are the facade's under the wrapper's names: a subscription through
+// ManagerGoogle::OnInterstitialClosed is one on AdsInterop::OnInterstitialClosed, so nobody hears
+// a close twice.
 // Debug lines go to the log as "ManagerGoogle Ads\t<message>" when manager_google_debug is on.
 //
 //   ManagerGoogle::StaticAwake();               // start-up hook, after the first scene
 //   if (!ManagerGoogle::ShowInterstitial(false, false)) { /* closed event next frame */ }
 //   ManagerGoogle::TryShowRewardedVideoAd(on_done, on_failed, false, false);
+//   ManagerGoogle::OnRewardedComplete += engine::Callback<void()>(this, &Tray::Rewarded);
 #pragma once
 
 #include <memory>
@@ -18,11 +21,15 @@
 #include <vector>
 
 #include "ads/interop/ad_events_listener.h"
+#include "ads/interop/forwarded_event.h"
 #include "engine/callback.h"
 #include "engine/math/math.h"
 #include "engine/objects/game_static.h"
 #include "framework/ads_interop/ad_types.h"
+#include "framework/ads_interop/ads_event.h"
+#include "framework/ads_interop/ads_interop.h"
 #include "framework/ads_interop/ads_wrapper.h"
+#include "framework/services/safe_event.h"
 
 namespace Kelvo::ADS {
 
@@ -31,6 +38,20 @@ class ManagerGoogle {
   using Action = engine::Callback<void()>;
 
   static constexpr const char* admob_disabled_prefs = "AdmobDisabled";
+
+  // The facade's events (each add or remove goes to the facade's event of the same meaning).
+  static constinit inline const ForwardedEvent<SafeEvent<void(bool)>> OnAdsEnabled{
+      AdsInterop::OnAdsEnabled};
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnInterstitialShown{
+      AdsInterop::OnInterstitialShown};
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnInterstitialClosed{
+      AdsInterop::OnInterstitialClosed};
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnRewardedShown{
+      AdsInterop::OnRewardedShown};
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnRewardedClosed{
+      AdsInterop::OnRewardedClosed};
+  static constinit inline const ForwardedEvent<AdsEvent<void()>> OnRewardedComplete{
+      AdsInterop::OnRewardedCompleted};
 
   // Start-up hook: the wrapper's Init 0.5 s of real time later, again every 1 s until a manager
   // stands behind the facade.
@@ -61,6 +82,8 @@ class ManagerGoogle {
   // consulted. Neither available: `fail` at once and both closed events on the next frame.
   static bool ShowRewardedElseInterAd(Action successful, Action fail);
 
+  // Set the settings' delays for the rest of the run; a delay out of 0 .. a day is refused with
+  // an error line.
   static void SetInterstitialInterval(float seconds);
   static void UpdateRewardedTime(float seconds);
   static void SetConsent(bool consent);
@@ -99,9 +122,9 @@ class ManagerGoogle {
   static float rewarded_time();
 
   // Facade callbacks.
-  static void OnInterstitialClosed();
-  static void OnRewardedCompleted();
-  static void OnRewardedClosed();
+  static void InterstitialClosed();
+  static void RewardedComplete();
+  static void RewardedClosed();
   static void RewardedFailDelayed();
   static void OnAdsEnalbedChanged(bool enabled);
 

@@ -159,7 +159,12 @@ void AdManagerBase::HandleIntervals() {
 }
 
 std::vector<std::shared_ptr<IAdStatus>> AdManagerBase::GetStatus() const {
-  return {status.begin(), status.end()};
+  std::vector<std::shared_ptr<IAdStatus>> statuses;
+  for (size_t i = 0; i < status.size(); ++i) {
+    if ((*this)[static_cast<int>(i)])
+      statuses.push_back(status[i]);
+  }
+  return statuses;
 }
 
 std::string AdManagerBase::NameOf(int index) const {

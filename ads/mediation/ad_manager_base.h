@@ -92,7 +92,9 @@ class AdManagerBase : public std::enable_shared_from_this<AdManagerBase> {
   // One poll: every listener checks its time stamp; any that expired walks the stack again.
   void HandleIntervals();
 
-  // The listeners as the developer window reads them.
+  // The listeners of the providers this manager holds, as the developer window lists them; a
+  // place of the order that no provider fills (its network has no adapter) has no status to
+  // show or toggle.
   std::vector<std::shared_ptr<IAdStatus>> GetStatus() const;
 
   // The debug lines: "<type>\t<provider's name><message>" to the ads manager's log, built only

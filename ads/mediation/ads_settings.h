@@ -5,7 +5,8 @@
 // the maker's rules may replace it: Load takes the cached rules while they are less than an hour
 // old, and otherwise asks the server (the host "promotion" of the framework settings) over
 // HTTPS, every 20 seconds of game time until an answer is accepted; the first failure completes
-// with the packaged record, so the ads manager starts at once. Accepted rules are merged with
+// with the packaged record, so the ads manager starts at once; with that host left empty nothing
+// is asked and Load completes at once with the packaged record. Accepted rules are merged with
 // the packaged record, cached in the temporary cache folder ("AdsRemoteOrder") and complete the
 // load again. Elsewhere Load completes at once with the current record, in the editor with a
 // record of the test provider alone.

@@ -17,13 +17,16 @@ void DeviceOrientationMonitor::RemoveListener(const engine::Callback<void()>& ca
 }
 
 bool DeviceOrientationMonitor::CanChangeOrientation() {
-  if (is_autorotate_screen != 0)
-    return is_autorotate_screen > 0;
+  if (is_autorotate_screen == 0)
+    is_autorotate_screen = MayTurnBetweenUprightAndSideways() ? 1 : -1;
+  return is_autorotate_screen > 0;
+}
+
+bool DeviceOrientationMonitor::MayTurnBetweenUprightAndSideways() {
   const engine::Autorotation& allowed = engine::DeviceState::Current().autorotation;
   const bool sideways = allowed.landscape_left || allowed.landscape_right;
   const bool upright = allowed.portrait || allowed.portrait_upside_down;
-  is_autorotate_screen = sideways && upright ? 1 : -1;
-  return is_autorotate_screen > 0;
+  return sideways && upright;
 }
 
 DeviceOrientationMonitor::Orientation DeviceOrientationMonitor::GetCurrentOrientation() {

@@ -25,6 +25,8 @@ class DeviceOrientationMonitor {
   static void RemoveListener(const engine::Callback<void()>& callback);
   // Computed once per run from the screen's rotation permissions.
   static bool CanChangeOrientation();
+  // Whether the screen may now turn by itself both to a sideways and to an upright orientation.
+  static bool MayTurnBetweenUprightAndSideways();
   static Orientation GetCurrentOrientation();
   static bool DidOrientationChange();
 

@@ -238,6 +238,18 @@ void SimulatedEditionSdk::CloseTapped(Place place) {
   // A rewarded video closes once it has run to its end.
   if (found->second.kind == Kind::RewardVideo && on_screen_.video_left > 0)
     return;
+  if (place != Place::FullScreen && dislike_ != Dislike::Off && found->second.dislike) {
+    // The dialogue stands over the ad; whatever the answer, the ad stays until the layer
+    // destroys it.
+    Later(0, [dislike = found->second.dislike, answer = dislike_] {
+      dislike->OnShow();
+      if (answer == Dislike::Cancel)
+        dislike->OnCancel();
+      else
+        dislike->OnSelected(0, kDislikeReason, false);
+    });
+    return;
+  }
   Clear(ad);
   const std::shared_ptr<VideoInteractionListener> video = found->second.video;
   const std::shared_ptr<ExpressInteractionListener> express = found->second.express;

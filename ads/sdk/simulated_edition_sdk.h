@@ -12,7 +12,8 @@
 // Listeners are called from the SDK's own thread (ads/sdk/sdk_thread.h) while the main thread
 // waits in the frame, so a scripted run repeats exactly. Script verbs set what it answers:
 // set_fill(false) makes every load answer "no fill", set_fail(true) makes the start and every
-// load fail.
+// load fail, and set_dislike() makes the close button of the banner or the feed open the dislike
+// dialogue, which answers as set (cancelled, or a reason chosen) and leaves the ad to the layer.
 //
 //   SdkSlot<EditionAdSdk>::Install(std::make_shared<SimulatedEditionSdk>());
 #pragma once
@@ -45,6 +46,10 @@ class SimulatedEditionSdk : public EditionAdSdk,
 
   enum class Kind { ExpressInterstitial, RewardVideo, FullScreenVideo, Banner, Feed, Splash };
   enum class Place { FullScreen, Banner, Feed };
+  // What a tap on the close button of a shown banner or feed ad does: Off closes the ad; Cancel
+  // and Select open its dislike dialogue, which the user cancels or answers with kDislikeReason.
+  enum class Dislike { Off, Cancel, Select };
+  static constexpr const char* kDislikeReason = "Not interested";
 
   // What stands on screen, for the view.
   struct OnScreen {
@@ -62,8 +67,10 @@ class SimulatedEditionSdk : public EditionAdSdk,
 
   void set_fill(bool fill) { fill_ = fill; }
   void set_fail(bool fail) { fail_ = fail; }
+  void set_dislike(Dislike dislike) { dislike_ = dislike; }
   bool fill() const { return fill_; }
   bool fail() const { return fail_; }
+  Dislike dislike() const { return dislike_; }
 
   void Init(InitDone done) override;
   void LoadExpressInterstitial(const SlotRequest&, std::shared_ptr<ExpressLoadListener>) override;
@@ -121,6 +128,7 @@ class SimulatedEditionSdk : public EditionAdSdk,
 
   bool fill_ = true;
   bool fail_ = false;
+  Dislike dislike_ = Dislike::Off;
   AdHandle last_ad_ = 0;
   uint64_t last_order_ = 0;
   std::map<AdHandle, Ad> ads_;

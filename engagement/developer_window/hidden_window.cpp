@@ -5,13 +5,13 @@
 #include <cctype>
 #include <utility>
 
+#include "ads/interop/manager_google.h"
 #include "engagement/developer_window/line_up.h"
 #include "engagement/developer_window/window_ads.h"
 #include "engagement/notifications/native_notifications.h"
 #include "engine/objects/game_object.h"
 #include "engine/platform.h"
 #include "engine/ui/layout_group.h"
-#include "framework/ads_interop/ads_interop.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/game/open_url.h"
 #include "framework/scene_management/scene_loader_base.h"
@@ -64,9 +64,9 @@ Window::HiddenWindow(std::string backToSceneName)
 
 Window::~HiddenWindow() {
   UnsubscribeEvents();
-  ADS::AdsInterop::OnInterstitialClosed -=
+  ADS::ManagerGoogle::OnInterstitialClosed -=
       engine::Callback<void()>(this, &HiddenWindow::OnTestAdClosed);
-  ADS::AdsInterop::OnRewardedClosed -=
+  ADS::ManagerGoogle::OnRewardedClosed -=
       engine::Callback<void()>(this, &HiddenWindow::OnTestAdClosed);
 }
 
@@ -261,7 +261,7 @@ void Window::ShowInterstitial() {
   if (!WindowAds::current->ShowInterstitial(false, true))
     return;
   canvas_->SetActive(false);
-  ADS::AdsInterop::OnInterstitialClosed +=
+  ADS::ManagerGoogle::OnInterstitialClosed +=
       engine::Callback<void()>(this, &HiddenWindow::OnTestAdClosed);
 }
 
@@ -272,7 +272,7 @@ void Window::ShowRewarded() {
       true);
   if (!shown)
     return;
-  ADS::AdsInterop::OnRewardedClosed +=
+  ADS::ManagerGoogle::OnRewardedClosed +=
       engine::Callback<void()>(this, &HiddenWindow::OnTestAdClosed);
   canvas_->SetActive(false);
 }
@@ -280,9 +280,9 @@ void Window::ShowRewarded() {
 void Window::OnTestAdClosed() {
   if (canvas_)
     canvas_->SetActive(true);
-  ADS::AdsInterop::OnInterstitialClosed -=
+  ADS::ManagerGoogle::OnInterstitialClosed -=
       engine::Callback<void()>(this, &HiddenWindow::OnTestAdClosed);
-  ADS::AdsInterop::OnRewardedClosed -=
+  ADS::ManagerGoogle::OnRewardedClosed -=
       engine::Callback<void()>(this, &HiddenWindow::OnTestAdClosed);
   if (lastAdInfo)
     lastAdInfo->text = GetLastAdInfo(ADS::AdType::Interstitial);

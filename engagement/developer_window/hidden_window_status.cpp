@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/interop/ad_events_listener.h"
+#include "ads/interop/manager_google.h"
 #include "ads/mediation/ads_settings.h"
 #include "engagement/developer_window/hidden_window.h"
 #include "engagement/developer_window/window_ads.h"
@@ -160,13 +161,15 @@ void Window::UpdateAdStatus() {
 void Window::SubscribeEvents() {
   ADS::AdEventsListener::OnAdEvent +=
       engine::Callback<ADS::AdEventsListener::AdEventSignature>(this, &HiddenWindow::OnAdEvent);
-  AdsInterop::OnAdsEnabled += engine::Callback<void(bool)>(this, &HiddenWindow::OnAdsEnabled);
+  ADS::ManagerGoogle::OnAdsEnabled +=
+      engine::Callback<void(bool)>(this, &HiddenWindow::OnAdsEnabled);
 }
 
 void Window::UnsubscribeEvents() {
   ADS::AdEventsListener::OnAdEvent -=
       engine::Callback<ADS::AdEventsListener::AdEventSignature>(this, &HiddenWindow::OnAdEvent);
-  AdsInterop::OnAdsEnabled -= engine::Callback<void(bool)>(this, &HiddenWindow::OnAdsEnabled);
+  ADS::ManagerGoogle::OnAdsEnabled -=
+      engine::Callback<void(bool)>(this, &HiddenWindow::OnAdsEnabled);
 }
 
 }  // namespace Kelvo

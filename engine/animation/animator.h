@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/memory/kept_answer.h"
 #include "engine/objects/cloneable.h"
 #include "engine/objects/component.h"
 
@@ -196,13 +197,12 @@ class Animator : public Cloneable<Animator> {
   bool forget_on_enable_ = false;
   int events_this_step_ = 0;
   // The sprites on the animator's object, in component order, that ApplyOpacity sets, as they
-  // stood at the world's count of component changes `sprites_listed_at_` (0: not listed yet).
-  // A component comes to or leaves an object only by a change that count counts (an add, a
-  // destroy, a clone's attach), so while the count is the same the list is what a walk over
-  // the object's components would find, and no pointer in it is gone.
+  // stood at the count of component changes kept with them (engine/objects/change_counts.h). A
+  // component comes to or leaves an object only by a change that count counts (an add, a
+  // destroy, a clone's attach), so while the count is the same the list is what a walk over the
+  // object's components would find, and no pointer in it is gone.
   static constexpr size_t kSpritesRoom = 4;
-  std::vector<SpriteRenderer*> sprites_;
-  uint64_t sprites_listed_at_ = 0;
+  KeptAnswer<uint64_t, std::vector<SpriteRenderer*>> sprites_;
   // The steady plan, made at the values_version_ steady_version_ (0: none). A state is entered only
   // by a full step (which drops the plan) or with its layer's calm_until_us at 0, so while a steady
   // step is taken every layer is in the state the plan saw, with no transition under way. What sets

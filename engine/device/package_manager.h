@@ -3,7 +3,7 @@
 //
 // A port of the engine's device facility (DeviceState::package_manager). On a computer there is
 // none, as on a phone whose package manager cannot be reached; `--platform android` installs the
-// simulated phone's, whose installed apps a run can add to; tests install fakes.
+// simulated phone's, whose installed apps and failing queries a run can set; tests install fakes.
 //
 //   if (auto manager = engine::DeviceState::Current().package_manager)
 //     installed = manager->HasLaunchIntent("com.kelvo.cars");
@@ -23,14 +23,17 @@ class PackageManager {
   virtual bool HasLaunchIntent(std::string_view package) = 0;
 };
 
-// The simulated phone's package manager: the running app and whatever a run installs.
+// The simulated phone's package manager: whatever a run installs is installed, and the query
+// for a package a run has made fail raises, as a phone's bridge does when its call fails.
 class SimulatedPackageManager final : public PackageManager {
  public:
   bool HasLaunchIntent(std::string_view package) override;
   void Install(std::string package) { installed_.insert(std::move(package)); }
+  void Fail(std::string package) { failing_.insert(std::move(package)); }
 
  private:
   std::set<std::string, std::less<>> installed_;
+  std::set<std::string, std::less<>> failing_;
 };
 
 }  // namespace engine

@@ -1,16 +1,17 @@
 #include "engine/io/preferences.h"
 
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
+#include "engine/io/write_limit.h"
 #include "engine/log.h"
 #include "engine/math/utf8.h"
 
@@ -79,30 +80,14 @@ std::string Describe(sqlite3* db, int rc) {
   return text;
 }
 
-// Why a save failed, in the words of the limit that stopped it when there is one: SQLite reports
-// a full disk or a file past the process's size limit as a plain I/O error, and the errno it
-// keeps is not reliably the write's, so the limits are looked at directly.
+// Why a save failed, in the words of the limit that stopped it when there is one.
 std::string WhySaveFailed(sqlite3* db, int rc, const fs::path& file) {
-  constexpr uintmax_t kRoom = 64 * 1024;  // what a save may add: a few pages and the log's frames
   const int primary = rc & 0xff;
-  if (primary == SQLITE_IOERR || primary == SQLITE_FULL) {
-    struct statvfs disk {};
-    if (primary == SQLITE_FULL || (::statvfs(file.parent_path().c_str(), &disk) == 0 &&
-                                   uintmax_t{disk.f_bavail} * disk.f_frsize < kRoom)) {
-      return "the disk is full";
-    }
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-      uintmax_t largest = 0;
-      for (const char* suffix : {"", "-wal", "-journal"}) {
-        std::error_code ec;
-        const uintmax_t size = fs::file_size(file.string() + suffix, ec);
-        if (!ec)
-          largest = std::max(largest, size);
-      }
-      if (largest + kRoom > limit.rlim_cur)
-        return "the file would grow past the file-size limit of this process";
-    }
+  if (primary == SQLITE_FULL)
+    return "the disk is full";
+  if (primary == SQLITE_IOERR) {
+    if (std::optional<std::string> limit = WriteLimitReached(file))
+      return *limit;
   }
   return Describe(db, rc);
 }
@@ -405,6 +390,11 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& folder) {
   fs::path file = folder / kFileName;
   using Access = Database::Access;
   auto opened = Database::Open(file, prefs->values_, Access::ReadWrite);
+  if (!opened && opened.error().code != ErrorCode::Corrupt) {
+    // Making the store, or opening it with its log and index file, writes to the disk.
+    if (std::optional<std::string> limit = WriteLimitReached(file))
+      opened = Error{opened.error().code, *limit};
+  }
   if (!opened && opened.error().code == ErrorCode::Corrupt) {
     std::string reason = opened.error().message;
     auto aside = MoveAside(file);

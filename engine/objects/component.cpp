@@ -2,8 +2,8 @@
 
 #include "engine/current.h"
 #include "engine/log.h"
+#include "engine/objects/change_counts.h"
 #include "engine/objects/game_object.h"
-#include "engine/objects/watched.h"
 #include "engine/objects/world.h"
 #include "engine/time/routine_scheduler.h"
 

@@ -41,9 +41,7 @@ GameObject* GameObject::Find(std::string_view name) {
 bool GameObject::WorkOutActive() const {
   const Transform* parent = transform_->parent_;
   const bool active = active_self_ && (!parent || parent->gameObject().activeInHierarchy());
-  active_in_hierarchy_ = active;
-  active_known_at_ = hierarchy_changes_;
-  return active;
+  return active_.Keep(HierarchyChanges::count(), active);
 }
 
 void GameObject::SetActive(bool active) {

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/memory/kept_answer.h"
+#include "engine/objects/change_counts.h"
 #include "engine/objects/component.h"
 #include "engine/objects/component_type.h"
 #include "engine/objects/object.h"
@@ -58,11 +60,12 @@ class GameObject final : public Object {
   bool activeSelf() const { return active_self_; }
   // Kept from one question to the next until some object's switch or parent changes.
   bool activeInHierarchy() const {
-    return active_known_at_ == hierarchy_changes_ ? active_in_hierarchy_ : WorkOutActive();
+    const bool* known = active_.Find(HierarchyChanges::count());
+    return known ? *known : WorkOutActive();
   }
   // Called whenever an object is switched or changes parent: every kept answer is asked anew.
   static void HierarchyChanged() {
-    ++hierarchy_changes_;
+    HierarchyChanges::Count();
     LayoutChanges::Count();
   }
   void SetActive(bool active);
@@ -149,11 +152,8 @@ class GameObject final : public Object {
   bool active_self_ = true;
   bool destroy_requested_ = false;
   bool under_construction_ = false;
-  mutable bool active_in_hierarchy_ = false;
-  mutable uint64_t active_known_at_ = 0;
-  // Counts the changes of switches and parents, in every engine of the process; starts above 0,
-  // so a new object's answer is never taken as known.
-  static inline uint64_t hierarchy_changes_ = 1;
+  // activeInHierarchy, at the count of hierarchy changes it was worked out at.
+  mutable KeptAnswer<uint64_t, bool> active_;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

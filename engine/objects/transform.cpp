@@ -13,7 +13,7 @@
 
 namespace engine {
 
-Transform::Turn Transform::TurnBy(float degrees) {
+transform_kept::Turn transform_kept::TurnBy(float degrees) {
   const float r = degrees * std::numbers::pi_v<float> / 180.0f;
   return {std::bit_cast<uint32_t>(degrees), std::cos(r), std::sin(r)};
 }
@@ -133,7 +133,7 @@ uint64_t NextPlacedVersion() {
 }  // namespace
 
 void Transform::Recheck() const {
-  Placed& placed = *placed_;
+  transform_kept::Placed& placed = *placed_;
   if (parent_)
     parent_->Refresh();
   const uint64_t parent_version = parent_ ? parent_->placed_->version : 0;
@@ -161,9 +161,7 @@ void Transform::Recheck() const {
 }
 
 Vector3 Transform::PlacePosition() const {
-  placed_->position = parent_->Place(localPosition);
-  placed_->position_version = placed_->version;
-  return placed_->position;
+  return placed_->position.Keep(placed_->version, parent_->Place(localPosition));
 }
 
 void Transform::set_position(Vector3 world) {
@@ -181,7 +179,7 @@ void Transform::SetPositionAndRotation(Vector3 world_position, Quaternion world_
 // rotated child along the parent's axes.
 inline Vector3 Transform::InParent(Vector3 local) const {
   const Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-  return localPosition + Rotate(scaled, localEulerAngles.z, turn_);
+  return localPosition + transform_kept::Rotate(scaled, localEulerAngles.z, turn_);
 }
 
 Vector3 Transform::Place(Vector3 local) const {
@@ -196,20 +194,14 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::KeptPoint(Vector3 local) const {
   Refresh();
-  if (placed_->point_version != placed_->version || !SameBits(placed_->point_in, local)) {
-    placed_->point_in = local;
-    placed_->point_out = Place(local);
-    placed_->point_version = placed_->version;
-  }
-  return placed_->point_out;
+  const transform_kept::PointAsked asked{placed_->version, local};
+  if (const Vector3* kept = placed_->point.Find(asked))
+    return *kept;
+  return placed_->point.Keep(asked, Place(local));
 }
 
 Vector3 Transform::PlaceBack(Vector3 world) const {
-  Placed& placed = *placed_;
-  placed.inverse_in = world;
-  placed.inverse_out = InverseTransformPoint(world);
-  placed.inverse_version = placed.version;
-  return placed.inverse_out;
+  return placed_->inverse.Keep({placed_->version, world}, InverseTransformPoint(world));
 }
 
 Vector2 RectTransform::size() const {

@@ -4,15 +4,13 @@
 // The pointer resting over the screen meets the same element or collider frame after frame unless
 // something under it moved, was switched, made or destroyed, or a setting that decides taps
 // changed. The fields that decide it are Watched: each reads and writes as the value it holds, and
-// a write that changes the value counts one more change of its kind (process-wide, like the
-// switches' count): LayoutChanges for rectangles and the settings of taps, PlacementChanges for
-// the transforms' local placement. Changes the engine makes itself (switches, parents, sibling
-// order, components added, enabled or destroyed, objects made or destroyed) count as layout
-// changes, so a count equal to a kept one means none of them happened since.
+// a write that changes the value counts one more change of its kind (engine/objects/
+// change_counts.h): LayoutChanges for rectangles and the settings of taps, PlacementChanges for
+// the transforms' local placement.
 //
 //   rect->anchoredPosition = {0, 40};          // counted
 //   rect->anchoredPosition.y += 10;            // counted
-//   if (LayoutChanges::count() == kept_at) return kept_hit;
+//   rect->anchoredPosition.y += 0;             // the same value: not counted
 #pragma once
 
 #include <bit>
@@ -22,26 +20,9 @@
 #include <type_traits>
 
 #include "engine/math/math.h"
+#include "engine/objects/change_counts.h"
 
 namespace engine {
-
-// A count of changes of one kind; starts above 0, so nothing is taken as kept before its first
-// answer.
-template <class Kind>
-class ChangeCount {
- public:
-  static uint64_t count() { return count_; }
-  static void Count() { ++count_; }
-
- private:
-  static inline uint64_t count_ = 1;
-};
-struct LayoutKind;
-struct PlacementKind;
-// Rectangles, switches, components and objects, and the settings that decide taps.
-using LayoutChanges = ChangeCount<LayoutKind>;
-// The transforms' local positions, turns and scales.
-using PlacementChanges = ChangeCount<PlacementKind>;
 
 // Whether a write changes what is held. Numbers with a fraction are told apart bit for bit: 0 and
 // -0 compare equal yet place and turn differently, and a NaN written again over itself holds what

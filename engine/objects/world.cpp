@@ -7,11 +7,11 @@
 #include "engine/guarded.h"
 #include "engine/log.h"
 #include "engine/memory/keep_room.h"
+#include "engine/objects/change_counts.h"
 #include "engine/objects/component.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/named_calls.h"
 #include "engine/objects/scene.h"
-#include "engine/objects/watched.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
 
@@ -76,7 +76,7 @@ void World::TypeCachesSee(Component& component) {
 
 void World::ComponentAdded(Component* component) {
   component->order_ = next_component_order_++;
-  ++components_generation_;
+  ComponentChanges::Count();
   TypeCachesSee(*component);
   LayoutChanges::Count();
   // Asked through the kept answer for the component's type: a failed dynamic_cast walks the
@@ -435,7 +435,7 @@ void World::DestroyComponentNow(Component* component) {
   if (component->awoken_)
     Guarded([&] { component->OnDestroy(); });
   Unlist(component);
-  ++components_generation_;
+  ComponentChanges::Count();
   TypeCachesSee(*component);
   LayoutChanges::Count();
   auto& list = object.components_;
@@ -521,7 +521,7 @@ void World::DestroyObjectTree(GameObject* object) {
   for (std::unique_ptr<GameObject>& go : dying)
     go.reset();
   dying.clear();
-  ++components_generation_;
+  ComponentChanges::Count();
   LayoutChanges::Count();
 }
 

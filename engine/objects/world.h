@@ -90,9 +90,6 @@ class World {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   size_t component_count() const;
 
-  // Moves whenever a component comes or goes, so a list gathered from the objects stays good
-  // while it stands still.
-  uint64_t components_generation() const { return components_generation_; }
   // A list kept for one component type (engine/objects/components_of_type.h). It goes stale only
   // when a component it would hold comes or goes: the others change neither its members nor their
   // order (objects keep their creation order, components theirs).
@@ -159,7 +156,6 @@ class World {
   NamedCalls* named_calls_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   uint64_t next_component_order_ = 0;
-  uint64_t components_generation_ = 0;
   std::vector<std::unique_ptr<TypeCache>> type_caches_;  // by slot, most empty
   std::vector<TypeCache*> made_type_caches_;             // the lists made, for each change
   FrameList components_;                                 // every component but transforms

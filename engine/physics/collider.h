@@ -60,6 +60,9 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
   physics::TurnedBox WorldBox() const override;
 
  private:
+  // The world box, kept with the shape it was worked out for; compared where the fields stand
+  // rather than through KeptAnswer, whose key would be copied first: every fixed step asks every
+  // collider for it.
   struct KeptBox {
     uint64_t placement_version = 0;  // 0: nothing kept
     Vector3 center_in, size_in;      // the shape it was worked out for, bit for bit

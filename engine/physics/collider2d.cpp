@@ -57,17 +57,15 @@ bool Near(float v) {
 }  // namespace
 
 bool BoxCollider2D::SurelyMisses(Vector2 point) const {
-  const uint64_t version = gameObject().transform().placementVersion();
-  Bound& bound = *bound_;
-  if (bound.version != version || !SameBits(bound.size, size) || !SameBits(bound.offset, offset)) {
-    bound.version = version;
-    bound.size = size;
-    bound.offset = offset;
-    bound.state = Bound::State::kSeen;
+  const BoundAsked asked{gameObject().transform().placementVersion(), size, offset};
+  Bound* kept = bound_->Find(asked);
+  if (!kept) {
+    bound_->Keep(asked, Bound{});  // seen once: bounded when asked again at this placement
     return false;
   }
+  Bound& bound = *kept;
   if (bound.state == Bound::State::kSeen)
-    WorkOutBound();
+    WorkOutBound(bound);
   if (bound.state == Bound::State::kNothing)
     return true;
   if (bound.state != Bound::State::kBox || !Near(point.x) || !Near(point.y))
@@ -77,14 +75,14 @@ bool BoxCollider2D::SurelyMisses(Vector2 point) const {
          point.y < bound.lo.y - room || point.y > bound.hi.y + room;
 }
 
-void BoxCollider2D::WorkOutBound() const {
+void BoxCollider2D::WorkOutBound(Bound& bound) const {
   const Transform& placed = transform();
   const Vector3 scale = placed.lossyScale();
   if (scale.x == 0 || scale.y == 0) {
-    bound_->state = Bound::State::kNothing;  // as the exact test finds
+    bound.state = Bound::State::kNothing;  // as the exact test finds
     return;
   }
-  bound_->state = Bound::State::kNone;
+  bound.state = Bound::State::kNone;
   const Vector2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
   const Vector2 lo = offset.get() - half, hi = offset.get() + half;
   if (!Near(lo.x) || !Near(lo.y) || !Near(hi.x) || !Near(hi.y))
@@ -126,11 +124,11 @@ void BoxCollider2D::WorkOutBound() const {
     corners = std::max(corners, std::abs(c.x) + std::abs(c.y));
   }
   const float per_unit = 0x1p-12f * static_cast<float>(depth + 1) * condition * condition;
-  bound_->lo = low;
-  bound_->hi = high;
-  bound_->per_unit = per_unit;
-  bound_->slack = per_unit * (reach + corners) + 0x1p-80f;
-  bound_->state = Bound::State::kBox;
+  bound.lo = low;
+  bound.hi = high;
+  bound.per_unit = per_unit;
+  bound.slack = per_unit * (reach + corners) + 0x1p-80f;
+  bound.state = Bound::State::kBox;
 }
 
 std::optional<float> BoxCollider2D::Raycast(Vector2 origin, Vector2 direction,

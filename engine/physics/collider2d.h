@@ -16,6 +16,7 @@
 
 #include "engine/math/math.h"
 #include "engine/memory/forgotten_on_copy.h"
+#include "engine/memory/kept_answer.h"
 #include "engine/objects/cloneable.h"
 #include "engine/objects/component.h"
 #include "engine/objects/watched.h"
@@ -56,19 +57,25 @@ class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
       kNothing,  // flattened: the box holds no point
       kBox,
     };
-    // What it was worked out from: the placement's version and the size and offset, bit for bit.
-    uint64_t version = 0;
-    Vector2 size, offset;
     State state = State::kSeen;
     Vector2 lo, hi;
     // The room to spare: `slack` plus `per_unit` for each unit the point lies from the origin.
     float slack = 0, per_unit = 0;
   };
+  // What a bound is worked out from: the placement's version and the size and offset, bit for
+  // bit.
+  struct BoundAsked {
+    uint64_t version = 0;  // never a version: nothing is kept at first
+    Vector2 size, offset;
+    bool operator==(const BoundAsked& o) const {
+      return version == o.version && SameBits(size, o.size) && SameBits(offset, o.offset);
+    }
+  };
   bool Holds(Vector2 point) const;
   bool SurelyMisses(Vector2 point) const;
-  void WorkOutBound() const;
+  void WorkOutBound(Bound& bound) const;
 
-  mutable ForgottenOnCopy<Bound> bound_;
+  mutable ForgottenOnCopy<KeptAnswer<BoundAsked, Bound>> bound_;
 };
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/objects/change_counts.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"
-#include "engine/objects/watched.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/queried_2d.h"

@@ -2,9 +2,9 @@
 // Physics2D::OverlapPoint, kept, and worked out anew only as far as what changed asks.
 //
 // While no collider came, went, was switched, resized or moved to another layer (LayoutChanges,
-// engine/objects/watched.h), the colliders in query are the same in the same order and are kept as
-// a list, so a point that moves (a still pointer over a moving camera) is tested against them
-// without asking each whether it takes part. While the point also stays, the colliders that
+// engine/objects/change_counts.h), the colliders in query are the same in the same order and are
+// kept as a list, so a point that moves (a still pointer over a moving camera) is tested against
+// them without asking each whether it takes part. While the point also stays, the colliders that
 // decide the answer are the ones found before it (those made after the hit) and the hit itself,
 // or all of them with no hit; each is kept with its placement's version
 // (Transform::placementVersion), and only one whose version moved on is tested again. A pointer

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "engine/memory/keep_room.h"
+#include "engine/objects/change_counts.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/handlers.h"
-#include "engine/objects/watched.h"
 #include "engine/physics/box_geometry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"

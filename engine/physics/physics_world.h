@@ -103,7 +103,7 @@ class PhysicsWorld {
   // The indices of the colliders taking part and of the triggers among them; for a step in which
   // few moved, the pairs that stay and the moved colliders' pairs.
   std::vector<size_t> in_step_, triggers_;
-  // The layout changes counted when in_step_ was last listed (engine/objects/watched.h).
+  // The layout changes counted when in_step_ was last listed (engine/objects/change_counts.h).
   uint64_t layout_seen_ = 0;
   std::vector<Pair> staying_, fresh_;
   // Whether trying the moved colliders' pairs alone is cheaper than the sweep; then tries them.

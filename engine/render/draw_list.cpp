@@ -55,9 +55,12 @@ class Filler {
     }
     DrawItem& item = items_[used_++];
     std::string text = std::move(item.text);
+    std::string picture_name = std::move(item.picture_name);
     text.clear();
+    picture_name.clear();
     item = DrawItem();
     item.text = std::move(text);
+    item.picture_name = std::move(picture_name);
     return item;
   }
 
@@ -103,8 +106,10 @@ void CollectWorld(const Camera& camera, DrawList& list, Filler& filler) {
         DrawItem& box = met.Next();
         box.rect = *rect;
         box.color = ToColor32(sprite->color);
-        box.text = sprite->sprite.empty() ? object->name() : sprite->sprite;
+        box.text = object->name();
+        box.picture_name = sprite->sprite;
         box.picture = PackagedPicture(sprite->sprite);
+        box.source = sprite;
         if (const auto* mask = object->GetComponent<RenderTargetMask>(); Enabled(mask))
           box.mask = mask->target;
         order.push_back(
@@ -125,6 +130,7 @@ void CollectWorld(const Camera& camera, DrawList& list, Filler& filler) {
         text.text = mesh->text;
         text.font_size = std::max(1, static_cast<int>(std::lround(line)));
         text.wrap = false;
+        text.source = mesh;
         order.push_back({layers.IndexOf(mesh->sortingLayerName), mesh->sortingOrder, order.size()});
       }
     }
@@ -200,25 +206,45 @@ struct Branch {
   float alpha = 1;
   bool clipped = false;
   Rect clip;
+  // The top-left corner of the nearest box above in the branch whose name is written there.
+  bool named = false;
+  Vector2 named_corner;
 };
 
-void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, const Branch& branch,
+Vector2 TopLeft(Rect r) {
+  return {r.x, r.y + r.height};
+}
+
+// Whether two corners are the same pixel.
+bool SameCorner(Vector2 a, Vector2 b) {
+  return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f;
+}
+
+// Adds the item of one graphic; answers whether it is a box with its name written in its corner.
+bool AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, const Branch& branch,
                 Filler& filler) {
   Color color = graphic.color;
   color.a *= branch.alpha;
   if (color.a <= 0)
-    return;
+    return false;
   const auto* image = ComponentAs<Image>(&graphic);
   const auto* text = image ? nullptr : ComponentAs<Text>(&graphic);
   if (!image && (!text || text->text.empty()))
-    return;
+    return false;
   DrawItem& item = filler.Next();
   item.rect = rect;
   item.color = ToColor32(color);
   item.clipped = branch.clipped;
   item.clip = branch.clip;
+  item.source = &graphic;
   if (image) {
-    item.text = object.name();
+    // A see-through box lying in the corner of a named box beneath lets that name show through;
+    // its own, written on the same spot, would make both unreadable.
+    if (item.color.a < 255 && branch.named && SameCorner(TopLeft(rect), branch.named_corner))
+      item.text.clear();
+    else
+      item.text = object.name();
+    item.picture_name = image->sprite;
     item.picture = image->picture ? image->picture : PackagedPicture(image->sprite);
     if (image->type == Image::Type::Filled) {
       Rect filled = rect;
@@ -231,7 +257,7 @@ void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
         item.rect = filled;
       }
     }
-    return;
+    return !item.picture && !item.text.empty();
   }
   item.kind = DrawItem::Kind::Text;
   if (text->supportRichText)
@@ -241,6 +267,7 @@ void AddGraphic(const Graphic& graphic, const GameObject& object, Rect rect, con
   item.font_size = text->fontSize;
   item.best_fit = text->resizeTextForBestFit;
   item.alignment = text->alignment;
+  return false;
 }
 
 void CollectBranch(const GameObject& object, bool is_root, Branch branch, Filler& filler) {
@@ -264,7 +291,10 @@ void CollectBranch(const GameObject& object, bool is_root, Branch branch, Filler
     const auto* graphic = ComponentAs<Graphic>(component.get());
     if (!graphic || !graphic->enabled() || (masking && !mask->showMaskGraphic))
       continue;
-    AddGraphic(*graphic, object, rect, branch, filler);
+    if (AddGraphic(*graphic, object, rect, branch, filler)) {
+      branch.named = true;
+      branch.named_corner = TopLeft(rect);
+    }
   }
   if (masking) {
     branch.clip = branch.clipped ? Intersection(branch.clip, rect) : rect;

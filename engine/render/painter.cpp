@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/render/blend_rows.h"
+#include "engine/render/picture_shade.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,7 @@ Painter::~Painter() {
 
 void Painter::Paint(const DrawList& list, Pixels& out) {
   ++paint_count_;
+  cut_texts_.clear();
   out.width = list.width;
   out.height = list.height;
   out_ = &out;
@@ -64,15 +66,18 @@ void Painter::Paint(const DrawList& list, Pixels& out) {
     }
     if (item.kind == DrawItem::Kind::Box && item.picture && !item.mask) {
       DrawScaled(item.picture, ToArea(item.rect), item.color);
-    } else if (item.kind == DrawItem::Kind::Box && (item.picture || item.mask)) {
+    } else if (item.kind == DrawItem::Kind::Box && item.picture) {
       Draw(item.picture.get(), ToArea(item.rect), item.color, item.mask.get());
-      if (!item.picture)
-        WriteLabel(item);
     } else if (item.kind == DrawItem::Kind::Box) {
-      Fill(Clipped(ToArea(item.rect)), item.color);
-      WriteLabel(item);
+      // No picture file: the box of its colour, shaded by its picture's name.
+      const Color32 shown = ShadedBox(item.color, item.picture_name);
+      if (item.mask)
+        Draw(nullptr, ToArea(item.rect), shown, item.mask.get());
+      else
+        Fill(Clipped(ToArea(item.rect)), shown);
+      WriteLabel(item, shown);
     } else {
-      DrawText(item);
+      DrawText(item, i);
     }
   }
   out_ = nullptr;

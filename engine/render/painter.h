@@ -3,13 +3,14 @@
 // both show exactly the same picture.
 //
 // Boxes are filled and blended by their opacity, pictures scaled to their boxes and tinted, both
-// cut where their masks are painted. Texts are set in the DejaVu font at their pixel size,
-// rasterised once and kept while they are shown (a text not drawn for a while is dropped). A
-// text in a box (a user-interface text, a box's name) fits it: set smaller, down to two fifths
-// of its size (the names from 16 to 9 pixels), then cut after its last whole letter that fits
-// with an ellipsis. Every text has an outline, dark around light letters and light around dark
-// ones, so it reads on any colour. Without the font, boxes are still drawn and texts are not
-// (logged once).
+// cut where their masks are painted. A box without a picture file is shaded by its picture's name
+// and writes it under its object's name (engine/render/picture_shade.h). Texts are set in the
+// DejaVu font at their pixel size, rasterised once and kept while they are shown (a text not drawn
+// for a while is dropped). A text in a box (a user-interface text, a box's name) fits it: set
+// smaller, down to two fifths of its size (the names from 16 to 9 pixels), then cut after its last
+// whole letter that fits with an ellipsis. Every text has an outline, dark around light letters and
+// light around dark ones, so it reads on any colour. Without the font, boxes are still drawn and
+// texts are not (logged once).
 //
 //   Painter painter(kDefaultFontFile);
 //   Pixels frame;
@@ -48,6 +49,9 @@ class Painter {
 
   // Paints the list into `out`, which takes the list's size.
   void Paint(const DrawList& list, Pixels& out);
+  // The texts of the last paint that did not fit their rectangles even at their smallest size:
+  // shown cut after a letter with an ellipsis, or not at all. Indexes into the list's items.
+  const std::vector<size_t>& cutTexts() const { return cut_texts_; }
 
  private:
   // Pixel rows and columns, from the top-left corner; `right` and `bottom` are past the end.
@@ -153,8 +157,12 @@ class Painter {
   // A text with its top-left corner at (left, top), over its outline.
   void Stamp(const RenderedText& text, int left, int top, Color32 color);
   static uint8_t Luminance(Color32 c);
-  void WriteLabel(const DrawItem& box);
-  void DrawText(const DrawItem& item);
+  // A box's label in its upper-left corner: its object's name and, below, its picture's name
+  // (only the picture's where one line fits), in ink that reads on `shown`, the colour the box
+  // is painted.
+  void WriteLabel(const DrawItem& box, Color32 shown);
+  // Item `index` of the list, a text: set in its rectangle; noted in `cut_texts_` when cut.
+  void DrawText(const DrawItem& item, size_t index);
   // A text set at `size` (broken at `wrap_width` pixels, 0 for line ends only), or null when it
   // cannot be.
   const RenderedText* Rendered(const std::string& text, int size, int wrap_width, int align);
@@ -190,6 +198,8 @@ class Painter {
   std::vector<Area> pieces_, over_;
   std::vector<int> edges_;
   std::vector<std::pair<int, int>> spans_;
+  // The texts cut this paint.
+  std::vector<size_t> cut_texts_;
 };
 
 }  // namespace engine

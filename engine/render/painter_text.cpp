@@ -117,29 +117,46 @@ uint8_t Painter::Luminance(Color32 c) {
   return static_cast<uint8_t>((299 * c.r + 587 * c.g + 114 * c.b) / 1000);
 }
 
-void Painter::WriteLabel(const DrawItem& box) {
+void Painter::WriteLabel(const DrawItem& box, Color32 shown) {
   const Area r = ToArea(box.rect);
   const int room_w = r.right - r.left - 2 * kLabelPadding;
-  const int room_h = r.bottom - r.top - 2 * kLabelPadding;
-  if (box.text.empty() || room_w < 1 || room_h < kSmallestLabelSize)
+  int room_h = r.bottom - r.top - 2 * kLabelPadding;
+  if (room_w < 1 || room_h < kSmallestLabelSize)
     return;
-  const RenderedText* label = Rendered(box.text, kLabelSize, 0, TTF_WRAPPED_ALIGN_LEFT);
-  if (label && (label->width > room_w || label->height > room_h)) {
-    const Fitted& fitted = Fit(box.text, kLabelSize, kSmallestLabelSize, room_w, room_h, false,
-                               TTF_WRAPPED_ALIGN_LEFT);
-    label = fitted.text.empty() ? nullptr
-                                : Rendered(fitted.text, fitted.size, 0, TTF_WRAPPED_ALIGN_LEFT);
-  }
-  if (!label)
-    return;
+  // The object's name, and the picture's on a line of its own under it when the two differ, each
+  // fitted to the width alone, so that a long object name does not push the picture's out. A box
+  // with room for one line only shows the picture's name: it is what changes when the picture
+  // does.
+  const bool picture = !box.picture_name.empty() && box.picture_name != box.text;
+  const RenderedText* smallest = Rendered("Ag", kSmallestLabelSize, 0, TTF_WRAPPED_ALIGN_LEFT);
+  const int line = smallest ? smallest->height : kSmallestLabelSize;
+  const bool both = picture && !box.text.empty() && room_h >= 2 * line;
   // Dark writing on light boxes, light on dark ones, kept inside the box.
-  const Color32 c = box.color;
-  const uint8_t ink = Luminance(c) > 140 ? 0 : 255;
+  const uint8_t ink = Luminance(shown) > 140 ? 0 : 255;
   clip_ = Clipped(r);
-  Stamp(*label, r.left + kLabelPadding, r.top + kLabelPadding, {ink, ink, ink, c.a});
+  int top = r.top + kLabelPadding;
+  for (const std::string* text : {&box.text, &box.picture_name}) {
+    const bool is_picture = text == &box.picture_name;
+    if (text->empty() || (is_picture ? !picture : picture && !both))
+      continue;
+    // The first of two lines leaves the second its smallest height.
+    const int room = both && !is_picture ? room_h - line : room_h;
+    const RenderedText* label = Rendered(*text, kLabelSize, 0, TTF_WRAPPED_ALIGN_LEFT);
+    if (label && (label->width > room_w || label->height > room)) {
+      const Fitted& fitted =
+          Fit(*text, kLabelSize, kSmallestLabelSize, room_w, room, false, TTF_WRAPPED_ALIGN_LEFT);
+      label = fitted.text.empty() ? nullptr
+                                  : Rendered(fitted.text, fitted.size, 0, TTF_WRAPPED_ALIGN_LEFT);
+    }
+    if (!label)
+      return;
+    Stamp(*label, r.left + kLabelPadding, top, {ink, ink, ink, shown.a});
+    top += label->height;
+    room_h -= label->height;
+  }
 }
 
-void Painter::DrawText(const DrawItem& item) {
+void Painter::DrawText(const DrawItem& item, size_t index) {
   const int size =
       std::clamp(item.best_fit ? FittingSize(item) : item.font_size, 1, kLargestFontSize);
   const bool wraps = item.wrap && !item.best_fit;
@@ -155,6 +172,8 @@ void Painter::DrawText(const DrawItem& item) {
             : std::min(size, std::max(kSmallestTextSize, size * kSmallestShareInFifths / 5));
     const Fitted& fitted =
         Fit(item.text, size, smallest, r.right - r.left, r.bottom - r.top, wraps, align);
+    if (fitted.text != item.text)
+      cut_texts_.push_back(index);
     text = fitted.text.empty() ? nullptr : Rendered(fitted.text, fitted.size, wrap, align);
   }
   if (!text)

@@ -45,6 +45,10 @@ std::optional<Rect> WorldRectOnScreen(const Camera& camera, Rect world, float z)
   return Around(corners);
 }
 
+std::optional<Rect> ColliderOnScreen(const Camera& camera, const BoxCollider2D& box) {
+  return WorldRectOnScreen(camera, BoundsOf(box), box.transform().position().z);
+}
+
 std::optional<Rect> ScreenBoundsOf(const GameObject& object) {
   if (const RectTransform* rect = object.rectTransform())
     return ScreenRectOf(*rect);
@@ -55,7 +59,7 @@ std::optional<Rect> ScreenBoundsOf(const GameObject& object) {
   if (const auto* sprite = object.GetComponent<SpriteRenderer>())
     return WorldRectOnScreen(*camera, sprite->bounds(), z);
   if (const auto* box = object.GetComponent<BoxCollider2D>())
-    return WorldRectOnScreen(*camera, BoundsOf(*box), z);
+    return ColliderOnScreen(*camera, *box);
   return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/camera.h"
 #include "engine/math/math.h"
 #include "engine/objects/game_object.h"
+#include "engine/physics/collider2d.h"
 
 namespace engine {
 
@@ -23,5 +24,9 @@ std::optional<Rect> ScreenBoundsOf(const GameObject& object);
 // The box on screen around a world rectangle at depth `z`, as `camera` shows it; nullopt when it
 // lies behind the camera.
 std::optional<Rect> WorldRectOnScreen(const Camera& camera, Rect world, float z);
+
+// The box on screen around a 2D box collider (turned and scaled with its object, moved by its
+// offset), as `camera` shows it; nullopt when it lies behind the camera.
+std::optional<Rect> ColliderOnScreen(const Camera& camera, const BoxCollider2D& box);
 
 }  // namespace engine

@@ -31,6 +31,12 @@ void Surface::Paint(const DrawList& frame) {
   impl_->painter.Paint(frame, impl_->pixels);
 }
 
+const std::vector<size_t>& Surface::cutTexts() const {
+  static const std::vector<size_t> kNone;
+  // A frame that could not be painted has no texts.
+  return impl_->pixels.width == 0 ? kNone : impl_->painter.cutTexts();
+}
+
 Texture2D Surface::Read() const {
   const Pixels& p = impl_->pixels;
   if (p.width == 0)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/io/texture.h"
 #include "engine/render/draw_list.h"
@@ -29,6 +30,9 @@ class Surface {
   Surface& operator=(const Surface&) = delete;
 
   void Paint(const DrawList& frame);
+  // The texts of the last painted frame that did not fit their rectangles whole, even set
+  // smaller: drawn cut after a letter with "…", or not at all. Indexes into its items.
+  const std::vector<size_t>& cutTexts() const;
   // The last painted frame's pixels, row 0 at the top; 0 x 0 before the first paint and after a
   // frame that could not be painted.
   Texture2D Read() const;

@@ -5,9 +5,9 @@
 
 #include "engine/device.h"
 #include "engine/input.h"
+#include "engine/objects/change_counts.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/handlers.h"
-#include "engine/objects/watched.h"
 #include "engine/ui/ui_raycast.h"
 
 namespace engine {
@@ -131,14 +131,15 @@ inline std::pair<EventSystem::PointerState*, bool> EventSystem::StateOf(int poin
   return {&it->second, is_new};
 }
 
-inline bool EventSystem::StillHolds(const KeptHit& kept, Vector2 position) {
-  return kept.layout_changes == LayoutChanges::count() && kept.position == position &&
-         kept.screen_width == Screen::width() && kept.screen_height == Screen::height();
+inline EventSystem::HitAsked EventSystem::AskedAt(Vector2 position) {
+  return {LayoutChanges::count(), position, Screen::width(), Screen::height()};
 }
 
 inline bool EventSystem::Resting(const PointerState& state, const Sample& sample) {
-  return !sample.pressed && !sample.released && sample.position == state.data.position &&
-         StillHolds(state.kept, sample.position) && state.data.pointerEnter == state.kept.hit;
+  if (sample.pressed || sample.released || sample.position != state.data.position)
+    return false;
+  const Handle<GameObject>* hit = state.kept.Find(AskedAt(sample.position));
+  return hit && state.data.pointerEnter == *hit;
 }
 
 bool EventSystem::Route(const Sample& sample) {
@@ -175,15 +176,10 @@ bool EventSystem::Route(const Sample& sample) {
 }
 
 Handle<GameObject> EventSystem::HitAt(KeptHit& kept, Vector2 position) {
-  if (StillHolds(kept, position))
-    return kept.hit;
-  const uint64_t changes = LayoutChanges::count();
-  kept.hit = RaycastUI(position);
-  kept.layout_changes = changes;
-  kept.position = position;
-  kept.screen_width = Screen::width();
-  kept.screen_height = Screen::height();
-  return kept.hit;
+  const HitAsked asked = AskedAt(position);
+  if (const Handle<GameObject>* hit = kept.Find(asked))
+    return *hit;
+  return kept.Keep(asked, RaycastUI(position));
 }
 
 bool EventSystem::Hover(PointerEventData& data, const Handle<GameObject>& hit_handle) {

@@ -27,6 +27,7 @@
 
 #include "engine/current.h"
 #include "engine/math/math.h"
+#include "engine/memory/kept_answer.h"
 #include "engine/objects/component.h"
 #include "engine/objects/object.h"
 #include "engine/ui/pointer_events.h"
@@ -50,15 +51,16 @@ class EventSystem : public Component {
   void OnDisable() override;
 
  private:
-  // The pointer's last hit test, kept while the pointer, the screen's size and every field and
-  // switch that decides taps stay as they were (engine/objects/watched.h): a pointer resting over a
-  // still screen is not tested again.
-  struct KeptHit {
+  // The pointer's last hit test is kept while the pointer, the screen's size and every field and
+  // switch that decides taps (each a layout change, engine/objects/change_counts.h) stay as they
+  // were: a pointer resting over a still screen is not tested again.
+  struct HitAsked {
     uint64_t layout_changes = 0;  // never a count: the first test is always made
     Vector2 position;
     int screen_width = 0, screen_height = 0;
-    Handle<GameObject> hit;
+    bool operator==(const HitAsked&) const = default;
   };
+  using KeptHit = KeptAnswer<HitAsked, Handle<GameObject>>;
   struct PointerState {
     PointerEventData data;
     Handle<GameObject> clickTarget;
@@ -74,10 +76,10 @@ class EventSystem : public Component {
   // Each returns false when a handler disabled or destroyed this system: routing stops at once.
   bool Route(const Sample& sample);
   static Handle<GameObject> HitAt(KeptHit& kept, Vector2 position);
+  // What the hit test at `position` depends on, as it stands.
+  static HitAsked AskedAt(Vector2 position);
   // The state of a pointer, and whether it is new.
   std::pair<PointerState*, bool> StateOf(int pointer);
-  // Whether the kept hit test still answers for `position`.
-  static bool StillHolds(const KeptHit& kept, Vector2 position);
   // Whether the pointer neither moved nor pressed nor let go, over the same thing as before: a
   // frame in which routing it tells nobody anything.
   static bool Resting(const PointerState& state, const Sample& sample);

@@ -49,9 +49,13 @@ void CheckVersionModule::ShowCheckResult() {
 }
 
 engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
+  const std::string store = ServerHosts::Address("store");
+  if (store.empty()) {
+    engine::Log::Info("CheckVersionModule: no store host is set; the store page is not asked");
+    co_return;
+  }
   engine::net::HttpRequest page;
-  page.url = ServerHosts::Address("store") +
-             "/store/apps/details?id=" + ConstSettings::GetApplicationAlias() + "&hl=en";
+  page.url = store + "/store/apps/details?id=" + ConstSettings::GetApplicationAlias() + "&hl=en";
   // Cancelled when the lookup ends before its answer came.
   const engine::net::WebRequest request(std::move(page));
   while (!request.done())

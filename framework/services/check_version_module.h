@@ -50,7 +50,8 @@ class CheckVersionModule {
   static void ShowCheckResult();
   // The store-page lookup: reads the page (on the settings' host "store",
   // framework/settings/server_hosts.h), notes the time of a successful read, compares the
-  // version found there and shows the result. Not started by anything in this game.
+  // version found there and shows the result; with the host left empty it asks nothing and says
+  // so. Not started by anything in this game.
   static engine::Routine DownloadVersionGooglePlay();
   // The reading of one store page (ReadPageVersion in version_page.h), then the comparison of
   // the version found. One frame passes for each ">" looked at.

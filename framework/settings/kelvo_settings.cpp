@@ -1,15 +1,16 @@
 #include "framework/settings/kelvo_settings.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/current.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
-#include "engine/net/https_address.h"
 #include "engine/platform.h"
 #include "framework/services/const_settings.h"
+#include "framework/settings/server_hosts.h"
 
 namespace Kelvo {
 namespace {
@@ -146,21 +147,6 @@ bool Read(const json& value, ProviderSettings& out) {
          ReadMember(value, "param", out.param) && ReadMember(value, "value", out.value);
 }
 
-// Named server addresses, each an https address, or empty for a server not set.
-bool Read(const json& value, std::map<std::string, std::string, std::less<>>& out) {
-  if (!value.is_object())
-    return false;
-  for (const auto& [name, address] : value.items()) {
-    if (!address.is_string())
-      return false;
-    const std::string& text = address.get_ref<const std::string&>();
-    if (!text.empty() && !engine::net::IsHttpsAddress(text))
-      return false;
-    out[name] = address.get<std::string>();
-  }
-  return true;
-}
-
 // Named texts (the ad network's test account ids).
 bool Read(const json& value, std::map<std::string, std::string>& out) {
   if (!value.is_object())
@@ -189,8 +175,15 @@ bool Read(const json& value, std::vector<T>& out) {
   return true;
 }
 
-// Takes the record's fields over their defaults and collects the names of those with the wrong
-// type, which keep their defaults.
+std::string Shown(float number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(number));
+  return text;
+}
+
+// Takes the record's fields over their defaults. A field of the wrong type, or a number out of
+// its field's range, keeps its default; each kind is said in one line naming the fields. A host
+// that is not https keeps its default with a line of its own.
 class FieldReader {
  public:
   explicit FieldReader(const json& record) : record_(record) {}
@@ -204,18 +197,83 @@ class FieldReader {
     if (Read(*it, value)) {
       field = std::move(value);
     } else {
-      wrong_ += wrong_.empty() ? name : std::string(", ") + name;
+      Name(wrong_, name);
     }
   }
 
-  const std::string& wrong() const { return wrong_; }
+  // A number that must lie from `low` to `high`.
+  void operator()(const char* name, float& field, float low, float high) {
+    const auto it = record_.find(name);
+    if (it == record_.end())
+      return;
+    if (!it->is_number()) {
+      Name(wrong_, name);
+      return;
+    }
+    const double value = it->get<double>();
+    if (!(value >= low && value <= high)) {
+      Name(out_of_range_, std::string(name) + " = " + it->dump() + ", not from " + Shown(low) +
+                              " to " + Shown(high));
+    } else {
+      field = static_cast<float>(value);
+    }
+  }
+
+  // Named server addresses over the defaults: each one given takes its name's place and the
+  // others stay; an empty one leaves its server unset.
+  void Hosts(const char* name, std::map<std::string, std::string, std::less<>>& hosts) {
+    const auto it = record_.find(name);
+    if (it == record_.end())
+      return;
+    if (!it->is_object()) {
+      Name(wrong_, name);
+      return;
+    }
+    for (const auto& [host, address] : it->items()) {
+      if (!address.is_string()) {
+        Name(wrong_, std::string(name) + "." + host);
+        continue;
+      }
+      const std::string& text = address.get_ref<const std::string&>();
+      const std::string refusal = text.empty() ? "" : ServerHosts::Refusal(text);
+      if (refusal.empty()) {
+        hosts[host] = text;
+        continue;
+      }
+      // The address itself is not repeated: it may carry a user part.
+      const auto kept = hosts.find(host);
+      refused_.push_back("names host " + host + " at an address that is refused: " + refusal +
+                         "; " +
+                         (kept == hosts.end()    ? std::string("it is left out")
+                          : kept->second.empty() ? std::string("it stays unset")
+                                                 : "its default " + kept->second + " is used"));
+    }
+  }
+
+  // The lines that say what was not taken, each to be logged as an error.
+  std::vector<std::string> Problems() const {
+    std::vector<std::string> lines;
+    if (!wrong_.empty())
+      lines.push_back("has fields of the wrong type (" + wrong_ + "); their defaults are used");
+    if (!out_of_range_.empty())
+      lines.push_back("has fields out of range (" + out_of_range_ + "); their defaults are used");
+    for (const std::string& refused : refused_)
+      lines.push_back(refused);
+    return lines;
+  }
 
  private:
+  static void Name(std::string& list, const std::string& what) {
+    list += list.empty() ? what : ", " + what;
+  }
+
   const json& record_;
   std::string wrong_;
+  std::string out_of_range_;
+  std::vector<std::string> refused_;
 };
 
-std::string ReadFields(const json& record, KelvoSettingsData& data) {
+std::vector<std::string> ReadFields(const json& record, KelvoSettingsData& data) {
   FieldReader read(record);
   read("click_btn_sound", data.click_btn_sound);
   read("audio_controller_debug", data.audio_controller_debug);
@@ -226,8 +284,10 @@ std::string ReadFields(const json& record, KelvoSettingsData& data) {
   read("ios_analytics_id", data.ios_analytics_id);
   read("ads_manager_debug", data.ads_manager_debug);
   read("manager_google_debug", data.manager_google_debug);
-  read("ads_interstitial_delay", data.ads_interstitial_delay);
-  read("ads_rewarded_vidoe_delay", data.ads_rewarded_vidoe_delay);
+  read("ads_interstitial_delay", data.ads_interstitial_delay, 0,
+       KelvoSettingsData::longest_ad_delay);
+  read("ads_rewarded_vidoe_delay", data.ads_rewarded_vidoe_delay, 0,
+       KelvoSettingsData::longest_ad_delay);
   read("ads_target_group", data.ads_target_group);
   read("advanced_ads_children_tagged", data.advanced_ads_children_tagged);
   read("advanced_ads_for_families", data.advanced_ads_for_families);
@@ -264,12 +324,12 @@ std::string ReadFields(const json& record, KelvoSettingsData& data) {
   read("static_awake_initialization", data.static_awake_initialization);
   read("resized_capture_hotkey", data.resized_capture_hotkey);
   read("locking_capture_aspects", data.locking_capture_aspects);
-  read("hosts", data.hosts);
+  read.Hosts("hosts", data.hosts);
   read("promo_key", data.promo_key);
   read("hidden_information_pass", data.hidden_information_pass);
   read("edition_test_account", data.edition_test_account);
   read("edition_analytics_key", data.edition_analytics_key);
-  return read.wrong();
+  return read.Problems();
 }
 
 std::unique_ptr<KelvoSettingsData> CreateDefaults() {
@@ -304,11 +364,8 @@ std::unique_ptr<KelvoSettingsData> Load() {
   }
   std::unique_ptr<KelvoSettingsData> data =
       Utils::CreateScriptableAsset<Linker::ProjectSettingsContainer>(kRecordPath);
-  const std::string wrong = ReadFields(*record, *data);
-  if (!wrong.empty()) {
-    engine::Log::Error("KelvoSettings: record ProjectSettings has fields of the wrong type (" +
-                       wrong + "); their defaults are used");
-  }
+  for (const std::string& problem : ReadFields(*record, *data))
+    engine::Log::Error("KelvoSettings: record ProjectSettings " + problem);
   return data;
 }
 

@@ -63,8 +63,12 @@ class KelvoSettingsData : public DataAsset {
   std::string ios_analytics_id;
   bool ads_manager_debug = false;
   bool manager_google_debug = false;
+  // Seconds of game time between two interstitials, and between two rewarded videos: from 0 to
+  // longest_ad_delay; the record's value out of that range keeps the default.
   float ads_interstitial_delay = 30;
   float ads_rewarded_vidoe_delay = 0;
+  // A day of play: a longer delay would mean no ad at all, which the ads switch says plainly.
+  static constexpr float longest_ad_delay = 86400;
   std::string ads_target_group;
   bool advanced_ads_children_tagged = true;
   bool advanced_ads_for_families = false;
@@ -107,7 +111,8 @@ class KelvoSettingsData : public DataAsset {
   bool locking_capture_aspects = false;
   // The servers' https base addresses by name (framework/settings/server_hosts.h): the store
   // page, the promotion server (ending in "Scr/") and the measurement endpoint, which a release
-  // sets; a host left empty is asked nothing.
+  // sets; a host left empty is asked nothing. The record's "hosts" replaces only the names it
+  // gives.
   std::map<std::string, std::string, std::less<>> hosts = {
       {"store", "https://store.example"},
       {"promotion", "https://promo.kelvo.example/Scr/"},
@@ -134,7 +139,8 @@ class KelvoSettings {
   static KelvoSettingsData& settings();
   // Loads the packaged record "ProjectSettings" into `container`. A missing record is a warning,
   // a corrupt one (not JSON, not an object) at error level, and both leave the
-  // defaults; a field of the wrong type keeps its default and is named in one error line.
+  // defaults; the fields of the wrong type keep their defaults and are named in one error line,
+  // the numbers out of their range in another, and each host that is not https in one of its own.
   static void Init();
   // Forgets the loaded record and the unlocked state, so that the next access loads again (for
   // an engine made anew).

@@ -1,6 +1,8 @@
 #include "framework/settings/server_hosts.h"
 
 #include "engine/log.h"
+#include "engine/net/https_address.h"
+#include "framework/services/enum_names.h"
 #include "framework/settings/kelvo_settings.h"
 
 namespace Kelvo {
@@ -21,6 +23,13 @@ bool ServerHosts::Has(std::string_view name) {
 
 void ServerHosts::Override(const std::string& name, std::string address) {
   KelvoSettings::settings().hosts[name] = std::move(address);
+}
+
+std::string ServerHosts::Refusal(std::string_view address) {
+  if (engine::net::IsHttpsAddress(address))
+    return "";
+  const bool plain = EqualsIgnoreCase(address.substr(0, 7), "http://");
+  return plain ? "https is required" : "it is not an https address";
 }
 
 }  // namespace Kelvo

@@ -1,7 +1,6 @@
 #include "scenes/car_ride/c_smoke_for_car.h"
 
 #include "engine/animation/animator.h"
-#include "engine/objects/watched.h"
 #include "scenes/car_ride/c_main_scr.h"
 #include "scenes/car_ride/c_second.h"
 
@@ -42,7 +41,7 @@ void c_smokeForCar::Update() {
 }
 
 bool c_smokeForCar::Quiet() const {
-  return quiet_at_ == engine::LayoutChanges::count() && quiet_smoke_ == ob_smoke.id();
+  return quiet_at_.Holds() && quiet_smoke_ == ob_smoke.id();
 }
 
 void c_smokeForCar::Park() {
@@ -54,11 +53,11 @@ void c_smokeForCar::Park() {
 engine::Animator* c_smokeForCar::CarAnimator() {
   // The car's first animator in its tree, as GetComponentInChildren finds it, kept while no
   // switch, parent, sibling order, component or object changed since it was found.
-  const uint64_t changes = engine::LayoutChanges::count();
-  if (car_animator_at_ != changes || car_of_ != ob_car) {
+  if (!car_animator_at_.Holds() || car_of_ != ob_car) {
+    const engine::LayoutMark now = engine::LayoutMark::Now();
     car_of_ = ob_car;
     car_animator_ = ob_car ? ob_car->GetComponentInChildren<engine::Animator>() : nullptr;
-    car_animator_at_ = changes;
+    car_animator_at_ = now;
   }
   return car_animator_.get();
 }
@@ -66,7 +65,7 @@ engine::Animator* c_smokeForCar::CarAnimator() {
 void c_smokeForCar::f_smokeOn() {
   if (!ob_smoke)
     return;
-  quiet_at_ = 0;
+  quiet_at_ = {};
   ob_smoke->SetActive(true);
   if (engine::Animator* animator = SmokeAnimator())
     animator->Play("smoke");
@@ -78,12 +77,12 @@ void c_smokeForCar::f_smokeOff() {
     return;
   if (Quiet())
     return;
-  const uint64_t changes = engine::LayoutChanges::count();
+  const engine::LayoutMark now = engine::LayoutMark::Now();
   engine::Animator* animator = SmokeAnimator();
   // Hidden and stopped already, as the smoke is on most frames: playing the state it is in
   // changes nothing (a layer's state names are its own), nor does hiding it again.
   if (!smoke->activeSelf() && (!animator || animator->currentStateName() == "stop")) {
-    quiet_at_ = changes;
+    quiet_at_ = now;
     quiet_smoke_ = ob_smoke.id();
     return;
   }

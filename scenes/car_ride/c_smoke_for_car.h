@@ -2,11 +2,10 @@
 // is over: (-30, 0, 0), idling.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/animation/animator.h"
 #include "engine/objects/component.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/layout_mark.h"
 #include "engine/objects/object.h"
 
 namespace Bomsel {
@@ -35,15 +34,15 @@ class c_smokeForCar : public engine::Component {
 
   engine::Handle<engine::GameObject> smoke_of_;  // the smoke the animator was looked up on
   engine::Handle<engine::Animator> smoke_animator_;
-  // The smoke found hidden and stopped, at this count of layout changes (engine/objects/watched.h:
-  // every switch, component and object made or gone counts). A hidden smoke's animator is not
-  // stepped, and only this component plays it or gives it a controller, so while the count stays it
-  // is hidden and stopped still.
+  // The smoke found hidden and stopped, and the layout as it then stood (engine/objects/
+  // layout_mark.h: every switch, component and object made or gone changes it). A hidden smoke's
+  // animator is not stepped, and only this component plays it or gives it a controller, so while
+  // the mark holds it is hidden and stopped still.
   engine::ObjectId quiet_smoke_;
-  uint64_t quiet_at_ = 0;
+  engine::LayoutMark quiet_at_;
   engine::Handle<engine::GameObject> car_of_;  // the car the animator was looked up in
   engine::Handle<engine::Animator> car_animator_;
-  uint64_t car_animator_at_ = 0;  // at this count of layout changes
+  engine::LayoutMark car_animator_at_;  // the layout it was looked up in
 };
 
 }  // namespace Bomsel

@@ -16,11 +16,10 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/math/math.h"
-#include "engine/memory/kept_blocks.h"
 #include "engine/objects/component.h"
+#include "engine/objects/gathered.h"
 #include "engine/objects/object.h"
 #include "engine/objects/sprite_renderer.h"
 #include "engine/time/routine.h"
@@ -54,8 +53,9 @@ class DragGame_Child : public engine::Component {
   bool busyBack = false;
   // Free for scenes that move pieces themselves.
   bool isInMoveNow = false;
-  // From the kept blocks: a piece shown mid-level takes no room from the heap for its sprites.
-  std::vector<OrdersLayerParams, engine::KeptAllocator<OrdersLayerParams>> list_orderParams;
+  // Gathered (engine/objects/gathered.h): a piece shown mid-level takes no room from the heap for
+  // its sprites.
+  engine::Gathered<OrdersLayerParams> list_orderParams;
   // Added to the sprites' orders while the piece is carried.
   int dragOrderInLayer = 100;
   // Move the sprites to `dragSortingLayerName` while carried.

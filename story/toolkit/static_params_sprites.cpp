@@ -1,12 +1,11 @@
 // The helpers that reach every sprite under an object: a common fade, the sorting layer and the
 // order in layer of a whole character.
 #include <string>
-#include <vector>
 
 #include "engine/log.h"
 #include "engine/math/math.h"
-#include "engine/memory/kept_blocks.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/gathered.h"
 #include "engine/objects/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "story/toolkit/helpers.h"
@@ -36,16 +35,9 @@ engine::Routine StaticParams::LerpColor(engine::Handle<engine::GameObject> _go, 
                                         float _speed) {
   if (!_go)
     co_return;
-  // Counted first, so the list takes its room at once and no other list is gathered; the room
-  // comes from the kept blocks, so a fade begun mid-level takes none from the heap.
-  size_t count = 0;
-  engine::ForEachInChildren<engine::SpriteRenderer>(*_go, /*include_inactive=*/true,
-                                                    [&count](engine::SpriteRenderer&) { ++count; });
-  std::vector<SpriteRef, engine::KeptAllocator<SpriteRef>> sprites;
-  sprites.reserve(count);
-  engine::ForEachInChildren<engine::SpriteRenderer>(
-      *_go, /*include_inactive=*/true,
-      [&sprites](engine::SpriteRenderer& sprite) { sprites.push_back(&sprite); });
+  // A gathered list: a fade begun mid-level takes no room from the heap.
+  const engine::Gathered<SpriteRef> sprites =
+      engine::HandlesInChildren<engine::SpriteRenderer>(*_go, /*include_inactive=*/true);
   if (sprites.empty()) {
     engine::Log::Warning("StaticParams: " + _go->name() + " has no sprite to fade");
     co_return;

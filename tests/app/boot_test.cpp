@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/edition/darvo_sdk.h"
 #include "app/game.h"
 #include "engine/log.h"
 #include "framework/game/scene_loader.h"
@@ -15,6 +16,7 @@
 #include "story/menu/main_menu_controller.h"
 #include "story/sound/sound_music_controller.h"
 #include "story/toolkit/static_params.h"
+#include "tests/app/loopback_promotion.h"
 #include "tests/support/packaged_resources.h"
 #include "tests/support/temporary_folder.h"
 #include "volleyball/match/dolphins_family_member.h"
@@ -47,6 +49,7 @@ class GameBoot : public testing::Test {
             [this](engine::Scene*, engine::Scene* now) {
               arrivals.push_back({now->name(), game_->engine().clock().frame_count()});
             }));
+    app::testing::PromotionOnLoopback();
     game_->Boot(open_scene);
   }
   void OnPlatform(engine::Platform platform) { options_.platform = platform; }
@@ -181,6 +184,27 @@ TEST_F(GameBoot, OnTheEditorAnotherOpenSceneIsPlayedFromItsStart) {
   EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::Scene2);
   EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty());
   EXPECT_TRUE(log.Entries(engine::LogLevel::Exception).empty());
+}
+
+// Elsewhere than in the editor a start scene (`bomsel --scene N`) opens after the boot scene has
+// made its objects, whose ad layer lives on; the start-up finds the game started there, so no
+// switch is asked for: on the phone the rate-me scene opens without its offer's complaint that a
+// switch must never request it.
+TEST_F(GameBoot, AStartSceneOpensAfterTheBootSceneWithoutASwitch) {
+  for (const engine::Platform platform : {engine::Platform::Desktop, engine::Platform::Android}) {
+    OnPlatform(platform);
+    arrivals.clear();
+    requests.clear();
+    Start("", "RateMeScene");
+    EXPECT_EQ(arrivals, (std::vector<Seen>{{"InitScene", 0}, {"RateMeScene", 0}}));
+    EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::RateMeScene);
+    Run(3);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::RateMeScene);
+    EXPECT_NE(Kelvo::ADS::DarvoSdk::Instance(), nullptr) << "the boot scene's ad layer lives on";
+    EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty()) << engine::ToString(platform);
+    EXPECT_TRUE(log.Entries(engine::LogLevel::Exception).empty());
+  }
 }
 
 }  // namespace

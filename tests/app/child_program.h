@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,10 +29,15 @@ struct Outcome {
 
 class ChildProgram {
  public:
+  // The exit status of a child whose preparation failed.
+  static constexpr int kNotPrepared = 77;
+
   // Starts bomsel with `args`, its files no larger than `file_size_limit` bytes when one is
-  // given.
+  // given. `prepare`, when given, runs in the child before bomsel starts; when it fails, the
+  // child ends with kNotPrepared instead.
   explicit ChildProgram(const std::vector<std::string>& args,
-                        std::optional<rlim_t> file_size_limit = std::nullopt) {
+                        std::optional<rlim_t> file_size_limit = std::nullopt,
+                        const std::function<bool()>& prepare = {}) {
     int pipe_ends[2];
     if (::pipe(pipe_ends) != 0)
       return;
@@ -41,6 +47,8 @@ class ChildProgram {
       ::dup2(pipe_ends[1], STDERR_FILENO);
       ::close(pipe_ends[0]);
       ::close(pipe_ends[1]);
+      if (prepare && !prepare())
+        ::_exit(kNotPrepared);
       if (file_size_limit) {
         const rlimit limit{*file_size_limit, *file_size_limit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -84,6 +92,11 @@ class ChildProgram {
       outcome_.output.append(buffer, static_cast<size_t>(n));
       pending_.append(buffer, static_cast<size_t>(n));
     }
+  }
+  // Sends the program `signal`, as a user or a service manager would (Ctrl-C, a stop).
+  void Signal(int signal) {
+    if (pid_ > 0 && !reaped_)
+      ::kill(pid_, signal);
   }
   // Ends the program at once with SIGKILL, as a crash or a flat battery would, and reads what it
   // wrote before it died.

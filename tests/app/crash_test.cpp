@@ -99,12 +99,13 @@ class CrashTest : public ::testing::Test {
 };
 
 TEST_F(CrashTest, ALevelsPhotoIsOnDiskOnceTheNextFrameHasRun) {
-  // The taxi's photo writes the progress keys 300 frames after the scene starts; one frame more,
+  // The taxi's photo writes the progress keys 300 frames after the scene's first frame (the
+  // scene opened by its build position is active before the run's first frame); one frame more,
   // and the script ends. The run then goes on at a person's pace, so it stands nearly still
   // while this test kills it.
   const fs::path photo = Script("photo.txt",
                                 "wait-scene Scene1_End 5\n"
-                                "frames 300\n"
+                                "frames 301\n"
                                 "expect-pref int Scene2 1\n"
                                 "expect-pref int Scene1_passed 1\n"
                                 "frames 1\n");

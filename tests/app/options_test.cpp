@@ -8,6 +8,9 @@
 
 #include "app/options.h"
 #include "app/resources_folder.h"
+#include "engine/engine.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/test_certificate.h"
 
 namespace app {
 namespace {
@@ -155,6 +158,48 @@ TEST(OptionsTest, WindowPictureSceneAndSeedAreReadWhenGiven) {
   EXPECT_EQ(options->seed, 42u);
 }
 
+// Each number's error quotes the text and says what is wrong, as --seconds' errors do.
+TEST(OptionsTest, AWrongSceneOrSeedIsSaidAsTheOtherNumbersAre) {
+  const struct {
+    std::vector<std::string> words;
+    const char* said;
+  } cases[] = {
+      {{"--seed", "-3"}, "--seed: '-3' is negative"},
+      {{"--seed", "lucky"}, "--seed: 'lucky' is not a whole number"},
+      {{"--seed", "4294967296"}, "--seed: '4294967296' is too large (at most 4294967295)"},
+      {{"--seed", "1.5"}, "--seed: '1.5' is not a whole number"},
+      {{"--scene", "-1"}, "--scene: '-1' is negative"},
+      {{"--scene", "first"}, "--scene: 'first' is not a whole number"},
+      {{"--scene", "99999999999999999999999"},
+       "--scene: '99999999999999999999999' is too large (at most 2147483647)"},
+      {{"--seconds", "-1"}, "--seconds: '-1' is negative"},
+  };
+  for (const auto& c : cases) {
+    int exit_code = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Parse(c.words, exit_code)) << c.said;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit_code, 2) << c.said;
+    EXPECT_EQ(said.substr(0, said.find('\n')), c.said);
+  }
+  int exit_code = 0;
+  auto options = Parse({"--seed", "4294967295", "--scene", "0"}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->seed, 4294967295u);
+  EXPECT_EQ(options->scene, 0);
+}
+
+TEST(OptionsTest, VersionPrintsTheGamesVersionAndEndsTheRunWell) {
+  int exit_code = -1;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(Parse({"--version", "--seconds", "5"}, exit_code));
+  // The version the game reports as it starts ("Bomsel 1.0.0 starting on desktop").
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "bomsel " + engine::EngineOptions().version + "\n");
+  EXPECT_EQ(engine::EngineOptions().version, "1.0.0");
+  EXPECT_EQ(exit_code, 0);
+}
+
 TEST(OptionsTest, WrongPicturesScenesAndSeedsAreRefused) {
   for (const std::vector<std::string>& words :
        std::vector<std::vector<std::string>>{{"--screenshot"},
@@ -177,7 +222,9 @@ TEST(OptionsTest, HostsAndATrustedCertificateAreReadForARunAgainstLocalServers) 
   EXPECT_TRUE(options->hosts.empty());
   EXPECT_TRUE(options->trusted_certificate_file.empty());
 
-  const std::string certificate = BOMSEL_CONTENT_DIR "/ProjectSettings.json";  // any file
+  const engine::testing::TemporaryFolder folder("options");
+  const std::string certificate =
+      engine::net::testing::TestCertificate::Write(folder.path(), "local").cert.string();
   options =
       Parse({"--host", "store=https://127.0.0.1:8443", "--host=promotion=https://localhost:9/Scr/",
              "--host", "store=https://127.0.0.1:8444/", "--trust-certificate", certificate},
@@ -189,18 +236,48 @@ TEST(OptionsTest, HostsAndATrustedCertificateAreReadForARunAgainstLocalServers) 
       << "the last one given holds";
   EXPECT_EQ(options->trusted_certificate_file, certificate);
 
-  for (const std::vector<std::string>& words :
-       std::vector<std::vector<std::string>>{{"--host", "store"},
-                                             {"--host", "=https://127.0.0.1/"},
-                                             {"--host", "store=http://127.0.0.1/"},
-                                             {"--host", "store="},
-                                             {"--trust-certificate", "/nonexistent/ca.pem"},
-                                             {"--trust-certificate"}}) {
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"--host", "store"},
+           {"--host", "=https://127.0.0.1/"},
+           {"--host", "store=http://127.0.0.1/"},
+           {"--host", "store="},
+           {"--trust-certificate", "/nonexistent/ca.pem"},
+           // A file, but no certificate in it.
+           {"--trust-certificate", BOMSEL_CONTENT_DIR "/ProjectSettings.json"},
+           {"--trust-certificate"}}) {
     exit_code = 0;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Parse(words, exit_code)) << words.back();
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(exit_code, 2) << words.back();
+  }
+}
+
+// Stand-ins of the phone are read as their script verbs, in the order given, so that the run can
+// set them before the start; one that names no stand-in, or a word its verb refuses, is a command
+// line that cannot be used.
+TEST(OptionsTest, StandInsAreReadInOrderAsTheirVerbs) {
+  int exit_code = 0;
+  auto options = Parse({}, exit_code);
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->stand_ins.empty());
+
+  options = Parse({"--stand-in", "may-rotate=on", "--stand-in=app-installed=com.kelvo.cars",
+                   "--stand-in", "may-rotate=off"},
+                  exit_code);
+  ASSERT_TRUE(options);
+  std::vector<std::string> read;
+  for (const ScriptCommand& c : options->stand_ins)
+    read.push_back(c.verb + " " + c.args.at(0));
+  EXPECT_EQ(read, (std::vector<std::string>{"may-rotate on", "app-installed com.kelvo.cars",
+                                            "may-rotate off"}));
+
+  for (const char* wrong : {"may-rotate", "may-rotate=perhaps", "tap=Play", "=on"}) {
+    exit_code = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Parse({"--stand-in", wrong}, exit_code)) << wrong;
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit_code, 2) << wrong;
   }
 }
 

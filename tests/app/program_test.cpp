@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "expect-pref int K 1e30\n",
                     "script line 1: expect-pref int takes a whole number"},
         RefusedCase{"SecondsNaN", {"--seconds", "nan"}, "", "--seconds: 'nan' is not a number"},
+        RefusedCase{"SeedNegative", {"--seed", "-3"}, "", "--seed: '-3' is negative"},
+        RefusedCase{"HostOverPlainHttp",
+                    {"--host", "store=http://127.0.0.1/"},
+                    "",
+                    "--host: 'http://127.0.0.1/' is refused: https is required"},
+        // Taken before, it failed every request later as a TLS error.
+        RefusedCase{"CertificateFileWithoutACertificate",
+                    {"--trust-certificate", "SCRIPT"},
+                    "not a certificate\n",
+                    "--trust-certificate: FOLDER/script.txt holds no PEM certificate"},
         RefusedCase{"SecondsTooLong",
                     {"--seconds", "1e13"},
                     "",
@@ -143,6 +153,34 @@ TEST_F(ProgramTest, ScriptHelpListsEveryVerbWithItsWordsAndHelpAndEndsWell) {
     EXPECT_EQ(outcome.output.compare(help, verb.help.size(), verb.help), 0)
         << verb.name << "'s help after it in\n"
         << outcome.output;
+  }
+}
+
+TEST_F(ProgramTest, VersionIsPrintedAndNothingRuns) {
+  const Outcome outcome = RunProgram(With({"--version", "--seconds", "5"}));
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+  EXPECT_EQ(outcome.output, "bomsel 1.0.0\n");
+}
+
+// A data folder that cannot be one: the promotion cache's folder cannot be made, which is one
+// exception line; a blank line and "^^^" used to follow it.
+TEST_F(ProgramTest, AnUnusableDataFolderIsOneLineForThePromotionCacheAndTheRunGoesOn) {
+  std::ofstream(folder_ / "a file") << "not a folder";
+  for (const fs::path& data : {folder_ / "a file", folder_ / "a file" / "under"}) {
+    SCOPED_TRACE(data.string());
+    const Outcome outcome =
+        RunProgram({"--data", data.string(), "--seconds", "0.5", "--log-level", "warning"});
+    EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+    const std::string line = "EXCEPTION CatchedException: PromoModule filesystem_error - ";
+    const size_t at = outcome.output.find(line);
+    ASSERT_NE(at, std::string::npos) << outcome.output;
+    const size_t end = outcome.output.find('\n', at);
+    EXPECT_NE(outcome.output.substr(at, end - at).find((data / "KelvoPromo").string()),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(outcome.output.find("^^^"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("\n \n"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("\n            \n"), std::string::npos) << outcome.output;
   }
 }
 
@@ -195,6 +233,27 @@ TEST_F(ProgramTest, AWritePastTheFileSizeLimitIsASaveErrorAndTheRunGoesOn) {
   EXPECT_NE(outcome.output.find(said + " (saving on pause)"), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find(said + " (saving on quit)"), std::string::npos) << outcome.output;
   EXPECT_EQ(outcome.output.find("SQL logic error"), std::string::npos) << outcome.output;
+}
+
+// A store made afresh under a small file-size limit said whatever SQLite met next: "SQL logic
+// error (no such table: prefs)" or "disk I/O error".
+TEST_F(ProgramTest, AStoreThatCannotBeMadeUnderTheFileSizeLimitSaysSo) {
+  for (const rlim_t limit : {rlim_t{1024}, rlim_t{8 * 1024}, rlim_t{16 * 1024}}) {
+    SCOPED_TRACE(limit);
+    fs::remove_all(folder_ / "data");
+    fs::create_directories(folder_ / "data");
+    const Outcome outcome = RunProgram(With({"--seconds", "0.5", "--log-level", "error"}), limit);
+    EXPECT_EQ(outcome.signal, 0) << outcome.output;
+    EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("Preferences: cannot write " +
+                                  (folder_ / "data" / "prefs.sqlite").string() +
+                                  " (the file would grow past the file-size limit of this "
+                                  "process); "),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(outcome.output.find("SQL logic error"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("disk I/O error"), std::string::npos) << outcome.output;
+  }
 }
 
 // A picture that cannot be written whole says why and leaves no file behind. The menu's picture

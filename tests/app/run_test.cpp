@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/io/preferences.h"
 #include "engine/io/texture.h"
 #include "engine/log.h"
 #include "tests/support/files.h"
@@ -70,6 +71,8 @@ TEST_F(RunTest, TheStartGoesToTheBuildPositionAsked) {
 // with no boot scene, no splash and no menu.
 TEST_F(RunTest, OnTheEditorTheBuildPositionAskedIsTheOpenScene) {
   options_.platform = engine::Platform::Editor;
+  // The editor asks for the promotion list as the phone does: at a loopback port, not outside.
+  options_.hosts = {{"promotion", "https://127.0.0.1:9/Scr/"}};
   options_.scene = 21;  // Scene11ValleyBall
   options_.script =
       Script("expect-scene Scene11ValleyBall\nwait 3\nexpect-scene Scene11ValleyBall\n");
@@ -136,6 +139,30 @@ TEST_F(RunTest, ARunReachesALocalServerThroughTheCertificateItTrusts) {
   ASSERT_TRUE(answer);
   EXPECT_TRUE(answer->ok()) << answer->error_message;
   EXPECT_EQ(answer->body, "local page");
+}
+
+// An interrupt that came before the first frame: the script stops there, and the quit path
+// saves what it wrote; before, the whole wait was played (hours of frames).
+TEST_F(RunTest, AnInterruptedScriptQuitsAtTheNextFrameAndDoesNotPass) {
+  options_.script = Script("set-pref int Interrupted 1\nwait 360000\nexpect-scene Scene1\n");
+  interrupted_ = true;
+  EXPECT_EQ(RunGame(options_, interrupted_), 1);
+  EXPECT_TRUE(log_.Contains("bomsel: the script " + options_.script->string() +
+                            " was interrupted before its end"));
+  EXPECT_FALSE(log_.Contains("has played to its end"));
+  EXPECT_FALSE(log_.Contains("script line 3"));
+  EXPECT_TRUE(log_.Contains("Bomsel: quit after 1 frames; preferences saved "));
+  EXPECT_EQ(engine::Preferences::Open(options_.data_folder)->GetInt("Interrupted"), 1);
+
+  // --seconds and the endless run quit the same way.
+  options_.script.reset();
+  for (const std::optional<double> seconds :
+       {std::optional<double>(360000), std::optional<double>()}) {
+    log_.Clear();
+    options_.seconds = seconds;
+    EXPECT_EQ(RunGame(options_, interrupted_), 0);
+    EXPECT_TRUE(log_.Contains("Bomsel: quit after 1 frames"));
+  }
 }
 
 TEST_F(RunTest, HostsGivenForTheRunAreSaidAndAnUnknownNameIsAWarning) {

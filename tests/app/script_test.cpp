@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"OrientationUnknownWord", "orientation sideways\n",
                    "line 1: unknown orientation 'sideways'"},
         SyntaxCase{"MayRotateTakesOneWord", "may-rotate\n", "line 1"},
+        SyntaxCase{"ScreenTakesAWidthAndAHeight", "screen 1440 1080\nscreen 1440\n", "line 2"},
+        SyntaxCase{"ScreenSidesAreWholePixels", "screen 1440 0\n",
+                   "line 1: '0' is not a screen side in pixels (1 to 16384)"},
+        SyntaxCase{"ScreenSidesHaveAnEnd", "screen 20000 1080\n",
+                   "line 1: '20000' is not a screen side in pixels"},
         SyntaxCase{"ExpectLogCountNotANumber", "expect-log-count once said\n",
                    "line 1: expect-log-count takes a whole number"},
         SyntaxCase{"ExpectLogCountWithoutText", "expect-log-count 2\n",
@@ -494,6 +499,20 @@ TEST_F(ScriptRun, ScreenshotWritesThePictureOfTheFrame) {
               testing::ElementsAre(
                   "script line 3: screenshot: cannot write /nonexistent/menu.png: No such file or "
                   "directory"));
+}
+
+// Every picture a script takes is looked at: a button covered by an element that takes its taps
+// fails the screenshot's line, once for each fault.
+TEST_F(ScriptTapRun, AScreenshotOfACoveredButtonFailsItsLine) {
+  const engine::testing::TemporaryFolder folder("script");
+  engine::GameObject* play = MakeBox("Play", {100, 100, 200, 100});
+  play->AddComponent<engine::Button>()->targetGraphic = play->GetComponent<engine::Image>();
+  EXPECT_EQ(Run("wait 2\nscreenshot " + (folder.path() / "clear.png").string() + "\n").failures, 0);
+  MakeBox("Sticker", {250, 120, 200, 40});
+  EXPECT_THAT(Run("screenshot " + (folder.path() / "covered.png").string() + "\n").messages,
+              testing::ElementsAre("script line 1: screen check: Play (a tap target) is covered "
+                                   "by Sticker, which takes its taps at (275, 140)"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "covered.png")) << "the picture is taken";
 }
 
 TEST_F(ScriptTapRun, TapsReachASpriteWhereTheMainCameraShowsIt) {

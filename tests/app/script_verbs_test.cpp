@@ -18,12 +18,17 @@
 #include "ads/sdk/simulated_edition_sdk.h"
 #include "app/game.h"
 #include "app/script.h"
+#include "engagement/notifications/native_notifications.h"
+#include "engagement/promo/promo_module.h"
 #include "engine/device.h"
+#include "engine/device/java_class.h"
+#include "engine/device/package_manager.h"
 #include "engine/input.h"
 #include "engine/math/random.h"
 #include "engine/objects/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "tests/app/loopback_promotion.h"
 #include "tests/support/packaged_resources.h"
 #include "tests/support/temporary_folder.h"
 
@@ -40,7 +45,10 @@ engine::EngineOptions OnThePhone() {
 
 class VerbWalk : public testing::TestWithParam<std::string> {
  public:
-  VerbWalk() : game_(OnThePhone()) { game_.Boot(); }
+  VerbWalk() : game_(OnThePhone()) {
+    app::testing::PromotionOnLoopback();
+    game_.Boot();
+  }
 
   engine::Engine& engine() { return game_.engine(); }
 
@@ -238,6 +246,39 @@ const std::map<std::string_view, std::function<void(VerbWalk&)>>& Samples() {
          EXPECT_FALSE(w.engine().device().autorotation.portrait);
          w.Plays("may-rotate on");
          EXPECT_TRUE(w.engine().device().autorotation.portrait);
+       }},
+      {"screen",
+       [](W& w) {
+         w.Plays("screen 1440 1080");
+         EXPECT_EQ(engine::Screen::width(), 1440);
+         EXPECT_EQ(engine::Screen::height(), 1080);
+       }},
+      {"ad-dislike",
+       [](W& w) {
+         ASSERT_NE(Simulated(), nullptr);
+         w.Plays("ad-dislike cancel");
+         EXPECT_EQ(Simulated()->dislike(), SimulatedEditionSdk::Dislike::Cancel);
+       }},
+      {"app-installed",
+       [](W& w) {
+         w.Plays("app-installed com.kelvo.cars");
+         EXPECT_TRUE(w.engine().device().package_manager->HasLaunchIntent("com.kelvo.cars"));
+       }},
+      {"app-query-fails",
+       [](W& w) {
+         w.Plays("app-query-fails com.kelvo.cars");
+         EXPECT_THROW(w.engine().device().package_manager->HasLaunchIntent("com.kelvo.cars"),
+                      engine::JavaException);
+       }},
+      {"notification-plugin",
+       [](W& w) {
+         w.Plays("notification-plugin off");
+         EXPECT_EQ(engine::FindJavaClass(Kelvo::NativeNotifications::kPluginClass), nullptr);
+       }},
+      {"promo-debug",
+       [](W& w) {
+         w.Plays("promo-debug on");
+         EXPECT_TRUE(PromoPlugin::PromoModule::debug);
        }},
   };
   return samples;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/device.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/world.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
@@ -182,6 +184,58 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) 
 
   untagged->gameObject().tag = "MainCamera";
   EXPECT_EQ(Camera::main(), untagged) << "a tag given later counts at once";
+}
+
+// The main camera as a search that keeps nothing finds it: every object's components, in
+// creation order.
+Camera* SearchMain() {
+  for (const auto& object : World::Current().objects()) {
+    for (const auto& component : object->components()) {
+      auto* camera = dynamic_cast<Camera*>(component.get());
+      if (camera && camera->isActiveAndEnabled() && !object->destroy_requested() &&
+          object->tag == "MainCamera")
+        return camera;
+    }
+  }
+  return nullptr;
+}
+
+// The kept main camera is the one a fresh search finds, after each change that could make
+// another camera the main one, and when asked again right after.
+TEST_F(CameraTest, MainIsTheCameraAFreshSearchFindsAfterEveryChange) {
+  Camera* a = MakeCamera("A");
+  Camera* b = MakeCamera("B");
+  GameObject* rig = GameObject::Create("Rig");
+  Camera* c = MakeCamera("C");
+  c->transform().SetParent(&rig->transform());
+  for (Camera* camera : {a, b, c})
+    camera->gameObject().tag = "MainCamera";
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"the first untagged", [&] { a->gameObject().tag = "Untagged"; }},
+      {"the second switched off", [&] { b->set_enabled(false); }},
+      {"the first tagged again", [&] { a->gameObject().tag = "MainCamera"; }},
+      {"the first hidden", [&] { a->gameObject().SetActive(false); }},
+      {"the rig hidden", [&] { rig->SetActive(false); }},
+      {"the second switched on", [&] { b->set_enabled(true); }},
+      {"the second's object destroyed", [&] { Destroy(&b->gameObject()); }},
+      {"a new one made", [&] { MakeCamera("D")->gameObject().tag = "MainCamera"; }},
+      {"the frame's end", [&] { Tick(); }},
+      {"the rig shown", [&] { rig->SetActive(true); }},
+      {"taken off the rig under a hidden object",
+       [&] { c->transform().SetParent(&a->transform()); }},
+      {"the first shown", [&] { a->gameObject().SetActive(true); }},
+      {"the first's camera destroyed", [&] { DestroyImmediate(a); }},
+  };
+  EXPECT_EQ(Camera::main(), SearchMain());
+  for (const auto& change : changes) {
+    change.make();
+    EXPECT_EQ(Camera::main(), SearchMain()) << change.change;
+    EXPECT_EQ(Camera::main(), SearchMain()) << change.change << ", asked again";
+  }
 }
 
 // The screen point through the viewport, as a conversion that keeps nothing makes it.

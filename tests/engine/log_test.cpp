@@ -94,6 +94,25 @@ TEST_F(LogTest, ConsoleSinkPrintsStampLevelAndIndentedStackTrace) {
             "[    1.250] INFO info\n");
 }
 
+// An exception caught by the framework closes its trace with "^^^"; with no frame before it the
+// console printed a blank line and "^^^" under the exception's line, which told nothing.
+TEST_F(LogTest, ConsoleSinkLeavesOutATraceThatNamesNoFrame) {
+  std::ostringstream out;
+  ConsoleLogSink console(out);
+  Log::AddSink(&console);
+  Log::Exception("CatchedException", "PromoModule filesystem_error - no folder", "\n^^^");
+  Log::Exception("CatchedException", "SafeEvent runtime_error - late", "at Fade.Run()\n^^^");
+  Log::Exception("Blank", "only blanks", " \n\t\n");
+  Log::RemoveSink(&console);
+
+  EXPECT_EQ(out.str(),
+            "[    0.000] EXCEPTION CatchedException: PromoModule filesystem_error - no folder\n"
+            "[    0.000] EXCEPTION CatchedException: SafeEvent runtime_error - late\n"
+            "            at Fade.Run()\n"
+            "            ^^^\n"
+            "[    0.000] EXCEPTION Blank: only blanks\n");
+}
+
 // Keeps the messages it hears; `on_write` runs after each one.
 class Listener final : public LogSink {
  public:

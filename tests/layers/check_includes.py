@@ -18,8 +18,12 @@ Layers on one step (scenes and volleyball, say) do not use each other, and the s
 (story, scenes, volleyball) and the advertising side (ads, engagement) never use each other:
 story code reaches advertising only through the framework's ads facade. Only the composition
 root (app/) includes the umbrella engine/engine.h: the others include each facility's own header.
-An include that runs up or sideways, or names a file outside the layers, is printed with its
-place and the exit status is 1.
+The engine's kept answers are its own: outside engine/, no file includes the counts of changes
+they rest on (engine/objects/change_counts.h), the kept blocks or the kept-answer helper
+(engine/memory/kept_*) or a facility's kept state (engine/**/*_kept.h); game code asks the
+engine instead (engine/objects/layout_mark.h, engine/objects/gathered.h). An include that runs
+up or sideways, names a file outside the layers or reaches the engine's kept answers from
+outside it is printed with its place and the exit status is 1.
 
     tests/layers/check_includes.py [ROOT]    # ROOT: the repository (default: this file's)
 """
@@ -105,6 +109,9 @@ ADS_HOOK = {"ads_startup.h", "ads_startup.cpp"}
 UMBRELLA = "engine/engine.h"
 UMBRELLA_USERS = {"engine", "app"}
 
+# The engine's kept answers and what they rest on, which only engine/ includes.
+KEPT_INSIDE = re.compile(r"^engine/(objects/change_counts\.h|memory/kept_[^/]*|.*_kept\.h)$")
+
 TOP_FOLDERS = [name for name in USES if not name.startswith(("engine", "ads "))] + ["engine"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
@@ -152,6 +159,8 @@ def check(root):
                     faults.append(f"{where} ({other}) from {own}, which may not use it")
                 elif target == UMBRELLA and own not in UMBRELLA_USERS:
                     faults.append(f"{where}: only app/ does; include the facility's own header")
+                elif KEPT_INSIDE.match(target) and own not in ENGINE_LAYERS:
+                    faults.append(f"{where}: the engine's kept answers are its own; ask the engine")
     return faults
 
 

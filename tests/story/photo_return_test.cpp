@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/objects/sprite_renderer.h"
@@ -159,9 +161,9 @@ TEST_F(PhotoReturnTest, AfterTheLastLevelTheFamilyDancesAndNoLevelOpensUntilAnAg
   EXPECT_TRUE(menu().ferloController->WalkCheck());
   EXPECT_TRUE(Helpers::Find<engine::Animator>("Ferlo")->GetBool("final"));
   EXPECT_FALSE(menu().shotdone);
-  // The girl's dance ends in 3 s, a flash of the splash photo, then the family page again.
+  // The girl's dance ends in 4 s, a flash of the splash photo, then the family page again.
   const int danced = TicksUntil([this] { return Active("SplashPhoto"); });
-  EXPECT_EQ(danced, 31);
+  EXPECT_EQ(danced, 41);
   EXPECT_TRUE(menu().shotdone);
   EXPECT_FALSE(Helpers::Find<engine::Animator>("Ferlo")->enabled());
   Tick();
@@ -183,6 +185,59 @@ TEST_F(PhotoReturnTest, AfterTheLastLevelTheFamilyDancesAndNoLevelOpensUntilAnAg
   Tick(40);
   ClickAt("Scene_12");
   EXPECT_EQ(Kelvo::SceneLoader::GetTargetSceneName(), "Scene12");
+}
+
+// The camera's view holds the whole of a character's drawing.
+bool InView(const std::string& name) {
+  const engine::Camera& camera = *engine::Camera::main();
+  const engine::Rect box = Helpers::Find(name)
+                               ->transform()
+                               .Find("body")
+                               ->gameObject()
+                               .GetComponent<engine::SpriteRenderer>()
+                               ->bounds();
+  for (const engine::Vector3 corner :
+       {engine::Vector3{box.x, box.y, 0}, {box.x + box.width, box.y + box.height, 0}}) {
+    const engine::Vector3 seen = camera.WorldToViewportPoint(corner);
+    if (seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+      return false;
+  }
+  return true;
+}
+
+// The boy, Mama and Papa run in from beyond the book's sides to their places beside the dancing
+// girl, the close view shows the four of them when the photo flashes, and the family page after
+// it has each one on its own place, the girl on hers.
+TEST_F(PhotoReturnTest, TheClosingDanceShowsTheWholeFamilyAndLeavesEachOnItsPlace) {
+  ReturnFrom("Scene12", "Scene11");
+  TicksUntil([] { return !MainMenuController::sIsReturnPhotoNeed; });
+  TicksUntil([this] { return Active("PageSideLeft"); });
+  const char* const runners[] = {"Ferlo", "Bomsel_mama", "Bomsel_papa"};
+  for (const char* name : runners)
+    EXPECT_FALSE(InView(name)) << name << " starts beyond the book";
+  EXPECT_TRUE(InView("Tamsi"));
+
+  ASSERT_GT(TicksUntil([this] { return Active("SplashPhoto"); }), 0);
+  for (const char* name : {"Tamsi", "Ferlo", "Bomsel_mama", "Bomsel_papa"})
+    EXPECT_TRUE(InView(name)) << name << " is in the photo";
+  for (const char* name : runners) {
+    EXPECT_FALSE(Object(name).GetComponent<PlayerController>()->WalkCheck()) << name;
+    EXPECT_EQ(Helpers::Find<engine::Animator>(name)->currentStateName(), "final") << name;
+  }
+  Tick();
+  for (const char* name : {"Tamsi", "Ferlo", "Bomsel_mama", "Bomsel_papa"})
+    EXPECT_TRUE(InView(name)) << name << " is in the flash's view";
+
+  TicksUntil([this] { return Active("ButtonAge2"); });
+  for (const auto& [name, place] : {std::pair{"Tamsi", "Way_Tamsi"},
+                                    {"Ferlo", "Way_Ferlo"},
+                                    {"Bomsel_mama", "Way_mama"},
+                                    {"Bomsel_papa", "Way_papa"}}) {
+    const engine::Vector3 at = Object(name).transform().position();
+    const engine::Vector3 point = Object(place).transform().position();
+    EXPECT_NEAR(at.x, point.x, 1e-4) << name;
+    EXPECT_NEAR(at.y, point.y, 1e-4) << name;
+  }
 }
 
 class DeveloperKeyTest : public MainMenuTest, public ::testing::WithParamInterface<bool> {

@@ -84,16 +84,18 @@ class PaintedFrame {
     const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
     return At(static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
-  // Where the first item drawn with `text` (a box's name, a text's words), of `kind` when given,
-  // lies in the drawing order, the first beneath; -1 when none is drawn.
+  // Where the first item drawn with `text` (a box's object name or picture name, a text's
+  // words), of `kind` when given, lies in the drawing order, the first beneath; -1 when none is
+  // drawn.
   int OrderOf(std::string_view text, std::optional<DrawItem::Kind> kind = {}) const {
     for (size_t i = 0; i < list_.items.size(); ++i) {
-      if (list_.items[i].text == text && (!kind || list_.items[i].kind == *kind))
+      const DrawItem& item = list_.items[i];
+      if ((item.text == text || item.picture_name == text) && (!kind || item.kind == *kind))
         return static_cast<int>(i);
     }
     return -1;
   }
-  // The first item drawn with `text`, of `kind` when given, or none.
+  // The first item drawn with `text` (as OrderOf), of `kind` when given, or none.
   const DrawItem* Item(std::string_view text, std::optional<DrawItem::Kind> kind = {}) const {
     const int at = OrderOf(text, kind);
     return at < 0 ? nullptr : &list_.items[static_cast<size_t>(at)];

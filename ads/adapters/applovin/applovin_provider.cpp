@@ -1,6 +1,7 @@
 #include "ads/adapters/applovin/applovin_provider.h"
 
 #include "ads/adapters/adapter_params.h"
+#include "ads/sdk/device_orientation_monitor.h"
 #include "ads/sdk/sdk_slot.h"
 #include "engine/exception.h"
 #include "engine/log.h"
@@ -25,7 +26,7 @@ bool Has(const std::string& text, const char* part) {
 
 // The banner's watch while on air: it must be drawn within a second, and after about half a
 // minute on air a fresh one is asked for (game time, so it stands still while the game does).
-engine::Routine RefreshBanner(std::weak_ptr<AppLovinProvider::BannerAgent> weak, std::string zone) {
+engine::Routine RefreshBanner(std::weak_ptr<AppLovinProvider::BannerAgent> weak) {
   co_yield engine::WaitForSeconds(1);
   {
     const auto agent = weak.lock();
@@ -44,13 +45,13 @@ engine::Routine RefreshBanner(std::weak_ptr<AppLovinProvider::BannerAgent> weak,
         co_return;
       if (agent->on_air_time >= AppLovinProvider::BannerAgent::banner_refresh_interval) {
         agent->on_air_time = 0;
-        break;
+        agent->RequestAd();
+        co_return;
       }
       ++agent->on_air_time;
     }
     co_yield engine::WaitForSeconds(1);
   }
-  Sdk::SdkSlot<AppLovinSdk>::Get()->LoadAd(zone);
 }
 
 }  // namespace
@@ -85,9 +86,7 @@ AppLovinProvider::BannerAgent::~BannerAgent() {
 
 void AppLovinProvider::BannerAgent::AdReadyChanged(bool ready, const std::string& error) {
   if (ready && on_air) {
-    SetOnAir(true);
-    is_visible = 0;
-    Sdk::SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
+    RenderAd();
     return;
   }
   AppLovinAgent::AdReadyChanged(ready, error);
@@ -109,17 +108,24 @@ void AppLovinProvider::BannerAgent::LoadAd(bool, bool) {
   if (IsAdReady())
     AdReadyChanged(true, "");
   else
-    sdk->LoadAd(zoneID);
+    RequestAd();
 }
 
 void AppLovinProvider::BannerAgent::ShowAd() {
   engine::Log::Info(std::string("AppLovin :: banner ShowAd, on air = ") +
                     (on_air ? "True" : "False") + ", zone " + zoneID);
-  if (IsAdReady() && !on_air) {
-    SetOnAir(true);
-    is_visible = 0;
-    Sdk::SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
-  }
+  if (IsAdReady() && !on_air)
+    RenderAd();
+}
+
+void AppLovinProvider::BannerAgent::RenderAd() {
+  SetOnAir(true);
+  is_visible = 0;
+  Sdk::SdkSlot<AppLovinSdk>::Get()->ShowAd(zoneID);
+}
+
+void AppLovinProvider::BannerAgent::RequestAd() {
+  Sdk::SdkSlot<AppLovinSdk>::Get()->LoadAd(zoneID);
 }
 
 void AppLovinProvider::BannerAgent::HideAd() {
@@ -143,7 +149,7 @@ void AppLovinProvider::BannerAgent::SetOnAir(bool value) {
   CoroutineHandler::Stop(refresh_timer);
   refresh_timer = {};
   if (value)
-    refresh_timer = CoroutineHandler::Start(RefreshBanner(weak_from_this(), zoneID), false);
+    refresh_timer = CoroutineHandler::Start(RefreshBanner(weak_from_this()), false);
 }
 
 AppLovinProvider::InterstitialAgent::InterstitialAgent(
@@ -221,6 +227,23 @@ std::pair<float, float> AppLovinProvider::ConvertPosition(AdPosition position) {
   }
 }
 
+bool AppLovinProvider::CanChangeOrientation() {
+  return DeviceOrientationMonitor::MayTurnBetweenUprightAndSideways();
+}
+
+AppLovinProvider::Container* AppLovinProvider::GetContainer(AdType type) {
+  switch (type) {
+    case AdType::Small:
+      return &banner_agents;
+    case AdType::Interstitial:
+      return &interstitial_agents;
+    case AdType::Rewarded:
+      return &rewarded_agents;
+    default:
+      return nullptr;
+  }
+}
+
 std::shared_ptr<Core::IAdProvider> AppLovinProvider::Create() {
   return std::make_shared<AppLovinProvider>();
 }
@@ -229,19 +252,20 @@ void AppLovinProvider::OnEventReceived(const std::string& text) {
   const size_t bar = text.rfind('|');
   const std::string zone = bar == std::string::npos ? text : text.substr(bar + 1);
   engine::Log::Info("AppLovin :: onAppLovinEventReceived :: " + text);
-  std::shared_ptr<AppLovinAgent> agent;
-  const auto find = [&zone](const auto& registry) -> std::shared_ptr<AppLovinAgent> {
-    const auto it = registry.find(zone);
-    return it == registry.end() ? nullptr : it->second;
-  };
+  AdType type = AdType::None;
   if (Has(text, "INTER"))
-    agent = find(interstitial_agents);
+    type = AdType::Interstitial;
   else if (Has(text, "REWARD"))
-    agent = find(rewarded_agents);
+    type = AdType::Rewarded;
   else if (Has(text, "BANNER"))
-    agent = find(banner_agents);
-  if (!agent)
+    type = AdType::Small;
+  const Container* registry = GetContainer(type);
+  if (!registry)
     return;
+  const auto found = registry->find(zone);
+  if (found == registry->end())
+    return;
+  const std::shared_ptr<AppLovinAgent> agent = found->second;
   if (Has(text, "DISPLAYED"))
     agent->AdShown();
   else if (Has(text, "HIDDEN"))

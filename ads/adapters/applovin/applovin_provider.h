@@ -69,6 +69,12 @@ class AppLovinProvider : public AdapterProvider<AppLovinProvider> {
 
     using AppLovinAgent::AppLovinAgent;
     ~BannerAgent() override;
+    // Puts the banner on air and asks the SDK to show it.
+    void RenderAd();
+    // Asks the SDK for a fresh banner of the zone.
+    void RequestAd();
+    // The SDK reported the banner drawn.
+    bool IsVisible() const { return is_visible > 0; }
     // A refreshed banner that arrives while on air is shown at once, unheard by the listener.
     void AdReadyChanged(bool ready, const std::string& error) override;
     void LoadAd(bool position_changed, bool size_changed) override;
@@ -117,6 +123,13 @@ class AppLovinProvider : public AdapterProvider<AppLovinProvider> {
 
   // The SDK's position codes for an ad position: x and y.
   static std::pair<float, float> ConvertPosition(AdPosition position);
+  // Whether the screen may turn by itself both to a sideways and to an upright orientation.
+  static bool CanChangeOrientation();
+
+  // The zones taken for one ad type, by zone.
+  using Container = std::map<std::string, std::shared_ptr<AppLovinAgent>>;
+  // The registry of `type`; none for a type the network does not serve.
+  static Container* GetContainer(AdType type);
 
   // A new provider every time; the SDK and the zones are the run's.
   static std::shared_ptr<Core::IAdProvider> Create();
@@ -130,12 +143,9 @@ class AppLovinProvider : public AdapterProvider<AppLovinProvider> {
 
   // The run's SDK key and the zones taken.
   static inline engine::GameStatic<std::string> SDK_KEY;
-  static inline engine::GameStatic<std::map<std::string, std::shared_ptr<BannerAgent>>>
-      banner_agents;
-  static inline engine::GameStatic<std::map<std::string, std::shared_ptr<InterstitialAgent>>>
-      interstitial_agents;
-  static inline engine::GameStatic<std::map<std::string, std::shared_ptr<RewardedAgent>>>
-      rewarded_agents;
+  static inline engine::GameStatic<Container> banner_agents;
+  static inline engine::GameStatic<Container> interstitial_agents;
+  static inline engine::GameStatic<Container> rewarded_agents;
 
  private:
   // Each agent for the record's zone of its type, registered under it; none without a record,

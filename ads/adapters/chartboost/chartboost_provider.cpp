@@ -150,10 +150,14 @@ void ChartboostProvider::ProcessParams(const std::string& json_settings) {
 void ChartboostProvider::Initialized(bool status) {
   initialized = status;
   LogMessage(std::string("didInitialize: ") + (status ? "True" : "False"), false);
-  sdk_->setShouldRequestInterstitialsInFirstSession(REQUEST_ON_FIRST_SESSION);
-  sdk_->setAutoCacheAds(AUTO_CHACHE);
+  SetUpSDKSettings();
   // A start the SDK says failed is a failure: the core then leaves this network out.
   OnInitialized(status, status ? "" : "the SDK did not start");
+}
+
+void ChartboostProvider::SetUpSDKSettings() {
+  sdk_->setShouldRequestInterstitialsInFirstSession(REQUEST_ON_FIRST_SESSION);
+  sdk_->setAutoCacheAds(AUTO_CHACHE);
 }
 
 void ChartboostProvider::FailedToLoad(const std::shared_ptr<FullscreenAgent>& agent,

@@ -86,6 +86,9 @@ class ChartboostProvider : public AdapterProvider<ChartboostProvider> {
   std::string GetNetwork() override { return network; }
   // The consent reaches the SDK once it has started.
   void UpdateConsent() override;
+  // The SDK's two settings made at its start: no interstitials in the first session, no caching
+  // by itself.
+  void SetUpSDKSettings();
 
   static inline engine::GameStatic<std::shared_ptr<ChartboostProvider>> instance;
 

@@ -64,6 +64,15 @@ void EngineAdsProvider::BannerAgent::HideBanner(bool destroy, bool notify) {
     AdReadyChanged(false, "BannerHidden");
 }
 
+void EngineAdsProvider::BannerAgent::OnLoad() {
+  if (!ad_ready)
+    AdReadyChanged(true, "");
+}
+
+void EngineAdsProvider::BannerAgent::OnError(const std::string& message) {
+  AdReadyChanged(false, message);
+}
+
 void EngineAdsProvider::InterstitialAgent::LoadAd(bool, bool) {
   if (IsAdReady())
     AdReadyChanged(true, "");
@@ -88,6 +97,13 @@ std::shared_ptr<Core::IAdProvider> EngineAdsProvider::Create() {
     return nullptr;
   instance = std::make_shared<EngineAdsProvider>();
   return instance;
+}
+
+bool EngineAdsProvider::TrySetAdParams(EngineAdAgent* agent, std::string placement) {
+  if (!agent)
+    return false;
+  agent->SetPlacement(std::move(placement));
+  return true;
 }
 
 std::string EngineAdsProvider::GetNetwork() {
@@ -116,6 +132,7 @@ std::shared_ptr<EngineAdsProvider::InterstitialAgent> EngineAdsProvider::MakeInt
     std::shared_ptr<Core::IInterstitialListener> listener) {
   auto agent = std::make_shared<InterstitialAgent>(std::move(listener));
   agent->SetPlacement(settings ? settings->inter_PlacementID : "");
+  agent->SetListeners();
   return agent;
 }
 
@@ -123,6 +140,7 @@ std::shared_ptr<EngineAdsProvider::ReweardedAgent> EngineAdsProvider::MakeReward
     std::shared_ptr<Core::IRewardedListener> listener) {
   auto agent = std::make_shared<ReweardedAgent>(std::move(listener));
   agent->SetPlacement(settings ? settings->reward_PlacementID : "");
+  agent->SetListeners();
   return agent;
 }
 

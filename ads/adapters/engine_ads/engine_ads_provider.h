@@ -45,6 +45,7 @@ class EngineAdsProvider : public AdapterProvider<EngineAdsProvider> {
    public:
     virtual ~EngineAdAgent() = default;
     void SetPlacement(std::string placement) { placementId = std::move(placement); }
+    const std::string& placement() const { return placementId; }
 
    protected:
     std::string placementId;
@@ -64,7 +65,14 @@ class EngineAdsProvider : public AdapterProvider<EngineAdsProvider> {
     void DisposeAd() override;
     // A hidden banner that was not ready is told as "BannerHidden" when `notify`.
     void HideBanner(bool destroy, bool notify);
+    // The network's banner answers, for the day an SDK is connected: nothing asks for a banner,
+    // a loaded one is told ready once, a failure not ready with its message.
+    void LoadBanner() {}
+    void OnLoad();
+    void OnError(const std::string& message);
 
+    // Whether a disposed banner would be destroyed too; nothing reads it.
+    bool destroy_on_dispose = false;
     std::atomic<bool> banner_visible{false};
   };
 
@@ -75,6 +83,10 @@ class EngineAdsProvider : public AdapterProvider<EngineAdsProvider> {
     bool IsAdReady() override { return false; }
     void ShowAd() override {}
     void DisposeAd() override {}
+    // Would hear the network's full-screen events; there is no network to hear.
+    virtual void SetListeners() {}
+    // An interstitial earns nothing.
+    virtual void AdCompleted() {}
     void AdClosed() override;
   };
 
@@ -86,6 +98,10 @@ class EngineAdsProvider : public AdapterProvider<EngineAdsProvider> {
 
   // The one provider; none once it exists.
   static std::shared_ptr<Core::IAdProvider> Create();
+  // The network runs on every platform.
+  static bool IsSupported() { return true; }
+  // Gives `agent` the placement; false when there is no agent.
+  static bool TrySetAdParams(EngineAdAgent* agent, std::string placement);
 
   void ProcessParams(const std::string& json_settings) override;
   std::string GetNetwork() override;
@@ -93,6 +109,9 @@ class EngineAdsProvider : public AdapterProvider<EngineAdsProvider> {
   void UpdateConsent() override {}
 
   static inline engine::GameStatic<std::shared_ptr<EngineAdsProvider>> instance;
+  // The network's debug and test switches; nothing reads them.
+  static inline engine::GameStatic<bool> DEBUG_MODE{false};
+  static inline engine::GameStatic<bool> TEST_MODE{false};
 
  private:
   // Each agent with the record's placement of its type (empty without a record).

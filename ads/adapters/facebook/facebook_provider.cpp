@@ -12,10 +12,6 @@ namespace {
 
 using Action = engine::Callback<void()>;
 
-bool SupportedHeight(const std::optional<AdSize>& size) {
-  return size && (size->h == 50 || size->h == 90 || size->h == 250);
-}
-
 // The SDK's banner off screen: its lowest coordinate.
 constexpr double kOffScreen = std::numeric_limits<float>::lowest();
 
@@ -51,9 +47,17 @@ FacebookProvider::BannerAgent::BannerAgent(std::shared_ptr<Core::IBannerListener
                                            std::string placement)
     : BannerBaseAgent(std::move(listener)), placementID(std::move(placement)) {}
 
+bool FacebookProvider::BannerAgent::IsSupportedSize(const std::optional<AdSize>& size) {
+  return size && (size->h == 50 || size->h == 90 || size->h == 250);
+}
+
+std::optional<AdSize> FacebookProvider::BannerAgent::ConvertSize(const std::optional<AdSize>&) {
+  return std::nullopt;
+}
+
 void FacebookProvider::BannerAgent::LoadAd(bool position_changed, bool size_changed) {
   const std::optional<AdSize> size = listener->GetSize();
-  if (!SupportedHeight(size)) {
+  if (!IsSupportedSize(size)) {
     size_ok = false;
     DisposeAd();
     OnAdReadyChanged(false, "NotSupportedSize");

@@ -60,6 +60,10 @@ class FacebookProvider : public AdapterProvider<FacebookProvider> {
     void DisposeAd() override;
     // A banner on screen steps off it and comes back a second later, laid out anew.
     void OnOrientationChanged();
+    // The heights the network serves: 50, 90 and 250.
+    static bool IsSupportedSize(const std::optional<AdSize>& size);
+    // The SDK's own size for a banner size: none, as the view is made at the banner's size.
+    static std::optional<AdSize> ConvertSize(const std::optional<AdSize>& size);
 
     std::atomic<bool> ad_visible{false};
     std::atomic<bool> size_ok{false};

@@ -2,6 +2,7 @@
 
 #include "ads/adapters/adapter_params.h"
 #include "ads/sdk/sdk_slot.h"
+#include "engine/device.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/services/application_event_agent.h"
 #include "framework/services/coroutine_handler.h"
@@ -57,6 +58,15 @@ void VungleProvider::InterstitialAgent::AdFinished(const VungleAdFinishedEventAr
   if (args.WasCallToActionClicked)
     AdClicked();
   AdClosed();
+}
+
+std::map<std::string, bool> VungleProvider::InterstitialAgent::GetPlayOptions() const {
+  const engine::Autorotation& allowed = engine::DeviceState::Current().autorotation;
+  if (allowed.portrait || allowed.portrait_upside_down || allowed.landscape_left ||
+      allowed.landscape_right) {
+    return {{"orientation", true}};
+  }
+  return {};
 }
 
 VungleProvider::RewardedAgent::RewardedAgent(std::shared_ptr<Core::IRewardedListener> listener,

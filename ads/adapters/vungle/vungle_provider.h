@@ -8,6 +8,7 @@
 //                               &VungleProvider::Create});
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ class VungleProvider : public AdapterProvider<VungleProvider> {
     void DisposeAd() override {}
     // The ad ended: a call-to-action click, then the close.
     virtual void AdFinished(const VungleAdFinishedEventArgs& args);
+    // The SDK's play options: "orientation" on when the screen may turn by itself at all, none
+    // otherwise (ads are played without options).
+    virtual std::map<std::string, bool> GetPlayOptions() const;
 
    protected:
     const std::string placement_id;

@@ -152,6 +152,14 @@ void AdsSettings::Load(Complete complete) {
       return;
     }
   }
+  if (ServerHosts::Address(remote_host).empty()) {
+    // Asked without a host, the request would go to a bare path.
+    engine::Log::Info(std::string("AdsSettings: no ") + remote_host +
+                      " server is set; the ad rules are not asked for");
+    if (complete)
+      complete(current());
+    return;
+  }
   CoroutineHandler::Start(RequestRules(std::move(complete)), false);
 }
 

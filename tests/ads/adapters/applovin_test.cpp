@@ -1,11 +1,12 @@
 // The AppLovin adapter against a fake SDK: one SDK key a run, zones taken once, the table of the
-// SDK's event texts, and the banner's watch on air (drawn within a second, refreshed after 30
-// seconds on air).
+// SDK's event texts, the banner's watch on air (drawn within a second, refreshed after 30
+// seconds on air), and the utilities nothing in the game calls.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ads/adapters/applovin/applovin_provider.h"
 #include "ads/sdk/sdk_slot.h"
+#include "engine/device.h"
 #include "engine/objects/game_object.h"
 #include "framework/settings/kelvo_settings.h"
 #include "tests/ads/adapters/adapter_fixture.h"
@@ -180,6 +181,60 @@ TEST_F(AppLovinTest, ABannerOnAirIsRefreshedAfterThirtySecondsOnAirCountedAcross
   EXPECT_THAT(sdk->journal.Take(), Not(Contains("LoadAd zb")));
   Tick(10);
   EXPECT_THAT(sdk->journal.Take(), ElementsAre("LoadAd zb"));
+}
+
+TEST_F(AppLovinTest, TheUtilitiesReadTheScreenTheRegistriesAndTheBanner) {
+  const struct {
+    engine::Autorotation allowed;
+    bool turns;
+  } screens[] = {
+      {{.portrait = false, .landscape_left = true, .landscape_right = true}, false},
+      {{.portrait = true, .landscape_left = false, .landscape_right = false}, false},
+      {{.portrait = true, .landscape_left = true, .landscape_right = false}, true},
+      {{.portrait_upside_down = true, .landscape_left = false, .landscape_right = true}, true},
+  };
+  for (const auto& screen : screens) {
+    // Asked anew each time: the screen's permissions may change during a run.
+    engine().device().autorotation = screen.allowed;
+    EXPECT_EQ(AppLovinProvider::CanChangeOrientation(), screen.turns);
+  }
+
+  auto provider = Started();
+  ASSERT_TRUE(Bind(*provider, AdType::Small));
+  ASSERT_TRUE(Bind(*provider, AdType::Interstitial));
+  const struct {
+    AdType type;
+    const char* zone;
+    std::shared_ptr<Core::IAdAgent> agent;
+  } registries[] = {
+      {AdType::Small, "zb", provider->GetBannerAgent()},
+      {AdType::Interstitial, "zi", provider->GetInterstitialAgent()},
+      {AdType::Rewarded, nullptr, nullptr},
+  };
+  for (const auto& r : registries) {
+    SCOPED_TRACE(ToString(r.type));
+    const AppLovinProvider::Container* registry = AppLovinProvider::GetContainer(r.type);
+    ASSERT_NE(registry, nullptr);
+    ASSERT_EQ(registry->size(), r.agent ? 1u : 0u);
+    if (r.agent) {
+      EXPECT_EQ(std::dynamic_pointer_cast<Core::IAdAgent>(registry->at(r.zone)), r.agent);
+    }
+  }
+  EXPECT_EQ(AppLovinProvider::GetContainer(AdType::Native), nullptr);
+  EXPECT_EQ(AppLovinProvider::GetContainer(AdType::None), nullptr);
+
+  auto* banner = dynamic_cast<AppLovinProvider::BannerAgent*>(provider->GetBannerAgent().get());
+  banner->RequestAd();
+  EXPECT_THAT(sdk->journal.Take(), ElementsAre("LoadAd zb"));
+  banner->RenderAd();
+  EXPECT_THAT(sdk->journal.Take(), ElementsAre("ShowAd zb"));
+  EXPECT_TRUE(banner->on_air);
+  EXPECT_EQ(banner->is_visible, 0);
+  EXPECT_FALSE(banner->IsVisible());
+  AppLovinProvider::OnEventReceived("DISPLAYEDBANNER|zb");
+  EXPECT_TRUE(banner->IsVisible());
+  AppLovinProvider::OnEventReceived("HIDDENBANNER|zb");
+  EXPECT_FALSE(banner->IsVisible());
 }
 
 }  // namespace

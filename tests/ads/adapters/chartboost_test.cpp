@@ -38,7 +38,7 @@ class ChartboostTest : public AdapterTest {
 };
 
 TEST_F(ChartboostTest, TheStartIsTheSdksAndAFailedOneIsAFailure) {
-  auto provider = Start(ChartboostProvider::Create(), kApp);
+  auto provider = Start<ChartboostProvider>(ChartboostProvider::Create(), kApp);
   EXPECT_EQ(ChartboostProvider::Create(), nullptr);
   EXPECT_THAT(sdk->journal.Take(), ElementsAre("CreateWithAppId app-1"));
   provider->SetConsent(true);
@@ -57,6 +57,11 @@ TEST_F(ChartboostTest, TheStartIsTheSdksAndAFailedOneIsAFailure) {
   provider->SetConsent(false);
   EXPECT_THAT(sdk->journal.Take(), ElementsAre("setPIDataUseConsent 0"));
   EXPECT_FALSE(Bind(*provider, AdType::Small));
+  // The start's two settings, again.
+  provider->SetUpSDKSettings();
+  EXPECT_THAT(sdk->journal.Take(),
+              ElementsAre("setShouldRequestInterstitialsInFirstSession 0", "setAutoCacheAds 0"));
+  EXPECT_THAT(provider_listener->Take(), IsEmpty());
 }
 
 TEST_F(ChartboostTest, AStartNeedsTheAppIdAndItsSignature) {

@@ -52,6 +52,38 @@ TEST_F(AdapterTest, TheEngineMakersBannerIsNeverReady) {
   EXPECT_THAT(listener->Take(), IsEmpty());
 }
 
+TEST_F(AdapterTest, TheEngineMakersNetworkKeepsWhatAnSdkWouldNeedUnused) {
+  EXPECT_TRUE(EngineAdsProvider::IsSupported());
+  EXPECT_FALSE(EngineAdsProvider::DEBUG_MODE);
+  EXPECT_FALSE(EngineAdsProvider::TEST_MODE);
+  auto provider = Start<EngineAdsProvider>(EngineAdsProvider::Create(), "DEMO");
+  ASSERT_TRUE(Bind(*provider, AdType::Small));
+  ASSERT_TRUE(Bind(*provider, AdType::Interstitial));
+  auto banner =
+      std::dynamic_pointer_cast<EngineAdsProvider::BannerAgent>(provider->GetBannerAgent());
+  auto interstitial = std::dynamic_pointer_cast<EngineAdsProvider::InterstitialAgent>(
+      provider->GetInterstitialAgent());
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(interstitial, nullptr);
+  EXPECT_FALSE(banner->destroy_on_dispose);
+  EXPECT_EQ(banner->placement(), "banner");
+  EXPECT_EQ(interstitial->placement(), "video");
+
+  EXPECT_TRUE(EngineAdsProvider::TrySetAdParams(banner.get(), "banner-2"));
+  EXPECT_EQ(banner->placement(), "banner-2");
+  EXPECT_FALSE(EngineAdsProvider::TrySetAdParams(nullptr, "banner-3"));
+
+  // The banner's answers: nothing asked, ready told once, a failure with its message.
+  banner->LoadBanner();
+  banner->OnLoad();
+  banner->OnLoad();
+  banner->OnError("no fill");
+  EXPECT_THAT(listener->Take(), ElementsAre("loaded", "failed no fill"));
+  interstitial->SetListeners();
+  interstitial->AdCompleted();
+  EXPECT_THAT(listener->Take(), IsEmpty());
+}
+
 TEST_F(AdapterTest, ThePlaceholderStartsAtOnceAndTakesOneListenerOfEachType) {
   auto provider = Start(KelvoTargetProvider::Create(), "");
   EXPECT_THAT(provider_listener->Take(), ElementsAre("started"));

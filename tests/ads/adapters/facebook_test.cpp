@@ -144,6 +144,28 @@ TEST_F(FacebookTest, BannerPlacesOnTheSdksScreen) {
   }
 }
 
+TEST_F(FacebookTest, TheBannersSizesGoByHeightAndTheSdkIsGivenNoneOfItsOwn) {
+  using Banner = FacebookProvider::BannerAgent;
+  const struct {
+    std::optional<AdSize> size;
+    bool served;
+  } cases[] = {
+      {AdSize::Standard_banner_320x50, true},
+      {AdSize::IAB_leaderboard_728x90, true},
+      {AdSize::IAB_medium_rectangle_300x250, true},
+      {AdSize{100, 50}, true},
+      {AdSize::Large_banner_320x100, false},
+      {AdSize::IAB_fullsize_banner_468x60, false},
+      {AdSize::Smart_banner, false},
+      {std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Banner::IsSupportedSize(c.size), c.served)
+        << (c.size ? c.size->ToString() : "no size");
+    EXPECT_EQ(Banner::ConvertSize(c.size), std::nullopt);
+  }
+}
+
 TEST_F(FacebookTest, AFullScreenAdLivesFromItsLoadUntilItCloses) {
   auto provider = Started();
   ASSERT_TRUE(Bind(*provider, AdType::Interstitial));

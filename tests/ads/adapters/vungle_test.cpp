@@ -1,11 +1,12 @@
 // The Vungle adapter against a fake SDK: one provider a run, started 1.5 seconds after the SDK,
 // the consent statuses, the application's pause and the effects' mute reaching the SDK, and the
-// SDK's events going to the agent of their placement.
+// SDK's events going to the agent of their placement, and the play options nothing asks for.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ads/adapters/vungle/vungle_provider.h"
 #include "ads/sdk/sdk_slot.h"
+#include "engine/device.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/services/application_event_agent.h"
 #include "tests/ads/adapters/adapter_fixture.h"
@@ -128,6 +129,36 @@ TEST_F(VungleTest, TwoEqualPlacementsSendEveryEventToTheInterstitial) {
   sdk->adPlayableEvent.Raise("p", true);
   EXPECT_THAT(listener->Take(), ElementsAre("loaded"));
   EXPECT_THAT(rewarded->Take(), IsEmpty());
+}
+
+TEST_F(VungleTest, ThePlayOptionsTurnWithTheScreenWhenItMayTurnAtAll) {
+  auto provider =
+      Started(R"({"ApplicationID": "app", "inter_PlacementID": "pi", "reward_PlacementID": "pr"})");
+  // The rewarded video's agent is an interstitial's that also earns its reward.
+  for (AdType type : {AdType::Interstitial, AdType::Rewarded})
+    ASSERT_TRUE(Bind(*provider, type)) << ToString(type);
+  const std::map<std::string, bool> turning{{"orientation", true}};
+  const struct {
+    engine::Autorotation allowed;
+    std::map<std::string, bool> options;
+  } screens[] = {
+      {{.landscape_left = false, .landscape_right = false}, {}},
+      {{.landscape_left = false, .landscape_right = true}, turning},
+      {{.portrait_upside_down = true, .landscape_left = false, .landscape_right = false}, turning},
+      {{.portrait = true, .landscape_left = true, .landscape_right = true}, turning},
+  };
+  for (const auto& screen : screens) {
+    engine().device().autorotation = screen.allowed;
+    for (const std::shared_ptr<Core::IAdAgent>& agent :
+         {provider->GetAdAgent(AdType::Interstitial), provider->GetAdAgent(AdType::Rewarded)}) {
+      const auto* vungle = dynamic_cast<const VungleProvider::InterstitialAgent*>(agent.get());
+      ASSERT_NE(vungle, nullptr);
+      EXPECT_EQ(vungle->GetPlayOptions(), screen.options);
+    }
+  }
+  // Ads are still played without them.
+  provider->ShowAd(AdType::Interstitial);
+  EXPECT_THAT(sdk->journal.Take(), ElementsAre("playAd pi"));
 }
 
 }  // namespace

@@ -284,6 +284,50 @@ TEST_F(LayerLifeTest, TestAccountComesFromTheSettings) {
   EXPECT_TRUE(log.Contains("SetHorizontalTestArgs"));
 }
 
+TEST_F(LayerLifeTest, DisposeAdsForgetsWhatItHoldsAndLeavesTheUnusedFieldsAsTheyWere) {
+  DarvoSdk& layer = Started();
+  EXPECT_EQ(layer.testFeedWidth, "350");
+  EXPECT_EQ(layer.testFeedHeight, "0");
+  sdk->reward_load->OnAdLoad(1);
+  sdk->feed_load->OnExpressAdLoad({2});
+  sdk->banner_load->OnExpressAdLoad({3});
+  sdk->interstitial_load->OnExpressAdLoad({4});
+  Tick();
+  const Sdk::AdHandle slot0 = LoadFullScreen("s-fs0", false);
+  const Sdk::AdHandle slot1 = LoadFullScreen("s-fs1", false);
+  ASSERT_NE(layer.fullScreenVideoAd(), 0);
+  ASSERT_NE(layer.newInterstitialAd(), 0);
+  EXPECT_NE(slot0, slot1);
+  layer.bannerAd = 5;
+  layer.feedAd = 6;
+  layer.intersititialAd = 7;
+  layer.expressSplashAd = 8;
+  layer.mBannerAd = true;
+  layer.mIntersititialAd = true;
+  sdk->journal.Take();
+
+  layer.DisposeAds();
+  EXPECT_THAT(sdk->journal.Take(),
+              ElementsAre("DestroyExpressAd 2", "DestroyExpressAd 3", "DestroyExpressAd 4"));
+  for (const Sdk::AdHandle held :
+       {layer.rewardAd(), layer.fullScreenVideoAd(), layer.newInterstitialAd(),
+        layer.expressFeedAd(), layer.expressBannerAd(), layer.expressInterstitialAd()}) {
+    EXPECT_EQ(held, 0);
+  }
+  EXPECT_FALSE(layer.mBannerAd);
+  EXPECT_FALSE(layer.mIntersititialAd);
+  // What no operation uses stays as it was.
+  EXPECT_EQ(layer.bannerAd, 5);
+  EXPECT_EQ(layer.feedAd, 6);
+  EXPECT_EQ(layer.intersititialAd, 7);
+  EXPECT_EQ(layer.expressSplashAd, 8);
+  EXPECT_EQ(layer.testFeedWidth, "350");
+  // The held ads were forgotten, so a show has none: nothing is loaded again either.
+  layer.ShowBanner();
+  EXPECT_TRUE(log.Contains("横幅无法显示，请先加载广告"));
+  EXPECT_THAT(sdk->journal.Take(), IsEmpty());
+}
+
 class DesktopLayerTest : public EditionTest {
  protected:
   DesktopLayerTest() : EditionTest(engine::Platform::Desktop) {}

@@ -1,11 +1,15 @@
 // The ads wrapper: the pacing of interstitials, the closes it posts so no waiting caller is left
-// hanging, the rewarded callbacks, the ads switch and its preference, and its start.
+// hanging, the rewarded callbacks, the ads switch and its preference, its start, and its events,
+// which are the facade's.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "ads/interop/manager_google.h"
 #include "ads/mediation/ads_manager.h"
 #include "engine/io/preferences.h"
+#include "framework/settings/kelvo_settings.h"
 #include "framework/startup/awake_static.h"
 #include "tests/ads/interop/wrapper_fixture.h"
 
@@ -99,6 +103,40 @@ TEST_F(ManagerGoogleTest, OnlyACloseAfterARealShowMovesThePacing) {
   EXPECT_FALSE(ManagerGoogle::IsInterDelayPassed());
   EXPECT_TRUE(log.Contains(Debug("Clear delay for next show Interstitial")));
   EXPECT_TRUE(log.Contains(Debug("Set delay for next show Interstitial")));
+}
+
+// The delays' setters take what the settings record may hold, from none to a day; a negative or
+// a huge delay would pace nothing or show no ad again.
+TEST_F(ManagerGoogleTest, TheDelaysSettersRefuseADelayOutOfRangeWithOneLine) {
+  const struct {
+    float seconds;
+    bool taken;
+  } cases[] = {
+      {45, true},
+      {0, true},
+      {86400, true},
+      {-1, false},
+      {86401, false},
+      {9.2233720e18f, false},
+      {std::numeric_limits<float>::quiet_NaN(), false},
+  };
+  KelvoSettingsData& settings = KelvoSettings::settings();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    settings.ads_interstitial_delay = 30;
+    settings.ads_rewarded_vidoe_delay = 2;
+    log.Clear();
+    ManagerGoogle::SetInterstitialInterval(c.seconds);
+    ManagerGoogle::UpdateRewardedTime(c.seconds);
+    EXPECT_EQ(settings.ads_interstitial_delay, c.taken ? c.seconds : 30);
+    EXPECT_EQ(settings.ads_rewarded_vidoe_delay, c.taken ? c.seconds : 2);
+    EXPECT_EQ(log.Entries(engine::LogLevel::Error).size(), c.taken ? 0u : 2u);
+    if (!c.taken) {
+      EXPECT_TRUE(log.Contains("ManagerGoogle: SetInterstitialInterval("));
+      EXPECT_TRUE(log.Contains(") is refused: a delay runs from 0 to 86400 seconds; it stays 30"));
+      EXPECT_TRUE(log.Contains(") is refused: a delay runs from 0 to 86400 seconds; it stays 2"));
+    }
+  }
 }
 
 TEST_F(ManagerGoogleTest, ARewardedVideoRunsSuccessAtCompletionAndFailureAfterAnEarlyClose) {
@@ -265,6 +303,50 @@ TEST_F(ManagerGoogleTest, BannerCallsWithoutALifecycleOnlyLog) {
   EXPECT_EQ(ManagerGoogle::GetNativePos(), AdPosition::Bottom_Centered);
   EXPECT_EQ(ManagerGoogle::GetBannerSizeInPX(), engine::Vector2{});
   EXPECT_THAT(manager->calls, IsEmpty());
+}
+
+TEST_F(ManagerGoogleTest, TheWrappersEventsAreTheFacadesSoNothingIsHeardTwice) {
+  struct SameEvent {
+    const char* name;
+    const ForwardedEvent<AdsEvent<void()>>& wrapper;
+    AdsEvent<void()>& facade;
+    void (*raise)();
+  };
+  const SameEvent events[] = {
+      {"InterstitialShown", ManagerGoogle::OnInterstitialShown, AdsInterop::OnInterstitialShown,
+       &AdsInterop::InterstitialShown},
+      {"InterstitialClosed", ManagerGoogle::OnInterstitialClosed, AdsInterop::OnInterstitialClosed,
+       &AdsInterop::InterstitialClosed},
+      {"RewardedShown", ManagerGoogle::OnRewardedShown, AdsInterop::OnRewardedShown,
+       &AdsInterop::RewardedShown},
+      {"RewardedClosed", ManagerGoogle::OnRewardedClosed, AdsInterop::OnRewardedClosed,
+       &AdsInterop::RewardedClosed},
+      {"RewardedComplete", ManagerGoogle::OnRewardedComplete, AdsInterop::OnRewardedCompleted,
+       &AdsInterop::RewardedCompleted},
+  };
+  for (const SameEvent& event : events) {
+    SCOPED_TRACE(event.name);
+    int heard = 0;
+    const auto hear = engine::Callback<void()>::FromLambda([&heard] { ++heard; });
+    event.wrapper += hear;
+    event.facade += hear;  // the same subscriber under the facade's name
+    event.raise();
+    EXPECT_EQ(heard, 1);
+    event.wrapper -= hear;  // leaves the facade's event
+    event.raise();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(event.facade.Contains(hear));
+  }
+
+  std::vector<bool> switched;
+  const auto hear = engine::Callback<void(bool)>::FromLambda(
+      [&switched](bool enabled) { switched.push_back(enabled); });
+  ManagerGoogle::OnAdsEnabled += hear;
+  AdsInterop::OnAdsEnabled += hear;
+  AdsInterop::EnableAds(false);
+  ManagerGoogle::OnAdsEnabled -= hear;
+  AdsInterop::EnableAds(true);
+  EXPECT_THAT(switched, ElementsAre(false));
 }
 
 TEST_F(ManagerGoogleTest, AStrayCloseOrAnAdTypeOutOfRangeAnswersNothingAndBreaksNothing) {

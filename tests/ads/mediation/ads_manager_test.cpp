@@ -113,8 +113,23 @@ TEST_F(AdsManagerTest, NetworksWithoutARegisteredClassAreSkippedWithOneLine) {
                       "is skipped"),
             1);
   EXPECT_EQ(log.Count("BrokenNet"), 0);  // a creator's failure is dropped silently
-  ASSERT_EQ(manager.GetStatus(AdType::Interstitial).size(), 2u);
-  EXPECT_EQ(manager.GetStatus(AdType::Interstitial)[0]->status(), AdStatus::Pending);
+  // The order's places keep their listeners, but a place no provider fills has no status.
+  ASSERT_EQ(AdsManager::interstitial_manager->status.size(), 2u);
+  EXPECT_EQ(AdsManager::interstitial_manager->status[0]->status(), AdStatus::Pending);
+  EXPECT_TRUE(manager.GetStatus(AdType::Interstitial).empty());
+}
+
+TEST_F(AdsManagerTest, OnlyThePlacesAProviderFillsHaveAStatus) {
+  ProviderRegistry::Register({"Fake", {.network = "FakeNet"}, &CreateFake});
+  manager.CreateOrUpdateProviders(Settings(R"({"Interstitial": [0, 1, 2, 0],
+      "providers": [{"net": "FakeNet", "label": "A"}, {"net": "AdMob", "label": "High"},
+                    {"net": "FakeNet", "label": "B"}]})"));
+  const auto statuses = manager.GetStatus(AdType::Interstitial);
+  ASSERT_EQ(statuses.size(), 3u);
+  EXPECT_EQ(statuses[0]->GetIdentifier(), "FakeNet_A");
+  EXPECT_EQ(statuses[1]->GetIdentifier(), "FakeNet_B");
+  EXPECT_EQ(statuses[2]->GetIdentifier(), "FakeNet_A");
+  EXPECT_EQ(statuses[1], AdsManager::interstitial_manager->status[2]);
 }
 
 TEST_F(AdsManagerTest, ASecondCompletionKeepsTheStatusOfAnUnchangedProvider) {

@@ -1,9 +1,13 @@
 // The interstitial offer between scenes: the scenes it never asks after, the wrapper's paced
-// request after every other, and the held switch that goes on when the close arrives.
+// request after every other, and the held switch that goes on when the close arrives; and the
+// home-ads offer, which only keeps its scenes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "ads/interop/manager_google.h"
+#include "ads/placement/home_ads_offer.h"
 #include "ads/placement/interstitial_ads_offer.h"
 #include "framework/scene_management/scene_loader_base.h"
 #include "tests/ads/interop/wrapper_fixture.h"
@@ -75,6 +79,22 @@ TEST_F(InterstitialOfferTest, WithAdsOffTheHeldSwitchGoesOnTheNextFrame) {
   EXPECT_THAT(manager->calls, IsEmpty());
   Tick();
   EXPECT_THAT(EventsSince(frame), ElementsAre("InterstitialClosed @1"));
+}
+
+TEST_F(InterstitialOfferTest, TheHomeAdsOfferKeepsTheLastLevelAndDoesNothingElse) {
+  using PopularNotify::HomeAdsOffer;
+  for (const HomeAdsOffer& home : {HomeAdsOffer(), HomeAdsOffer(true), HomeAdsOffer(false)})
+    EXPECT_THAT(home.home_ads_after_end, ElementsAre("Scene12"));
+
+  const int64_t frame = engine::Time::frameCount();
+  const size_t lines = log.Entries().size();
+  HomeAdsOffer::ForceShowNextScene();
+  Tick();
+  EXPECT_THAT(manager->calls, IsEmpty());
+  EXPECT_THAT(EventsSince(frame), IsEmpty());
+  EXPECT_EQ(log.Entries().size(), lines);
+  // No scene offer: the scene loader can never list it.
+  static_assert(!std::is_base_of_v<ISceneOffer, HomeAdsOffer>);
 }
 
 }  // namespace

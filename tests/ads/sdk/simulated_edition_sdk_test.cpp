@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "ads/edition/darvo_sdk.h"
 #include "ads/sdk/sdk_slot.h"
@@ -33,6 +35,14 @@ class SimulatedSdkTest : public EditionTest {
   bool Active(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
   std::shared_ptr<Sim> simulated = std::make_shared<Sim>();
+};
+
+// Keeps the ad an express load delivers.
+class ThreadlessExpressLoad : public Sdk::ExpressLoadListener {
+ public:
+  void OnError(int, const std::string&) override {}
+  void OnExpressAdLoad(const std::vector<Sdk::AdHandle>& ads) override { ad = ads.front(); }
+  std::atomic<Sdk::AdHandle> ad{0};
 };
 
 TEST_F(SimulatedSdkTest, InterstitialShowsFullScreenAndItsCloseReloadsTheSlot) {
@@ -96,6 +106,99 @@ TEST_F(SimulatedSdkTest, BannerBoxIsSizedAtTheScreensDensityAndClosesByItsButton
   EXPECT_FALSE(Active("AdBanner"));
   EXPECT_TRUE(log.Contains("express OnAdClose,type:banner"));
   EXPECT_FALSE(layer.isAdReady(DarvoSdk::AdType::Banner));
+}
+
+// With the dislike dialogue on, a tap on the close button of the banner or the feed is answered
+// through the dialogue, and what becomes of the ad is the layer's: cancelled, it is taken as a
+// close (not ready, destroyed, loaded afresh); answered with a reason, it is destroyed and none
+// is loaded in its place.
+TEST_F(SimulatedSdkTest, DislikeDialogueAnswersTheCloseButtonOfTheBannerAndTheFeed) {
+  struct Case {
+    Sim::Place place;
+    Sim::Dislike dislike;
+    std::vector<std::string> lines;  // the log's new lines that name the dislike, in order
+    bool reloaded;
+  };
+  const Case cases[] = {
+      {Sim::Place::Banner,
+       Sim::Dislike::Cancel,
+       {"Banner dislike OnShow", "Banner dislick OnCancel"},
+       true},
+      {Sim::Place::Feed,
+       Sim::Dislike::Cancel,
+       {"Feed dislike OnShow", "Feed dislike OnCancel"},
+       true},
+      {Sim::Place::Banner,
+       Sim::Dislike::Select,
+       {"Banner dislike OnShow", "banner express dislike OnSelected:Not interested"},
+       false},
+      {Sim::Place::Feed, Sim::Dislike::Select, {"Feed dislike OnShow", "feed "}, false},
+  };
+  DarvoSdk& layer = Loaded();
+  for (const Case& c : cases) {
+    const bool banner = c.place == Sim::Place::Banner;
+    const std::string trace = std::string(banner ? "banner" : "feed") +
+                              (c.dislike == Sim::Dislike::Cancel ? " cancelled" : " selected");
+    simulated->set_dislike(c.dislike);
+    // Each case starts from a freshly loaded ad on screen.
+    banner ? layer.CloseBanner() : layer.CloseFeed();
+    Tick(12);
+    banner ? layer.ShowBanner() : layer.ShowFeed();
+    Tick(2);
+    const char* box = banner ? "AdBanner" : "AdFeed";
+    ASSERT_TRUE(Active(box)) << trace;
+    log.Clear();
+    simulated->CloseTapped(c.place);
+    Tick(2);
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& entry : log.Entries()) {
+      if (entry.message.find("isli") != std::string::npos || entry.message == "feed ")
+        lines.push_back(entry.message);
+    }
+    EXPECT_EQ(lines, c.lines) << trace;
+    EXPECT_FALSE(log.Contains("express OnAdClose")) << trace << ": the dialogue answers instead";
+    EXPECT_FALSE(Active(box)) << trace;
+    Tick(12);
+    EXPECT_EQ(log.Contains(banner ? "OnExpressAdLoad type=banner" : "OnExpressAdLoad type=feed"),
+              c.reloaded)
+        << trace;
+  }
+}
+
+// The dialogue leaves the ad on screen: a layer that does not destroy it keeps it there.
+class SilentDislike : public Sdk::DislikeListener {
+ public:
+  void OnCancel() override { ++answers; }
+  void OnShow() override { ++shown; }
+  void OnSelected(int, const std::string& reason, bool) override {
+    ++answers;
+    chosen = reason;
+  }
+  std::atomic<int> shown{0}, answers{0};
+  std::string chosen;
+};
+
+TEST_F(SimulatedSdkTest, DislikeLeavesTheAdToItsOwnerAndOffClosesIt) {
+  auto listener = std::make_shared<ThreadlessExpressLoad>();
+  simulated->LoadExpressBanner(Sdk::SlotRequest{.code_id = "b", .express_size = {{320, 50}}},
+                               listener);
+  Tick(11);
+  ASSERT_NE(listener->ad, 0);
+  auto dislike = std::make_shared<SilentDislike>();
+  simulated->ShowExpressAd(listener->ad, nullptr, dislike);
+  simulated->set_dislike(Sim::Dislike::Select);
+  simulated->CloseTapped(Sim::Place::Banner);
+  Tick();
+  EXPECT_EQ(dislike->shown, 1);
+  EXPECT_EQ(dislike->answers, 1);
+  EXPECT_EQ(dislike->chosen, Sim::kDislikeReason);
+  EXPECT_EQ(simulated->on_screen().banner, listener->ad);
+
+  simulated->set_dislike(Sim::Dislike::Off);
+  simulated->CloseTapped(Sim::Place::Banner);
+  Tick();
+  EXPECT_EQ(dislike->shown, 1) << "no dialogue: the button closes the ad";
+  EXPECT_EQ(simulated->on_screen().banner, 0);
 }
 
 TEST_F(SimulatedSdkTest, NoFillAndFailureLeaveNothingToShow) {

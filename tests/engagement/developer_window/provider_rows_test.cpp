@@ -1,5 +1,7 @@
 // The developer window's provider rows: one a provider and ad type, matched to its mediation
-// entry by identifier, secrets masked, a tap toggling its ignore mode, refreshed every 3 seconds.
+// entry by identifier, secrets masked, a tap toggling its ignore mode, refreshed every 3 seconds;
+// none for an order whose networks have no adapter, as in this game, where the window's list
+// fits its view; and the ads indicator, which follows the wrapper's switch.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/interop/manager_google.h"
+#include "ads/mediation/ads_manager.h"
 #include "ads/mediation/ads_settings.h"
 #include "ads/mediation/ads_settings_data.h"
 #include "engagement/developer_window/hidden_window.h"
 #include "engine/time/time.h"
+#include "engine/ui/screen_rect.h"
 #include "framework/ads_interop/ads_interop.h"
 #include "tests/engagement/developer_window/developer_window_fixture.h"
 
@@ -127,6 +133,22 @@ class ProviderRowsTest : public DeveloperWindowTest {
     return texts;
   }
 
+  // The window's text that reads `says`, or null.
+  engine::Text* FindText(const std::string& says) {
+    engine::Text* found = nullptr;
+    std::function<void(engine::Transform&)> walk = [&](engine::Transform& parent) {
+      for (engine::Transform* child : parent.children()) {
+        if (auto* text = child->gameObject().GetComponent<engine::Text>();
+            text && text->text == says)
+          found = text;
+        walk(*child);
+      }
+    };
+    if (engine::GameObject* canvas = engine::GameObject::Find("HiddenInfo"))
+      walk(canvas->transform());
+    return found;
+  }
+
   std::shared_ptr<FakeManager> manager = std::make_shared<FakeManager>();
   std::shared_ptr<FakeStatus> admob = std::make_shared<FakeStatus>(
       "AdMob_High", AdStatus::Idle, true, "com.google.ads.AdMobInterstitial");
@@ -174,6 +196,47 @@ TEST_F(ProviderRowsTest, WithoutAManagerTheWindowHasNoRows) {
   OpenWindow();
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(Active("HiddenPanel"));
+}
+
+TEST_F(ProviderRowsTest, AnOrderOfNetworksWithoutAdaptersGivesNoRowsAndTheListFitsItsView) {
+  // The game's ads manager with the order the maker's rules give, and no network adapter.
+  auto data = std::make_shared<ADS::Core::AdsSettingsData>();
+  ASSERT_TRUE(data->ReadJson(nlohmann::json::parse(R"({"Interstitial": [0, 1, 2], "Rewarded": [2],
+      "providers": [{"net": "AdMob", "label": "High"}, {"net": "Vungle"}, {"net": "AdMob"}]})")));
+  auto game_manager = std::make_shared<ADS::Core::AdsManager>();
+  game_manager->CreateOrUpdateProviders(data);
+  ADS::AdsInterop::manager = game_manager;
+  plugin->results["getAllSavedNotificationsString"] = "Tomorrow 18:00 Bomsel";
+  OpenWindow();
+
+  EXPECT_TRUE(Rows().empty());
+  for (const char* header : {"--- Interstitial ---", "--- Rewarded ---"})
+    EXPECT_EQ(FindText(header), nullptr) << header;
+  // Everything the list holds lies inside the view: nothing is cut at its edge.
+  const engine::Rect view =
+      engine::ScreenRectOf(*engine::GameObject::Find("RectView")->rectTransform());
+  const engine::Rect list =
+      engine::ScreenRectOf(*engine::GameObject::Find("Content")->rectTransform());
+  EXPECT_GE(list.y, view.y);
+  EXPECT_LE(list.y + list.height, view.y + view.height + 0.5f);
+  const engine::Rect last =
+      engine::ScreenRectOf(*engine::GameObject::Find("AnalyticsInfo")->rectTransform());
+  EXPECT_GE(last.y, view.y);
+}
+
+TEST_F(ProviderRowsTest, TheAdsIndicatorFollowsTheWrappersSwitchUntilTheWindowCloses) {
+  OpenWindow();
+  const engine::Handle<engine::Text> indicator =
+      engine::GameObject::Find("AdsEnabledInfo")->GetComponent<engine::Text>();
+  EXPECT_EQ(indicator->text, "ADS: True");
+  ADS::AdsInterop::EnableAds(false);
+  EXPECT_EQ(indicator->text, "ADS: False");
+  ADS::AdsInterop::EnableAds(true);
+  EXPECT_EQ(indicator->text, "ADS: True");
+  Tap("Close");
+  ADS::AdsInterop::EnableAds(false);
+  ASSERT_TRUE(indicator);
+  EXPECT_EQ(indicator->text, "ADS: True");
 }
 
 TEST_F(ProviderRowsTest, TheGamesWindowAsksTheAdsWrapperItselfAndRestartsItsPacing) {

@@ -94,6 +94,10 @@ TEST_F(SimulatedPhoneTest, ThePhonesOtherFacilities) {
   packages.Install("com.kelvo.cars");
   EXPECT_TRUE(packages.HasLaunchIntent("com.kelvo.cars"));
   EXPECT_FALSE(packages.HasLaunchIntent("com.kelvo.boats"));
+  packages.Fail("com.kelvo.zoo");
+  EXPECT_THROW(packages.HasLaunchIntent("com.kelvo.zoo"), JavaException)
+      << "a query made to fail fails as the phone's bridge does";
+  EXPECT_FALSE(packages.HasLaunchIntent("com.kelvo.boats")) << "the others are answered";
 
   LoggingAnalyticsService analytics;
   analytics.CustomEvent("LogScreen", {{"screen", "MainMenu"}, {"mode", "2"}});

@@ -1,9 +1,7 @@
 // A save that meets a full disk says the disk is full. The disk is a small tmpfs, mounted in a
 // mount namespace of a child process of its own, so nothing outside the test sees it; where the
 // system allows no such mount, the test is skipped.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,35 +11,11 @@
 #include <string>
 
 #include "engine/io/preferences.h"
+#include "tests/support/own_mounts.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine {
 namespace {
-
-// Writes `text` to a file of /proc; false when it cannot.
-bool WriteProc(const char* file, const std::string& text) {
-  const int fd = ::open(file, O_WRONLY);
-  if (fd < 0)
-    return false;
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ::close(fd);
-  return written;
-}
-
-// Gives this process a mount namespace of its own: as the superuser directly, otherwise inside a
-// user namespace where this user is its superuser.
-bool OwnMounts() {
-  if (::unshare(CLONE_NEWNS) != 0) {
-    const std::string uid = std::to_string(::getuid());
-    const std::string gid = std::to_string(::getgid());
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !WriteProc("/proc/self/setgroups", "deny") ||
-        !WriteProc("/proc/self/uid_map", "0 " + uid + " 1") ||
-        !WriteProc("/proc/self/gid_map", "0 " + gid + " 1")) {
-      return false;
-    }
-  }
-  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 TEST(PreferencesFullDisk, ASaveThatFillsTheDiskSaysTheDiskIsFull) {
   testing::TemporaryFolder folder("full-disk");
@@ -51,7 +25,8 @@ TEST(PreferencesFullDisk, ASaveThatFillsTheDiskSaysTheDiskIsFull) {
   if (child == 0) {
     ::close(pipe_ends[0]);
     std::string said = "skip";
-    if (OwnMounts() && ::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=256k") == 0) {
+    if (testing::OwnMounts() &&
+        ::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=256k") == 0) {
       std::unique_ptr<Preferences> store = Preferences::Open(folder.path());
       store->SetString("kept", "small");
       const Status first = store->Save();

@@ -4,6 +4,7 @@
 
 #include "engine/objects/cloneable.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/gathered.h"
 #include "tests/support/engine_fixture.h"
 
 namespace engine::testing {
@@ -15,9 +16,10 @@ class Stone : public Component {};
 
 class ComponentsInChildrenTest : public EngineTest {};
 
-// The visit reaches what GetComponentsInChildren gathers, in the same order, with and without
-// the inactive objects, from an active root and from an inactive one: derived types counted,
-// other types passed over, a component on an object and on its children both reached.
+// The visit, and the handles gathered from it, reach what GetComponentsInChildren gathers, in the
+// same order, with and without the inactive objects, from an active root and from an inactive
+// one: derived types counted, other types passed over, a component on an object and on its
+// children both reached.
 TEST_F(ComponentsInChildrenTest, VisitsWhatTheGatheredListHoldsInItsOrder) {
   GameObject* root = GameObject::Create("Root");
   GameObject* left = GameObject::Create("Left");
@@ -47,6 +49,11 @@ TEST_F(ComponentsInChildrenTest, VisitsWhatTheGatheredListHoldsInItsOrder) {
                                 [&visited](Animal& animal) { visited.push_back(&animal); });
       EXPECT_EQ(visited, from->GetComponentsInChildren<Animal>(include_inactive))
           << from->name() << (include_inactive ? " with" : " without") << " inactive";
+      std::vector<Animal*> handled;
+      for (const Handle<Animal>& animal : HandlesInChildren<Animal>(*from, include_inactive))
+        handled.push_back(animal.get());
+      EXPECT_EQ(handled, visited) << from->name() << (include_inactive ? " with" : " without")
+                                  << " inactive, as handles";
     }
   }
   std::vector<Animal*> all;

@@ -3,6 +3,9 @@
 
 #include <iterator>
 #include <ostream>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine/objects/game_object.h"
 #include "engine/objects/object.h"
@@ -166,6 +169,63 @@ TEST_F(ObjectTest, ActivityInTheHierarchyFollowsSwitchesAndParentsAtOnce) {
   EXPECT_FALSE(child->activeInHierarchy());
   child->transform().SetParent(nullptr);
   EXPECT_TRUE(child->activeInHierarchy());
+}
+
+// The walk up the parents that activeInHierarchy keeps the answer of, written out.
+bool ActiveUpTheParents(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    if (!t->gameObject().activeSelf())
+      return false;
+  }
+  return true;
+}
+
+// After each of a seeded run of switches, re-parentings (up, down, to the top) and objects made
+// and destroyed, every object's kept answer is the walk's, asked once and asked again.
+TEST_F(ObjectTest, ActivityInTheHierarchyIsTheWalkUpTheParentsAfterEveryChange) {
+  std::mt19937 random(7);
+  const auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 12; ++i)
+    objects.push_back(GameObject::Create(std::string("o") + std::to_string(i)));
+  for (int step = 0; step < 400; ++step) {
+    GameObject* object = objects[pick(objects.size())];
+    GameObject* other = objects[pick(objects.size())];
+    switch (pick(6)) {
+      case 0:
+      case 1:
+        object->SetActive(!object->activeSelf());
+        break;
+      case 2:
+      case 3:
+        object->transform().SetParent(&other->transform());  // a cycle is refused
+        break;
+      case 4:
+        object->transform().SetParent(nullptr);
+        break;
+      default:
+        if (objects.size() > 6) {
+          // The tree goes with it: whatever stays is what the rest of the run asks.
+          std::vector<GameObject*> dying;
+          for (GameObject* o : objects) {
+            for (const Transform* t = &o->transform(); t; t = t->parent()) {
+              if (t == &object->transform())
+                dying.push_back(o);
+            }
+          }
+          DestroyImmediate(object);
+          for (GameObject* o : dying)
+            std::erase(objects, o);
+        }
+        objects.push_back(GameObject::Create(std::string("made") + std::to_string(step)));
+        break;
+    }
+    for (int ask = 0; ask < 2; ++ask) {
+      for (const GameObject* o : objects)
+        ASSERT_EQ(o->activeInHierarchy(), ActiveUpTheParents(*o))
+            << o->name() << " at step " << step;
+    }
+  }
 }
 
 // A turn is worked out once for its angle and kept: changing the angle, or turning it back to the

@@ -263,6 +263,88 @@ TEST_F(TriggerTest, WhateverMovesACollidersBoxIsSeenAtTheNextStep) {
   }
 }
 
+// The box worked out anew from the collider's placement and shape, keeping nothing of its own.
+physics::TurnedBox BoxAnew(const BoxCollider& box) {
+  const Transform& placed = box.transform();
+  const Vector3 scale = placed.lossyScale();
+  return {placed.TransformPoint(box.center),
+          {std::abs(box.size.x * scale.x) / 2, std::abs(box.size.y * scale.y) / 2,
+           std::abs(box.size.z * scale.z) / 2},
+          placed.worldRotationZ()};
+}
+
+bool SameBox(const physics::TurnedBox& a, const physics::TurnedBox& b) {
+  return SameBits(a.center, b.center) && SameBits(a.half, b.half) && SameBits(a.degrees, b.degrees);
+}
+
+// The kept box is the one worked out anew, bit for bit, after each change of what it rests on,
+// and when asked again right after.
+TEST_F(TriggerTest, AColliderBoxIsTheOneWorkedOutAnewAfterEveryChange) {
+  Transform& carrier = GameObject::Create("carrier")->transform();
+  Transform& other = GameObject::Create("other")->transform();
+  other.localPosition = {2, -1, 0};
+  car_->transform().SetParent(&carrier, false);
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"the carrier moved",
+       [&] {
+         carrier.localPosition = {1.5f, 0.25f, 0};
+       }},
+      {"the carrier turned",
+       [&] {
+         carrier.localEulerAngles = {0, 0, 33};
+       }},
+      {"the carrier scaled",
+       [&] {
+         carrier.localScale = {2, 0.5f, 1};
+       }},
+      {"the carrier flattened",
+       [&] {
+         carrier.localScale = {0, 0.5f, 1};
+       }},
+      {"to zero of the other sign",
+       [&] {
+         carrier.localScale = {-0.0f, 0.5f, 1};
+       }},
+      {"the car moved",
+       [&] {
+         car_->transform().localPosition = {-0.3f, 4, 0};
+       }},
+      {"the car turned", [&] { car_->transform().localEulerAngles.z = -90; }},
+      {"the centre moved",
+       [&] {
+         car_->center = {0.5f, -0.5f, 0};
+       }},
+      {"the centre to zero of the other sign",
+       [&] {
+         car_->center = {-0.0f, -0.5f, 0};
+       }},
+      {"the size grown",
+       [&] {
+         car_->size = {3, 1, 2};
+       }},
+      {"the size turned over",
+       [&] {
+         car_->size = {-3, 1, 2};
+       }},
+      {"put on another", [&] { car_->transform().SetParent(&other, false); }},
+      {"the other moved",
+       [&] {
+         other.localPosition = {-2, 1, 0};
+       }},
+      {"taken off", [&] { car_->transform().SetParent(nullptr, true); }},
+      {"moved as a root", [&] { car_->transform().localPosition.x += 1; }},
+  };
+  for (const auto& change : changes) {
+    change.make();
+    EXPECT_TRUE(SameBox(car_->WorldBox(), BoxAnew(*car_))) << change.change;
+    EXPECT_TRUE(SameBox(car_->WorldBox(), BoxAnew(*car_))) << change.change << ", asked again";
+  }
+}
+
 // A crowd of boxes, turned, stretched and nested, some long enough to reach past many others, at
 // three depths, a third of them triggers: what each step reports is what trying every pair in
 // creation order would report, steps after moves included.

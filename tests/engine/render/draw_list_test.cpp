@@ -92,6 +92,21 @@ TEST_F(RenderTest, GroupsFadeTheirBranchesAndMasksClipThem) {
   EXPECT_FALSE(frame.items[1].clipped);
 }
 
+TEST_F(RenderTest, ASeeThroughBoxInTheCornerOfANamedOneLeavesTheNameToIt) {
+  GameObject* canvas = MakeCanvas("Menu");
+  GameObject* panel = MakeBox(canvas, "Panel", {100, 100, 400, 300});
+  // Top-left corners: the panel's (100, 400); the view's and the cover's the same.
+  GameObject* view = MakeBox(panel, "View", {0, 100, 400, 200});
+  view->GetComponent<Image>()->color = {0.8f, 0.8f, 0.8f, 0.3f};
+  MakeBox(view, "Cover", {0, 0, 400, 200})->GetComponent<Image>()->color = {1, 1, 1, 0.5f};
+  MakeBox(view, "Flag", {0, 150, 100, 50});  // opaque: it hides the name beneath
+  MakeBox(panel, "Lower", {0, 0, 100, 100})->GetComponent<Image>()->color = {1, 1, 1, 0.5f};
+  GameObject* bare = MakeRect(canvas, "Bare", {600, 100, 400, 300});
+  MakeBox(bare, "Alone", {0, 0, 400, 300})->GetComponent<Image>()->color = {1, 1, 1, 0.5f};
+
+  EXPECT_THAT(Texts(CollectDrawList()), ElementsAre("Panel", "", "", "Flag", "Lower", "Alone"));
+}
+
 TEST_F(RenderTest, SpritesAndWorldTextsLieWhereTheCameraShowsThem) {
   SpriteRenderer* sprite = MakeSprite("Crate", {1, -1}, {2, 1}, {1, 0, 0, 1});
   sprite->transform().localScale = {2, 2, 1};
@@ -103,10 +118,15 @@ TEST_F(RenderTest, SpritesAndWorldTextsLieWhereTheCameraShowsThem) {
   DrawList frame = CollectDrawList();
   // 4 x 2 units around (1, -1), 108 pixels a unit from the screen's middle.
   ExpectNear(ItemOf(frame, "Crate")->rect, {852, 324, 432, 216});
-  // A box that shows a named picture is drawn with the picture's name.
+  // A box that shows a named picture keeps its object's name and carries the picture's, and
+  // says what it is drawn for.
+  EXPECT_EQ(ItemOf(frame, "Crate")->picture_name, "");
+  EXPECT_EQ(ItemOf(frame, "Crate")->source.get(), sprite);
   sprite->sprite = "crate_open";
-  EXPECT_EQ(ItemOf(CollectDrawList(), "Crate"), nullptr);
-  ExpectNear(ItemOf(CollectDrawList(), "crate_open")->rect, {852, 324, 432, 216});
+  const DrawList open = CollectDrawList();
+  ExpectNear(ItemOf(open, "Crate")->rect, {852, 324, 432, 216});
+  EXPECT_EQ(ItemOf(open, "Crate")->picture_name, "crate_open");
+  EXPECT_EQ(ItemOf(open, "crate_open"), nullptr);
   sprite->sprite.clear();
   const DrawItem* seven = ItemOf(frame, "7");
   ASSERT_NE(seven, nullptr);

@@ -10,6 +10,7 @@
 #include "engine/io/render_target_mask.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
+#include "engine/render/picture_shade.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -103,10 +104,13 @@ TEST_F(PictureTest, WithoutAReadablePictureTheSpriteStaysItsNamedBox) {
   broken->transform().localPosition = {-6, 0, 0};  // 96 .. 528
   Paint();
   Paint();
-  EXPECT_EQ(PixelAt(1000, 400), (Color32{255, 0, 255, 255}));
-  EXPECT_EQ(PixelAt(300, 400), (Color32{0, 255, 255, 255}));
-  EXPECT_GT(CountIn({748, 736, 60, 16}, IsBright), 20)
-      << "the picture's name is written on its box";
+  // Its colour shaded by the picture's name.
+  const Color32 nowhere = ShadedBox({255, 0, 255, 255}, "nowhere");
+  EXPECT_EQ(PixelAt(1000, 400), nowhere);
+  EXPECT_EQ(PixelAt(300, 400), ShadedBox({0, 255, 255, 255}, "broken"));
+  const auto written = [nowhere](Color32 c) { return !Near(c, nowhere, 40); };
+  EXPECT_GT(CountIn({748, 736, 60, 16}, written), 20) << "the object's name is written on its box";
+  EXPECT_GT(CountIn({748, 716, 60, 16}, written), 20) << "and the picture's name under it";
   EXPECT_EQ(capture.Count("Pictures/broken.png cannot be read"), 1) << "said once";
   EXPECT_FALSE(capture.Contains("nowhere")) << "a picture not packaged is not a fault";
 }
@@ -157,7 +161,8 @@ TEST_F(PictureCache, ReadsEachPictureOnceAndRemembersAMissingOne) {
   std::filesystem::remove(folder_ / "Pictures" / "quarters.png");
   Paint();
   EXPECT_EQ(PixelAt(750, 750), kRed) << "the picture stays as it was read";
-  EXPECT_EQ(PixelAt(300, 400), (Color32{255, 0, 255, 255})) << "a missing one stays missing";
+  EXPECT_EQ(PixelAt(300, 400), ShadedBox({255, 0, 255, 255}, "later"))
+      << "a missing one stays missing";
   EXPECT_EQ(Resources::Current().LoadPicture("quarters"),
             Resources::Current().LoadPicture("quarters"));
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_raycast.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::testing {
@@ -372,6 +375,89 @@ INSTANTIATE_TEST_SUITE_P(
                          high.GetComponent<GraphicRaycaster>()->set_enabled(false);
                        }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A resting mouse is over what a raycast of the moment finds, after each of a seeded run of
+// changes to what decides taps (each field the kept hit watches, switches, sibling order,
+// elements made and destroyed) and of frames in which nothing changed: the boxes it entered and
+// has not left are the raycast's hit alone.
+TEST_F(EventSystemTest, ARestingPointersHitIsTheRaycastOfTheMoment) {
+  std::mt19937 random(1221);
+  const auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+  GameObject* high = MakeCanvas("High", 1);
+  std::vector<GameObject*> boxes;
+  int made = 0;
+  const auto make = [&](GameObject* canvas) {
+    const std::string name = "box" + std::to_string(made++);
+    const auto at = static_cast<float>(80 + 20 * pick(4));
+    GameObject* box = MakePressable(canvas, name, {at, at, 60, 60});
+    box->AddComponent<CanvasGroup>();
+    boxes.push_back(box);
+  };
+  for (int i = 0; i < 6; ++i)
+    make(i % 2 ? high : canvas_);
+  const Vector2 mouse{120, 120};
+  Move(mouse);
+  std::set<std::string> entered;
+  for (int step = 0; step < 300; ++step) {
+    GameObject* box = boxes[pick(boxes.size())];
+    RectTransform* rect = box->rectTransform();
+    switch (pick(12)) {
+      case 0:
+        rect->anchoredPosition = {static_cast<float>(60 + 20 * pick(5)), 100};
+        break;
+      case 1:
+        rect->sizeDelta = {static_cast<float>(20 * pick(5)), 60};
+        break;
+      case 2:
+        rect->pivot = {0.5f * static_cast<float>(pick(3)), 0};
+        break;
+      case 3:
+        rect->anchorMin = rect->anchorMax = Vector2{0.01f * static_cast<float>(pick(3)), 0};
+        break;
+      case 4:
+        box->GetComponent<Image>()->raycastTarget = pick(2) == 0;
+        break;
+      case 5:
+        box->GetComponent<CanvasGroup>()->blocksRaycasts = pick(2) == 0;
+        break;
+      case 6:
+        high->GetComponent<Canvas>()->sortingOrder = static_cast<int>(pick(3)) - 1;
+        break;
+      case 7:
+        box->SetActive(!box->activeSelf());
+        break;
+      case 8:
+        box->transform().SetSiblingIndex(static_cast<int>(pick(4)));
+        break;
+      case 9:
+        box->GetComponent<Image>()->set_enabled(pick(2) == 0);
+        break;
+      case 10:
+        if (boxes.size() > 3) {
+          std::erase(boxes, box);
+          DestroyImmediate(box);
+        }
+        make(pick(2) ? high : canvas_);
+        break;
+      default:
+        break;  // a frame in which nothing changed
+    }
+    Tick();
+    for (const std::string& line : Take()) {
+      const size_t dot = line.find('.');
+      if (line.substr(dot) == ".Enter")
+        entered.insert(line.substr(0, dot));
+      else if (line.substr(dot) == ".Exit")
+        entered.erase(line.substr(0, dot));
+    }
+    std::set<std::string> expected;
+    if (const GameObject* hit = RaycastUI(mouse))
+      expected.insert(hit->name());
+    // A box switched off hears no exit: it is no longer entered all the same.
+    std::erase_if(entered, [](const std::string& name) { return !GameObject::Find(name); });
+    ASSERT_EQ(entered, expected) << "step " << step;
+  }
+}
 
 TEST_F(EventSystemTest, RestingPointerHearsTheSiblingOrderChange) {
   MakePressable(canvas_, "a", {100, 100, 100, 100});

@@ -36,7 +36,8 @@ TEST_F(ProductTextsTest, EveryShippedLanguageHasTheSameKeys) {
     LocalizationText table;
     ASSERT_TRUE(LocalizationText::TryParse(*content, settings.locale_text_format, table)) << path;
     for (const char* key : {"play_btn", "quit_dialogue", "please_wait", "update_downloading",
-                            "update_available_title", "update_please", "try_again_later"}) {
+                            "update_available_title", "update_please", "try_again_later",
+                            "dialogue_yes", "dialogue_no"}) {
       EXPECT_NE(table.Get(key, "-"), "-") << path << " " << key;
     }
     keys.push_back(KeysOf(table));

@@ -219,8 +219,7 @@ TEST_F(KelvoSettingsTest, WrongTypedFieldKeepsItsDefaultAndTheOthersAreRead) {
       {"custom_global_assets_version", -1},
       {"splash_duration", 1e300},
       {"video_player_scene_name", "Player"},
-      // Servers are reached over https only.
-      {"hosts", {{"store", "http://store.example"}}},
+      {"hosts", {{"store", 80}}},
   }
                   .dump());
   StartEngine();
@@ -243,10 +242,107 @@ TEST_F(KelvoSettingsTest, WrongTypedFieldKeepsItsDefaultAndTheOthersAreRead) {
   EXPECT_EQ(entry.level, engine::LogLevel::Error);
   for (const char* field :
        {"first_scene_name", "audio_groups", "splash_scenes", "popul_notify_style",
-        "custom_global_assets_version", "splash_duration", "hosts"}) {
+        "custom_global_assets_version", "splash_duration", "hosts.store"}) {
     EXPECT_NE(entry.message.find(field), std::string::npos) << field;
   }
   EXPECT_EQ(entry.message.find("video_player_scene_name"), std::string::npos);
+}
+
+// The ad delays run from none to a day of play: a negative one paced nothing, a huge one (2^63)
+// meant no ad ever, and both were taken without a word.
+TEST_F(KelvoSettingsTest, AnAdDelayOutOfRangeKeepsItsDefaultWithOneLine) {
+  const struct {
+    json interstitial, rewarded;
+    float interstitial_read, rewarded_read;
+    const char* said;  // the fields named as out of range; null: nothing is said
+  } cases[] = {
+      {0, 86400, 0, 86400, nullptr},
+      {45.5, 3, 45.5f, 3, nullptr},
+      {-1, 3, 30, 3, "ads_interstitial_delay = -1, not from 0 to 86400"},
+      {9223372036854775808u, 0, 30, 0,
+       "ads_interstitial_delay = 9223372036854775808, not from 0 to 86400"},
+      {30, 86400.5, 30, 0, "ads_rewarded_vidoe_delay = 86400.5, not from 0 to 86400"},
+      {1e300, -0.25, 30, 0,
+       "ads_interstitial_delay = 1e+300, not from 0 to 86400, ads_rewarded_vidoe_delay = -0.25, "
+       "not from 0 to 86400"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.interstitial.dump() + " " + c.rewarded.dump());
+    WriteRecord(json{
+        {"ads_interstitial_delay", c.interstitial},
+        {"ads_rewarded_vidoe_delay", c.rewarded},
+        {"first_scene_name",
+         "Intro"}}.dump());
+    StartEngine();
+    engine::LogCapture log;
+    const KelvoSettingsData& s = KelvoSettings::settings();
+    EXPECT_EQ(s.ads_interstitial_delay, c.interstitial_read);
+    EXPECT_EQ(s.ads_rewarded_vidoe_delay, c.rewarded_read);
+    EXPECT_EQ(s.first_scene_name, "Intro");
+    if (!c.said) {
+      EXPECT_TRUE(log.Entries().empty());
+      continue;
+    }
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Entries()[0].message,
+              std::string("KelvoSettings: record ProjectSettings has fields out of range (") +
+                  c.said + "); their defaults are used");
+  }
+}
+
+// A "hosts" object names the servers it moves; it used to replace the whole table, so every
+// host it left out was unknown (an error each time it was asked) and the ad rules went to a bare
+// path.
+TEST_F(KelvoSettingsTest, TheHostsGivenTakeTheirNamesPlaceAndTheOthersKeepTheirDefaults) {
+  WriteRecord(R"({"hosts": {"store": "https://127.0.0.1:8443", "analytics": "https://127.0.0.1:9/",
+                            "collection": ""}})");
+  StartEngine();
+  engine::LogCapture log;
+  const Linker::ProjectSettingsContainer defaults;
+  EXPECT_EQ(KelvoSettings::settings().hosts, (std::map<std::string, std::string, std::less<>>{
+                                                 {"store", "https://127.0.0.1:8443"},
+                                                 {"promotion", defaults.hosts.at("promotion")},
+                                                 {"analytics", "https://127.0.0.1:9/"},
+                                                 {"collection", ""}}));
+  EXPECT_TRUE(log.Entries().empty());
+}
+
+// A plain http host was "a field of the wrong type" and took the whole table with it.
+TEST_F(KelvoSettingsTest, AHostThatIsNotHttpsIsRefusedForWhatItIsAndKeepsItsDefault) {
+  const struct {
+    const char* name;
+    const char* address;
+    const char* said;
+  } cases[] = {
+      {"store", "http://store.example",
+       "names host store at an address that is refused: https is required; its default "
+       "https://store.example is used"},
+      {"analytics", "HTTP://127.0.0.1/collect",
+       "names host analytics at an address that is refused: https is required; it stays unset"},
+      {"collection", "ftp://127.0.0.1/",
+       "names host collection at an address that is refused: it is not an https address; it is "
+       "left out"},
+      {"promotion", "promo.example/Scr/",
+       "names host promotion at an address that is refused: it is not an https address; its "
+       "default https://promo.kelvo.example/Scr/ is used"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The host given beside it is taken.
+    WriteRecord(json{{"hosts", {{c.name, c.address}, {"local", "https://127.0.0.1:8443"}}}}.dump());
+    StartEngine();
+    engine::LogCapture log;
+    std::map<std::string, std::string, std::less<>> expected =
+        Linker::ProjectSettingsContainer().hosts;
+    expected["local"] = "https://127.0.0.1:8443";
+    EXPECT_EQ(KelvoSettings::settings().hosts, expected);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Entries()[0].message,
+              std::string("KelvoSettings: record ProjectSettings ") + c.said);
+    EXPECT_EQ(log.Entries()[0].message.find("wrong type"), std::string::npos);
+  }
 }
 
 TEST_F(KelvoSettingsTest, EveryFieldIsReadFromTheRecord) {

@@ -55,5 +55,23 @@ TEST_F(ServerHostsTest, AnOverrideHoldsUntilTheSettingsAreLoadedAgain) {
   EXPECT_FALSE(ServerHosts::Has("collection"));
 }
 
+TEST(ServerHostsRefusal, SaysWhyAnAddressCannotBeAHost) {
+  const struct {
+    const char* address;
+    const char* refusal;
+  } cases[] = {
+      {"https://127.0.0.1:8443/Scr/", ""},
+      {"HTTPS://promo.kelvo.example", ""},
+      {"http://127.0.0.1/", "https is required"},
+      {"Http://promo.kelvo.example/Scr/", "https is required"},
+      {"http:/", "it is not an https address"},
+      {"ftp://127.0.0.1/", "it is not an https address"},
+      {"promo.kelvo.example/Scr/", "it is not an https address"},
+      {"", "it is not an https address"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ServerHosts::Refusal(c.address), c.refusal) << c.address;
+}
+
 }  // namespace
 }  // namespace Kelvo

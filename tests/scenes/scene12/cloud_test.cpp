@@ -3,6 +3,7 @@
 #include "engine/io/resources.h"
 #include "engine/objects/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/picture_shade.h"
 #include "tests/scenes/scene12/ice_cream_fixture.h"
 #include "tests/support/painted_frame.h"
 
@@ -45,7 +46,8 @@ TEST_F(CloudTest, TheWishShowsAtTheCloudsOpeningAndASecondOneReplacesItAtOnce) {
   EXPECT_FALSE(level_->goCloud->activeSelf());
 }
 
-// The wished ingredient is drawn over the cloud at its full colour, never washed out by it.
+// The wished ingredient is drawn over the cloud at its full colour (shaded by its picture's
+// name, as every box without a picture file is), never washed out by it.
 TEST_F(CloudTest, TheWishIsDrawnOverTheCloud) {
   level_->CloudSetWantedEntity(Item("syrup_Strawberry"));
   Tick(20);
@@ -56,8 +58,9 @@ TEST_F(CloudTest, TheWishIsDrawnOverTheCloud) {
   ASSERT_NE(sprite, nullptr);
   engine::GameObject::Find("AutoFade")->SetActive(false);  // the fade-in, held by the fixture
   const engine::testing::PaintedFrame frame;
-  EXPECT_TRUE(engine::testing::Near(frame.AtWorld(sprite->transform().position()),
-                                    engine::ToColor32(sprite->color)));
+  EXPECT_TRUE(
+      engine::testing::Near(frame.AtWorld(sprite->transform().position()),
+                            engine::ShadedBox(engine::ToColor32(sprite->color), sprite->sprite)));
 }
 
 }  // namespace

@@ -199,15 +199,14 @@ TEST_F(CorridorTest, TheRightThingFliesToTheTrayAndTheWrongOnesDrawALine) {
   EXPECT_NEAR(thing->transform().position().x, tray.x, 0.01f) << "it stays with the guest";
 }
 
-// Each thing on the trolley is drawn under a name of its own, which a child can tell from the
-// others; its object's name, which every thing shares the start of, is not shown.
+// Each thing on the trolley is drawn as a picture of its own, whose name a child can tell from
+// the others' (its object's name, which every thing shares the start of, is written above it).
 TEST_F(CorridorTest, TheTrolleysThingsReadAsWhatTheyAre) {
   Scene5& scene = OpenCorridor();
   const engine::testing::PaintedFrame frame;
   std::set<std::string> shown;
   for (const Scene5_PodnosParams& thing : scene.list_Scene5_PodnosParams) {
     SCOPED_TRACE(thing.thingName);
-    EXPECT_EQ(frame.Item(thing.thingName), nullptr);
     const engine::Vector3 at =
         engine::Camera::main()->WorldToScreenPoint(thing.goSceneThing->transform().position());
     const engine::DrawItem* item = nullptr;
@@ -218,8 +217,9 @@ TEST_F(CorridorTest, TheTrolleysThingsReadAsWhatTheyAre) {
         item = &drawn;  // the box drawn round the thing
     }
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text.find("Thing"), std::string::npos) << item->text;
-    shown.insert(item->text);
+    EXPECT_EQ(item->text, thing.thingName);
+    EXPECT_EQ(item->picture_name.find("Thing"), std::string::npos) << item->picture_name;
+    shown.insert(item->picture_name);
   }
   EXPECT_EQ(shown.size(), scene.list_Scene5_PodnosParams.size()) << "each under its own name";
 }

@@ -173,6 +173,26 @@ TEST_F(RemoteRulesTest, ACacheThatCannotBeUsedLeadsToARequest) {
   EXPECT_TRUE(std::filesystem::is_directory(CacheFile()));
 }
 
+// Without a host the request went to a bare path ("getmediationrules.php?...") and failed, again
+// every 20 seconds.
+TEST_F(RemoteRulesTest, WithTheHostLeftEmptyNothingIsAskedAndThePackagedRulesStartAtOnce) {
+  ServerHosts::Override(AdsSettings::remote_host, "");
+  Answer(200, kRules);
+  StartLoad();
+  EXPECT_THAT(completions, ElementsAre(kPackaged));
+  Tick(300);
+  EXPECT_EQ(engine().http().pending(), 0u);
+  EXPECT_THAT(Queries(), IsEmpty());
+  // A fresh cache is still taken, without a request either.
+  WriteCache(kRules, std::chrono::minutes(5));
+  StartLoad();
+  EXPECT_THAT(completions, ElementsAre(kPackaged, kInForce));
+  Tick(300);
+  EXPECT_THAT(Queries(), IsEmpty());
+  EXPECT_EQ(log.Count("AdsSettings: no promotion server is set; the ad rules are not asked for"),
+            1);
+}
+
 // An answer the rules refuse: the manager starts with the packaged rules, nothing is cached and
 // the request comes again. A game says nothing of it; a development run says why in one line.
 struct RefusedAnswer {
