@@ -19,7 +19,7 @@
 //
 //   level_bench [--rounds=N] [--table=FILE] [Google Benchmark's flags]
 // writes the table of every figure beside its goal and floor to FILE (or to the file named by
-// BOMSEL_BENCH_TABLE) and prints it; `BOMSEL_PROGRAM=/path/to/bomsel` measures another build.
+// LEVEL_FIGURES) and prints it; `BOMSEL_PROGRAM=/path/to/bomsel` measures another build.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -295,7 +295,7 @@ void PinToThisProcessor() {
 
 int main(int argc, char** argv) {
   int rounds = kLeastRounds;
-  const char* from_environment = std::getenv("BOMSEL_BENCH_TABLE");
+  const char* from_environment = std::getenv("LEVEL_FIGURES");
   std::string table = from_environment ? from_environment : "";
   TakeFlags(argc, argv, rounds, table);
   benchmark::Initialize(&argc, argv);
