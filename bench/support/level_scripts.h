@@ -36,6 +36,19 @@ inline const char* const kLevelScripts[] = {
     "volleyball_match.txt",
 };
 
+// The names of every scripted run in `folder` (tests/scripts), in order: what scripts/test.sh
+// plays, but for the run in a window.
+inline std::vector<std::string> ScriptedRuns(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt")
+      names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The text of tests/scripts/`name` without its screenshot lines; nothing when it cannot be read.
 inline std::optional<std::string> ScriptWithoutPictures(const std::string& name) {
   std::ifstream in(std::string(BOMSEL_CONTENT_DIR) + "/../../tests/scripts/" + name);

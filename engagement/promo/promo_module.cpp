@@ -3,6 +3,7 @@
 // SelectPromoItems). Icons and announcements are in promo_icons.cpp.
 #include "engagement/promo/promo_module.h"
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -214,6 +215,8 @@ engine::Routine PromoModule::ReceivePromoSet(std::string b, int p) {
     list.url = url;
     list.timeout = request_timeout;
     list.max_response_bytes = PromoBounds::max_list_bytes;
+    // The next attempt asks the name again only once its wait has passed in real time too.
+    list.failed_lookup_kept = std::chrono::milliseconds(static_cast<int64_t>(retry_delay * 1000));
     const engine::net::WebRequest request(std::move(list));
     while (!request.done())
       co_yield nullptr;

@@ -35,7 +35,6 @@ const Result<TlsLibrary>& LoadTls() {
   static const Result<TlsLibrary>& loaded =
       *new Result<TlsLibrary>(SharedLibrary::LoadTable<TlsLibrary>(
           "libssl.so.3", [](SharedLibrary& library, TlsLibrary& tls) {
-            library.Find(tls.SSL_CTX_get_cert_store, "SSL_CTX_get_cert_store");
             // libcrypto's, found through libssl, which stands on it.
             library.Find(tls.X509_STORE_load_locations, "X509_STORE_load_locations");
             library.Find(tls.ERR_clear_error, "ERR_clear_error");
@@ -45,6 +44,11 @@ const Result<TlsLibrary>& LoadTls() {
             library.Find(tls.X509_OBJECT_get_type, "X509_OBJECT_get_type");
             library.Find(tls.OPENSSL_sk_num, "OPENSSL_sk_num");
             library.Find(tls.OPENSSL_sk_value, "OPENSSL_sk_value");
+            library.Find(tls.SSL_CTX_set1_cert_store, "SSL_CTX_set1_cert_store");
+            library.Find(tls.X509_STORE_set_flags, "X509_STORE_set_flags");
+            library.Find(tls.X509_STORE_load_path, "X509_STORE_load_path");
+            library.Find(tls.X509_STORE_load_file, "X509_STORE_load_file");
+            library.Find(tls.X509_STORE_set_default_paths, "X509_STORE_set_default_paths");
           }));
   return loaded;
 }

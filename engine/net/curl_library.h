@@ -21,7 +21,7 @@ namespace engine::net {
   X(global_init) X(easy_strerror) X(easy_init) X(easy_setopt) X(easy_getinfo) X(easy_cleanup) \
   X(slist_append) X(slist_free_all) X(multi_init) X(multi_cleanup) X(multi_add_handle)        \
   X(multi_remove_handle) X(multi_perform) X(multi_poll) X(multi_info_read) X(url) X(url_set)   \
-  X(url_get) X(url_cleanup) X(free)
+  X(url_get) X(url_cleanup) X(free) X(share_init) X(share_setopt) X(share_cleanup)
 // clang-format on
 
 struct CurlLibrary {
@@ -32,7 +32,6 @@ struct CurlLibrary {
 
 // What a transfer's certificate store uses of OpenSSL, whose libssl libcurl speaks TLS with.
 struct TlsLibrary {
-  decltype(&::SSL_CTX_get_cert_store) SSL_CTX_get_cert_store = nullptr;
   decltype(&::X509_STORE_load_locations) X509_STORE_load_locations = nullptr;
   decltype(&::ERR_clear_error) ERR_clear_error = nullptr;
   // What checking a certificate file takes (engine/net/certificate_file.h).
@@ -42,6 +41,12 @@ struct TlsLibrary {
   decltype(&::X509_OBJECT_get_type) X509_OBJECT_get_type = nullptr;
   decltype(&::OPENSSL_sk_num) OPENSSL_sk_num = nullptr;
   decltype(&::OPENSSL_sk_value) OPENSSL_sk_value = nullptr;
+  // What the trust store of a client's share takes (engine/net/trust_store.h).
+  decltype(&::SSL_CTX_set1_cert_store) SSL_CTX_set1_cert_store = nullptr;
+  decltype(&::X509_STORE_set_flags) X509_STORE_set_flags = nullptr;
+  decltype(&::X509_STORE_load_path) X509_STORE_load_path = nullptr;
+  decltype(&::X509_STORE_load_file) X509_STORE_load_file = nullptr;
+  decltype(&::X509_STORE_set_default_paths) X509_STORE_set_default_paths = nullptr;
 };
 
 // libcurl, loaded and globally set up at the first call; an error when it cannot be.

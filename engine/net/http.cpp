@@ -9,6 +9,7 @@
 #include "engine/exception.h"
 #include "engine/log.h"
 #include "engine/net/curl_library.h"
+#include "engine/net/http_share.h"
 #include "engine/net/http_transfer.h"
 
 namespace engine::net {
@@ -59,8 +60,9 @@ std::string HttpResponse::ErrorText() const {
   return {};
 }
 
-// libcurl is loaded, and the multi handle made, with the first request: most runs send none.
-HttpClient::HttpClient() = default;
+// libcurl is loaded, and the multi handle and the share's handle made, with the first request:
+// most runs send none.
+HttpClient::HttpClient() : share_(std::make_shared<HttpShare>(std::filesystem::path())) {}
 
 HttpClient::~HttpClient() {
   // Each transfer leaves the multi handle as it goes; none calls back.
@@ -69,20 +71,31 @@ HttpClient::~HttpClient() {
     Curl().multi_cleanup(multi_);
 }
 
+void HttpClient::TrustCertificateFile(std::filesystem::path pem_file) {
+  share_ = std::make_shared<HttpShare>(std::move(pem_file));
+}
+
 HttpHandle HttpClient::Send(HttpRequest request, HttpCallback done) {
-  return Start(std::make_unique<HttpTransfer>(++last_id_, std::move(request), std::move(done),
-                                              extra_ca_file_));
+  return Start(
+      std::make_unique<HttpTransfer>(++last_id_, std::move(request), std::move(done), share_));
 }
 
 HttpHandle HttpClient::Download(HttpRequest request, std::filesystem::path target,
                                 HttpCallback done) {
-  auto transfer = std::make_unique<HttpTransfer>(++last_id_, std::move(request), std::move(done),
-                                                 extra_ca_file_);
+  auto transfer =
+      std::make_unique<HttpTransfer>(++last_id_, std::move(request), std::move(done), share_);
   transfer->WriteTo(std::move(target));
   return Start(std::move(transfer));
 }
 
 HttpHandle HttpClient::Start(std::unique_ptr<HttpTransfer> transfer) {
+  if (!failed_lookups_.empty()) {
+    const HttpRequest& request = transfer->request();
+    if (const std::string* error =
+            failed_lookups_.Recent(HostOf(request.url), request.failed_lookup_kept)) {
+      transfer->FailUnsent(HttpError::Network, *error);
+    }
+  }
   // A transfer that has not failed already has its handle, so libcurl is loaded.
   if (!multi_ && !transfer->finished())
     multi_ = Curl().multi_init();
@@ -115,8 +128,23 @@ void HttpClient::Collect() {
     // The message is gone once its handle leaves the multi handle, so read it first.
     const CURLcode result = message->data.result;
     transfer->Complete(result);
+    NoteLookup(*transfer, result);
     finished_.push_back(transfer->id());
   }
+}
+
+void HttpClient::NoteLookup(const HttpTransfer& transfer, int curl_result) {
+  const bool failed = curl_result == CURLE_COULDNT_RESOLVE_HOST;
+  if (!failed && failed_lookups_.empty())
+    return;
+  // After redirects the host that did not resolve is the last one asked for.
+  char* address = nullptr;
+  Curl().easy_getinfo(transfer.easy(), CURLINFO_EFFECTIVE_URL, &address);
+  const std::string host = HostOf(address ? address : transfer.request().url);
+  if (failed)
+    failed_lookups_.Note(host, transfer.response().error_message);
+  else
+    failed_lookups_.Forget(host);
 }
 
 void HttpClient::WaitForAnswers() {

@@ -11,16 +11,20 @@
 //     sent in one frame is answered in the next, as if the network answered at once. Virtual
 //     time, which runs far ahead of a real answer, never passes a request in flight, and a run
 //     against a loopback server repeats exactly.
-// Only https is spoken: a request to any other scheme, and a redirect that leaves https (to
-// plain http above all), fail as Network errors, so no query goes out in the clear. A process
-// may confine every client to loopback hosts (engine/net/loopback_only.h), as tests do. HTTPS
-// always checks the server's certificate and host name; an extra CA certificate file can be
-// trusted on top of the system ones, there is no way to switch the checks off. Redirects are
-// followed at most 5 times. An answer larger than its cap is cut off and reported as TooLarge.
-// Cancelled requests, and requests still running when the client is destroyed, never call back;
-// neither does a callback whose engine object is gone. The client logs nothing of a request: the
-// answer (HttpResponse::ErrorText) says what went wrong, and each caller logs what its own failure
-// calls for, any address through AddressForLog (engine/net/address_for_log.h).
+// Only https is spoken: a request to any other scheme, and a redirect that leaves https (to plain
+// http above all), fail as Network errors, so no query goes out in the clear. A process may confine
+// every client to loopback hosts (engine/net/loopback_only.h), as tests do. HTTPS always checks the
+// server's certificate and host name; an extra CA certificate file can be trusted on top of the
+// system ones, there is no way to switch the checks off. Redirects are followed at most 5 times. An
+// answer larger than its cap is cut off and reported as TooLarge. The requests of one client share
+// their connections, TLS sessions, looked-up names and trusted certificates
+// (engine/net/http_share.h), and a host whose name lookup failed lately fails the requests to it at
+// once, with the same error, for as long as each request's `failed_lookup_kept` says
+// (engine/net/failed_lookups.h): a caller that retries never pays a lookup per attempt. Cancelled
+// requests, and requests still running when the client is destroyed, never call back; neither does
+// a callback whose engine object is gone. The client logs nothing of a request: the answer
+// (HttpResponse::ErrorText) says what went wrong, and each caller logs what its own failure calls
+// for, any address through AddressForLog (engine/net/address_for_log.h).
 //
 //   net::HttpRequest request;
 //   request.url = "https://example.org/story.json";
@@ -43,6 +47,7 @@
 
 #include "engine/callback.h"
 #include "engine/current.h"
+#include "engine/net/failed_lookups.h"
 
 typedef void CURLM;
 
@@ -78,6 +83,10 @@ struct HttpRequest {
   std::chrono::milliseconds connect_timeout{10'000};
   // The largest answer body accepted, in bytes, downloads included.
   size_t max_response_bytes = size_t{8} << 20;
+  // How long, in real time, a failed name lookup of this request's host answers for it: a
+  // request sent sooner fails at once with the lookup's error, without asking again. A caller
+  // that retries sets its retry period; 0 always asks.
+  std::chrono::milliseconds failed_lookup_kept{10'000};
 };
 
 struct HttpResponse {
@@ -106,6 +115,7 @@ struct HttpHandle {
   friend bool operator==(HttpHandle, HttpHandle) = default;
 };
 
+class HttpShare;
 class HttpTransfer;
 
 class HttpClient {
@@ -138,10 +148,9 @@ class HttpClient {
   NetworkTiming timing() const { return timing_; }
 
   // Trusts the CA certificates (PEM) in this file as well as the system ones, for requests sent
-  // from now on; an empty path trusts the system ones only.
-  void TrustCertificateFile(std::filesystem::path pem_file) {
-    extra_ca_file_ = std::move(pem_file);
-  }
+  // from now on; an empty path trusts the system ones only. Connections made before are not
+  // used again.
+  void TrustCertificateFile(std::filesystem::path pem_file);
 
  private:
   HttpHandle Start(std::unique_ptr<HttpTransfer> transfer);
@@ -149,10 +158,15 @@ class HttpClient {
   void Collect();
   // Collects until every transfer in flight has finished.
   void WaitForAnswers();
+  // Keeps or clears the failed lookup of the host a finished transfer reached for.
+  void NoteLookup(const HttpTransfer& transfer, int curl_result);
 
   CURLM* multi_ = nullptr;
   NetworkTiming timing_ = NetworkTiming::AsTheyArrive;
-  std::filesystem::path extra_ca_file_;
+  // Connections, sessions and trust of the requests sent from now on; each transfer holds the
+  // one it was sent with.
+  std::shared_ptr<HttpShare> share_;
+  FailedLookups failed_lookups_;
   uint64_t last_id_ = 0;
   std::unordered_map<uint64_t, std::unique_ptr<HttpTransfer>> transfers_;
   std::vector<uint64_t> finished_;  // in the order they finished, not yet called back

@@ -41,21 +41,6 @@ HttpError ErrorOf(CURLcode code) {
   }
 }
 
-// libcurl has loaded the system CA certificates into the context by now; the extra file is
-// added to the same store, so both are trusted.
-CURLcode TrustExtraFile(CURL*, void* ssl_ctx, void* path) {
-  const Result<TlsLibrary>& tls = LoadTls();
-  if (!tls)
-    return CURLE_SSL_CACERT_BADFILE;
-  X509_STORE* store = tls->SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(ssl_ctx));
-  if (tls->X509_STORE_load_locations(store, static_cast<const std::string*>(path)->c_str(),
-                                     nullptr) != 1) {
-    tls->ERR_clear_error();
-    return CURLE_SSL_CACERT_BADFILE;
-  }
-  return CURLE_OK;
-}
-
 std::string Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos)
@@ -67,11 +52,11 @@ std::string Trim(std::string_view text) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, HttpCallback done,
-                           const std::filesystem::path& extra_ca_file)
+                           std::shared_ptr<HttpShare> share)
     : id_(id),
       request_(std::move(request)),
       done_(std::move(done)),
-      extra_ca_file_(extra_ca_file.string()),
+      share_(std::move(share)),
       error_buffer_(std::make_unique<char[]>(CURL_ERROR_SIZE)) {
   error_buffer_[0] = '\0';
   if (OnlyLoopbackReached() && !IsLoopbackAddress(request_.url)) {
@@ -120,12 +105,9 @@ HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, HttpCallback done,
   set(CURLOPT_WRITEDATA, static_cast<void*>(this));
   set(CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
   set(CURLOPT_HEADERDATA, static_cast<void*>(this));
-  if (!extra_ca_file_.empty()) {
-    set(CURLOPT_SSL_CTX_FUNCTION, &TrustExtraFile);
-    set(CURLOPT_SSL_CTX_DATA, static_cast<void*>(&extra_ca_file_));
-    // A cached store would carry the extra certificate into requests that did not ask for it.
-    set(CURLOPT_CA_CACHE_TIMEOUT, 0L);
-  }
+  // Connections, TLS sessions, looked-up names and the trusted certificates.
+  if (status == CURLE_OK)
+    status = static_cast<CURLcode>(share_->Join(easy_));
   if (request_.method == HttpMethod::Post) {
     set(CURLOPT_POST, 1L);
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
@@ -175,6 +157,11 @@ void HttpTransfer::WriteTo(std::filesystem::path target) {
     temp_.clear();
     Fail(HttpError::Network, "cannot write " + target_.string() + ": " + reason);
   }
+}
+
+void HttpTransfer::FailUnsent(HttpError error, std::string message) {
+  if (!finished_)
+    Fail(error, std::move(message));
 }
 
 void HttpTransfer::Attach(CURLM* multi) {

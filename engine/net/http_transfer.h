@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/net/http.h"
+#include "engine/net/http_share.h"
 
 typedef void CURL;
 struct curl_slist;
@@ -19,15 +20,18 @@ namespace engine::net {
 
 class HttpTransfer {
  public:
-  // Prepares the easy handle; when that fails the transfer is finished at once (see finished()).
+  // Prepares the easy handle, joined to `share`; when that fails the transfer is finished at once
+  // (see finished()).
   HttpTransfer(uint64_t id, HttpRequest request, HttpCallback done,
-               const std::filesystem::path& extra_ca_file);
+               std::shared_ptr<HttpShare> share);
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
   // Sends the answer body to a temporary file beside `target` instead of memory.
   void WriteTo(std::filesystem::path target);
+  // Finishes the transfer before it is sent, with this error (a failed lookup kept for its host).
+  void FailUnsent(HttpError error, std::string message);
   // Joins the multi handle; a transfer that cannot join is finished with an error.
   void Attach(CURLM* multi);
   // Records libcurl's verdict, leaves the multi handle and, for a download, moves the file into
@@ -53,7 +57,8 @@ class HttpTransfer {
   HttpRequest request_;
   HttpCallback done_;
   HttpResponse response_;
-  std::string extra_ca_file_;
+  // Declared before the easy handle, which must be cleaned up first.
+  std::shared_ptr<HttpShare> share_;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;
   CURLM* multi_ = nullptr;  // set while attached

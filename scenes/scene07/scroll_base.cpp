@@ -123,29 +123,49 @@ void ScrollBase::Update() {
     return;
   }
   std::erase_if(list_items, [](const engine::Handle<SmoothScroll>& slot) { return !slot; });
-  lastLeftMove = FindLastLeftElement();
-  lastRightMove = FindLastRightElement();
-  Wrap();
+  // Each slot's place is read once a frame, and again only after it moved.
+  places_.clear();
+  for (const auto& slot : list_items)
+    places_.push_back(slot->transform().position());
+  const size_t left = FurthestPlace([](float x, float best) { return x < best; });
+  const size_t right = FurthestPlace([](float x, float best) { return x > best; });
+  lastLeftMove = left < list_items.size() ? list_items[left] : nullptr;
+  lastRightMove = right < list_items.size() ? list_items[right] : nullptr;
+  Wrap(left, right);
   Prune();
   Move();
   HandleTouch();
   Drift();
 }
 
-void ScrollBase::Wrap() {
+size_t ScrollBase::FurthestPlace(bool (*further)(float x, float best)) const {
+  size_t found = places_.size();
+  for (size_t i = 0; i < places_.size(); ++i) {
+    if (found == places_.size() || further(places_[i].x, places_[found].x))
+      found = i;
+  }
+  return found;
+}
+
+void ScrollBase::Wrap(size_t left_slot, size_t right_slot) {
   if (!lastLeftMove || !lastRightMove || !BorderPosLeft || !BorderPosRight)
     return;
   if (dragX > 0)
     isLasrRightScroll = true;
   else if (dragX < 0)
     isLasrRightScroll = false;
-  engine::Transform& left = lastLeftMove->transform();
-  engine::Transform& right = lastRightMove->transform();
+  const engine::Vector3 left = places_[left_slot];
+  const engine::Vector3 right = places_[right_slot];
   if (isLasrRightScroll) {
-    if (left.position().x > BorderPosLeft->position().x)
-      right.set_position({left.position().x - distanceBetween, right.position().y, 0});
-  } else if (right.position().x < BorderPosRight->position().x) {
-    left.set_position({right.position().x + distanceBetween, left.position().y, 0});
+    if (left.x > BorderPosLeft->position().x) {
+      engine::Transform& moved = lastRightMove->transform();
+      moved.set_position({left.x - distanceBetween, right.y, 0});
+      places_[right_slot] = moved.position();
+    }
+  } else if (right.x < BorderPosRight->position().x) {
+    engine::Transform& moved = lastLeftMove->transform();
+    moved.set_position({right.x + distanceBetween, left.y, 0});
+    places_[left_slot] = moved.position();
   }
 }
 
@@ -153,9 +173,9 @@ void ScrollBase::Prune() {
   if (!BorderPosLeft || !BorderPosRight)
     return;
   const float left = BorderPosLeft->position().x, right = BorderPosRight->position().x;
-  for (auto it = list_items.begin(); it != list_items.end(); ++it) {
-    SmoothScroll& slot = **it;
-    const float x = slot.transform().position().x;
+  for (size_t i = 0; i < list_items.size(); ++i) {
+    SmoothScroll& slot = *list_items[i];
+    const float x = places_[i].x;
     const bool examined = isLasrRightScroll ? x < left : x > right;
     if (!examined) {
       slot.gameObject().SetActive(true);
@@ -163,7 +183,8 @@ void ScrollBase::Prune() {
     }
     if (slot.isNeedScroll && HoldsPiece(slot))
       continue;
-    list_items.erase(it);
+    list_items.erase(list_items.begin() + static_cast<std::ptrdiff_t>(i));
+    places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(i));
     return;
   }
 }
@@ -238,9 +259,13 @@ void ScrollBase::Drift() {
 }
 
 void ScrollBase::ShiftAll(float dx) {
-  for (const auto& slot : list_items) {
-    engine::Transform& t = slot->transform();
-    SetX(t, t.position().x + dx);
+  // places_ follows every move the update makes, so it holds where each slot stands.
+  for (size_t i = 0; i < list_items.size(); ++i) {
+    engine::Transform& t = list_items[i]->transform();
+    engine::Vector3 at = places_[i];
+    at.x += dx;
+    t.set_position(at);
+    places_[i] = t.position();
   }
 }
 

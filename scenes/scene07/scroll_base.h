@@ -71,13 +71,19 @@ class ScrollBase : public engine::Component {
   void Update() override;
 
  private:
-  void Wrap();
+  // The index in list_items (and places_) of the slot furthest along, the first of equals:
+  // `further(x, best)` says x is further than best; list_items.size() when there is none.
+  size_t FurthestPlace(bool (*further)(float x, float best)) const;
+  void Wrap(size_t left_slot, size_t right_slot);
   void Prune();
   void Move();
   void HandleTouch();
   void Drift();
   void Release();
   void ShiftAll(float dx);
+
+  // The slots' world places this frame, as list_items holds them (see Update).
+  std::vector<engine::Vector3> places_;
 };
 
 }  // namespace Bomsel

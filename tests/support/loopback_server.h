@@ -4,7 +4,9 @@
 //
 // The port is whatever the system hands out, so tests never collide. Routes are added before
 // Start; the destructor stops the server and joins its thread. Each connection carries one
-// request, so stopping never waits for an idle kept-alive connection to time out.
+// request, so stopping never waits for an idle kept-alive connection to time out, unless
+// KeepConnectionsOpen lets a connection carry more, as a real server does (its clients then go
+// before it, or its stop waits for their idle connections to time out).
 //
 //   LoopbackServer server(certificate);
 //   server.routes().Get("/story", [](auto&, auto& res) { res.set_content("once", "text/plain"); });
@@ -36,6 +38,13 @@ class LoopbackServer {
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   httplib::Server& routes() { return *server_; }
+
+  // Lets each connection carry up to `requests` requests, idle for five seconds at most between
+  // two.
+  void KeepConnectionsOpen(size_t requests) {
+    server_->set_keep_alive_max_count(requests);
+    server_->set_keep_alive_timeout(5);
+  }
 
   // Binds a free port and serves; false when the server cannot start.
   bool Start() {
@@ -71,6 +80,9 @@ class LoopbackServer {
   LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme)
       : server_(std::move(server)), scheme_(std::move(scheme)) {
     server_->set_keep_alive_max_count(1);
+    // An answer written in pieces goes out at once, not after the client's delayed
+    // acknowledgement of the piece before (40 ms a request on a kept connection).
+    server_->set_tcp_nodelay(true);
   }
 
   std::unique_ptr<httplib::Server> server_;

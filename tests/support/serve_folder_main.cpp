@@ -5,6 +5,7 @@
 // --trust-certificate), writes "{server}" in any file it serves as its own address
 // ("https://127.0.0.1:PORT"), so a served list can name icons on the same server, and writes its
 // port to STATE/port once it listens. Paths that climb out of ROOT and missing files are 404.
+// Connections stay open between requests, as a real server keeps them.
 //
 //   serve_folder tests/scripts/served "$state" &    # then read "$state/port"
 #include <algorithm>
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   fs::create_directories(state);
   const auto certificate = engine::net::testing::TestCertificate::Write(state, "server");
   engine::net::testing::LoopbackServer server(certificate);
+  // As a real server does: a run's requests share their connections.
+  server.KeepConnectionsOpen(100);
   std::string address;
   server.routes().Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
     const fs::path file = fs::weakly_canonical(root / request.path.substr(1));

@@ -1,6 +1,7 @@
 // Where AdsSettings::Load finds the rules: the editor's record, the cache, or the server, asked
 // again every 20 seconds of game time until it gives rules that are accepted.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -91,6 +92,9 @@ engine::Routine RequestRules(AdsSettings::Complete complete) {
     request.timeout = AdsSettings::remote_request_timeout;
     request.connect_timeout = std::min(request.connect_timeout, request.timeout);
     request.max_response_bytes = AdsSettings::remote_max_answer_bytes;
+    // The next attempt asks the name again only once its wait has passed in real time too.
+    request.failed_lookup_kept =
+        std::chrono::milliseconds(static_cast<int64_t>(AdsSettings::remote_retry_delay * 1000));
     engine::net::HttpClient::Current().Send(
         std::move(request),
         engine::net::HttpCallback::FromLambda(
