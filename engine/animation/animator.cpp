@@ -55,6 +55,7 @@ void Animator::SetController(std::string_view name) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   controller_name_.clear();
+  unplaced_.clear();   // its curves were the last controller's
   played_layer_ = -1;  // its states are another controller's
   Restart();
 }

@@ -227,6 +227,7 @@ class Animator : public Cloneable<Animator> {
   bool moving_ = false;  // a layer's state has motion curves, while the steady plan holds
   mutable std::set<std::string, std::less<>> logged_;
   mutable std::vector<std::pair<std::string, std::string>> unheard_;  // clip and event said
+  std::vector<const MotionCurve*> unplaced_;  // curves of a missing child said
 };
 
 }  // namespace engine

@@ -220,6 +220,10 @@ void Animator::ApplyMotion(const AnimatorController& controller) {
   for (const Pose& pose : poses) {
     Transform* target = pose.curve->path.empty() ? &own : Descendant(own, pose.curve->path);
     if (!target) {
+      // Said once per curve: a look through the few said, and no text made each phase.
+      if (std::ranges::find(unplaced_, pose.curve) != unplaced_.end())
+        continue;
+      unplaced_.push_back(pose.curve);
       LogOnce("Animator on '" + name() + "': a " + CurveKindName(pose.curve->kind) +
               " curve names a missing child '" + pose.curve->path + "'");
       continue;
