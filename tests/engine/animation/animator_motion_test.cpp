@@ -3,7 +3,9 @@
 // root motion; and the record's forms and checks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -47,6 +49,7 @@ class AnimatedMotion : public EngineTest {
     lid_->transform().SetParent(&chest->transform(), false);
     gem_ = GameObject::Create("Gem");
     gem_->transform().SetParent(&lid_->transform(), false);
+    gem_->transform().localPosition = Vector3{1, 0, 0};
     sprite_ = gem_->AddComponent<SpriteRenderer>();
     animator_ = chest->AddComponent<Animator>();
   }
@@ -71,6 +74,9 @@ TEST_F(AnimatedMotion, EachCurveSetsItsObjectOrChildAndATransitionBlendsThem) {
   EXPECT_FLOAT_EQ(Turn(), 0);
   EXPECT_FLOAT_EQ(sprite_->color.r, 0.2f);
   EXPECT_FLOAT_EQ(sprite_->color.a, 1) << "three values leave the alpha alone";
+  // Asked now, the gem's world place is kept with its parents' placement: the moves below must
+  // renew it.
+  EXPECT_FLOAT_EQ(gem_->transform().position().x, 2);
 
   animator_->SetBool("open", true);
   Tick();  // the transition starts: Open at 0
@@ -88,6 +94,10 @@ TEST_F(AnimatedMotion, EachCurveSetsItsObjectOrChildAndATransitionBlendsThem) {
   EXPECT_FLOAT_EQ(Scale().x, 2);
   EXPECT_FLOAT_EQ(Scale().y, 3);
   EXPECT_FLOAT_EQ(Turn(), -80);
+  // The chest at (3, 4) scaled (2, 3), the lid turned -80 degrees, the gem a unit along it.
+  const float turn = -80 * std::numbers::pi_v<float> / 180;
+  EXPECT_NEAR(gem_->transform().position().x, 3 + 2 * std::cos(turn), 1e-4);
+  EXPECT_NEAR(gem_->transform().position().y, 4 + 3 * std::sin(turn), 1e-4);
   EXPECT_FLOAT_EQ(sprite_->color.g, 0.6f);
   EXPECT_FLOAT_EQ(sprite_->color.a, 0.5f);
 
