@@ -186,6 +186,8 @@ void BuildMainMenu(engine::Scene&) {
               {.color = kPage, .size = {8.2f, 9}, .order = 1});
   engine::GameObject* album = kit::Place("Album", {4.25f, 0.1f, 0}, book);
   kit::Sprite(*album, {.color = kPage, .size = {8.2f, 9}, .order = 1});
+  // The leaf that turns as the book opens on the album and closes on the family again.
+  kit::TurningLeaf(*book, {.spine = {0, 0.1f, 0}, .size = {8.2f, 9}, .color = kPage, .order = 3});
   for (const char* side : {"PageSideLeft", "PageSideRight"}) {
     engine::GameObject* page = kit::Place(side, {side[8] == 'L' ? -4.25f : 4.25f, 0.1f, 0}, book);
     kit::Sprite(*page, {.color = {1, 0.97f, 0.9f, 1}, .size = {8.2f, 9}, .order = 4});

@@ -86,6 +86,12 @@ void BuildScene4(engine::Scene&) {
   engine::GameObject* pages = kit::Place("BookPages", {0, 3.9f, 2}, book);
   kit::Sprite(*pages, {.color = {0.4f, 0.6f, 0.85f, 1}, .size = {6, 0.6f}, .order = 2});
   pages->SetActive(false);
+  // The leaf each turn of a page shows, passing over the puzzles as it goes.
+  kit::TurningLeaf(*book, {.spine = {0, 0, 0},
+                           .size = {7.25f, 6.6f},
+                           .color = {0.98f, 0.96f, 0.9f, 1},
+                           .order = 30,
+                           .layer = "up1"});
   kit::AnimatorOf(*book, "Book");
   book->AddComponent<Bomsel::book_anim>()->one = pages;
 

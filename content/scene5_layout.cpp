@@ -59,9 +59,12 @@ void MakeDoor(DoorType type, float x) {
   door->AddComponent<Bomsel::OnAnimatorEvents>();
   door->AddComponent<Bomsel::Scene5_Door>()->thisDoorType = type;
 
-  engine::GameObject* sign = kit::Place("Table_" + name, {x + 1.8f, 1.0f, 0}, room);
+  // The sign beside the door turns over with the door's "TurnTable": "Sign" is what the clip
+  // turns, the plate and the guest's face on it.
+  engine::GameObject* turn = kit::Place("Sign", {x + 1.8f, 1.0f, 0}, door);
+  engine::GameObject* sign = kit::Place("Table_" + name, {x + 1.8f, 1.0f, 0}, turn);
   kit::Sprite(*sign, {.color = {0.95f, 0.95f, 0.85f, 1}, .size = {0.9f, 0.9f}, .order = 1});
-  engine::GameObject* face = kit::Place("TableFace", {x + 1.8f, 1.0f, 0}, room);
+  engine::GameObject* face = kit::Place("TableFace", {x + 1.8f, 1.0f, 0}, turn);
   kit::Sprite(*face, {.color = {0.4f + 0.06f * static_cast<float>(type), 0.5f, 0.6f, 1},
                       .size = {0.7f, 0.7f},
                       .order = 2});

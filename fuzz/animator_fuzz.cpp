@@ -1,6 +1,7 @@
 // The animator controller reader: a record it accepts is checked and played for a few frames,
-// its triggers set, so a number that would overflow the animator's clocks or run its event loop
-// away is found by the sanitizers (or the fuzzer's time limit).
+// its triggers set, its curves moving an object and its child, so a number that would overflow the
+// animator's clocks or run its event loop away is found by the sanitizers (or the fuzzer's time
+// limit).
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/io/animator_controller_reader.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/sprite_renderer.h"
 #include "fuzz/fuzz_engine.h"
 #include "fuzz/fuzz_target.h"
 
@@ -35,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(straight->clips[i].name == read->clips[i].name);
     FUZZ_CHECK(straight->clips[i].length == read->clips[i].length);
     FUZZ_CHECK(straight->clips[i].events.size() == read->clips[i].events.size());
+    FUZZ_CHECK(straight->clips[i].motion.size() == read->clips[i].motion.size());
+    for (size_t j = 0; j < read->clips[i].motion.size(); ++j) {
+      FUZZ_CHECK(straight->clips[i].motion[j].path == read->clips[i].motion[j].path);
+      FUZZ_CHECK(straight->clips[i].motion[j].keys.size() == read->clips[i].motion[j].keys.size());
+    }
   }
   FUZZ_CHECK(straight->layers.size() == read->layers.size());
   for (size_t i = 0; i < read->layers.size(); ++i)
@@ -44,8 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       engine::LinkController(std::move(*read));
   if (!controller)
     return 0;
+  // A child for the curves that name one, and root motion on by the record's own choice, so
+  // both ways a position curve moves are played.
   engine::GameObject* object = engine::GameObject::Create("Animated");
+  engine::GameObject* child = engine::GameObject::Create("Lid");
+  child->transform().SetParent(&object->transform(), false);
+  child->AddComponent<engine::SpriteRenderer>();
   auto* animator = object->AddComponent<engine::Animator>();
+  animator->applyRootMotion = size % 2 == 1;
   animator->SetController(controller);
   for (int frame = 0; frame < 4; ++frame) {
     for (const engine::AnimatorParameter& parameter : controller->parameters) {

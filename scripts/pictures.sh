@@ -28,6 +28,8 @@ pictures=(
   "diving_board_podium.png    scene10_diving_board.txt     diving_board_podium.png"
   "volleyball_countdown.png   volleyball_match.txt         volleyball_countdown.png"
   "volleyball_match.png       volleyball_match.txt         volleyball_hint.png"
+  "in_game_bar_closed.png     walk_levels.txt              in_game_bar_closed.png"
+  "in_game_bar_open.png       walk_levels.txt              in_game_bar_open.png"
 )
 
 wanted=("$@")

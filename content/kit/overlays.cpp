@@ -55,8 +55,11 @@ engine::GameObject* MakeInGameBar() {
               .position = {-210, -80},
               .color = {0.95f, 0.85f, 0.4f, 1},
               .label = "..."});
+  // The panel of exit and pause waits above the screen's top edge until "..." drops it down to
+  // (-405, -80) (its animator's record, InGameMenu, holds both places), so a stray tap cannot
+  // end the level.
   engine::GameObject* menu =
-      Rect("Menu", *canvas, {.anchor = corner, .position = {-405, -80}, .size = {260, 130}});
+      Rect("Menu", *canvas, {.anchor = corner, .position = {-405, 110}, .size = {260, 130}});
   AnimatorOf(*menu, "InGameMenu");
   MakeButton(*menu, "ButtonExit",
              {.position = {65, 0}, .color = {0.9f, 0.5f, 0.4f, 1}, .label = "exit"});

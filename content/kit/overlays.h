@@ -26,8 +26,9 @@ engine::GameObject* MakePhotoOverlay();
 
 // The canvas "Canvas" with the in-game button bar at the upper right (the music button
 // "ButtonSound" with its icons "SoundOn" and "SoundOff", "ButtonMenu" that opens and closes the
-// bar's panel "Menu", and the panel's exit button "ButtonExit" and pause button "ButtonPause";
-// the bar's ButtonsIfnGame on the canvas) and the pause dialog over it.
+// bar's panel "Menu", and the panel's exit button "ButtonExit" and pause button "ButtonPause",
+// out of sight above the screen until the panel drops down; the bar's ButtonsIfnGame on the
+// canvas) and the pause dialog over it.
 engine::GameObject* MakeInGameBar();
 
 // The pause dialog "PauseDialog" on `canvas`, shown while the game is paused (Escape pauses too):

@@ -36,6 +36,15 @@ engine::SpriteRenderer* Sprite(engine::GameObject& object, const SpriteDef& def)
   return sprite;
 }
 
+engine::GameObject* TurningLeaf(engine::GameObject& book, const LeafDef& def) {
+  engine::GameObject* turn = Child(book, "PageTurn", def.spine);
+  engine::GameObject* leaf = Child(*turn, "Leaf", {def.size.x / 2, 0, 0});
+  engine::Color hidden = def.color;
+  hidden.a = 0;
+  Sprite(*leaf, {.color = hidden, .size = def.size, .order = def.order, .layer = def.layer});
+  return turn;
+}
+
 engine::BoxCollider2D* TapBox(engine::GameObject& object, engine::Vector2 size,
                               engine::Vector2 offset) {
   auto* box = object.AddComponent<engine::BoxCollider2D>();

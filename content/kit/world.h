@@ -45,6 +45,19 @@ struct SpriteDef {
 engine::SpriteRenderer* Sprite(engine::GameObject& object, const SpriteDef& def);
 
 // A 2D box of `size` around the object's position (moved by `offset`), which taps and drops meet.
+// A leaf that a book's clips turn over its spine: the child "PageTurn" of `book` at the spine
+// (`spine`, from the book), whose x scale the clips turn from 1 (the leaf over the right page)
+// through 0 to -1 (over the left one), and on it the leaf "Leaf" of the page's size, out of
+// sight (its opacity 0) until a clip shows it.
+struct LeafDef {
+  engine::Vector3 spine;
+  engine::Vector2 size = {1, 1};
+  engine::Color color = engine::Color::White();
+  int order = 0;
+  std::string layer = "Default";
+};
+engine::GameObject* TurningLeaf(engine::GameObject& book, const LeafDef& def);
+
 engine::BoxCollider2D* TapBox(engine::GameObject& object, engine::Vector2 size,
                               engine::Vector2 offset = {});
 

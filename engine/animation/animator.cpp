@@ -1,4 +1,4 @@
-// The animator, in four files along its sections:
+// The animator, in five files along its sections:
 //   animator.cpp            its making, its controller and parameters, its lifecycle (joining the
 //                           animation phase; a hidden object forgets its state), the accessors
 //                           and the logs;
@@ -7,7 +7,9 @@
 //   animator_full_step.cpp  the full step and its parts: advancing a state, firing the events its
 //                           clip passed, taking transitions;
 //   animator_plan.cpp       the steady plan a full step makes when nothing can happen for a
-//                           while.
+//                           while;
+//   animator_motion.cpp     the position, scale, rotation and colour curves a step sets, and
+//                           the root motion they move.
 #include "engine/animation/animator.h"
 
 #include <string>
@@ -55,6 +57,7 @@ void Animator::SetController(std::string_view name) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   controller_name_.clear();
+  unplaced_.clear();   // its curves were the last controller's
   played_layer_ = -1;  // its states are another controller's
   Restart();
 }

@@ -10,12 +10,16 @@
 // their order). A state entered during a frame starts at time 0 and first advances in the next
 // frame's phase; its events at time 0 fire in the first phase after it was entered. Normalised
 // time is the state's time over its clip's length and keeps counting past 1 (its whole part is
-// the number of plays done), so a state has finished once it is above 1. The one curve played
-// is opacity: after each phase, a layer whose state's clip has opacity keys sets the opacity of
-// every sprite on the animator's object (engine/objects/sprite_renderer.h) to the curve's value at
-// the state's time (during a transition, blended from the state left to the one entered as the
-// transition runs; a later layer's over an earlier one's). Other curves are not played: what a
-// state shows is read from its name, and root motion is only a flag.
+// the number of plays done), so a state has finished once it is above 1. After each phase, a
+// layer whose state's clip has opacity keys sets the opacity of every sprite on the animator's
+// object (engine/objects/sprite_renderer.h) to the curve's value at the state's time, and its
+// motion curves set the position, scale, rotation and colour of the object or the child each
+// names (engine/animation/animator_controller.h, CurveKind): during a transition blended from
+// the state left to the one entered as the transition runs, the entered one alone where the one
+// left has no such curve; a later layer's over an earlier one's, colour before opacity. With
+// applyRootMotion on, the position curve of the object's own moves it by what the curve moved
+// since the last phase (each loop of a looping clip adding its whole way), mirrored by the sign
+// of its scale, so code that walks it too adds its own way; every other curve sets its values.
 //
 // Play(state) jumps to a state at once, leaving any transition; playing the current state again
 // does not restart it. Triggers stay set until a transition uses them or they are reset.
@@ -60,7 +64,8 @@ class Animator : public Cloneable<Animator> {
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
   // Multiplies the time of every state; below 0 counts as 0.
   float speed = 1;
-  // Whether the animation moves the object; kept for the game, nothing moves headless.
+  // Whether the clip's own position curve moves the object by its way (see above) rather than
+  // placing it.
   bool applyRootMotion = false;
 
   // The controller packaged as "Animators/<name>", read once per engine; a missing or unusable
@@ -129,6 +134,10 @@ class Animator : public Cloneable<Animator> {
     // first step is a full one.
     int64_t calm_until_us = 0;
     double speed = 1;
+    // Root motion: the state whose position curve moved the object last (-1: none since the
+    // layer entered a state) and its time then.
+    int root_state = -1;
+    int64_t root_time_us = 0;
   };
 
   void Restart();
@@ -136,6 +145,8 @@ class Animator : public Cloneable<Animator> {
   // made and no layer's time reaches its calm_until_us (which entering a state clears), a step
   // only moves the layers' clocks. False (nothing done) otherwise.
   bool StepSteady(int64_t delta_us);
+  // Sets what the current states' motion curves set; called only for a controller with one.
+  void ApplyMotion(const AnimatorController& controller);
   // Sets the sprites' opacity as the steady plan says.
   void SetSteadyOpacity();
   // The step in full: advance, events, transitions, opacity, and a new steady plan.
@@ -213,8 +224,10 @@ class Animator : public Cloneable<Animator> {
   int opacity_layer_ = -1;
   bool opacity_fixed_ = false;
   float opacity_value_ = 0;
+  bool moving_ = false;  // a layer's state has motion curves, while the steady plan holds
   mutable std::set<std::string, std::less<>> logged_;
   mutable std::vector<std::pair<std::string, std::string>> unheard_;  // clip and event said
+  std::vector<const MotionCurve*> unplaced_;  // curves of a missing child said
 };
 
 }  // namespace engine

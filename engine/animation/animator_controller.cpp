@@ -45,6 +45,30 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
   return false;
 }
 
+// Where `time` falls among `keys` (sorted by time, at least one): mix(a, b, t) of the keys
+// around it and the share of the way from a to b, the first key before them all and the last
+// after.
+template <class Key, class Mix>
+auto Sample(const std::vector<Key>& keys, double time, Mix mix) {
+  const auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                      [](double t, const Key& key) { return t < key.time; });
+  if (after == keys.begin())
+    return mix(keys.front(), keys.front(), 0.0);
+  if (after == keys.end())
+    return mix(keys.back(), keys.back(), 0.0);
+  const Key& a = *(after - 1);
+  const Key& b = *after;
+  return mix(a, b, (time - a.time) / (b.time - a.time));
+}
+
+// The time into the clip that `time` into its state stands for: a looping clip starts again at
+// each length, another stays at its end.
+double ClipTime(const AnimationClip& clip, double time) {
+  if (clip.loop && time > clip.length)
+    time = std::fmod(time, clip.length);
+  return std::min(time, clip.length);
+}
+
 // Checks one controller, writing each problem as one line that names it.
 class Checker {
  public:
@@ -112,7 +136,40 @@ class Checker {
       });
       std::stable_sort(clip.opacity.begin(), clip.opacity.end(),
                        [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+      CheckMotion(clip);
       return false;
+    });
+  }
+
+  // A curve with a wrong number of axes is left out, as is a key outside its clip or range; a
+  // curve left without keys sets nothing and goes too.
+  void CheckMotion(AnimationClip& clip) {
+    std::erase_if(clip.motion, [&](MotionCurve& curve) {
+      const std::string what = std::string(CurveKindName(curve.kind)) +
+                               (curve.path.empty() ? "" : " curve of '" + curve.path + "'");
+      const CurveAxes axes = AxesOf(curve.kind);
+      if (curve.axes < axes.fewest || curve.axes > axes.most) {
+        Problem("clip '" + clip.name + "': the " + what + " has " + std::to_string(curve.axes) +
+                " axes; it is left out");
+        return true;
+      }
+      const CurveRange range = RangeOf(curve.kind);
+      std::erase_if(curve.keys, [&](const MotionKey& key) {
+        bool fits = key.time >= 0 && key.time <= clip.length;
+        for (int i = 0; i < curve.axes; ++i) {
+          const float v = key.value[static_cast<size_t>(i)];
+          fits = fits && v >= range.lowest && v <= range.highest;
+        }
+        if (!fits) {
+          Problem("clip '" + clip.name + "': a " + what + " key at " + Number(key.time) +
+                  " s lies outside the clip (" + Number(clip.length) + " s) or outside " +
+                  Number(range.lowest) + " to " + Number(range.highest) + "; it is left out");
+        }
+        return !fits;
+      });
+      std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                       [](const MotionKey& a, const MotionKey& b) { return a.time < b.time; });
+      return curve.keys.empty();
     });
   }
 
@@ -124,11 +181,13 @@ class Checker {
   // microseconds, each state's length and loop, and where its transitions may be taken.
   void FillFacts() {
     c_.has_opacity = false;
+    c_.has_motion = false;
     for (AnimationClip& clip : c_.clips) {
       clip.length_us = ToMicroseconds(clip.length);
       for (AnimationEvent& event : clip.events)
         event.time_us = ToMicroseconds(event.time);
       c_.has_opacity = c_.has_opacity || !clip.opacity.empty();
+      c_.has_motion = c_.has_motion || !clip.motion.empty();
     }
     for (AnimatorLayer& layer : c_.layers) {
       for (AnimatorState& state : layer.states) {
@@ -244,19 +303,50 @@ class Checker {
 float AnimationClip::OpacityAt(double time) const {
   if (opacity.empty())
     return 1;
-  if (loop && time > length)
-    time = std::fmod(time, length);
-  time = std::min(time, length);
-  const auto after = std::upper_bound(opacity.begin(), opacity.end(), time,
-                                      [](double t, const CurveKey& key) { return t < key.time; });
-  if (after == opacity.begin())
-    return opacity.front().value;
-  if (after == opacity.end())
-    return opacity.back().value;
-  const CurveKey& a = *(after - 1);
-  const CurveKey& b = *after;
-  const double t = (time - a.time) / (b.time - a.time);
-  return static_cast<float>(a.value + (b.value - a.value) * t);
+  return Sample(opacity, ClipTime(*this, time), [](const CurveKey& a, const CurveKey& b, double t) {
+    return static_cast<float>(a.value + (b.value - a.value) * t);
+  });
+}
+
+std::array<float, 4> AnimationClip::MotionAt(const MotionCurve& curve, double time) const {
+  if (curve.keys.empty())
+    return {};
+  return Sample(curve.keys, ClipTime(*this, time),
+                [](const MotionKey& a, const MotionKey& b, double t) {
+                  std::array<float, 4> value;
+                  for (size_t i = 0; i < value.size(); ++i)
+                    value[i] = static_cast<float>(a.value[i] + (b.value[i] - a.value[i]) * t);
+                  return value;
+                });
+}
+
+const char* CurveKindName(CurveKind kind) {
+  switch (kind) {
+    case CurveKind::Position:
+      return "position";
+    case CurveKind::Scale:
+      return "scale";
+    case CurveKind::Rotation:
+      return "rotation";
+    case CurveKind::Color:
+      return "color";
+  }
+  return "curve";
+}
+
+CurveAxes AxesOf(CurveKind kind) {
+  switch (kind) {
+    case CurveKind::Rotation:
+      return {1, 1};
+    case CurveKind::Color:
+      return {3, 4};
+    default:
+      return {2, 3};
+  }
+}
+
+CurveRange RangeOf(CurveKind kind) {
+  return kind == CurveKind::Color ? CurveRange{0, 1} : CurveRange{-1e6f, 1e6f};
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

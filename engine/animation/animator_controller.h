@@ -1,12 +1,13 @@
 // Animator controllers as data: parameters, layers of named states with their clips and
-// transitions, and clips with a length, a loop flag, events that call methods by name and an
-// opacity curve.
+// transitions, and clips with a length, a loop flag, events that call methods by name, an
+// opacity curve and curves that move, turn, size and colour the animator's object and its named
+// children.
 //
 // Controllers are packaged records under "Animators/" (engine/io/animator_controller_reader.h
 // reads them) and reach animators through the library (engine/animation/animator_controllers.h),
 // which checks each one as it loads: every problem is one log line naming the controller, and the
 // faulty part is left out (a transition to a missing state, a condition on a missing parameter,
-// an event or an opacity key outside its clip) or replaced (a missing default state by the layer's
+// an event or a curve's key outside its clip) or replaced (a missing default state by the layer's
 // first state, a missing clip by none). A checked controller is immutable and shared by its
 // animators.
 //
@@ -15,6 +16,7 @@
 //   int walk = checked->FindParameter("Walk");
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,6 +52,47 @@ struct CurveKey {
   float value = 0;
 };
 
+// What a motion curve sets on its object.
+//   Position  a world object's localPosition; a user-interface element's anchoredPosition (x, y)
+//             and its localPosition's z
+//   Scale     localScale
+//   Rotation  the turn about z (localEulerAngles.z), in degrees: one axis
+//   Color     the colour of its sprites and user-interface graphics: r, g, b and, with four
+//             axes, a
+// With fewer axes than the kind has (position and scale with two, colour with three), the
+// axes left out keep the object's own value.
+enum class CurveKind { Position, Scale, Rotation, Color };
+
+// Values a curve sets at `time` seconds into the clip, `axes` of them used.
+struct MotionKey {
+  double time = 0;
+  std::array<float, 4> value{};
+};
+
+// The record's name of a kind ("position", "scale", "rotation", "color"), the fewest and most
+// axes its keys hold, and the range of its values: a unit's worth for colours; for places,
+// sizes and degrees far beyond any scene, yet every value a float holds exactly enough.
+const char* CurveKindName(CurveKind kind);
+struct CurveAxes {
+  int fewest;
+  int most;
+};
+CurveAxes AxesOf(CurveKind kind);
+struct CurveRange {
+  float lowest;
+  float highest;
+};
+CurveRange RangeOf(CurveKind kind);
+
+struct MotionCurve {
+  // The object the curve sets: empty for the animator's own, else the names of children down
+  // from it, parted by '/' ("Door/Lid").
+  std::string path;
+  CurveKind kind = CurveKind::Position;
+  int axes = 2;
+  std::vector<MotionKey> keys;  // by time once checked
+};
+
 struct AnimationClip {
   std::string name;
   double length = 1;  // seconds, above 0
@@ -58,8 +101,13 @@ struct AnimationClip {
   // The opacity of the sprites on the animator's object, 0 to 1, by time once checked; none:
   // the clip leaves their opacity alone.
   std::vector<CurveKey> opacity;
+  // Position, scale, rotation and colour curves; none: the clip moves nothing.
+  std::vector<MotionCurve> motion;
   int64_t length_us = 0;  // `length` in whole microseconds, filled by the check
 
+  // The values of a motion curve of this clip `time` seconds into its state, read as the
+  // opacity is.
+  std::array<float, 4> MotionAt(const MotionCurve& curve, double time) const;
   // The opacity `time` seconds into the state that plays the clip: straight lines between the
   // keys, the first key's value before it and the last one's after it; a looping clip starts
   // again at each length, another stays at its end.
@@ -124,6 +172,7 @@ struct AnimatorController {
   std::vector<AnimationClip> clips;
   std::vector<AnimatorLayer> layers;
   bool has_opacity = false;  // a clip has opacity keys; filled by the check
+  bool has_motion = false;   // a clip has a motion curve with keys; filled by the check
 
   // Index of the parameter, state or clip of that name, or -1.
   int FindParameter(std::string_view name) const;

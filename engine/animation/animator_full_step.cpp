@@ -55,6 +55,8 @@ void Animator::StepFull(int64_t frame, int64_t delta) {
     if (!TryTransitions(*controller, static_cast<int>(i), fresh ? before - 1 : before))
       return;
   }
+  if (controller->has_motion)  // most controllers move nothing
+    ApplyMotion(*controller);
   if (controller->has_opacity)  // most controllers set no opacity
     ApplyOpacity(*controller);
   PlanSteady(*controller);

@@ -82,6 +82,15 @@ void Animator::PlanSteady(const AnimatorController& controller) {
   // only grows.
   opacity_layer_ = -1;
   opacity_clip_ = nullptr;
+  moving_ = false;
+  if (controller.has_motion) {
+    for (size_t i = 0; i < count; ++i) {
+      const int clip =
+          controller.layers[i].states[static_cast<size_t>(layers_[i].state)].clip_index;
+      moving_ =
+          moving_ || (clip >= 0 && !controller.clips[static_cast<size_t>(clip)].motion.empty());
+    }
+  }
   if (controller.has_opacity) {
     for (size_t i = 0; i < count; ++i) {
       if (const AnimationClip* clip =

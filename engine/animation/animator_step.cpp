@@ -48,6 +48,8 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
     StepFull(frame, delta);
     return;
   }
+  if (moving_) [[unlikely]]
+    ApplyMotion(*controller_);
   if (opacity_clip_)
     SetSteadyOpacity();
 }

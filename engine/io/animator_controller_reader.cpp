@@ -215,6 +215,60 @@ void EachObject(V owner, const char* key, const Place& owner_path, F&& read) {
   }
 }
 
+// The form of a key of each kind, for the error of a key that has another.
+const char* KeyForm(CurveKind kind) {
+  switch (kind) {
+    case CurveKind::Position:
+      return "[time, x, y] or [time, x, y, z]";
+    case CurveKind::Scale:
+      return "[time, x, y] or [time, x, y, z]";
+    case CurveKind::Rotation:
+      return "[time, degrees]";
+    case CurveKind::Color:
+      return "[time, r, g, b] or [time, r, g, b, a]";
+  }
+  return "";
+}
+
+// The motion curves of `owner` (a clip, or one of its children) for the object at `path`.
+template <class V>
+void ReadMotion(V owner, const std::string& path, const Place& owner_path,
+                std::vector<MotionCurve>& curves) {
+  for (const CurveKind kind :
+       {CurveKind::Position, CurveKind::Scale, CurveKind::Rotation, CurveKind::Color}) {
+    const char* name = CurveKindName(kind);
+    const Place kpath(owner_path, name);
+    const V keys = Each(owner, name, kpath);
+    if (SizeOf(keys) == 0)
+      continue;
+    const CurveAxes axes = AxesOf(kind);
+    const CurveRange range = RangeOf(kind);
+    MotionCurve curve{path, kind, 0, {}};
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const V key = keys[i];
+      const size_t size = key.is_array() ? key.size() : 0;
+      bool numbers = size >= static_cast<size_t>(axes.fewest) + 1 &&
+                     size <= static_cast<size_t>(axes.most) + 1;
+      for (size_t j = 0; numbers && j < size; ++j)
+        numbers = key[j].is_number();
+      if (!numbers)
+        Fail(kpath, std::string("holds a key that is not a list of numbers ") + KeyForm(kind));
+      const int used = static_cast<int>(size) - 1;
+      if (curve.axes != 0 && used != curve.axes)
+        Fail(kpath, "holds keys of " + std::to_string(curve.axes) + " and " + std::to_string(used) +
+                        " values; a curve's keys hold the same");
+      curve.axes = used;
+      MotionKey read{Bounded(key[0].number(), kSeconds, kpath), {}};
+      for (int j = 0; j < used; ++j) {
+        read.value[static_cast<size_t>(j)] = static_cast<float>(Bounded(
+            key[static_cast<size_t>(j) + 1].number(), {range.lowest, range.highest}, kpath));
+      }
+      curve.keys.push_back(read);
+    }
+    curves.push_back(std::move(curve));
+  }
+}
+
 template <class V>
 std::vector<AnimatorTransition> Transitions(V owner, const char* key, const Place& owner_path) {
   std::vector<AnimatorTransition> transitions;
@@ -274,6 +328,13 @@ AnimatorController Read(V record) {
         clip.opacity.push_back({Bounded(key[0].number(), kSeconds, opath),
                                 static_cast<float>(Bounded(key[1].number(), {0, 1}, opath))});
       }
+      ReadMotion(value, "", path, clip.motion);
+      EachObject(value, "children", path, [&](V child, const Place& cpath) {
+        const std::string child_path = Text(child, "path", cpath);
+        if (child_path.empty())
+          Fail(Place(cpath, "path"), "is missing: a child's curves name the child");
+        ReadMotion(child, child_path, cpath, clip.motion);
+      });
       controller.clips.push_back(std::move(clip));
     });
   }

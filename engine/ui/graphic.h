@@ -15,6 +15,7 @@
 #include "engine/math/math.h"
 #include "engine/objects/cloneable.h"
 #include "engine/objects/component.h"
+#include "engine/objects/tinted.h"
 #include "engine/objects/watched.h"
 #include "engine/picture.h"
 
@@ -32,9 +33,9 @@ enum class TextAnchor {
   LowerRight,
 };
 
-class Graphic : public Component {
+// Its `color` (Tinted) is what it shows.
+class Graphic : public Component, public Tinted {
  public:
-  Color color = Color::White();
   // Whether taps can hit this graphic (Watched: engine/objects/watched.h).
   Watched<bool> raycastTarget = true;
 };

@@ -78,6 +78,9 @@ class AnimatorSteadyTest : public EngineTest {
           out << " " << a.currentStateName(layer) << ":" << a.currentStateTime(layer);
         out << (a.isInTransition() ? " ->" + a.nextStateName() : "")
             << " a=" << twin.sprite->color.a;
+        const Vector3 at = twin.animator->transform().localPosition;
+        const Vector3 scale = twin.animator->transform().localScale;
+        out << " x=" << at.x << " y=" << at.y << " s=" << scale.x;
         for (const std::string& heard : twin.listener->heard)
           out << " " << heard;
         return out.str();
@@ -190,6 +193,32 @@ TEST_F(AnimatorSteadyTest, TheOpacityFollowsTheCurveThatPlaysAndHoldsWhenItHasEn
   EXPECT_TRUE(Contains(played, "a=0.9"));
   EXPECT_TRUE(Contains(played, "a=0.65"));
   EXPECT_FALSE(Contains(played, "a=0.125"));
+}
+
+// What moves while steady: a scale that grows and holds, a looping sway of the place, and a
+// root curve that walks its object on loop after loop, each step by the way since the last.
+TEST_F(AnimatorSteadyTest, MotionCurvesAndRootMotionPlayOnWhileSteady) {
+  const std::string record = R"({
+    "parameters": [{"name": "Churn", "type": "float"}],
+    "clips": {"grow": {"length": 0.5, "scale": [[0, 1, 1], [0.3, 2.5, 2.5]]},
+              "sway": {"length": 0.4, "loop": true, "position": [[0, 0, 0], [0.2, 1.5, 0.5], [0.4, 0, 0]]},
+              "walk": {"length": 0.25, "loop": true, "position": [[0, 0, 0], [0.25, 0.5, 0]]}},
+    "layers": [{"name": "Base", "states": [{"name": "Grow", "clip": "grow"},
+                                           {"name": "Sway", "clip": "sway"},
+                                           {"name": "Walk", "clip": "walk"}]}]
+  })";
+  const auto played = PlayBoth("Moves", record, 80, [](Twin& twin, int frame) {
+    if (frame == 20)
+      twin.animator->Play("Sway");
+    if (frame == 45) {
+      twin.animator->applyRootMotion = true;
+      twin.animator->Play("Walk");
+    }
+  });
+  EXPECT_TRUE(Contains(played, "s=2.5"));
+  EXPECT_TRUE(Contains(played, "x=1.5 y=0.5"));
+  // From where Sway left it, (0.375, 0.125), 35 steps of 0.05 s walk 1.75 s at 2 units a second.
+  EXPECT_TRUE(Contains(played, "79 Walk:1.75 a=1 x=3.875 y=0.125"));
 }
 
 }  // namespace

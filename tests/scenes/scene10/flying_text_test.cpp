@@ -8,6 +8,7 @@
 #include "scenes/scene10/scene10_text.h"
 #include "story/toolkit/plane.h"
 #include "tests/scenes/scene10/scene10_fixture.h"
+#include "tests/support/in_game_bar.h"
 #include "tests/support/painted_frame.h"
 
 namespace Bomsel::Scene10Tests {
@@ -74,9 +75,10 @@ TEST_F(FlyingTextTest, ANumberWithoutATargetOrWhoseTargetStaysFarNeverShrinks) {
 }
 
 // The score display reads in full in every phase of the first turn: the in-game button bar of
-// the upper right corner lies beside it, never over its digits.
+// the upper right corner, opened, lies beside it, never over its digits.
 TEST_F(FlyingTextTest, TheScoreDisplayStaysClearOfTheButtonBar) {
   PressPlay();
+  engine::testing::OpenInGameBar([&] { Tick(); });
   for (Scene10_GameType phase : {Scene10_GameType::up, Scene10_GameType::down}) {
     TickUntil([&] { return In(phase); });
     level_->RefreshTextPoints(188);

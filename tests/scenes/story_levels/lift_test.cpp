@@ -11,6 +11,7 @@
 #include "story/camera/camera_controller.h"
 #include "story/toolkit/helpers.h"
 #include "tests/scenes/story_levels/level_fixture.h"
+#include "tests/support/in_game_bar.h"
 #include "tests/support/painted_frame.h"
 
 namespace Bomsel::LevelTests {
@@ -148,13 +149,14 @@ struct Screen {
 
 class LiftCloseUpTest : public LiftTest, public ::testing::WithParamInterface<Screen> {};
 
-// In the close-up the whole panel is in sight, and the in-game button bar lies beside or above
-// it, never over a floor's button.
+// In the close-up the whole panel is in sight, and the in-game button bar, opened, lies beside or
+// above it, never over a floor's button.
 TEST_P(LiftCloseUpTest, ShowsTheWholePanelClearOfTheButtonBar) {
   engine::Screen::SetResolution(GetParam().width, GetParam().height);
   OpenLift();
   WaitForQuestion("lift_floor_3");
   Tick(60);
+  engine::testing::OpenInGameBar([&] { Tick(); });
   const engine::testing::PaintedFrame frame;
   const engine::DrawItem* panel = frame.Item("LiftGame_1");
   ASSERT_NE(panel, nullptr);

@@ -9,6 +9,8 @@
 #include "engine/device.h"
 #include "engine/objects/game_object.h"
 #include "engine/time/time.h"
+#include "engine/ui/screen_rect.h"
+#include "engine/ui/selectable.h"
 #include "framework/game/scene_loader.h"
 #include "scenes/scene06/scene6.h"
 #include "scenes/scene09/scene9.h"
@@ -137,6 +139,43 @@ TEST_F(WalkLayoutTest, EachWalkHoldsItsFamilyPointsAndOverlay) {
     EXPECT_TRUE(log.Entries(engine::LogLevel::Error).empty()) << scene[0];
     EXPECT_TRUE(log.Entries(engine::LogLevel::Warning).empty()) << scene[0];
   }
+}
+
+// The in-game bar's exit and pause wait out of sight above the screen, where no tap meets them,
+// until "..." drops its panel down; a second press takes it up again. A tap where the open exit
+// stands ends the level only while the panel is down.
+TEST_F(WalkLayoutTest, TheBarsExitAndPauseAreOutOfReachUntilItsPanelDrops) {
+  AddClip("kd-35", 1);
+  engine().scenes().LoadNow("Scene6");
+  Tick();
+  const auto rect = [](const char* name) {
+    return engine::ScreenRectOf(*engine::GameObject::Find(name)->rectTransform());
+  };
+  const auto press_menu = [this] {
+    engine::GameObject::Find("ButtonMenu")->GetComponent<engine::Button>()->onClick.Invoke();
+    Tick(5);
+  };
+  const float top = static_cast<float>(engine::Screen::height());
+  for (const char* name : {"ButtonExit", "ButtonPause"})
+    EXPECT_GE(rect(name).y, top) << name << " above the screen";
+
+  press_menu();
+  for (const char* name : {"ButtonExit", "ButtonPause"}) {
+    EXPECT_GE(rect(name).y, 0) << name;
+    EXPECT_LE(rect(name).y + rect(name).height, top) << name << " wholly in sight";
+  }
+  const engine::Vector2 exit_at = engine::CenterOf(rect("ButtonExit"));
+
+  press_menu();
+  EXPECT_GE(rect("ButtonExit").y, top) << "up again";
+  engine().input().Tap(exit_at);
+  Tick(3);
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel()) << "a tap where the exit was meets nothing";
+
+  press_menu();
+  engine().input().Tap(exit_at);
+  Tick(3);
+  EXPECT_TRUE(SceneLoader::IsLoadingLevel()) << "the exit, down, leaves the level";
 }
 
 TEST_F(WalkLayoutTest, OnAScreenNarrowerThanThreeToTwoTheWalksShowMore) {
