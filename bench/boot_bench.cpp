@@ -17,16 +17,27 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/support/child_process.h"
+#include "bench/support/figures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr double kGoalMs = 10;
+
+// The medians of the last run, for the table of goals.
+struct Medians {
+  double boot_quit_ms = 0, help_ms = 0, empty_ms = 0;
+};
+std::optional<Medians>& Kept() {
+  static std::optional<Medians> kept;
+  return kept;
+}
 
 void BM_BootAndQuit(benchmark::State& state) {
   const fs::path folder =
@@ -60,6 +71,20 @@ void BM_BootAndQuit(benchmark::State& state) {
   state.counters["goal_ms"] = kGoalMs;
   state.counters["help_ms"] = bench::Median(help) * 1e3;
   state.counters["empty_ms"] = bench::Median(empty) * 1e3;
+  Kept() = Medians{state.counters["boot_quit_ms"], state.counters["help_ms"],
+                   state.counters["empty_ms"]};
+}
+
+std::vector<bench::Row> Table() {
+  if (!Kept())
+    return {};
+  const Medians& m = *Kept();
+  return {
+      {"a boot and quit (`bomsel --seconds 0`, a fresh store) in at most 10 ms of CPU, user "
+       "and system (`boot_bench`, the median of 200)",
+       bench::Ms(m.boot_quit_ms),
+       "`bomsel --help` " + bench::Ms(m.help_ms) + ", `/bin/true` " + bench::Ms(m.empty_ms),
+       bench::Met(m.boot_quit_ms <= kGoalMs)}};
 }
 
 const int kRegistered = [] {
@@ -73,4 +98,6 @@ const int kRegistered = [] {
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::RunThenPrintTable(argc, argv, Table);
+}

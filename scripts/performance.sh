@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 build=build/release
 out=${OUT:-docs/performance.md}
 level_figures=${LEVEL_FIGURES:-$build/bench/level_figures.md}
-read -r -a benchmarks <<<"${BENCHMARKS:-render_bench window_bench scaling_bench menu_bench volleyball_bench}"
+read -r -a benchmarks <<<"${BENCHMARKS:-boot_bench render_bench window_bench scaling_bench menu_bench volleyball_bench}"
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "${JOBS:-4}" --target "${benchmarks[@]}"
