@@ -66,22 +66,34 @@ engine::Status ReadDrag(ScriptCommand& c) {
   return c.args.size() > next + 2 ? ReadSeconds(c, next + 2) : engine::Status{};
 }
 
+// The point a command starts at: its point, or the middle of what shows on screen of the first
+// active object by its name; none when nothing of it shows. Asked every frame a script waits to
+// tap what may show, so it makes no text.
+std::optional<engine::Vector2> ShownPointOf(const ScriptCommand& c) {
+  if (c.point)
+    return *c.point;
+  const std::string& name = c.args[0];
+  for (const auto& object : engine::World::Current().objects()) {
+    if (object->name() != name || !object->activeInHierarchy() || object->destroy_requested())
+      continue;
+    if (const std::optional<engine::Rect> shown = engine::ShownScreenBoundsOf(*object))
+      return engine::CenterOf(*shown);
+  }
+  return std::nullopt;
+}
+
 // Where a tap or drag starts: the point given, or the middle of what shows of the named active
 // object (a rectangle where it stands now, or a sprite or 2D collider as the main camera shows
 // it). Of several active objects with the name (the copies of a strip's cell, say) the first one
 // that shows on screen. What went wrong otherwise.
 std::variant<engine::Vector2, std::string> StartOf(const ScriptCommand& c) {
-  if (c.point)
-    return *c.point;
+  if (const std::optional<engine::Vector2> point = ShownPointOf(c))
+    return *point;
   const std::string& name = c.args[0];
-  bool active = false;
-  for (const auto& object : engine::World::Current().objects()) {
-    if (object->name() != name || !object->activeInHierarchy() || object->destroy_requested())
-      continue;
-    active = true;
-    if (const std::optional<engine::Rect> shown = engine::ShownScreenBoundsOf(*object))
-      return engine::CenterOf(*shown);
-  }
+  const auto& objects = engine::World::Current().objects();
+  const bool active = std::ranges::any_of(objects, [&](const auto& object) {
+    return object->name() == name && object->activeInHierarchy() && !object->destroy_requested();
+  });
   if (!active)
     return "no active object named " + name;
   return name + " has no rectangle, sprite or collider on screen to tap";
@@ -97,8 +109,7 @@ std::string PlayTap(const ScriptCommand& c, ScriptPlayer& p) {
 
 // A tap on NAME when some copy of it shows, else nothing: what a child cannot see, it cannot tap.
 std::string PlayTapIfShown(const ScriptCommand& c, ScriptPlayer& p) {
-  const auto start = StartOf(c);
-  if (const auto* point = std::get_if<engine::Vector2>(&start))
+  if (const std::optional<engine::Vector2> point = ShownPointOf(c))
     p.engine.input().Tap(*point);
   return {};
 }

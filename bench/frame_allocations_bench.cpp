@@ -28,6 +28,7 @@
 #include "app/script.h"
 #include "bench/support/allocation_counter.h"
 #include "bench/support/level_scripts.h"
+#include "bench/support/no_servers.h"
 #include "engine/audio/audio_system.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -104,6 +105,7 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
     marks.clear();
     marks.reserve(100'000);
     app::Game game(Options());
+    bench::AskNoServer();
     game.Boot();
     engine::GameObject* recorder = engine::GameObject::Create("FrameRecorder");
     engine::DontDestroyOnLoad(recorder);

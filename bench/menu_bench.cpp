@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "bench/support/allocation_counter.h"
 #include "bench/support/figures.h"
+#include "bench/support/no_servers.h"
 #include "framework/game/scene_loader.h"
 
 namespace {
@@ -47,6 +48,7 @@ void BM_BootToMainMenu(benchmark::State& state) {
     const auto begin = std::chrono::steady_clock::now();
     {
       app::Game game(GameOptions());
+      bench::AskNoServer();
       frames = BootToMainMenu(game);
     }
     state.SetIterationTime(
@@ -59,6 +61,7 @@ BENCHMARK(BM_BootToMainMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
 int64_t FramesOfABoot() {
   static const int64_t frames = [] {
     app::Game game(GameOptions());
+    bench::AskNoServer();
     return BootToMainMenu(game);
   }();
   return frames;
@@ -91,6 +94,7 @@ void TimeIdleFrames(benchmark::State& state, engine::Engine& engine, const std::
 
 void BM_IdleMainMenuFrame(benchmark::State& state) {
   app::Game game(GameOptions());
+  bench::AskNoServer();
   BootToMainMenu(game);
   game.engine().RunFor(5, kFrame);  // the fade in and the menu's own start are over
   TimeIdleFrames(state, game.engine(), "idle");
@@ -101,6 +105,7 @@ BENCHMARK(BM_IdleMainMenuFrame);
 // under it.
 void BM_IdleMainMenuFrameWithMouse(benchmark::State& state) {
   app::Game game(GameOptions());
+  bench::AskNoServer();
   BootToMainMenu(game);
   game.engine().RunFor(5, kFrame);
   game.engine().input().PointerMove(engine::Input::kMousePointer, {5, 5});

@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "bench/support/allocation_counter.h"
 #include "bench/support/figures.h"
+#include "bench/support/no_servers.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -43,6 +44,7 @@ void BM_DriveFrame(benchmark::State& state) {
   // Copies of components that cannot be copied are logged; the frame is what is measured.
   engine::LogCapture log;
   app::Game game(Options());
+  bench::AskNoServer();
   engine::Engine& engine = game.engine();
   game.Boot();
   while (Kelvo::SceneLoader::GetCurrentScene() != Kelvo::Scenes::MainMenu ||

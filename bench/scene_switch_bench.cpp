@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
+#include "bench/support/no_servers.h"
 #include "framework/game/scene_loader.h"
 #include "framework/scene_management/service_fade.h"
 
@@ -14,6 +15,7 @@ void BM_SceneSwitch(benchmark::State& state) {
   engine::EngineOptions options;
   options.resources_folder = BOMSEL_CONTENT_DIR;
   app::Game game(options);
+  bench::AskNoServer();
   game.Boot();
   engine::Engine& engine = game.engine();
   // The boot's own switch to the main menu comes first.

@@ -12,6 +12,7 @@
 #include "app/script.h"
 #include "bench/support/allocation_counter.h"
 #include "bench/support/level_scripts.h"
+#include "bench/support/no_servers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -45,6 +46,7 @@ void PlayLevel(benchmark::State& state, const std::string& script_name) {
   for (auto _ : state) {
     engine::LogCapture log;
     app::Game game(Options());
+    bench::AskNoServer();
     game.Boot();
     const app::ScriptOutcome outcome = app::RunScript(*script, game.engine(), log, kFrame);
     game_seconds += GameSeconds(game.engine());
@@ -75,6 +77,7 @@ void BM_MenuStandingAsLong(benchmark::State& state) {
   for (auto _ : state) {
     engine::LogCapture log;
     app::Game game(Options());
+    bench::AskNoServer();
     game.Boot();
     while (GameSeconds(game.engine()) < kSeconds)
       game.engine().Tick(kFrame);

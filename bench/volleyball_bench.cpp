@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "bench/support/figures.h"
+#include "bench/support/no_servers.h"
 #include "engine/objects/scene.h"
 #include "engine/time/time.h"
 #include "volleyball/match/tamsis_family_member.h"
@@ -29,6 +30,7 @@ void BM_VolleyballMatch(benchmark::State& state) {
   options.resources_folder = BOMSEL_CONTENT_DIR;
   options.random_seed = 4;
   app::Game game(options);
+  bench::AskNoServer();
   game.Boot();
   engine::Engine& engine = game.engine();
   double game_seconds = 0;

@@ -147,11 +147,20 @@ void Move(Transform& target, int axes, const Values& way) {
   target.localPosition = Vector3{at.x + dx, at.y + dy, axes > 2 ? at.z + way[2] : at.z};
 }
 
+// The poses of one animator's step: main thread only, and nothing ApplyMotion calls comes back to
+// it, so one list serves every animator. Its room is taken with the program, for more curves
+// than any clip of the game moves at once, so that a first clip with more of them than any
+// before it takes nothing from the heap in a frame.
+std::vector<Pose> ReservedPoses() {
+  std::vector<Pose> poses;
+  poses.reserve(256);
+  return poses;
+}
+std::vector<Pose> poses = ReservedPoses();
+
 }  // namespace
 
 void Animator::ApplyMotion(const AnimatorController& controller) {
-  // Main thread only, and nothing it calls comes back here: one list, its room kept.
-  static std::vector<Pose> poses;
   poses.clear();
   const auto put = [&](const MotionCurve& curve, const Values& value) {
     if (applyRootMotion && IsRoot(curve))
