@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_parts.h"
 #include "engine/objects/component_type.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/sprite_renderer.h"
@@ -26,15 +27,11 @@ struct Pose {
   Values value;
 };
 
+// The clip with motion curves that `state` of the layer plays, or null.
 const AnimationClip* MovingClip(const AnimatorController& controller, const AnimatorLayer& data,
                                 int state) {
-  if (state < 0 || static_cast<size_t>(state) >= data.states.size())
-    return nullptr;
-  const int clip = data.states[static_cast<size_t>(state)].clip_index;
-  if (clip < 0)
-    return nullptr;
-  const AnimationClip& found = controller.clips[static_cast<size_t>(clip)];
-  return found.motion.empty() ? nullptr : &found;
+  const AnimationClip* clip = animator_parts::ClipOf(controller, data, state);
+  return clip && !clip->motion.empty() ? clip : nullptr;
 }
 
 bool SameTarget(const MotionCurve& a, const MotionCurve& b) {

@@ -58,16 +58,20 @@ inline bool Holds(const AnimatorCondition& condition, double value) {
   return false;
 }
 
-// The clip with a curve that `state` of the layer plays, or null.
-inline const AnimationClip* CurveOf(const AnimatorController& controller, const AnimatorLayer& data,
-                                    int state) {
+// The clip `state` of the layer plays, or null (no such state, or a state without a clip).
+inline const AnimationClip* ClipOf(const AnimatorController& controller, const AnimatorLayer& data,
+                                   int state) {
   if (state < 0 || static_cast<size_t>(state) >= data.states.size())
     return nullptr;
   const int clip = data.states[static_cast<size_t>(state)].clip_index;
-  if (clip < 0)
-    return nullptr;
-  const AnimationClip& found = controller.clips[static_cast<size_t>(clip)];
-  return found.opacity.empty() ? nullptr : &found;
+  return clip < 0 ? nullptr : &controller.clips[static_cast<size_t>(clip)];
+}
+
+// The clip with an opacity curve that `state` of the layer plays, or null.
+inline const AnimationClip* CurveOf(const AnimatorController& controller, const AnimatorLayer& data,
+                                    int state) {
+  const AnimationClip* clip = ClipOf(controller, data, state);
+  return clip && !clip->opacity.empty() ? clip : nullptr;
 }
 
 // The opacity a clip with a curve sets `time_us` into its state.
