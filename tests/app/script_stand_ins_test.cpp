@@ -17,6 +17,7 @@
 #include "engine/device/package_manager.h"
 #include "engine/log.h"
 #include "tests/app/loopback_promotion.h"
+#include "tests/app/script_run.h"
 #include "tests/support/packaged_resources.h"
 
 namespace {
@@ -38,11 +39,7 @@ class StandInRun : public testing::TestWithParam<engine::Platform> {
     game_.Boot();
   }
 
-  app::ScriptOutcome Run(const std::string& text) {
-    auto script = app::ParseScript(text);
-    EXPECT_TRUE(script.ok());
-    return app::RunScript(*script, game_.engine(), log_, 0.1);
-  }
+  app::ScriptOutcome Run(const std::string& text) { return PlayScriptText(text, game_, log_); }
 
   engine::LogCapture log_;
   app::Game game_;
