@@ -48,17 +48,10 @@ void AudioMixer::Mix(std::span<AudioSource* const> sources, ListenerState listen
     frames = total / kMicrosecondsPerSecond;
     carry_ = total % kMicrosecondsPerSecond;
   }
-  // Room for the longest mix (a second) from the first, so that no later frame grows it.
-  if (mix_.capacity() == 0)
-    mix_.reserve(static_cast<size_t>(kFrequency * kChannels));
-  // A silent frame after a silent frame clears nothing: the buffer is still silence.
-  if (heard_)
-    mix_.assign(static_cast<size_t>(frames * kChannels), 0.0f);
-  else
-    mix_.resize(static_cast<size_t>(frames * kChannels), 0.0f);
-  heard_ = false;
   voices_.clear();
   voice_clips_.clear();
+  frames_ = frames;
+  summed_ = false;
   if (frames > 0 && game_delta_us > 0 && samples_) {
     // Game time passes this much faster than the output's.
     const double pace = static_cast<double>(game_delta_us) / static_cast<double>(real_delta_us);
@@ -74,24 +67,47 @@ void AudioMixer::Mix(std::span<AudioSource* const> sources, ListenerState listen
       if (gain > 0)
         AddVoicesOf(*source, gain, pace);
     }
-    if (heard_) {
-      for (float& sample : mix_)
-        sample = std::clamp(sample, -1.0f, 1.0f);
-    }
   }
   const MixFrame frame{.voices = voices_, .frames = frames};
   for (AudioOutput* output : outputs_) {
-    output->Write(mix_);
+    if (output->takesSamples())
+      output->Write(lastFrame());
     output->Follow(frame);
+  }
+}
+
+std::span<const float> AudioMixer::lastFrame() const {
+  if (!summed_)
+    Sum();
+  return mix_;
+}
+
+void AudioMixer::Sum() const {
+  summed_ = true;
+  // Room for the longest mix (a second) from the first, so that no later frame grows it.
+  if (mix_.capacity() == 0)
+    mix_.reserve(static_cast<size_t>(kFrequency * kChannels));
+  // A silent frame after a silent frame clears nothing: the buffer is still silence.
+  if (heard_)
+    mix_.assign(static_cast<size_t>(frames_ * kChannels), 0.0f);
+  else
+    mix_.resize(static_cast<size_t>(frames_ * kChannels), 0.0f);
+  heard_ = false;
+  for (const MixVoice& voice : voices_)
+    heard_ |= engine::AddVoice(voice, 0, mix_);
+  if (heard_) {
+    for (float& sample : mix_)
+      sample = std::clamp(sample, -1.0f, 1.0f);
   }
 }
 
 std::optional<float> AudioMixer::HeardLevel(std::string_view clip_name) const {
   std::optional<float> level;
-  const auto frames = static_cast<int64_t>(mix_.size()) / kChannels;
   for (size_t i = 0; i < voices_.size(); ++i) {
-    if (voice_clips_[i].sounded && voice_clips_[i].clip->name() == clip_name)
-      level = std::max(level.value_or(0.0f), PeakOf(voices_[i], frames));
+    if (voice_clips_[i].clip->name() != clip_name)
+      continue;
+    if (const std::optional<float> peak = PeakOf(voices_[i], frames_))
+      level = std::max(level.value_or(0.0f), *peak);
   }
   return level;
 }
@@ -135,9 +151,7 @@ void AudioMixer::AddVoicesOf(const AudioSource& source, float gain, double pace)
 
 void AudioMixer::AddVoice(const MixVoice& voice, std::shared_ptr<const AudioClip> clip) {
   voices_.push_back(voice);
-  const bool sounded = engine::AddVoice(voice, 0, mix_);
-  heard_ |= sounded;
-  voice_clips_.push_back({std::move(clip), sounded});
+  voice_clips_.push_back({std::move(clip)});
 }
 
 }  // namespace engine

@@ -39,6 +39,9 @@ class AudioOutput {
   virtual ~AudioOutput() = default;
   // The frame's mix: interleaved left and right samples from -1 to 1 at AudioMixer::kFrequency.
   virtual void Write(std::span<const float> /*samples*/) {}
+  // Whether Write wants the frame's samples: an output that mixes for itself from the voices says
+  // no, and a frame no one asks the samples of is not summed.
+  virtual bool takesSamples() const { return true; }
   // What the frame's mix was made of; its voices stay valid only for the call.
   virtual void Follow(const MixFrame& /*frame*/) {}
 };
@@ -69,18 +72,18 @@ class AudioMixer {
   // by `game_delta_us`, and hands it to the outputs. Call before the sources advance.
   void Mix(std::span<AudioSource* const> sources, ListenerState listener, int64_t game_delta_us,
            int64_t real_delta_us);
-  // The last frame's mix, interleaved left and right.
-  std::span<const float> lastFrame() const { return mix_; }
+  // The last frame's mix, interleaved left and right; summed from the frame's voices when first
+  // asked for (at once for an output that takes the samples).
+  std::span<const float> lastFrame() const;
   // The loudest sample the clip named `clip_name` added to the last frame's mix (its recording
   // times its loudness, before the sums are clipped; the loudest of its voices when several play
   // it); nothing when none of it was in the mix (it did not play, or was silent or unrecorded).
   std::optional<float> HeardLevel(std::string_view clip_name) const;
 
  private:
-  // Whose each of the last frame's voices was, and whether it sounded in the frame.
+  // Whose each of the last frame's voices was.
   struct VoiceOf {
     std::shared_ptr<const AudioClip> clip;
-    bool sounded;
   };
 
   // Adds the voices of `source` (its clip, its one-shots) at `gain`, with game time passing
@@ -90,11 +93,18 @@ class AudioMixer {
 
   ClipSampleSource* samples_ = nullptr;
   std::vector<AudioOutput*> outputs_;
-  std::vector<float> mix_;
+  // Sums the last frame's voices into mix_.
+  void Sum() const;
+
   std::vector<MixVoice> voices_;      // the last frame's
   std::vector<VoiceOf> voice_clips_;  // beside voices_
-  bool heard_ = false;  // some recording was added to the buffer since it was last cleared
-  int64_t carry_ = 0;   // the output frame begun but not whole, in millionths of a frame
+  int64_t frames_ = 0;                // the last frame's output frames
+  // The last frame's mix, summed when first asked for; a scripted run without a sound device
+  // asks for it only to check what is heard, and most frames are never summed.
+  mutable std::vector<float> mix_;
+  mutable bool summed_ = true;
+  mutable bool heard_ = false;  // some recording was added to the buffer since it was last cleared
+  int64_t carry_ = 0;           // the output frame begun but not whole, in millionths of a frame
 };
 
 }  // namespace engine

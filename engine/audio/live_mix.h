@@ -39,6 +39,8 @@ class LiveMix : public AudioOutput {
   LiveMix(const LiveMix&) = delete;
   LiveMix& operator=(const LiveMix&) = delete;
 
+  // Mixes for itself from the frame's voices, past the frame's end too.
+  bool takesSamples() const override { return false; }
   // The main thread, each frame.
   void Follow(const MixFrame& frame) override;
   // The device's thread: fills `out` (interleaved left and right) with what it plays next.

@@ -59,11 +59,13 @@ bool AddVoice(const MixVoice& voice, int64_t from, std::span<float> mix) {
                    });
 }
 
-float PeakOf(const MixVoice& voice, int64_t frames) {
+std::optional<float> PeakOf(const MixVoice& voice, int64_t frames) {
   float loudest = 0;
-  WalkVoice(voice, 0, frames, [&loudest](int64_t, float left, float right) {
+  const bool sounded = WalkVoice(voice, 0, frames, [&loudest](int64_t, float left, float right) {
     loudest = std::max({loudest, std::fabs(left), std::fabs(right)});
   });
+  if (!sounded)
+    return std::nullopt;
   return voice.gain * loudest;
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/audio/clip_samples.h"
@@ -46,7 +47,7 @@ struct MixFrame {
 bool AddVoice(const MixVoice& voice, int64_t from, std::span<float> mix);
 
 // The loudest sample `voice` adds over the first `frames` output frames of its frame, on either
-// side (its gain times the recording's largest value there); 0 when it adds none.
-float PeakOf(const MixVoice& voice, int64_t frames);
+// side (its gain times the recording's largest value there); nothing when it adds none.
+std::optional<float> PeakOf(const MixVoice& voice, int64_t frames);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -234,6 +235,51 @@ TEST_F(AudioMixerTest, OutputsHearEveryFrameAndSixtiethsAddUpToASecond) {
   EXPECT_EQ(recorder.writes, 60) << "closed outputs hear nothing more";
   EXPECT_EQ(recorder.heard.size(), size_t{2} * kRate) << "no output frame is lost between frames";
   EXPECT_FLOAT_EQ(recorder.heard.back(), 0.5f);
+}
+
+// Sums each frame for itself from its voices, as a sound device does, taking no samples.
+class VoiceSummer : public AudioOutput {
+ public:
+  bool takesSamples() const override { return false; }
+  void Follow(const MixFrame& frame) override {
+    heard.assign(static_cast<size_t>(frame.frames) * 2, 0.0f);
+    for (const MixVoice& voice : frame.voices)
+      AddVoice(voice, 0, heard);
+    for (float& sample : heard)
+      sample = std::clamp(sample, -1.0f, 1.0f);
+  }
+  std::vector<float> heard;
+};
+
+// A frame is summed when first asked for: whichever frames were passed over unasked, loud or
+// silent, the one asked for is the frame its voices make.
+TEST_F(AudioMixerTest, AFrameAskedForAfterFramesNoOneAskedForIsTheFrameAsMixed) {
+  recordings_.by_name["level"] = Level(0.25, 0.5f, 0.5f);
+  recordings_.by_name["loud"] = Level(0.3, 0.9f, 0.9f);
+  AudioSource* level = MakeSource("level", 0.25);
+  AudioSource* loud = MakeSource("loud", 0.3);
+  VoiceSummer recorder;
+  mixer().Open(recorder);
+  // What plays in each frame, and whether the frame is asked for.
+  const struct {
+    bool level, loud, ask;
+  } frames[] = {{true, false, true}, {false, true, false},  {false, false, true},
+                {true, true, false}, {false, false, false}, {true, false, true},
+                {false, true, true}, {false, false, true}};
+  for (const auto& frame : frames) {
+    if (frame.level)
+      level->Play();
+    if (frame.loud)
+      loud->Play();
+    Tick();
+    if (!frame.ask)
+      continue;
+    const std::span<const float> mix = mixer().lastFrame();
+    ASSERT_EQ(mix.size(), recorder.heard.size());
+    for (size_t i = 0; i < mix.size(); ++i)
+      ASSERT_EQ(mix[i], recorder.heard[i]) << "sample " << i;
+  }
+  mixer().Close(recorder);
 }
 
 TEST_F(AudioMixerTest, EachClipsHeardLevelIsItsLoudestSampleInTheLastFrame) {
