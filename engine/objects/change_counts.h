@@ -79,6 +79,10 @@
 // sprite list
 //   a component added or destroyed; -; AnimatedOpacity.TheSpritesSetFollowTheComponentsThat
 //   ComeAndGoAndStayWithTheirObject
+// the animators a    animation/animators.{h,cpp}        LayoutChanges, no animator joined since
+// phase steps
+//   a layout change (one in the phase: the rest asked at their turn), an animator joining; -;
+//   tests/engine/animation/animators_stepping_test.cpp
 // an animator's      animation/animator_plan.cpp,       the animator's own count of parameter
 // steady plan, quiet animator_step.cpp,                 writes, the layer's state, the
 // look, last Play    animator_full_step.cpp             controller and layer
