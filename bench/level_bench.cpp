@@ -3,16 +3,25 @@
 // a scene, a development build, ...), a fresh store on disk, `--log-level warning` and every host
 // on the scripted runs' loopback server (bench/support/script_server.h); the scripts' pictures
 // are left out. Beside each, in the same round, the floor: the same program with the same
-// options started, booted and quit at once (`--seconds 0`), so what the run's play costs is the
-// difference.
+// options started and played through its start-up (`--seconds 0.7`), so what the run's play
+// costs beyond it is the difference, over the game time beyond the floor's.
 //
-// A short run costs a few milliseconds beside the 20 of a boot and quit, and on a shared machine
-// a process's time drifts by several milliseconds from one minute to the next, so each round
-// plays the two side by side (in turn first) and the play's cost is the median of the rounds'
+// The start-up is what every run pays however long it plays: the boot, the boot scene's 0.6 s to
+// the main menu (or the first scene a `--scene` run opens), and the requests made at start, each
+// answered (the promotion list on every platform, the ad rules on the phone at 0.5 s) with the
+// HTTP and TLS libraries loaded for them. A boot and quit alone (`--seconds 0`) pays none of the
+// requests, so against it a run of a few game seconds would count the start-up as its play;
+// boot_bench measures that boot and quit. A run that plays under a second beyond the start-up
+// has no figure of its own.
+//
+// A short run costs a few milliseconds beside the floor's tens, and on a shared machine a
+// process's time drifts by several milliseconds from one minute to the next, so each round plays
+// the two side by side (in turn first) and the play's cost is the median of the rounds'
 // differences. Counters, in CPU time of the child processes (user and system):
 //   play_ms          the median of (whole process - floor) over the rounds
-//   times_real_time  game seconds per CPU second of play_ms (the goal: at least kGoal)
-//   floor_ms         the `--seconds 0` process, the median of the rounds
+//   times_real_time  game seconds beyond the floor's per CPU second of play_ms (the goal: at
+//                    least kGoal)
+//   floor_ms         the floor's process, the median of the rounds
 //   game_seconds     the game time the script plays (read from a first run at the info level)
 // The benchmark keeps itself and so its children on the processor it started on: the two
 // processes of a round then meet the same processor and its caches.
@@ -46,11 +55,17 @@ namespace fs = std::filesystem;
 
 constexpr double kGoal = 6000;
 constexpr int kLeastRounds = 11;
+// The floor's game time: past the main menu's opening at 0.617 s and the phone's ad rules'
+// answer at 0.517 s.
+constexpr double kFloorSeconds = 0.7;
+// Less play than this beyond the floor gives no figure: it is within the floor's noise.
+constexpr double kLeastPlaySeconds = 1.0;
 
 struct Figure {
   std::string script;
   std::string options;
   double game_seconds = 0;
+  double beyond_floor_seconds = 0;  // the game time played beyond the floor's
   double play_ms = 0;
   double floor_ms = 0;
   double times_real_time = 0;
@@ -104,6 +119,12 @@ std::vector<std::string> OwnOptions(const std::string& text) {
   return {};
 }
 
+std::string Number(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
 void PlayScript(benchmark::State& state, const std::string& script_name) {
   const fs::path folder =
       fs::temp_directory_path() / ("bomsel_level_bench_" + std::to_string(getpid()));
@@ -128,7 +149,7 @@ void PlayScript(benchmark::State& state, const std::string& script_name) {
     return bench::RunBomsel(args, folder / (std::string(name) + ".log"));
   };
   const std::vector<std::string> play_args = {"--script", script.string()};
-  const std::vector<std::string> floor_args = {"--seconds", "0"};
+  const std::vector<std::string> floor_args = {"--seconds", Number(kFloorSeconds, 1)};
 
   // A first run, untimed, at the level that says when the game quit.
   const bench::ChildRun first = run("play", play_args, "info");
@@ -165,7 +186,8 @@ void PlayScript(benchmark::State& state, const std::string& script_name) {
   figure.game_seconds = *game_seconds;
   figure.play_ms = play * 1e3;
   figure.floor_ms = bench::Median(floors) * 1e3;
-  figure.times_real_time = play > 0 ? *game_seconds / play : 0;
+  figure.beyond_floor_seconds = *game_seconds - kFloorSeconds;
+  figure.times_real_time = play > 0 ? figure.beyond_floor_seconds / play : 0;
   figure.rounds = static_cast<int>(differences.size());
   Figures().push_back(figure);
   state.counters["play_ms"] = figure.play_ms;
@@ -180,30 +202,33 @@ std::string LoadAverage() {
   return one;
 }
 
-std::string Number(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 // One markdown table of every figure beside its goal and its floor.
 std::string Table(const std::vector<Figure>& figures, const std::string& load_before) {
   std::ostringstream out;
-  out << "| scripted run | options | game seconds | play beyond the floor, ms (median of the "
-         "rounds) | × real time | goal | floor (`--seconds 0`), ms |\n"
+  out << "| scripted run | options | game seconds (beyond the floor's) | play beyond the floor, ms "
+         "(median of the rounds) | × real time | goal | floor (`--seconds "
+      << Number(kFloorSeconds, 1) << "`), ms |\n"
       << "| --- | --- | ---: | ---: | ---: | --- | ---: |\n";
-  int met = 0;
+  int met = 0, measured = 0;
   for (const Figure& f : figures) {
-    const bool is_met = f.times_real_time >= kGoal;
+    const bool has_figure = f.beyond_floor_seconds >= kLeastPlaySeconds;
+    const bool is_met = has_figure && f.times_real_time >= kGoal;
     met += is_met;
+    measured += has_figure;
     out << "| " << f.script << " | " << (f.options.empty() ? "" : "`" + f.options + "`") << " | "
-        << Number(f.game_seconds, 1) << " | " << Number(f.play_ms, 2) << " | "
-        << Number(f.times_real_time, 0) << " | " << (is_met ? "met" : "**not met**") << " (≥ "
-        << Number(kGoal, 0) << ") | " << Number(f.floor_ms, 2) << " |\n";
+        << Number(f.game_seconds, 1) << " (" << Number(f.beyond_floor_seconds, 1) << ") | "
+        << Number(f.play_ms, 2) << " | " << (has_figure ? Number(f.times_real_time, 0) : "")
+        << " | "
+        << (!has_figure ? "none: under " + Number(kLeastPlaySeconds, 0) + " s beyond the floor"
+            : is_met    ? "met (≥ " + Number(kGoal, 0) + ")"
+                        : "**not met** (≥ " + Number(kGoal, 0) + ")")
+        << " | " << Number(f.floor_ms, 2) << " |\n";
   }
   out << "\n"
-      << met << " of " << figures.size() << " scripted runs at " << Number(kGoal, 0)
-      << " × real time or more; " << (figures.empty() ? 0 : figures.front().rounds)
+      << met << " of " << measured << " scripted runs with a figure at " << Number(kGoal, 0)
+      << " × real time or more (" << figures.size() - measured
+      << " play under a second beyond the floor); "
+      << (figures.empty() ? 0 : figures.front().rounds)
       << " rounds each, the median of the per-round differences in CPU time (user and system) of "
          "the run and its floor; load average "
       << load_before << " before and " << LoadAverage() << " after, on "
