@@ -8,6 +8,14 @@
 #include "engine/time/time.h"
 
 namespace engine {
+namespace {
+
+// Grows whenever one of the counts that decide isActiveAndEnabled does, each only growing.
+uint64_t SwitchesSeen() {
+  return SwitchChanges::count() + HierarchyChanges::count() + ComponentChanges::count();
+}
+
+}  // namespace
 
 void Animators::Add(Animator* animator) {
   animators_.emplace_back(animator);
@@ -22,7 +30,7 @@ void Animators::Renew() {
     if (animator->isActiveAndEnabled())
       stepping_.push_back({animator, i});
   }
-  stepping_at_ = LayoutChanges::count();
+  stepping_at_ = SwitchesSeen();
   stepping_kept_ = true;
 }
 
@@ -40,21 +48,21 @@ void Animators::Step() {
   const int64_t frame = clock_.frame_count();
   const int64_t game_delta_us = clock_.delta_us();
   const int64_t real_delta_us = clock_.unscaled_delta_us();
-  if (!stepping_kept_ || stepping_at_ != LayoutChanges::count())
+  if (!stepping_kept_ || stepping_at_ != SwitchesSeen())
     Renew();
   // Animators made by an event of this phase step from the next frame: they join after these.
   const size_t count = animators_.size();
   const uint64_t listed_at = stepping_at_;
   size_t next = 0;  // in animators_, the first not yet passed
   for (const Stepping& stepping : stepping_) {
-    if (LayoutChanges::count() != listed_at) [[unlikely]] {
+    if (SwitchesSeen() != listed_at) [[unlikely]] {
       StepAsked(next, count, frame, game_delta_us, real_delta_us);
       return;
     }
     stepping.animator->Step(frame, game_delta_us, real_delta_us);
     next = stepping.index + 1;
   }
-  if (LayoutChanges::count() != listed_at) [[unlikely]]
+  if (SwitchesSeen() != listed_at) [[unlikely]]
     StepAsked(next, count, frame, game_delta_us, real_delta_us);
 }
 

@@ -3,9 +3,10 @@
 // creation order, as a rule), by the frame's game and real time.
 //
 // Which animators step is a kept answer: the list of those enabled on active objects, worked out
-// again after a layout change (every switch, enabling, destroy and making bumps LayoutChanges,
-// engine/objects/change_counts.h). An event of a step that changes the layout mid-phase makes the
-// rest of the phase ask each animator as it comes, as a phase without the list would.
+// again after a switch, an enabling, a destroy asked or a component gone (SwitchChanges,
+// HierarchyChanges and ComponentChanges, engine/objects/change_counts.h) or an animator joining.
+// An event of a step that changes one of them mid-phase makes the rest of the phase ask each
+// animator as it comes, as a phase without the list would.
 #pragma once
 
 #include <cstddef>
@@ -46,7 +47,7 @@ class Animators {
   const Clock& clock_;
   std::vector<Handle<Animator>> animators_;  // gone ones are dropped by the next renewal
   std::vector<Stepping> stepping_;           // in animators_' order
-  uint64_t stepping_at_ = 0;                 // LayoutChanges when stepping_ was listed
+  uint64_t stepping_at_ = 0;                 // SwitchesSeen() when stepping_ was listed
   bool stepping_kept_ = false;               // false: an animator joined since
 };
 

@@ -3,7 +3,7 @@
 // A kept answer is worked out once and given again while nothing it depends on changed. What it
 // depends on is told by a count of changes: each count only grows (process-wide, from 1), so an
 // answer kept with the count it was worked out at is still right while the count is the same.
-// Four counts, each bumped in a few places only:
+// Five counts, each bumped in a few places only:
 //
 //   LayoutChanges     what decides which object a tap or a point test meets, and what is found
 //                     in the world: bumped by every Watched field (engine/objects/watched.h) of
@@ -79,9 +79,9 @@
 // sprite list
 //   a component added or destroyed; -; AnimatedOpacity.TheSpritesSetFollowTheComponentsThat
 //   ComeAndGoAndStayWithTheirObject
-// the animators a    animation/animators.{h,cpp}        LayoutChanges, no animator joined since
-// phase steps
-//   a layout change (one in the phase: the rest asked at their turn), an animator joining; -;
+// the animators a    animation/animators.{h,cpp}        SwitchChanges, HierarchyChanges and
+// phase steps                                           ComponentChanges; no animator joined
+//   any of them (one in the phase: the rest asked at their turn), an animator joining; -;
 //   tests/engine/animation/animators_stepping_test.cpp
 // an animator's      animation/animator_plan.cpp,       the animator's own count of parameter
 // steady plan, quiet animator_step.cpp,                 writes, the layer's state, the
@@ -124,9 +124,11 @@ struct LayoutKind;
 struct PlacementKind;
 struct HierarchyKind;
 struct ComponentKind;
+struct SwitchKind;
 using LayoutChanges = ChangeCount<LayoutKind>;
 using PlacementChanges = ChangeCount<PlacementKind>;
 using HierarchyChanges = ChangeCount<HierarchyKind>;
 using ComponentChanges = ChangeCount<ComponentKind>;
+using SwitchChanges = ChangeCount<SwitchKind>;
 
 }  // namespace engine

@@ -27,6 +27,7 @@ void Component::set_enabled(bool enabled) {
     return;
   enabled_ = enabled;
   LayoutChanges::Count();
+  SwitchChanges::Count();
   World::Current().ComponentEnabledChanged(this);
 }
 

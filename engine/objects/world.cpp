@@ -229,6 +229,7 @@ void World::RequestDestroy(Object* object, double delay_seconds) {
       return;
     go->destroy_requested_ = true;
     LayoutChanges::Count();
+    SwitchChanges::Count();
     for (const auto& c : go->components())
       RefreshFrameLists(c.get());
   } else if (auto* c = dynamic_cast<Component*>(object)) {
@@ -236,6 +237,7 @@ void World::RequestDestroy(Object* object, double delay_seconds) {
       return;
     c->destroy_requested_ = true;
     LayoutChanges::Count();
+    SwitchChanges::Count();
     RefreshFrameLists(c);
   }
   pending_destroy_.emplace_back(object);
@@ -466,6 +468,7 @@ void World::DestroyObjectTree(GameObject* object) {
       continue;
     go->destroy_requested_ = true;
     LayoutChanges::Count();
+    SwitchChanges::Count();
     components.clear();
     for (const auto& c : go->components())
       components.emplace_back(c.get());

@@ -99,6 +99,14 @@ TEST_F(AnimatorsSteppingTest, ChangesBetweenFramesAreSeenByTheNextPhase) {
   EXPECT_EQ(Stepped(all), (Steps{true, true, false}));
   c->gameObject().SetActive(true);
 
+  // Moved under a switched-off parent, and out again.
+  holder->SetActive(false);
+  c->transform().SetParent(&holder->transform(), false);
+  EXPECT_EQ(Stepped(all), (Steps{true, false, false}));
+  c->transform().SetParent(nullptr, false);
+  EXPECT_EQ(Stepped(all), (Steps{true, false, true}));
+  holder->SetActive(true);
+
   Animator* d = Make("d", "Spin");
   EXPECT_EQ(Stepped({a, b, c, d}), (Steps{true, true, true, true})) << "a new one joins";
 
