@@ -30,6 +30,9 @@ class AudioClip {
   int frequency() const { return frequency_; }
   int channels() const { return channels_; }
   const std::string& path() const { return path_; }
+  // A number no other clip made has (a copy shares it, with the path it stands for), by which a
+  // recording found for the clip is kept (engine/io/sound_bank.h).
+  uint64_t serial() const { return serial_; }
 
  private:
   std::string name_;
@@ -37,6 +40,7 @@ class AudioClip {
   int frequency_;
   int channels_;
   std::string path_;
+  uint64_t serial_;
 };
 
 }  // namespace engine

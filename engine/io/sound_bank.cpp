@@ -46,6 +46,9 @@ SoundBank::SoundBank(std::filesystem::path folder)
 const ClipSamples* SoundBank::SamplesOf(const AudioClip& clip) {
   if (clip.path().empty() || folder_.empty())
     return nullptr;
+  Kept& kept_answer = kept_[clip.serial() % kKept];
+  if (kept_answer.serial == clip.serial())
+    return kept_answer.samples;
   auto it = by_path_.find(clip.path());
   if (it == by_path_.end()) {
     std::unique_ptr<ClipSamples> recording = Decode(clip.path());
@@ -53,6 +56,7 @@ const ClipSamples* SoundBank::SamplesOf(const AudioClip& clip) {
     std::copy(clip.path().begin(), clip.path().end(), kept);
     it = by_path_.emplace(std::string_view(kept, clip.path().size()), std::move(recording)).first;
   }
+  kept_answer = {clip.serial(), it->second.get()};
   return it->second.get();
 }
 

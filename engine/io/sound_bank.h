@@ -10,13 +10,17 @@
 //
 // Looking for a clip's recording the first time allocates nothing when there is none (the usual
 // case while a level plays): its files are looked for by a name built on the stack, and what was
-// found is kept in room the bank takes when it is made.
+// found is kept in room the bank takes when it is made. The mixer asks for every voice every
+// frame, so the last answers are kept by the clip's serial (AudioClip::serial), a copy's too,
+// and a clip asked again costs no lookup by path.
 //
 //   engine::SoundBank bank(resources.folder());
 //   engine.audio().mixer().setSampleSource(&bank);
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <memory_resource>
@@ -49,6 +53,13 @@ class SoundBank : public ClipSampleSource {
   std::unique_ptr<std::byte[]> first_block_;
   std::pmr::monotonic_buffer_resource pool_;
   std::pmr::unordered_map<std::string_view, std::unique_ptr<ClipSamples>> by_path_;
+  // The last answer for each serial that falls in a slot (serial % kKept); 0 is no clip's.
+  struct Kept {
+    uint64_t serial = 0;
+    const ClipSamples* samples = nullptr;
+  };
+  static constexpr size_t kKept = 64;
+  std::array<Kept, kKept> kept_{};
 };
 
 }  // namespace engine

@@ -88,6 +88,10 @@
 // look, last Play    animator_full_step.cpp             controller and layer
 //   a parameter written, a state entered, another controller; -; tests/engine/animation/
 //   animator_steady_test.cpp (a churned twin always takes the full step), animator_kept_test.cpp
+// a clip's           io/sound_bank.{h,cpp}              the clip's serial (a path never changes
+// recording                                             on a clip)
+//   never (a recording is kept for the bank's life); -; SoundBankTest.AClipAskedAgainGetsWhat
+//   ItsPathFinds
 // kinship tables     objects/component_type.h           the made type and the type asked
 //   never (a type's kin do not change); -; ComponentTypeTest.AnswersAsDynamicCastForEveryPairOf
 //   Types

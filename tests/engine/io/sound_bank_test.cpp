@@ -200,6 +200,31 @@ TEST_F(SoundBankTest, TheFirstLookStaysTheAnswerAmongManyClips) {
   EXPECT_EQ(log_.Entries(LogLevel::Error).size(), 1u);
 }
 
+// The answers kept by clip: many clips sharing the kept slots, copies of them and clips of the
+// same path made anew, asked in turn, get what a lookup by path gives.
+TEST_F(SoundBankTest, AClipAskedAgainGetsWhatItsPathFinds) {
+  std::vector<AudioClip> clips;
+  for (int i = 0; i < 150; ++i) {
+    const std::string path = "Sounds/tone-" + std::to_string(i % 50);
+    if (i < 50 && i % 3 == 0)
+      Write(path + ".wav", SoundFileKind::Wav16, 0.01f * static_cast<float>(i + 1));
+    clips.push_back(Clip(path));    // the paths come three times, as three clips
+    clips.push_back(clips.back());  // and a copy of each
+  }
+  // The recording of each path as the first look by path found it.
+  std::vector<const ClipSamples*> by_path;
+  for (int i = 0; i < 50; ++i)
+    by_path.push_back(bank_.SamplesOf(Clip("Sounds/tone-" + std::to_string(i))));
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < clips.size(); ++i) {
+      const size_t at = (i * 7 + static_cast<size_t>(round)) % clips.size();
+      ASSERT_EQ(bank_.SamplesOf(clips[at]), by_path[(at / 2) % 50]) << clips[at].path();
+    }
+  }
+  EXPECT_NE(by_path[0], nullptr);
+  EXPECT_EQ(by_path[1], nullptr);
+}
+
 // The game's own path: a clip of the clip list, its file packaged beside it, played by a source
 // in an engine over that folder; the frame's mix holds the file's samples.
 TEST(PackagedSound, APackagedRecordingIsHeardInTheMix) {
