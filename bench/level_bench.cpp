@@ -212,12 +212,18 @@ std::string Table(const std::vector<Figure>& figures, const std::string& load_be
   int met = 0, measured = 0;
   for (const Figure& f : figures) {
     const bool has_figure = f.beyond_floor_seconds >= kLeastPlaySeconds;
-    const bool is_met = has_figure && f.times_real_time >= kGoal;
+    // A play whose median costs nothing beyond the floor is within the floor's noise: faster
+    // than this benchmark can tell.
+    const bool unmeasured = f.play_ms <= 0;
+    const bool is_met = has_figure && (unmeasured || f.times_real_time >= kGoal);
     met += is_met;
     measured += has_figure;
     out << "| " << f.script << " | " << (f.options.empty() ? "" : "`" + f.options + "`") << " | "
         << Number(f.game_seconds, 1) << " (" << Number(f.beyond_floor_seconds, 1) << ") | "
-        << Number(f.play_ms, 2) << " | " << (has_figure ? Number(f.times_real_time, 0) : "")
+        << Number(f.play_ms, 2) << " | "
+        << (!has_figure  ? ""
+            : unmeasured ? "beyond the floor's noise"
+                         : Number(f.times_real_time, 0))
         << " | "
         << (!has_figure ? "none: under " + Number(kLeastPlaySeconds, 0) + " s beyond the floor"
             : is_met    ? "met (≥ " + Number(kGoal, 0) + ")"
