@@ -11,24 +11,23 @@
 namespace engine {
 namespace {
 
-// libsndfile's functions, loaded with the first recording read: most runs decode none.
+// libsndfile's functions the reader calls, without "sf_", loaded with the first recording read:
+// most runs decode none.
+#define BOMSEL_SNDFILE_FUNCTIONS(X) X(open) X(close) X(readf_float) X(error) X(strerror)
+
 struct Sndfile {
-  decltype(&::sf_open) open = nullptr;
-  decltype(&::sf_close) close = nullptr;
-  decltype(&::sf_readf_float) readf_float = nullptr;
-  decltype(&::sf_error) error = nullptr;
-  decltype(&::sf_strerror) strerror = nullptr;
+#define BOMSEL_SNDFILE_POINTER(name) decltype(&::sf_##name) name = nullptr;
+  BOMSEL_SNDFILE_FUNCTIONS(BOMSEL_SNDFILE_POINTER)
+#undef BOMSEL_SNDFILE_POINTER
 };
 
 const Result<Sndfile>& LoadSndfile() {
   // Never destroyed (engine/shared_library.h).
   static const Result<Sndfile>& loaded = *new Result<Sndfile>(
       SharedLibrary::LoadTable<Sndfile>("libsndfile.so.1", [](SharedLibrary& library, Sndfile& sf) {
-        library.Find(sf.open, "sf_open");
-        library.Find(sf.close, "sf_close");
-        library.Find(sf.readf_float, "sf_readf_float");
-        library.Find(sf.error, "sf_error");
-        library.Find(sf.strerror, "sf_strerror");
+#define BOMSEL_FIND(name) library.Find(sf.name, "sf_" #name);
+        BOMSEL_SNDFILE_FUNCTIONS(BOMSEL_FIND)
+#undef BOMSEL_FIND
       }));
   return loaded;
 }

@@ -35,20 +35,10 @@ const Result<TlsLibrary>& LoadTls() {
   static const Result<TlsLibrary>& loaded =
       *new Result<TlsLibrary>(SharedLibrary::LoadTable<TlsLibrary>(
           "libssl.so.3", [](SharedLibrary& library, TlsLibrary& tls) {
-            // libcrypto's, found through libssl, which stands on it.
-            library.Find(tls.X509_STORE_load_locations, "X509_STORE_load_locations");
-            library.Find(tls.ERR_clear_error, "ERR_clear_error");
-            library.Find(tls.X509_STORE_new, "X509_STORE_new");
-            library.Find(tls.X509_STORE_free, "X509_STORE_free");
-            library.Find(tls.X509_STORE_get0_objects, "X509_STORE_get0_objects");
-            library.Find(tls.X509_OBJECT_get_type, "X509_OBJECT_get_type");
-            library.Find(tls.OPENSSL_sk_num, "OPENSSL_sk_num");
-            library.Find(tls.OPENSSL_sk_value, "OPENSSL_sk_value");
-            library.Find(tls.SSL_CTX_set1_cert_store, "SSL_CTX_set1_cert_store");
-            library.Find(tls.X509_STORE_set_flags, "X509_STORE_set_flags");
-            library.Find(tls.X509_STORE_load_path, "X509_STORE_load_path");
-            library.Find(tls.X509_STORE_load_file, "X509_STORE_load_file");
-            library.Find(tls.X509_STORE_set_default_paths, "X509_STORE_set_default_paths");
+  // libcrypto's among them are found through libssl, which stands on it.
+#define BOMSEL_FIND(name) library.Find(tls.name, #name);
+            BOMSEL_TLS_FUNCTIONS(BOMSEL_FIND)
+#undef BOMSEL_FIND
           }));
   return loaded;
 }

@@ -1,6 +1,7 @@
 // Internal to engine/net: libcurl, and the few OpenSSL functions a transfer's certificate store
 // needs, loaded with the first request (engine/shared_library.h), so a run that sends none loads
-// neither them nor what they stand on. Each function is named without its prefix.
+// neither them nor what they stand on. libcurl's functions are named without their prefix,
+// OpenSSL's by their own names.
 //
 //   const Result<CurlLibrary>& curl = LoadCurl();   // loaded and set up once for the process
 //   CURL* easy = curl ? curl->easy_init() : nullptr;
@@ -30,23 +31,22 @@ struct CurlLibrary {
 #undef BOMSEL_CURL_POINTER
 };
 
-// What a transfer's certificate store uses of OpenSSL, whose libssl libcurl speaks TLS with.
+// What the client uses of OpenSSL, whose libssl libcurl speaks TLS with, by their own names:
+// loading a certificate file into a store, checking that a file holds a certificate
+// (engine/net/certificate_file.h), and the trust store of a client's share
+// (engine/net/trust_store.h).
+// clang-format off
+#define BOMSEL_TLS_FUNCTIONS(X)                                                               \
+  X(X509_STORE_load_locations) X(ERR_clear_error) X(X509_STORE_new) X(X509_STORE_free)        \
+  X(X509_STORE_get0_objects) X(X509_OBJECT_get_type) X(OPENSSL_sk_num) X(OPENSSL_sk_value)    \
+  X(SSL_CTX_set1_cert_store) X(X509_STORE_set_flags) X(X509_STORE_load_path)                  \
+  X(X509_STORE_load_file) X(X509_STORE_set_default_paths)
+// clang-format on
+
 struct TlsLibrary {
-  decltype(&::X509_STORE_load_locations) X509_STORE_load_locations = nullptr;
-  decltype(&::ERR_clear_error) ERR_clear_error = nullptr;
-  // What checking a certificate file takes (engine/net/certificate_file.h).
-  decltype(&::X509_STORE_new) X509_STORE_new = nullptr;
-  decltype(&::X509_STORE_free) X509_STORE_free = nullptr;
-  decltype(&::X509_STORE_get0_objects) X509_STORE_get0_objects = nullptr;
-  decltype(&::X509_OBJECT_get_type) X509_OBJECT_get_type = nullptr;
-  decltype(&::OPENSSL_sk_num) OPENSSL_sk_num = nullptr;
-  decltype(&::OPENSSL_sk_value) OPENSSL_sk_value = nullptr;
-  // What the trust store of a client's share takes (engine/net/trust_store.h).
-  decltype(&::SSL_CTX_set1_cert_store) SSL_CTX_set1_cert_store = nullptr;
-  decltype(&::X509_STORE_set_flags) X509_STORE_set_flags = nullptr;
-  decltype(&::X509_STORE_load_path) X509_STORE_load_path = nullptr;
-  decltype(&::X509_STORE_load_file) X509_STORE_load_file = nullptr;
-  decltype(&::X509_STORE_set_default_paths) X509_STORE_set_default_paths = nullptr;
+#define BOMSEL_TLS_POINTER(name) decltype(&::name) name = nullptr;
+  BOMSEL_TLS_FUNCTIONS(BOMSEL_TLS_POINTER)
+#undef BOMSEL_TLS_POINTER
 };
 
 // libcurl, loaded and globally set up at the first call; an error when it cannot be.
