@@ -14,10 +14,7 @@
 // BOMSEL_PROGRAM=/path/to/bomsel in the environment measures another build (with the resources
 // beside it).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <sndfile.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,9 +26,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-extern char** environ;
+#include "bench/support/child_process.h"
 
 namespace {
 
@@ -86,26 +84,12 @@ bool PlayInAWindow(const fs::path& folder, const fs::path& capture) {
   args.insert(args.end(), {Program(), "--window", "--seconds", "12", "--seed", "1", "--resources",
                            (folder / "resources").string(), "--data", (folder / "data").string(),
                            "--log-level", "warning"});
-  std::vector<char*> argv;
-  for (std::string& arg : args)
-    argv.push_back(arg.data());
-  argv.push_back(nullptr);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  const fs::path log = folder / "bomsel.log";
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const bool played = bench::RunChild(std::move(args), folder / "bomsel.log").ok;
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
-  int status = 0;
-  return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+  return played;
 }
 
 struct Gaps {

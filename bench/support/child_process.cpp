@@ -31,7 +31,7 @@ ChildRun RunChild(std::vector<std::string> argv, const std::filesystem::path& lo
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, words[0], &actions, nullptr, words.data(), environ);
+  const int spawned = posix_spawnp(&pid, words[0], &actions, nullptr, words.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0)
     return child;

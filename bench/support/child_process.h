@@ -19,7 +19,8 @@ struct ChildRun {
   bool ok = false;     // started and exited with status 0
 };
 
-// Runs `argv` (argv[0] the program's path) with its output to the file `log`, and waits for it.
+// Runs `argv` (argv[0] the program's path, or a name looked up on PATH) with its output to the
+// file `log`, and waits for it.
 ChildRun RunChild(std::vector<std::string> argv, const std::filesystem::path& log);
 
 // Runs the game with `args` and the packaged resources: this build's bomsel, or another build's
