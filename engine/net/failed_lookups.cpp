@@ -3,28 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/net/url_host.h"
+
 namespace engine::net {
 
 std::string HostOf(std::string_view address) {
-  const size_t scheme = address.find("://");
-  if (scheme == std::string_view::npos)
-    return {};
-  std::string_view authority = address.substr(scheme + 3);
-  authority = authority.substr(0, std::min(authority.find_first_of("/?#"), authority.size()));
-  if (const size_t at = authority.rfind('@'); at != std::string_view::npos)
-    authority.remove_prefix(at + 1);
-  std::string_view host = authority;
-  if (host.starts_with('[')) {
-    // An IPv6 literal keeps its colons; the port follows the bracket.
-    host = host.substr(0, std::min(host.find(']') + 1, host.size()));
-  } else {
-    host = host.substr(0, std::min(host.find(':'), host.size()));
-  }
-  std::string lower(host);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) {
+  std::string host = UrlHost(address);
+  std::ranges::transform(host, host.begin(), [](unsigned char c) {
     return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   });
-  return lower;
+  return host;
 }
 
 FailedLookups::FailedLookups(std::function<Clock::time_point()> now) : now_(std::move(now)) {}

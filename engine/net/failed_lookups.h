@@ -20,8 +20,9 @@
 
 namespace engine::net {
 
-// The host of an absolute address, in lower case: "Promo.Example" of
-// "https://user@Promo.Example:443/Scr/?a=1"; empty when the text names no host.
+// The host of an absolute address as a request to it reaches it (engine/net/url_host.h), in lower
+// case: "promo.example" of "https://user@Promo.Example:443/Scr/?a=1"; empty when the text names
+// no host.
 std::string HostOf(std::string_view address);
 
 class FailedLookups {

@@ -5,32 +5,12 @@
 #include <atomic>
 #include <string>
 
-#include "engine/net/curl_library.h"
+#include "engine/net/url_host.h"
 
 namespace engine::net {
 namespace {
 
 std::atomic<bool> only_loopback{false};
-
-// The host part of `url` as libcurl reads it (an IPv6 host in its brackets); empty when it reads
-// none.
-std::string HostOf(std::string_view url) {
-  const Result<CurlLibrary>& curl = LoadCurl();
-  if (!curl)
-    return {};
-  CURLU* parts = curl->url();
-  if (!parts)
-    return {};
-  std::string host;
-  char* found = nullptr;
-  if (curl->url_set(parts, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK &&
-      curl->url_get(parts, CURLUPART_HOST, &found, 0) == CURLUE_OK) {
-    host = found;
-  }
-  curl->free(found);
-  curl->url_cleanup(parts);
-  return host;
-}
 
 }  // namespace
 
@@ -43,7 +23,7 @@ bool OnlyLoopbackReached() {
 }
 
 bool IsLoopbackAddress(std::string_view url) {
-  const std::string host = HostOf(url);
+  const std::string host = UrlHost(url);
   if (host == "localhost" || host == "[::1]")
     return true;
   in_addr v4{};
