@@ -66,6 +66,11 @@ engine::Status ReadDrag(ScriptCommand& c) {
   return c.args.size() > next + 2 ? ReadSeconds(c, next + 2) : engine::Status{};
 }
 
+// Whether `object` is the active object `name` a command may reach: active, and not going.
+bool IsActiveNamed(const engine::GameObject& object, const std::string& name) {
+  return object.name() == name && object.activeInHierarchy() && !object.destroy_requested();
+}
+
 // The point a command starts at: its point, or the middle of what shows on screen of the first
 // active object by its name; none when nothing of it shows. Asked every frame a script waits to
 // tap what may show, so it makes no text.
@@ -74,7 +79,7 @@ std::optional<engine::Vector2> ShownPointOf(const ScriptCommand& c) {
     return *c.point;
   const std::string& name = c.args[0];
   for (const auto& object : engine::World::Current().objects()) {
-    if (object->name() != name || !object->activeInHierarchy() || object->destroy_requested())
+    if (!IsActiveNamed(*object, name))
       continue;
     if (const std::optional<engine::Rect> shown = engine::ShownScreenBoundsOf(*object))
       return engine::CenterOf(*shown);
@@ -91,9 +96,8 @@ std::variant<engine::Vector2, std::string> StartOf(const ScriptCommand& c) {
     return *point;
   const std::string& name = c.args[0];
   const auto& objects = engine::World::Current().objects();
-  const bool active = std::ranges::any_of(objects, [&](const auto& object) {
-    return object->name() == name && object->activeInHierarchy() && !object->destroy_requested();
-  });
+  const bool active = std::ranges::any_of(
+      objects, [&](const auto& object) { return IsActiveNamed(*object, name); });
   if (!active)
     return "no active object named " + name;
   return name + " has no rectangle, sprite or collider on screen to tap";
