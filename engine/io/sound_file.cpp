@@ -3,8 +3,10 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
+#include "engine/io/plain_wav.h"
 #include "engine/log.h"
 #include "engine/shared_library.h"
 
@@ -36,12 +38,27 @@ Error Failure(ErrorCode code, const std::filesystem::path& file, const std::stri
   return {code, "Sound: cannot read " + file.string() + ": " + reason};
 }
 
-}  // namespace
+// The file's bytes when it begins as a WAV does; otherwise nothing is read.
+std::optional<std::string> WavBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char head[12];
+  if (!in.read(head, sizeof head) || std::string_view(head, 4) != "RIFF" ||
+      std::string_view(head + 8, 4) != "WAVE")
+    return std::nullopt;
+  std::string bytes(head, sizeof head);
+  bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return bytes;
+}
 
-Result<ClipSamples> ReadSoundFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec))
-    return Failure(ErrorCode::NotFound, file, "no such file");
+ClipSamples Capped(ClipSamples samples, const std::filesystem::path& file) {
+  if (samples.frames() == int64_t{kMaxSoundFileSeconds} * samples.frequency)
+    Log::Warning("Sound: " + file.string() + " is played for its first " +
+                 std::to_string(kMaxSoundFileSeconds) + " seconds only");
+  samples.samples.shrink_to_fit();
+  return samples;
+}
+
+Result<ClipSamples> ReadWithSndfile(const std::filesystem::path& file) {
   const Result<Sndfile>& loaded = LoadSndfile();
   if (!loaded)
     return Failure(ErrorCode::IoError, file, loaded.error().message);
@@ -70,11 +87,23 @@ Result<ClipSamples> ReadSoundFile(const std::filesystem::path& file) {
       break;
   }
   samples.samples.resize(static_cast<size_t>(frames * info.channels));
-  if (frames == most)
-    Log::Warning("Sound: " + file.string() + " is played for its first " +
-                 std::to_string(kMaxSoundFileSeconds) + " seconds only");
-  samples.samples.shrink_to_fit();
   return samples;
+}
+
+}  // namespace
+
+Result<ClipSamples> ReadSoundFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    return Failure(ErrorCode::NotFound, file, "no such file");
+  // The packaged kind is decoded here; libsndfile is loaded for any other.
+  if (const std::optional<std::string> bytes = WavBytes(file))
+    if (std::optional<ClipSamples> plain = ReadPlainWav(*bytes, kMaxSoundFileSeconds))
+      return Capped(std::move(*plain), file);
+  Result<ClipSamples> read = ReadWithSndfile(file);
+  if (!read)
+    return read;
+  return Capped(std::move(*read), file);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Reads a recording into samples the mixer plays: WAV, Ogg Vorbis and the other kinds libsndfile
-// reads, decoded whole into floats from -1 to 1.
+// reads, decoded whole into floats from -1 to 1. An uncompressed WAV is decoded without loading
+// libsndfile (engine/io/plain_wav.h), to the same samples.
 //
 // A file that is missing is ErrorCode::NotFound; one that cannot be decoded is Corrupt, its
 // message naming the file and the reason. A recording of kMaxSoundFileSeconds or more keeps its

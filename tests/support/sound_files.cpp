@@ -2,12 +2,35 @@
 
 #include <sndfile.h>
 
+#include <vector>
+
 namespace engine::testing {
 namespace {
 
 int FormatOf(SoundFileKind kind) {
-  return kind == SoundFileKind::Wav16 ? SF_FORMAT_WAV | SF_FORMAT_PCM_16
-                                      : SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  switch (kind) {
+    case SoundFileKind::Wav16:
+      return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    case SoundFileKind::WavUnsigned8:
+      return SF_FORMAT_WAV | SF_FORMAT_PCM_U8;
+    case SoundFileKind::Wav24:
+      return SF_FORMAT_WAV | SF_FORMAT_PCM_24;
+    case SoundFileKind::Wav32:
+      return SF_FORMAT_WAV | SF_FORMAT_PCM_32;
+    case SoundFileKind::WavFloat:
+      return SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    case SoundFileKind::WavDouble:
+      return SF_FORMAT_WAV | SF_FORMAT_DOUBLE;
+    case SoundFileKind::WavExtensible16:
+      return SF_FORMAT_WAVEX | SF_FORMAT_PCM_16;
+    case SoundFileKind::WavExtensibleFloat:
+      return SF_FORMAT_WAVEX | SF_FORMAT_FLOAT;
+    case SoundFileKind::WavImaAdpcm:
+      return SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM;
+    case SoundFileKind::OggVorbis:
+      break;
+  }
+  return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
 }
 
 }  // namespace
@@ -34,6 +57,21 @@ bool CanWriteOggVorbis() {
   info.channels = 2;
   info.format = FormatOf(SoundFileKind::OggVorbis);
   return sf_format_check(&info) != 0;
+}
+
+std::optional<ClipSamples> ReadWithLibsndfile(const std::filesystem::path& file) {
+  SF_INFO info{};
+  SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+  if (!sound)
+    return std::nullopt;
+  ClipSamples samples{.frequency = info.samplerate, .channels = info.channels};
+  std::vector<float> piece(static_cast<size_t>(4096 * info.channels));
+  sf_count_t got = 0;
+  while ((got = sf_readf_float(sound, piece.data(), 4096)) > 0)
+    samples.samples.insert(samples.samples.end(), piece.begin(),
+                           piece.begin() + got * info.channels);
+  sf_close(sound);
+  return samples;
 }
 
 }  // namespace engine::testing
