@@ -4,7 +4,9 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/objects/clone.h"
+#include "engine/objects/component_type.h"
 #include "engine/objects/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/screen_rect.h"
 
 namespace PromoPlugin {
@@ -79,6 +81,31 @@ void MovableObject::Update() {
   Move(speed * acceleration);
 }
 
+namespace {
+
+// The rectangles of a row of cells under one parent, which is measured once for them all: while
+// the row moves only the cells' own offsets change.
+class RowRects {
+ public:
+  engine::Rect Of(const engine::RectTransform& cell) {
+    const auto* parent = engine::ComponentAs<engine::RectTransform>(cell.parent());
+    // A canvas of its own, or no rectangle above: measured as any element is.
+    if (!parent || cell.gameObject().GetComponent<engine::Canvas>())
+      return engine::ScreenRectOf(cell);
+    if (parent != parent_) {
+      parent_ = parent;
+      parent_rect_ = engine::ScreenRectOf(*parent);
+    }
+    return engine::PlaceIn(cell, parent_rect_);
+  }
+
+ private:
+  const engine::RectTransform* parent_ = nullptr;
+  engine::Rect parent_rect_{};
+};
+
+}  // namespace
+
 void MovableObject::Move(float distance) {
   if (distance == 0 || items_to_move.empty())
     return;
@@ -87,15 +114,20 @@ void MovableObject::Move(float distance) {
       horizontal ? engine::Vector2{distance, 0} : engine::Vector2{0, distance};
   const float sign = distance > 0 ? 1.0f : -1.0f;
   const auto cells = static_cast<float>(items_to_move.size());
+  // The mask and the template's size stay as they are while the cells move: measured once.
+  const bool measured = mask && obj;
+  RowRects rects;
+  const RectGeometry area = measured ? GeometryOf(*mask) : RectGeometry{};
+  const RectGeometry size = measured ? RectGeometry{rects.Of(*obj), obj->pivot} : RectGeometry{};
   for (size_t i = 0; i < items_to_move.size(); ++i) {
     engine::RectTransform* cell = items_to_move[i].get();
     if (!cell)
       continue;
     cell->anchoredPosition.x += delta.x;
     cell->anchoredPosition.y += delta.y;
-    if (!mask || !obj)
+    if (!measured)
       continue;
-    const RectGeometry at = GeometryOf(*cell), area = GeometryOf(*mask);
+    const RectGeometry at{rects.Of(*cell), cell->pivot};
     bool out = false;
     if (horizontal)
       out = sign > 0 ? at.left() > area.right() : at.right() < area.left();
@@ -104,7 +136,6 @@ void MovableObject::Move(float distance) {
     if (!out)
       continue;
     // One row length back against the motion.
-    const RectGeometry size = GeometryOf(*obj);
     if (horizontal)
       cell->anchoredPosition.x -= sign * size.width() * cells;
     else
