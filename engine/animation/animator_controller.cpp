@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/log.h"
+#include "engine/math/remainder.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -65,7 +66,7 @@ auto Sample(const std::vector<Key>& keys, double time, Mix mix) {
 // each length, another stays at its end.
 double ClipTime(const AnimationClip& clip, double time) {
   if (clip.loop && time > clip.length)
-    time = std::fmod(time, clip.length);
+    time = Remainder(time, clip.length);
   return std::min(time, clip.length);
 }
 
