@@ -11,11 +11,12 @@
 //                     and graphic settings, 2D collider shapes), by Component::set_enabled, by
 //                     the world as objects and components are made, destroyed or asked to be,
 //                     by Transform::SetParent and SetSiblingIndex, and with each hierarchy change.
-//   PlacementChanges  the transforms' local placement: bumped by the Watched position, turn and
-//                     scale of a transform, by Transform::SetParent and by a dying tree's top
-//                     taken out of its parent (World::Detach). Transform::placementVersion() is
-//                     the answer kept on it: a number new each time one transform's world
-//                     placement is worked out anew.
+//   PlacementChanges  the transforms' local placement: bumped by the counted position, turn and
+//                     scale of a transform (each change also marks that transform and those
+//                     below it, engine/objects/transform.h), by Transform::SetParent and by a
+//                     dying tree's top taken out of its parent (World::Detach), which mark the
+//                     same. Transform::placementVersion() is kept on those marks: a number new
+//                     each time one transform's world placement is worked out anew.
 //   HierarchyChanges  the switches and parents that decide activeInHierarchy: bumped by
 //                     GameObject::HierarchyChanged (SetActive, SetParent, a clone's attach, a
 //                     dying tree's top taken out of its parent), which counts a layout change too.
@@ -36,13 +37,13 @@
 // kept answer        file (under engine/ but the last)  key
 //   invalidated by; watched fields ("-": none); test against the walk
 //
-// world placement    objects/transform.{h,cpp},         PlacementChanges at the last check, then
-// and last points    objects/transform_kept.h           the parent, its version and the local
+// world placement    objects/transform.{h,cpp},         the transform's moved mark, then the
+// and last points    objects/transform_kept.h           parent, its version and the local
 //                                                       placement bit for bit; a point with the
 //                                                       version and the point, bit for bit
-//   any placement change (a recheck up the parents); Transform localPosition, localEulerAngles,
-//   localScale; RandomHierarchyTest, TransformCacheTest (tests/engine/objects/
-//   transform_cache_test.cpp)
+//   a change of its own local placement or parent or of a parent's (the mark, pushed down the
+//   children); Transform localPosition, localEulerAngles, localScale (counted and marking);
+//   RandomHierarchyTest, TransformCacheTest (tests/engine/objects/transform_cache_test.cpp)
 // a turn's cos, sin  objects/transform_kept.h           the angle's bits
 //   another angle; -; ObjectTest.PointsFollowEachNewTurn
 // activeInHierarchy  objects/game_object.{h,cpp}        HierarchyChanges

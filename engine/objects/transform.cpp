@@ -66,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   parent_ = parent;
   GameObject::HierarchyChanged();
   PlacementChanges::Count();  // the world placement of the whole subtree may change
+  Moved();
   if (parent_) {
     parent_->children_.push_back(this);
     SetSceneOfTree(parent_->gameObject().scene());
@@ -157,7 +158,7 @@ void Transform::Recheck() const {
     placed.local_turn = turn;
     placed.version = NextPlacedVersion();
   }
-  placed.checked_at = PlacementChanges::count();
+  placed.moved = false;
 }
 
 Vector3 Transform::PlacePosition() const {

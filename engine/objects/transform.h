@@ -11,8 +11,10 @@
 //   engine::Vector3 smoke_at = child->transform().position();
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -27,6 +29,77 @@
 namespace engine {
 
 class Scene;
+class Transform;
+
+// One number of a transform's local placement. It reads and writes as a Watched number (engine/
+// objects/watched.h): a write that changes it counts a placement change; it also marks the
+// transform's world placement, and its children's, to be worked out again when next asked, so a
+// transform that did not move answers at once however much moved elsewhere.
+template <int Index>
+class PlacementNumber {
+ public:
+  constexpr PlacementNumber() = default;
+  constexpr PlacementNumber(float value) : value_(value) {}  // NOLINT: reads as the value it holds
+  PlacementNumber(const PlacementNumber&) = delete;
+  PlacementNumber& operator=(const PlacementNumber& other) { return *this = other.value_; }
+  PlacementNumber& operator=(float value) {
+    if (Differs(value_, value)) [[likely]]
+      Moved();
+    value_ = value;
+    return *this;
+  }
+  operator float() const { return value_; }  // NOLINT: reads as the value it holds
+  float get() const { return value_; }
+
+  template <class U>
+  PlacementNumber& operator+=(U d) {
+    return *this = static_cast<float>(value_ + d);
+  }
+  template <class U>
+  PlacementNumber& operator-=(U d) {
+    return *this = static_cast<float>(value_ - d);
+  }
+  template <class U>
+  PlacementNumber& operator*=(U f) {
+    return *this = static_cast<float>(value_ * f);
+  }
+  template <class U>
+  PlacementNumber& operator/=(U f) {
+    return *this = static_cast<float>(value_ / f);
+  }
+
+ private:
+  void Moved();
+  float value_ = 0;
+};
+
+// A transform's local position, turn or scale: reads and writes as a Watched vector, component by
+// component, each change told to the transform it places. A template of the vector it holds, as
+// Watched is, so that the vector's operators are found for it.
+template <class V>
+struct PlacementVectorOf {
+  PlacementVectorOf(Transform& owner, V v) : x(v.x), y(v.y), z(v.z), placed(&owner) {}
+  PlacementVectorOf(const PlacementVectorOf&) = delete;
+  PlacementVectorOf& operator=(const PlacementVectorOf& other) { return *this = other.get(); }
+  PlacementVectorOf& operator=(V v) {
+    x = v.x;
+    y = v.y;
+    z = v.z;
+    return *this;
+  }
+  operator V() const { return get(); }  // NOLINT: reads as the value it holds
+  V get() const { return {x.get(), y.get(), z.get()}; }
+  float magnitude() const { return get().magnitude(); }
+  PlacementVectorOf& operator+=(V d) { return *this = get() + d; }
+  PlacementVectorOf& operator-=(V d) { return *this = get() - d; }
+
+  PlacementNumber<0> x;
+  PlacementNumber<1> y;
+  PlacementNumber<2> z;
+  // The transform this vector places, told of each change.
+  Transform* const placed;
+};
+using PlacementVector = PlacementVectorOf<Vector3>;
 
 class Transform : public Component {
  public:
@@ -51,10 +124,15 @@ class Transform : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
-  // Watched (engine/objects/watched.h): the world answers below are kept while they stay.
-  Watched<Vector3, PlacementChanges> localPosition;
-  Watched<Vector3, PlacementChanges> localEulerAngles;
-  Watched<Vector3, PlacementChanges> localScale = Vector3{1, 1, 1};
+  Transform() = default;
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  // Counted as Watched fields are, and told to this transform: the world answers below are kept
+  // while neither these nor a parent's changed.
+  PlacementVector localPosition{*this, {}};
+  PlacementVector localEulerAngles{*this, {}};
+  PlacementVector localScale{*this, {1, 1, 1}};
 
   // The world position. A root's world answers are its local ones; the others are kept while
   // nothing placing them changed, and given without a call.
@@ -80,7 +158,12 @@ class Transform : public Component {
   friend class GameObject;
   friend class World;
   friend class SceneManager;
+  template <int>
+  friend class PlacementNumber;
   void SetSceneOfTree(Scene* scene);
+  // Marks the world placement of this transform and of everything below it to be worked out
+  // again. Below a marked transform every one is marked, so the marking stops at one.
+  void Moved();
 
   // The walk up the parents that places a point, keeping nothing, and its one step into the
   // parent's space and back.
@@ -89,8 +172,8 @@ class Transform : public Component {
   Vector3 OutOfParent(Vector3 in_parent) const;
 
   // The kept answers (engine/objects/transform_kept.h). Refresh brings the kept placement of this
-  // transform and its parents up to date: at once when no placement changed anywhere since it
-  // was last found as it was worked out.
+  // transform and its parents up to date: at once when neither its placement nor a parent's
+  // changed since it was last worked out.
   void Refresh() const;
   void Recheck() const;
   Vector3 PlacePosition() const;
@@ -128,8 +211,27 @@ class RectTransform : public Transform {
 // The kept answers, inline: most questions are answered without a call.
 
 inline void Transform::Refresh() const {
-  if (placed_->checked_at != PlacementChanges::count())
+  if (placed_->moved)
     Recheck();
+}
+
+inline void Transform::Moved() {
+  if (placed_->moved)
+    return;
+  placed_->moved = true;
+  for (Transform* child : children_)
+    child->Moved();
+}
+
+template <int Index>
+inline void PlacementNumber<Index>::Moved() {
+  static_assert(std::is_standard_layout_v<PlacementVector> &&
+                offsetof(PlacementVector, y) == sizeof(float) &&
+                offsetof(PlacementVector, z) == 2 * sizeof(float));
+  PlacementChanges::Count();
+  const auto* vector = reinterpret_cast<const PlacementVector*>(
+      reinterpret_cast<const char*>(this) - Index * sizeof(float));
+  vector->placed->Moved();
 }
 
 inline Vector3 Transform::position() const {

@@ -49,9 +49,9 @@ struct PointAsked {
 // The world placement worked out once and kept while neither the transform's local placement nor
 // any parent's changed.
 struct Placed {
-  // The count of placement changes (engine/objects/change_counts.h) at which the transform and
-  // its parents were last found as they were worked out: until it moves on, nothing changed.
-  uint64_t checked_at = 0;
+  // Whether the transform's local placement or a parent's changed since the answers were last
+  // worked out (engine/objects/transform.h): when it did not, they stand as they are.
+  bool moved = true;
   // A process-wide number, new each time the answers are worked out anew; 0 before the first.
   uint64_t version = 0;
   // What the answers were worked out from: the parent as it then stood, and the local placement

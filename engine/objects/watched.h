@@ -5,8 +5,9 @@
 // something under it moved, was switched, made or destroyed, or a setting that decides taps
 // changed. The fields that decide it are Watched: each reads and writes as the value it holds, and
 // a write that changes the value counts one more change of its kind (engine/objects/
-// change_counts.h): LayoutChanges for rectangles and the settings of taps, PlacementChanges for
-// the transforms' local placement.
+// change_counts.h): LayoutChanges for rectangles and the settings of taps. A transform's local
+// placement is held the same way by its own kind (PlacementVector, engine/objects/transform.h),
+// which counts PlacementChanges and also tells the transform.
 //
 //   rect->anchoredPosition = {0, 40};          // counted
 //   rect->anchoredPosition.y += 10;            // counted

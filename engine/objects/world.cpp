@@ -535,6 +535,7 @@ void World::Detach(GameObject* root) {
     transform.parent_ = nullptr;
     GameObject::HierarchyChanged();
     PlacementChanges::Count();
+    transform.Moved();
   } else if (root->scene_) {
     std::erase(root->scene_->roots_, root);
   }
