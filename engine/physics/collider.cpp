@@ -33,7 +33,7 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float max_distance) co
   return physics::EnterBox(from, ahead - from, center - half, center + half, max_distance, 3);
 }
 
-physics::TurnedBox BoxCollider::WorldBox() const {
+const physics::TurnedBox& BoxCollider::WorldBox() const {
   // The box depends on nothing but the world placement, which the version stands for, and the
   // shape: worked out from the same inputs it is the same bit for bit.
   const Transform& placement = transform();
@@ -42,15 +42,15 @@ physics::TurnedBox BoxCollider::WorldBox() const {
   if (kept.placement_version != version || !SameBits(kept.center_in, center) ||
       !SameBits(kept.size_in, size)) {
     const Vector3 scale = placement.lossyScale();
-    kept.center = placement.TransformPoint(center);
-    kept.half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
-                 std::abs(size.z * scale.z) / 2};
-    kept.degrees = placement.worldRotationZ();
+    kept.box.center = placement.TransformPoint(center);
+    kept.box.half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
+                     std::abs(size.z * scale.z) / 2};
+    kept.box.degrees = placement.worldRotationZ();
     kept.placement_version = version;
     kept.center_in = center;
     kept.size_in = size;
   }
-  return {kept.center, kept.half, kept.degrees};
+  return kept.box;
 }
 
 }  // namespace engine

@@ -28,12 +28,9 @@
 #include "engine/memory/forgotten_on_copy.h"
 #include "engine/objects/cloneable.h"
 #include "engine/objects/component.h"
+#include "engine/physics/box_geometry.h"
 
 namespace engine {
-
-namespace physics {
-struct TurnedBox;
-}
 
 class Collider : public Component {
  public:
@@ -46,8 +43,8 @@ class Collider : public Component {
   // How far along `ray` it is met, within `max_distance`; 0 when the ray starts inside, none when
   // it misses. Whether or not the collider is enabled.
   virtual std::optional<float> Raycast(const Ray& ray, float max_distance) const = 0;
-  // Its box in the world.
-  virtual physics::TurnedBox WorldBox() const = 0;
+  // Its box in the world, valid until the collider is next asked or changed.
+  virtual const physics::TurnedBox& WorldBox() const = 0;
 };
 
 class BoxCollider : public Cloneable<BoxCollider, Collider> {
@@ -57,7 +54,7 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
 
   std::optional<float> Raycast(const Ray& ray, float max_distance) const override;
   // Kept while the placement, `center` and `size` stay: every fixed step asks for it.
-  physics::TurnedBox WorldBox() const override;
+  const physics::TurnedBox& WorldBox() const override;
 
  private:
   // The world box, kept with the shape it was worked out for; compared where the fields stand
@@ -66,8 +63,7 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
   struct KeptBox {
     uint64_t placement_version = 0;  // 0: nothing kept
     Vector3 center_in, size_in;      // the shape it was worked out for, bit for bit
-    Vector3 center, half;
-    float degrees = 0;
+    physics::TurnedBox box;
   };
   mutable ForgottenOnCopy<KeptBox> kept_;
 };

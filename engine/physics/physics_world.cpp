@@ -192,7 +192,7 @@ void PhysicsWorld::StepTriggers() {
     const Collider& collider = *colliders_[i];
     Bounds& bounds = bounds_[i];
     bounds.moved = false;
-    const physics::TurnedBox box = collider.WorldBox();
+    const physics::TurnedBox& box = collider.WorldBox();
     if (!bounds.kept || !SameBits(box, bounds.box)) {
       Bound(bounds, box);
       bounds.moved = true;
