@@ -31,46 +31,13 @@ namespace engine {
 class Scene;
 class Transform;
 
-// One number of a transform's local placement. It reads and writes as a Watched number (engine/
-// objects/watched.h): a write that changes it counts a placement change; it also marks the
-// transform's world placement, and its children's, to be worked out again when next asked, so a
-// transform that did not move answers at once however much moved elsewhere.
+// The kind of change of one number of a transform's local placement: a change counts a placement
+// change, as other Watched fields count theirs, and also marks the transform's world placement,
+// and its children's, to be worked out again when next asked, so a transform that did not move
+// answers at once however much moved elsewhere.
 template <int Index>
-class PlacementNumber {
- public:
-  constexpr PlacementNumber() = default;
-  constexpr PlacementNumber(float value) : value_(value) {}  // NOLINT: reads as the value it holds
-  PlacementNumber(const PlacementNumber&) = delete;
-  PlacementNumber& operator=(const PlacementNumber& other) { return *this = other.value_; }
-  PlacementNumber& operator=(float value) {
-    if (Differs(value_, value)) [[likely]]
-      Moved();
-    value_ = value;
-    return *this;
-  }
-  operator float() const { return value_; }  // NOLINT: reads as the value it holds
-  float get() const { return value_; }
-
-  template <class U>
-  PlacementNumber& operator+=(U d) {
-    return *this = static_cast<float>(value_ + d);
-  }
-  template <class U>
-  PlacementNumber& operator-=(U d) {
-    return *this = static_cast<float>(value_ - d);
-  }
-  template <class U>
-  PlacementNumber& operator*=(U f) {
-    return *this = static_cast<float>(value_ * f);
-  }
-  template <class U>
-  PlacementNumber& operator/=(U f) {
-    return *this = static_cast<float>(value_ / f);
-  }
-
- private:
-  void Moved();
-  float value_ = 0;
+struct PlacementMark {
+  static void Count(const Watched<float, PlacementMark>& number);
 };
 
 // A transform's local position, turn or scale: reads and writes as a Watched vector, component by
@@ -93,9 +60,9 @@ struct PlacementVectorOf {
   PlacementVectorOf& operator+=(V d) { return *this = get() + d; }
   PlacementVectorOf& operator-=(V d) { return *this = get() - d; }
 
-  PlacementNumber<0> x;
-  PlacementNumber<1> y;
-  PlacementNumber<2> z;
+  Watched<float, PlacementMark<0>> x;
+  Watched<float, PlacementMark<1>> y;
+  Watched<float, PlacementMark<2>> z;
   // The transform this vector places, told of each change.
   Transform* const placed;
 };
@@ -159,7 +126,7 @@ class Transform : public Component {
   friend class World;
   friend class SceneManager;
   template <int>
-  friend class PlacementNumber;
+  friend struct PlacementMark;
   void SetSceneOfTree(Scene* scene);
   // Marks the world placement of this transform and of everything below it to be worked out
   // again. Below a marked transform every one is marked, so the marking stops at one.
@@ -224,13 +191,13 @@ inline void Transform::Moved() {
 }
 
 template <int Index>
-inline void PlacementNumber<Index>::Moved() {
+inline void PlacementMark<Index>::Count(const Watched<float, PlacementMark>& number) {
   static_assert(std::is_standard_layout_v<PlacementVector> &&
                 offsetof(PlacementVector, y) == sizeof(float) &&
                 offsetof(PlacementVector, z) == 2 * sizeof(float));
   PlacementChanges::Count();
   const auto* vector = reinterpret_cast<const PlacementVector*>(
-      reinterpret_cast<const char*>(this) - Index * sizeof(float));
+      reinterpret_cast<const char*>(&number) - Index * sizeof(float));
   vector->placed->Moved();
 }
 

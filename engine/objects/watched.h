@@ -48,7 +48,7 @@ class Watched {
   Watched& operator=(const Watched& other) { return *this = other.value_; }
   Watched& operator=(T value) {
     if (Differs(value_, value))
-      Changes::Count();
+      CountChange();
     value_ = value;
     return *this;
   }
@@ -75,6 +75,14 @@ class Watched {
   Watched& operator--() { return *this = static_cast<T>(value_ - 1); }
 
  private:
+  // A kind of change may be told which field changed, as a transform's placement is.
+  void CountChange() const {
+    if constexpr (requires { Changes::Count(*this); })
+      Changes::Count(*this);
+    else
+      Changes::Count();
+  }
+
   T value_{};
 };
 
