@@ -1,6 +1,6 @@
-// The recording reader: packaged WAV and Ogg Vorbis files, decoded by libsndfile. A recording it
-// accepts has channels, a frequency and whole frames, within the length limit; anything else is
-// an error, never a crash.
+// The recording reader: packaged WAV and Ogg Vorbis files, an uncompressed WAV decoded by the
+// engine itself and any other by libsndfile. A recording it accepts has channels, a frequency and
+// whole frames, within the length limit; anything else is an error, never a crash.
 #include <unistd.h>
 
 #include <filesystem>
