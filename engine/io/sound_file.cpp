@@ -50,7 +50,9 @@ std::optional<std::string> WavBytes(const std::filesystem::path& file) {
   return bytes;
 }
 
-ClipSamples Capped(ClipSamples samples, const std::filesystem::path& file) {
+// Says when the recording was cut at the longest length played, and gives back the room the
+// decoding took beyond the samples.
+ClipSamples Finished(ClipSamples samples, const std::filesystem::path& file) {
   if (samples.frames() == int64_t{kMaxSoundFileSeconds} * samples.frequency)
     Log::Warning("Sound: " + file.string() + " is played for its first " +
                  std::to_string(kMaxSoundFileSeconds) + " seconds only");
@@ -99,11 +101,11 @@ Result<ClipSamples> ReadSoundFile(const std::filesystem::path& file) {
   // The packaged kind is decoded here; libsndfile is loaded for any other.
   if (const std::optional<std::string> bytes = WavBytes(file))
     if (std::optional<ClipSamples> plain = ReadPlainWav(*bytes, kMaxSoundFileSeconds))
-      return Capped(std::move(*plain), file);
+      return Finished(std::move(*plain), file);
   Result<ClipSamples> read = ReadWithSndfile(file);
   if (!read)
     return read;
-  return Capped(std::move(*read), file);
+  return Finished(std::move(*read), file);
 }
 
 }  // namespace engine

@@ -70,6 +70,12 @@ using PlacementVector = PlacementVectorOf<Vector3>;
 
 class Transform : public Component {
  public:
+  // Not copied: its placement vectors tell it of their changes (a copy's placement is copied by
+  // assignment, engine/objects/clone.cpp).
+  Transform() = default;
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
   // From the kept blocks: an object's first child, given in the middle of a level, takes no room
   // from the heap.
   using Children = std::vector<Transform*, KeptAllocator<Transform*>>;
@@ -90,10 +96,6 @@ class Transform : public Component {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
-
-  Transform() = default;
-  Transform(const Transform&) = delete;
-  Transform& operator=(const Transform&) = delete;
 
   // Counted as Watched fields are, and told to this transform: the world answers below are kept
   // while neither these nor a parent's changed.
