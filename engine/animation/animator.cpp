@@ -63,6 +63,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::Restart() {
+  Wake();
   ++generation_;
   ++values_version_;
   values_.clear();
@@ -77,6 +78,7 @@ void Animator::Restart() {
 }
 
 void Animator::Enter(Layer& layer, int state) {
+  Wake();  // the other layers' times move on from where they stand
   layer = Layer{};
   layer.state = state;
   layer.entered_frame = Time::frameCount();
@@ -121,8 +123,10 @@ void Animator::SetValue(int index, double value) {
   // A script that sets its parameter every frame mostly writes what is there: the transitions
   // need a new look only when a condition could answer otherwise (-0 and 0 answer alike; a NaN
   // always counts as a change).
-  if (kept != value)
+  if (kept != value) {
+    Wake();
     ++values_version_;
+  }
   kept = value;
 }
 
@@ -196,6 +200,7 @@ void Animator::Awake() {
 }
 
 void Animator::OnDisable() {
+  Wake();  // held where it is
   if (!gameObject().activeInHierarchy())
     forget_on_enable_ = true;
 }
@@ -238,7 +243,7 @@ const std::string& Animator::nextStateName(int layer) const {
 
 double Animator::currentStateTime(int layer) const {
   const Layer* run = LayerAt(layer);
-  return run ? ToSeconds(run->time_us) : 0;
+  return run ? ToSeconds(run->time_us + Slept()) : 0;
 }
 
 double Animator::currentStateLength(int layer) const {
@@ -250,7 +255,8 @@ double Animator::normalizedTime(int layer) const {
   const AnimatorState* state = CurrentState(layer);
   if (!state)
     return 0;
-  return static_cast<double>(LayerAt(layer)->time_us) / static_cast<double>(state->length_us);
+  return static_cast<double>(LayerAt(layer)->time_us + Slept()) /
+         static_cast<double>(state->length_us);
 }
 
 bool Animator::isInTransition(int layer) const {

@@ -35,6 +35,7 @@
 //   if (animator->normalizedTime() > 1 && !animator->isInTransition()) { ... }
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -101,6 +102,9 @@ class Animator : public Cloneable<Animator> {
   double currentStateLength(int layer = 0) const;
   double normalizedTime(int layer = 0) const;
   bool isInTransition(int layer = 0) const;
+  // Whether it sleeps through its steps for now: nothing but time passes for it until a known
+  // point, so its steps cost almost nothing. What it answers is the same either way.
+  bool asleep() const { return asleep_; }
 
   // The engine's animation phase: advances by the frame's `game_delta_us` or
   // `real_delta_us`, as the update mode says.
@@ -147,8 +151,20 @@ class Animator : public Cloneable<Animator> {
   bool StepSteady(int64_t delta_us);
   // Sets what the current states' motion curves set; called only for a controller with one.
   void ApplyMotion(const AnimatorController& controller);
-  // Sets the sprites' opacity as the steady plan says.
+  // Sets the sprites' opacity as the steady plan says; a curve that has ended is fixed at its
+  // value from then on.
   void SetSteadyOpacity();
+  // After a steady step of a sleepable plan: sleeps when the steps to come would only move the
+  // layers' clocks by the clock's time and set a fixed opacity (see asleep_).
+  void MaySleep();
+  // The animation phase's look at an animator asleep (inline, below): true when it sleeps
+  // through this phase's step, its fixed opacity set again; false when it is awake or has just
+  // woken (it was due, or its speed or update mode changed), and takes the step.
+  bool SleepsThrough(int64_t game_total_us, int64_t real_total_us);
+  // Ends a sleep: the layers' times move on by the clock's time stepped through since.
+  void Wake();
+  // The microseconds the layers' times stand behind while asleep; 0 when awake.
+  int64_t Slept() const;
   // The step in full: advance, events, transitions, opacity, and a new steady plan.
   void StepFull(int64_t frame, int64_t delta);
   // Makes the steady plan at the end of a full step, when every layer is in a state that no
@@ -224,10 +240,37 @@ class Animator : public Cloneable<Animator> {
   int opacity_layer_ = -1;
   bool opacity_fixed_ = false;
   float opacity_value_ = 0;
-  bool moving_ = false;  // a layer's state has motion curves, while the steady plan holds
+  bool moving_ = false;     // a layer's state has motion curves, while the steady plan holds
+  bool sleepable_ = false;  // the plan moves nothing and every state runs at its own pace
+  // Asleep: while the plan holds, a steady step of an animator at speed 1 whose states run at
+  // their own pace moves every layer's time by the clock's delta, so until the clock's total
+  // (Animators::Total) reaches wake_at_us_ the steps only move time and set a fixed opacity, if
+  // any. The layers' times stand as they were at slept_at_us_ on the slept_mode_ clock; a read
+  // adds what the clock stepped since, and anything that changes the animator (a parameter
+  // written, a state played, a restart, a disable, another speed or update mode) wakes it first.
+  bool asleep_ = false;
+  AnimatorUpdateMode slept_mode_ = AnimatorUpdateMode::Normal;
+  int64_t slept_at_us_ = 0;
+  int64_t wake_at_us_ = 0;
+  size_t list_index_ = 0;  // in the animation phase's list, set by Animators
+  friend class Animators;
   mutable std::set<std::string, std::less<>> logged_;
   mutable std::vector<std::pair<std::string, std::string>> unheard_;  // clip and event said
   std::vector<const MotionCurve*> unplaced_;  // curves of a missing child said
 };
+
+inline bool Animator::SleepsThrough(int64_t game_total_us, int64_t real_total_us) {
+  if (!asleep_)
+    return false;
+  const int64_t total =
+      slept_mode_ == AnimatorUpdateMode::UnscaledTime ? real_total_us : game_total_us;
+  if (total >= wake_at_us_ || speed != 1 || updateMode != slept_mode_) [[unlikely]] {
+    Wake();
+    return false;
+  }
+  if (opacity_clip_)
+    SetSpritesOpacity(opacity_value_);
+  return true;
+}
 
 }  // namespace engine

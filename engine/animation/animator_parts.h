@@ -82,6 +82,13 @@ inline float OpacityOf(const AnimationClip& clip, int64_t time_us) {
   return clip.OpacityAt(static_cast<double>(time_us) / 1e6);
 }
 
+// Whether a clip's opacity curve holds its value from `time_us` on, as a steady step's time only
+// grows: a curve of one key, or a clip that does not loop and is past its last key.
+inline bool OpacityHoldsFrom(const AnimationClip& clip, int64_t time_us) {
+  return clip.opacity.size() == 1 ||
+         (!clip.loop && static_cast<double>(time_us) / 1e6 >= clip.opacity.back().time);
+}
+
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 
 }  // namespace engine::animator_parts

@@ -77,9 +77,7 @@ void Animator::PlanSteady(const AnimatorController& controller) {
     layer.calm_until_us = until;
     layer.speed = state.speed;
   }
-  // The opacity: the last layer with a curve sets it. A curve of one key, or a clip that does
-  // not loop and is past its last key, holds its value from now on, as a steady step's time
-  // only grows.
+  // The opacity: the last layer with a curve sets it, fixed once the curve holds its value.
   opacity_layer_ = -1;
   opacity_clip_ = nullptr;
   moving_ = false;
@@ -102,11 +100,12 @@ void Animator::PlanSteady(const AnimatorController& controller) {
   }
   if (opacity_clip_) {
     const int64_t time_us = layers_[static_cast<size_t>(opacity_layer_)].time_us;
-    opacity_fixed_ = opacity_clip_->opacity.size() == 1 ||
-                     (!opacity_clip_->loop &&
-                      static_cast<double>(time_us) / 1e6 >= opacity_clip_->opacity.back().time);
+    opacity_fixed_ = animator_parts::OpacityHoldsFrom(*opacity_clip_, time_us);
     opacity_value_ = animator_parts::OpacityOf(*opacity_clip_, time_us);
   }
+  sleepable_ = !moving_;
+  for (const Layer& layer : layers_)
+    sleepable_ = sleepable_ && layer.speed == 1;
   steady_version_ = values_version_;
 }
 

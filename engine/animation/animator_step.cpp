@@ -1,15 +1,18 @@
 // One animation phase step of an animator (engine/animation/animator.h): the steady step that
-// stands for the full one while nothing can happen, and the opacity a step sets.
+// stands for the full one while nothing can happen, the sleep that stands for steady steps, and
+// the opacity a step sets.
 #include "engine/animation/animator.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/animation/animator_parts.h"
+#include "engine/animation/animators.h"
 #include "engine/objects/change_counts.h"
 #include "engine/objects/component_type.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 
 namespace engine {
 
@@ -33,15 +36,48 @@ inline bool Animator::StepSteady(int64_t delta_us) {
 }
 
 void Animator::SetSteadyOpacity() {
-  SetSpritesOpacity(
-      opacity_fixed_
-          ? opacity_value_
-          : OpacityOf(*opacity_clip_, layers_[static_cast<size_t>(opacity_layer_)].time_us));
+  if (!opacity_fixed_) {
+    const int64_t time_us = layers_[static_cast<size_t>(opacity_layer_)].time_us;
+    opacity_value_ = OpacityOf(*opacity_clip_, time_us);
+    opacity_fixed_ = animator_parts::OpacityHoldsFrom(*opacity_clip_, time_us);
+  }
+  SetSpritesOpacity(opacity_value_);
+}
+
+void Animator::MaySleep() {
+  if (speed != 1 || (opacity_clip_ && !opacity_fixed_))
+    return;
+  // The first step that is not steady is the one that takes a layer's time to its calm_until_us:
+  // the one that takes the clock's total to the least room any layer has left.
+  int64_t room = animator_parts::kNever;
+  for (const Layer& layer : layers_) {
+    if (layer.time_us < 0)
+      return;
+    room = std::min(room, layer.calm_until_us - layer.time_us);
+  }
+  slept_mode_ = updateMode;
+  slept_at_us_ = Animators::Current().Total(slept_mode_);
+  wake_at_us_ = SaturatedSum(slept_at_us_, room);
+  asleep_ = true;
+}
+
+void Animator::Wake() {
+  if (!asleep_)
+    return;
+  const int64_t slept = Slept();
+  asleep_ = false;
+  for (Layer& layer : layers_)
+    layer.time_us += slept;
+}
+
+int64_t Animator::Slept() const {
+  return asleep_ ? Animators::Current().SteppedThrough(slept_mode_, list_index_) - slept_at_us_ : 0;
 }
 
 void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us) {
   if (!controller_)
     return;
+  Wake();  // asleep only when stepped from outside the phase
   const int64_t delta =
       Scaled(updateMode == AnimatorUpdateMode::UnscaledTime ? real_delta_us : game_delta_us, speed);
   if (!StepSteady(delta)) {
@@ -52,6 +88,8 @@ void Animator::Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us)
     ApplyMotion(*controller_);
   if (opacity_clip_)
     SetSteadyOpacity();
+  if (sleepable_)
+    MaySleep();
 }
 
 void Animator::ApplyOpacity(const AnimatorController& controller) {

@@ -18,8 +18,18 @@ uint64_t SwitchesSeen() {
 }  // namespace
 
 void Animators::Add(Animator* animator) {
+  animator->list_index_ = animators_.size();
   animators_.emplace_back(animator);
   stepping_kept_ = false;
+}
+
+int64_t Animators::Total(AnimatorUpdateMode mode) const {
+  return mode == AnimatorUpdateMode::UnscaledTime ? now_.real_us : now_.game_us;
+}
+
+int64_t Animators::SteppedThrough(AnimatorUpdateMode mode, size_t index) const {
+  const Totals& totals = in_phase_ && index >= turn_ ? before_ : now_;
+  return mode == AnimatorUpdateMode::UnscaledTime ? totals.real_us : totals.game_us;
 }
 
 void Animators::Renew() {
@@ -27,19 +37,50 @@ void Animators::Renew() {
   stepping_.clear();
   for (size_t i = 0; i < animators_.size(); ++i) {
     Animator* animator = animators_[i].get();
+    animator->list_index_ = i;
     if (animator->isActiveAndEnabled())
       stepping_.push_back({animator, i});
+    else
+      animator->Wake();  // one asleep stops where its last step left it
   }
   stepping_at_ = SwitchesSeen();
   stepping_kept_ = true;
+}
+
+void Animators::WakeAll() {
+  for (const Handle<Animator>& animator : animators_) {
+    if (animator)
+      animator->Wake();
+  }
 }
 
 void Animators::StepAsked(size_t from, size_t to, int64_t frame, int64_t game_delta_us,
                           int64_t real_delta_us) {
   for (size_t i = from; i < to; ++i) {
     Animator* animator = animators_[i].get();
-    if (animator && animator->isActiveAndEnabled())
-      animator->Step(frame, game_delta_us, real_delta_us);
+    if (!animator || !animator->isActiveAndEnabled() ||
+        animator->SleepsThrough(now_.game_us, now_.real_us))
+      continue;
+    turn_ = i;
+    animator->Step(frame, game_delta_us, real_delta_us);
+  }
+}
+
+void Animators::StepListed(int64_t frame, int64_t game_delta_us, int64_t real_delta_us) {
+  // Animators made by an event of this phase step from the next frame: they join after these.
+  const size_t count = animators_.size();
+  const uint64_t listed_at = stepping_at_;
+  for (const Stepping& stepping : stepping_) {
+    Animator& animator = *stepping.animator;
+    if (animator.SleepsThrough(now_.game_us, now_.real_us))
+      continue;
+    turn_ = stepping.index;
+    animator.Step(frame, game_delta_us, real_delta_us);
+    // Only a step's events change what the list holds (a sleep changes nothing).
+    if (SwitchesSeen() != listed_at) [[unlikely]] {
+      StepAsked(stepping.index + 1, count, frame, game_delta_us, real_delta_us);
+      return;
+    }
   }
 }
 
@@ -50,20 +91,14 @@ void Animators::Step() {
   const int64_t real_delta_us = clock_.unscaled_delta_us();
   if (!stepping_kept_ || stepping_at_ != SwitchesSeen())
     Renew();
-  // Animators made by an event of this phase step from the next frame: they join after these.
-  const size_t count = animators_.size();
-  const uint64_t listed_at = stepping_at_;
-  size_t next = 0;  // in animators_, the first not yet passed
-  for (const Stepping& stepping : stepping_) {
-    if (SwitchesSeen() != listed_at) [[unlikely]] {
-      StepAsked(next, count, frame, game_delta_us, real_delta_us);
-      return;
-    }
-    stepping.animator->Step(frame, game_delta_us, real_delta_us);
-    next = stepping.index + 1;
-  }
-  if (SwitchesSeen() != listed_at) [[unlikely]]
-    StepAsked(next, count, frame, game_delta_us, real_delta_us);
+  if (game_delta_us < 0 || real_delta_us < 0) [[unlikely]]
+    WakeAll();
+  before_ = now_;
+  now_ = {SaturatedSum(now_.game_us, game_delta_us), SaturatedSum(now_.real_us, real_delta_us)};
+  in_phase_ = true;
+  turn_ = 0;
+  StepListed(frame, game_delta_us, real_delta_us);
+  in_phase_ = false;
 }
 
 }  // namespace engine

@@ -89,6 +89,10 @@
 // look, last Play    animator_full_step.cpp             controller and layer
 //   a parameter written, a state entered, another controller; -; tests/engine/animation/
 //   animator_steady_test.cpp (a churned twin always takes the full step), animator_kept_test.cpp
+// an animator's      animation/animator_step.cpp,       the plan, the clock's total (the point
+// sleep              animators.{h,cpp}                  it wakes at), speed and update mode
+//   what drops the plan, a disable, the clock reaching the point, another speed or update mode,
+//   a step back; -; AnimatorSteadyTest.AnAnimatorAsleepIsWhereItsStepsWouldHaveTakenIt
 // a clip's           io/sound_bank.{h,cpp}              the clip's serial (a path never changes
 // recording                                             on a clip)
 //   never (a recording is kept for the bank's life); -; SoundBankTest.AClipAskedAgainGetsWhat

@@ -1,17 +1,6 @@
 #include "engine/time/time.h"
 
 namespace engine {
-namespace {
-
-// a + b, held at the ends of the 64-bit range instead of wrapping.
-int64_t SaturatedSum(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum))
-    return b > 0 ? INT64_MAX : INT64_MIN;
-  return sum;
-}
-
-}  // namespace
 
 void Clock::Advance(int64_t real_delta_us) {
   unscaled_delta_us_ = real_delta_us;

@@ -59,6 +59,13 @@ constexpr int64_t SaturatedMicroseconds(double microseconds) {
     return -kMaxMicroseconds;
   return static_cast<int64_t>(microseconds + (microseconds >= 0 ? 0.5 : -0.5));
 }
+// a + b, held at the ends of the 64-bit range instead of wrapping.
+constexpr int64_t SaturatedSum(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum))
+    return b > 0 ? INT64_MAX : INT64_MIN;
+  return sum;
+}
 constexpr int64_t ToMicroseconds(double seconds) {
   return SaturatedMicroseconds(seconds * 1e6);
 }

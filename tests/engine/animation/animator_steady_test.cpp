@@ -15,6 +15,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/named_methods.h"
 #include "engine/objects/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "tests/support/animator_controllers.h"
 #include "tests/support/engine_fixture.h"
 
@@ -35,6 +36,26 @@ class Listener : public Component {
     return &methods;
   }
   std::vector<std::string> heard;
+};
+
+// Writes down the state times of the animators it is given when its clip calls "Read", in the
+// middle of an animation phase.
+class Reader : public Component {
+ public:
+  void Read() {
+    for (const Animator* animator : animators) {
+      std::ostringstream line;
+      line << animator->currentStateName() << ":" << animator->currentStateTime() << "/"
+           << animator->normalizedTime();
+      read.push_back(line.str());
+    }
+  }
+  const NamedMethods* namedMethods() const override {
+    static const NamedMethods methods = NamedMethods("Reader").Method("Read", &Reader::Read);
+    return &methods;
+  }
+  std::vector<const Animator*> animators;
+  std::vector<std::string> read;
 };
 
 struct Twin {
@@ -219,6 +240,67 @@ TEST_F(AnimatorSteadyTest, MotionCurvesAndRootMotionPlayOnWhileSteady) {
   EXPECT_TRUE(Contains(played, "x=1.5 y=0.5"));
   // From where Sway left it, (0.375, 0.125), 35 steps of 0.05 s walk 1.75 s at 2 units a second.
   EXPECT_TRUE(Contains(played, "79 Walk:1.75 a=1 x=3.875 y=0.125"));
+}
+
+// An animator that only waits sleeps through its steps, and is found where they would have
+// taken it: read between frames, and by an event in the middle of a phase of an animator that
+// steps before it and of one that steps after it; woken by a slower clock, another update mode,
+// a disable, its object hidden and shown (which starts it again), another speed and its own
+// event and exit time when they come.
+TEST_F(AnimatorSteadyTest, AnAnimatorAsleepIsWhereItsStepsWouldHaveTakenIt) {
+  const std::string record = R"({
+    "parameters": [{"name": "Churn", "type": "float"}],
+    "clips": {"wait": {"length": 2.5, "events": [{"time": 2.4, "function": "Mark",
+                                                  "argument": "late"}]}},
+    "layers": [{"name": "Base", "states": [
+      {"name": "Wait", "clip": "wait", "transitions": [{"to": "Done", "exitTime": 1}]},
+      {"name": "Done"}]}]
+  })";
+  AddController("Reads", R"({
+    "clips": {"tick": {"length": 0.3, "loop": true,
+                       "events": [{"time": 0.1, "function": "Read"}]}},
+    "layers": [{"name": "Base", "states": [{"name": "Tick", "clip": "tick"}]}]
+  })");
+  const auto make_reader = [](const char* name) {
+    GameObject* go = GameObject::Create(name);
+    auto* reader = go->AddComponent<Reader>();
+    go->AddComponent<Animator>()->SetController("Reads");
+    return reader;
+  };
+  Reader* first = make_reader("First");  // steps before the twins
+  Reader* last = nullptr;                // made once they are: steps after them
+  int asleep = 0;
+  const auto played = PlayBoth("Waits", record, 120, [&](Twin& twin, int frame) {
+    const bool steady = twin.listener->gameObject().name() == "Steady";
+    Animator& animator = *twin.animator;
+    if (frame == 0) {
+      if (!last)
+        last = make_reader("Last");
+      first->animators.push_back(&animator);
+      last->animators.push_back(&animator);
+    }
+    if (steady) {
+      asleep += animator.asleep() ? 1 : 0;
+      if (frame == 10)
+        Time::setTimeScale(0.5);
+    }
+    if (frame == 20)
+      animator.updateMode = AnimatorUpdateMode::UnscaledTime;
+    if (frame == 30 || frame == 34)
+      animator.set_enabled(frame == 34);
+    if (frame == 45 || frame == 48)
+      animator.gameObject().SetActive(frame == 48);
+    if (frame == 60 || frame == 66)
+      animator.speed = frame == 60 ? 1.5f : 1;
+  });
+  for (const Reader* reader : {first, last}) {
+    ASSERT_GE(reader->read.size(), 20u);
+    for (size_t i = 0; i + 1 < reader->read.size(); i += 2)
+      EXPECT_EQ(reader->read[i], reader->read[i + 1]) << reader->gameObject().name() << " " << i;
+  }
+  EXPECT_EQ(Count(played, "late@Wait"), 1);
+  EXPECT_TRUE(Contains(played, "Done:"));
+  EXPECT_GE(asleep, 90) << "the steady twin slept through most of its frames";
 }
 
 }  // namespace
