@@ -7,45 +7,48 @@
 #include "engine/log.h"
 
 namespace Kelvo::ADS::Sdk {
+namespace {
+
+// Waits until `turn` holds `wanted` or, if `or_else` is given, that.
+int WaitFor(std::atomic<int>& turn, int wanted, int or_else = -1) {
+  for (int now = turn.load();; now = turn.load()) {
+    if (now == wanted || now == or_else)
+      return now;
+    turn.wait(now);
+  }
+}
+
+}  // namespace
 
 SdkThread::~SdkThread() {
-  {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  wake_.notify_all();
-  if (thread_.joinable())
-    thread_.join();
+  if (!thread_.joinable())
+    return;
+  // No work is out: RunAndWait returns only once its work has run.
+  turn_.store(kStop);
+  turn_.notify_one();
+  thread_.join();
 }
 
 void SdkThread::RunAndWait(std::function<void()> work) {
-  std::unique_lock lock(mutex_);
   if (!thread_.joinable())
     thread_ = std::thread(&SdkThread::Loop, this);
   work_ = std::move(work);
-  busy_ = true;
-  wake_.notify_all();
-  done_.wait(lock, [this] { return !busy_; });
+  turn_.store(kPosted);
+  turn_.notify_one();
+  WaitFor(turn_, kDone);
+  turn_.store(kIdle);
 }
 
 void SdkThread::Loop() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stop_ || busy_; });
-    if (busy_) {
-      std::function<void()> work = std::exchange(work_, nullptr);
-      lock.unlock();
-      try {
-        work();
-      } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Ad SDK thread: ") + e.what());
-      }
-      lock.lock();
-      busy_ = false;
-      done_.notify_all();
-    } else if (stop_) {
-      return;
+  while (WaitFor(turn_, kPosted, kStop) == kPosted) {
+    std::function<void()> work = std::exchange(work_, nullptr);
+    try {
+      work();
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("Ad SDK thread: ") + e.what());
     }
+    turn_.store(kDone);
+    turn_.notify_one();
   }
 }
 

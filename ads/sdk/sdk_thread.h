@@ -6,9 +6,8 @@
 //   thread.RunAndWait([listener] { listener->OnVideoCached(); });
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 namespace Kelvo::ADS::Sdk {
@@ -21,18 +20,22 @@ class SdkThread {
   SdkThread& operator=(const SdkThread&) = delete;
 
   // Runs `work` on the SDK's thread (started by the first call) and returns when it is done. An
-  // exception inside is caught there and reported as an error line.
+  // exception inside is caught there and reported as an error line. Called from one thread.
   void RunAndWait(std::function<void()> work);
 
  private:
+  // Whose turn it is: the two threads hand the work over by this one number, each waiting on it
+  // (a futex) for the other's answer, which costs a switch each way and no lock.
+  enum Turn : int {
+    kIdle,    // the caller's: no work out
+    kPosted,  // the SDK thread's: work_ is to run
+    kDone,    // the caller's again: work_ has run
+    kStop,    // the SDK thread ends
+  };
   void Loop();
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
+  std::atomic<int> turn_{kIdle};
   std::function<void()> work_;
-  bool busy_ = false;
-  bool stop_ = false;
   std::thread thread_;
 };
 
