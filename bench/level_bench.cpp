@@ -15,14 +15,18 @@
 // has no figure of its own.
 //
 // A short run costs a few milliseconds beside the floor's tens, and on a shared machine a
-// process's time drifts by several milliseconds from one minute to the next, so each round plays
-// the two side by side (in turn first) and the play's cost is the median of the rounds'
-// differences. Counters, in CPU time of the child processes (user and system):
+// process's time drifts by several milliseconds, and by half, from one minute to the next, so
+// each round plays the two side by side (in turn first), the play's cost is the median of the
+// rounds' differences, and the rounds go round all the runs: every run's rounds are spread over
+// the whole measurement, so no run's figure is decided by the minute it alone was measured in.
+// The runs are measured first and then reported, one benchmark each (--benchmark_filter picks
+// which are played). Counters, in CPU time of the child processes (user and system):
 //   play_ms          the median of (whole process - floor) over the rounds
 //   times_real_time  game seconds beyond the floor's per CPU second of play_ms (the goal: at
 //                    least kGoal)
 //   floor_ms         the floor's process, the median of the rounds
 //   game_seconds     the game time the script plays (read from a first run at the info level)
+//   rounds           the rounds played
 // The benchmark keeps itself and so its children on the processor it started on: the two
 // processes of a round then meet the same processor and its caches.
 //
@@ -41,6 +45,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,75 +130,139 @@ std::string Number(double value, int decimals) {
   return text;
 }
 
-void PlayScript(benchmark::State& state, const std::string& script_name) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("bomsel_level_bench_" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+// One scripted run as the rounds play it: its folder, its options, its rounds so far.
+struct Measured {
+  std::string script;
+  std::vector<std::string> own;      // the options of its "# bomsel:" line
+  std::vector<std::string> options;  // the hosts and its own options
+  fs::path folder;
+  fs::path script_file;
+  double game_seconds = 0;
+  std::vector<double> differences, floors;
+  std::string error;  // why it has no figure
+};
+
+bench::ChildRun Run(const Measured& m, const char* name, std::vector<std::string> args,
+                    const char* level) {
+  fs::remove_all(m.folder / name);
+  args.insert(args.end(), {"--data", (m.folder / name).string(), "--log-level", level});
+  args.insert(args.end(), m.options.begin(), m.options.end());
+  return bench::RunBomsel(args, m.folder / (std::string(name) + ".log"));
+}
+
+// Readies a scripted run: its folder and script, and a first run, untimed, at the level that says
+// when the game quit.
+Measured Ready(const std::string& script_name, const fs::path& under) {
+  Measured m;
+  m.script = script_name;
+  m.folder = under / script_name;
+  fs::create_directories(m.folder);
   // The script as it is, but for its pictures.
   const std::optional<std::string> text = bench::ScriptWithoutPictures(script_name);
   if (!text || !Server()->ok()) {
-    state.SkipWithError(("cannot read " + script_name + " or start its server").c_str());
-    return;
+    m.error = "cannot read " + script_name + " or start its server";
+    return m;
   }
-  const fs::path script = folder / script_name;
-  std::ofstream(script) << *text;
+  m.script_file = m.folder / script_name;
+  std::ofstream(m.script_file) << *text;
   // The hosts first: a script's own --host comes after, and so wins, as in scripts/test.sh.
-  std::vector<std::string> options = Server()->HostOptions();
-  const std::vector<std::string> own = OwnOptions(*text);
-  options.insert(options.end(), own.begin(), own.end());
-  auto run = [&](const char* name, std::vector<std::string> args, const char* level) {
-    fs::remove_all(folder / name);
-    args.insert(args.end(), {"--data", (folder / name).string(), "--log-level", level});
-    args.insert(args.end(), options.begin(), options.end());
-    return bench::RunBomsel(args, folder / (std::string(name) + ".log"));
-  };
-  const std::vector<std::string> play_args = {"--script", script.string()};
-  const std::vector<std::string> floor_args = {"--seconds", Number(kFloorSeconds, 1)};
+  m.options = Server()->HostOptions();
+  m.own = OwnOptions(*text);
+  m.options.insert(m.options.end(), m.own.begin(), m.own.end());
+  const bench::ChildRun first = Run(m, "play", {"--script", m.script_file.string()}, "info");
+  const std::optional<double> game_seconds = QuitTime(ReadFile(m.folder / "play.log"));
+  if (!first.ok || !game_seconds)
+    m.error = script_name + ": the run failed; see " + (m.folder / "play.log").string();
+  else
+    m.game_seconds = *game_seconds;
+  return m;
+}
 
-  // A first run, untimed, at the level that says when the game quit.
-  const bench::ChildRun first = run("play", play_args, "info");
-  const std::optional<double> game_seconds = QuitTime(ReadFile(folder / "play.log"));
-  if (!first.ok || !game_seconds) {
-    state.SkipWithError(
-        (script_name + ": the run failed; see " + (folder / "play.log").string()).c_str());
+// One round of one scripted run: the run and its floor side by side, the one that goes first
+// taking turns.
+void PlayRound(Measured& m) {
+  const std::vector<std::string> play_args = {"--script", m.script_file.string()};
+  const std::vector<std::string> floor_args = {"--seconds", Number(kFloorSeconds, 1)};
+  const bool play_first = m.differences.size() % 2 == 0;
+  bench::ChildRun play, zero;
+  if (play_first) {
+    play = Run(m, "play", play_args, "warning");
+    zero = Run(m, "zero", floor_args, "warning");
+  } else {
+    zero = Run(m, "zero", floor_args, "warning");
+    play = Run(m, "play", play_args, "warning");
+  }
+  if (!play.ok || !zero.ok) {
+    m.error = m.script + ": a run failed; see " + m.folder.string();
     return;
   }
-  std::vector<double> differences, floors;
-  for (auto _ : state) {
-    const bool play_first = differences.size() % 2 == 0;
-    bench::ChildRun play, zero;
-    if (play_first) {
-      play = run("play", play_args, "warning");
-      zero = run("zero", floor_args, "warning");
-    } else {
-      zero = run("zero", floor_args, "warning");
-      play = run("play", play_args, "warning");
+  m.differences.push_back(play.cpu_seconds - zero.cpu_seconds);
+  m.floors.push_back(zero.cpu_seconds);
+}
+
+Figure FigureOf(const Measured& m) {
+  const double play = bench::Median(m.differences);
+  Figure figure;
+  figure.script = m.script;
+  for (const std::string& word : m.own)
+    figure.options += (figure.options.empty() ? "" : " ") + word;
+  figure.game_seconds = m.game_seconds;
+  figure.play_ms = play * 1e3;
+  figure.floor_ms = bench::Median(m.floors) * 1e3;
+  figure.beyond_floor_seconds = m.game_seconds - kFloorSeconds;
+  figure.times_real_time = play > 0 ? figure.beyond_floor_seconds / play : 0;
+  figure.rounds = static_cast<int>(m.differences.size());
+  return figure;
+}
+
+// Plays `rounds` rounds of every scripted run named: each round goes through all of them, so
+// each run's rounds are spread over the whole measurement and a slow minute of the machine falls
+// on every run alike.
+std::vector<Measured> MeasureAll(const std::vector<std::string>& scripts, int rounds) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("bomsel_level_bench_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  std::vector<Measured> measured;
+  for (const std::string& script : scripts)
+    measured.push_back(Ready(script, folder));
+  for (int round = 0; round < rounds; ++round) {
+    for (Measured& m : measured) {
+      if (m.error.empty())
+        PlayRound(m);
     }
-    if (!play.ok || !zero.ok) {
-      state.SkipWithError((script_name + ": a run failed; see " + folder.string()).c_str());
-      return;
-    }
-    differences.push_back(play.cpu_seconds - zero.cpu_seconds);
-    floors.push_back(zero.cpu_seconds);
   }
   fs::remove_all(folder);
-  const double play = bench::Median(differences);
-  Figure figure;
-  figure.script = script_name;
-  for (const std::string& word : own)
-    figure.options += (figure.options.empty() ? "" : " ") + word;
-  figure.game_seconds = *game_seconds;
-  figure.play_ms = play * 1e3;
-  figure.floor_ms = bench::Median(floors) * 1e3;
-  figure.beyond_floor_seconds = *game_seconds - kFloorSeconds;
-  figure.times_real_time = play > 0 ? figure.beyond_floor_seconds / play : 0;
-  figure.rounds = static_cast<int>(differences.size());
+  return measured;
+}
+
+// Reports one scripted run's figure, measured already, as a benchmark of its own.
+void Report(benchmark::State& state, const Measured& m) {
+  if (!m.error.empty()) {
+    state.SkipWithError(m.error.c_str());
+    return;
+  }
+  const Figure figure = FigureOf(m);
+  for (auto _ : state)
+    state.SetIterationTime(std::max(0.0, figure.play_ms / 1e3));
   Figures().push_back(figure);
   state.counters["play_ms"] = figure.play_ms;
   state.counters["times_real_time"] = figure.times_real_time;
   state.counters["floor_ms"] = figure.floor_ms;
   state.counters["game_seconds"] = figure.game_seconds;
+  state.counters["rounds"] = figure.rounds;
+}
+
+// Whether the benchmark of that name is one --benchmark_filter asks for, as the library reads
+// it: a regular expression searched for in the name, or one that leaves out what it matches
+// when it begins with '-'.
+bool Asked(const std::string& name) {
+  std::string filter = benchmark::GetBenchmarkFilter();
+  if (filter.empty() || filter == "all")
+    return true;
+  const bool negated = filter.front() == '-';
+  if (negated)
+    filter.erase(0, 1);
+  return std::regex_search(name, std::regex(filter)) != negated;
 }
 
 std::string LoadAverage() {
@@ -242,6 +311,10 @@ std::string Table(const std::vector<Figure>& figures, const std::string& load_be
   return out.str();
 }
 
+std::string BenchmarkName(const std::string& script) {
+  return "BM_ScriptedRun/" + script;
+}
+
 // Takes our own flags out of argv before Google Benchmark reads the rest.
 void TakeFlags(int& argc, char** argv, int& rounds, std::string& table) {
   int kept = 1;
@@ -271,14 +344,20 @@ int main(int argc, char** argv) {
   Server() =
       std::make_unique<bench::ScriptServer>(SERVE_FOLDER_PROGRAM, ScriptsFolder() / "served");
   bench::PinToThisProcessor();
-  for (const std::string& script : bench::ScriptedRuns(ScriptsFolder())) {
-    benchmark::RegisterBenchmark(("BM_ScriptedRun/" + script).c_str(),
-                                 [script](benchmark::State& state) { PlayScript(state, script); })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(rounds)
-        ->UseRealTime();
-  }
   const std::string load_before = LoadAverage();
+  std::vector<std::string> scripts;
+  for (const std::string& script : bench::ScriptedRuns(ScriptsFolder())) {
+    if (Asked(BenchmarkName(script)))
+      scripts.push_back(script);
+  }
+  const std::vector<Measured> measured = MeasureAll(scripts, rounds);
+  for (const Measured& m : measured) {
+    benchmark::RegisterBenchmark(BenchmarkName(m.script).c_str(),
+                                 [&m](benchmark::State& state) { Report(state, m); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseManualTime();
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   Server().reset();
