@@ -106,8 +106,8 @@ class Animator : public Cloneable<Animator> {
   // point, so its steps cost almost nothing. What it answers is the same either way.
   bool asleep() const { return asleep_; }
 
-  // The engine's animation phase: advances by the frame's `game_delta_us` or
-  // `real_delta_us`, as the update mode says.
+  // The engine's animation phase (Animators, which alone calls it and may then let the animator
+  // sleep): advances by the frame's `game_delta_us` or `real_delta_us`, as the update mode says.
   void Step(int64_t frame, int64_t game_delta_us, int64_t real_delta_us);
 
   // Most animation events one animator fires in one phase; the rest are dropped (logged).
