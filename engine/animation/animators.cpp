@@ -23,13 +23,16 @@ void Animators::Add(Animator* animator) {
   stepping_kept_ = false;
 }
 
+int64_t Animators::Totals::Of(AnimatorUpdateMode mode) const {
+  return mode == AnimatorUpdateMode::UnscaledTime ? real_us : game_us;
+}
+
 int64_t Animators::Total(AnimatorUpdateMode mode) const {
-  return mode == AnimatorUpdateMode::UnscaledTime ? now_.real_us : now_.game_us;
+  return now_.Of(mode);
 }
 
 int64_t Animators::SteppedThrough(AnimatorUpdateMode mode, size_t index) const {
-  const Totals& totals = in_phase_ && index >= turn_ ? before_ : now_;
-  return mode == AnimatorUpdateMode::UnscaledTime ? totals.real_us : totals.game_us;
+  return (in_phase_ && index >= turn_ ? before_ : now_).Of(mode);
 }
 
 void Animators::Renew() {

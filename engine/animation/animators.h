@@ -66,6 +66,7 @@ class Animators {
   struct Totals {
     int64_t game_us = 0;
     int64_t real_us = 0;
+    int64_t Of(AnimatorUpdateMode mode) const;
   };
 
   const Clock& clock_;
@@ -76,8 +77,8 @@ class Animators {
   Totals now_;                               // through the last phase begun
   Totals before_;                            // through the phase before it
   bool in_phase_ = false;
-  size_t turn_ =
-      0;  // during the phase: the index of the animator stepping (those before had their turn)
+  // During the phase: the index of the animator stepping (those before it had their turn).
+  size_t turn_ = 0;
 };
 
 }  // namespace engine
