@@ -351,6 +351,9 @@ int main(int argc, char** argv) {
       scripts.push_back(script);
   }
   const std::vector<Measured> measured = MeasureAll(scripts, rounds);
+  // Every run measured is reported: the filter has picked them already, and the library would
+  // match it again against the names it makes longer.
+  benchmark::SetBenchmarkFilter(".");
   for (const Measured& m : measured) {
     benchmark::RegisterBenchmark(BenchmarkName(m.script).c_str(),
                                  [&m](benchmark::State& state) { Report(state, m); })
