@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -16,18 +16,33 @@
 namespace app {
 namespace {
 
-std::vector<std::string> Split(const std::string& text) {
-  std::istringstream in(text);
+// The blanks between words, as a stream's >> knows them in the classic locale: a byte of a
+// UTF-8 sequence is never one.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Split by hand rather than by a string stream: a stream per line costs more than the whole of
+// a short scripted run's parse should.
+std::vector<std::string> Split(std::string_view text) {
   std::vector<std::string> words;
-  for (std::string w; in >> w;)
-    words.push_back(w);
-  return words;
+  size_t at = 0;
+  while (true) {
+    while (at < text.size() && IsBlank(text[at]))
+      ++at;
+    if (at == text.size())
+      return words;
+    size_t end = at;
+    while (end < text.size() && !IsBlank(text[end]))
+      ++end;
+    words.emplace_back(text.substr(at, end - at));
+    at = end;
+  }
 }
 
 // The command of a line's words: its verb, its words after the verb, and the text after the
 // verb as written (blanks at its end dropped).
-ScriptCommand CommandOf(int number, const std::string& line,
-                        const std::vector<std::string>& words) {
+ScriptCommand CommandOf(int number, std::string_view line, const std::vector<std::string>& words) {
   ScriptCommand c;
   c.line = number;
   c.verb = words[0];
@@ -35,7 +50,7 @@ ScriptCommand CommandOf(int number, const std::string& line,
   const auto start = line.find(c.verb) + c.verb.size();
   const auto first = line.find_first_not_of(" \t", start);
   const auto last = line.find_last_not_of(" \t\r");
-  if (first != std::string::npos)
+  if (first != std::string_view::npos)
     c.rest = line.substr(first, last - first + 1);
   return c;
 }
@@ -69,15 +84,18 @@ std::string Shown(std::string_view text) {
 
 engine::Result<Script> ParseScript(const std::string& text) {
   Script script;
-  std::istringstream in(text);
   int number = 0;
   // The open repeat blocks, by the index of their repeat command. A block stays as its two
   // commands and is played as a loop, so nested blocks cost no more memory than their lines.
   std::vector<size_t> blocks;
-  for (std::string line; std::getline(in, line);) {
+  // Lines end at '\n'; the last one may end at the end of the text.
+  for (size_t start = 0; start < text.size();) {
+    const size_t newline = std::min(text.find('\n', start), text.size());
+    std::string_view line = std::string_view(text).substr(start, newline - start);
+    start = newline + 1;
     ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos)
-      line.resize(hash);
+    if (auto hash = line.find('#'); hash != std::string_view::npos)
+      line = line.substr(0, hash);
     std::vector<std::string> words = Split(line);
     if (words.empty())
       continue;
@@ -117,15 +135,14 @@ engine::Result<Script> LoadScript(const std::filesystem::path& file) {
   if (!in)
     return cannot(std::generic_category().message(errno));
   // Read one byte past the limit, so a longer file (or an endless one such as /dev/zero) is
-  // refused without reading the rest. The text grows by blocks as it is read: a script is a few
-  // kilobytes, and a buffer of the limit's size would be cleared and touched whole for it.
+  // refused without reading the rest. The text grows by what each small block brings: a script
+  // is a few kilobytes, and room made ready ahead of the read would be cleared for nothing.
   std::string text;
-  constexpr size_t kBlock = size_t{1} << 16;
+  char block[4096];
   while (in && text.size() <= kMaxScriptBytes) {
-    const size_t had = text.size();
-    text.resize(std::min(had + kBlock, kMaxScriptBytes + 1));
-    in.read(text.data() + had, static_cast<std::streamsize>(text.size() - had));
-    text.resize(had + static_cast<size_t>(in.gcount()));
+    const size_t room = std::min(sizeof block, kMaxScriptBytes + 1 - text.size());
+    in.read(block, static_cast<std::streamsize>(room));
+    text.append(block, static_cast<size_t>(in.gcount()));
   }
   if (in.bad())
     return cannot("the read failed");

@@ -185,6 +185,28 @@ TEST(ScriptRepeat, BlocksStayAsWrittenHoweverManyTimesTheyPlay) {
   EXPECT_EQ(script->commands[3].partner, 1u);
 }
 
+// Words part at any blank a stream would part them at, but never inside a UTF-8 name; a comment
+// ends its line, line ends may be "\r\n", and the last line needs no end.
+TEST(ScriptWords, BlanksCommentsAndLineEndsPartTheWordsAsWritten) {
+  auto script = app::ParseScript(
+      "\n  # a comment line\nexpect-state\tКнопка \v\f Idle\r\nexpect-log  a  b\t# note\r\n\r\n"
+      "wait 1.5  \t");
+  ASSERT_TRUE(script.ok()) << script.error().message;
+  ASSERT_EQ(script->commands.size(), 3u);
+  const app::ScriptCommand& state = script->commands[0];
+  EXPECT_EQ(state.line, 3);
+  EXPECT_EQ(state.verb, "expect-state");
+  EXPECT_EQ(state.args, (std::vector<std::string>{"Кнопка", "Idle"}));
+  const app::ScriptCommand& log = script->commands[1];
+  EXPECT_EQ(log.line, 4);
+  EXPECT_EQ(log.args, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(log.rest, "a  b");
+  const app::ScriptCommand& wait = script->commands[2];
+  EXPECT_EQ(wait.line, 6);
+  EXPECT_EQ(wait.seconds, 1.5);
+  EXPECT_EQ(wait.rest, "1.5");
+}
+
 TEST(ScriptFile, AFolderOrAMissingFileIsAnError) {
   const std::filesystem::path folder = testing::TempDir();
   auto script = app::LoadScript(folder);
