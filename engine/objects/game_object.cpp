@@ -9,7 +9,9 @@ namespace engine {
 GameObject::GameObject(std::string name, TransformKind kind) : name_(std::move(name)) {
   std::unique_ptr<Transform> transform;
   if (kind == TransformKind::Rect) {
-    transform = std::make_unique<RectTransform>();
+    auto rect = std::make_unique<RectTransform>();
+    rect_transform_ = rect.get();
+    transform = std::move(rect);
     transform->type_id_ = TypeIdOf<RectTransform>();
   } else {
     transform = std::make_unique<Transform>();
@@ -53,10 +55,6 @@ void GameObject::SetActive(bool active) {
   if (was_active != activeInHierarchy()) {
     World::Current().HierarchyActivationChanged(this, !was_active);
   }
-}
-
-RectTransform* GameObject::rectTransform() const {
-  return ComponentAs<RectTransform>(transform_);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks,

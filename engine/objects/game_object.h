@@ -71,8 +71,10 @@ class GameObject final : public Object {
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }
-  // The rectangle transform of a user-interface object, or null.
-  RectTransform* rectTransform() const;
+  // The rectangle transform of a user-interface object, or null. An object keeps the kind of
+  // transform it was made with, so this is kept from its making: walks of the user interface ask
+  // it of every element they pass.
+  RectTransform* rectTransform() const { return rect_transform_; }
   Scene* scene() const { return scene_; }
 
   template <class T, class... A>
@@ -155,6 +157,7 @@ class GameObject final : public Object {
   // activeInHierarchy, at the count of hierarchy changes it was worked out at.
   mutable KeptAnswer<uint64_t, bool> active_;
   Transform* transform_ = nullptr;
+  RectTransform* rect_transform_ = nullptr;  // transform_, when it is a rectangle's
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };
