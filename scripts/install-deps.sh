@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsqlite3-dev nlohmann-json3-dev libcli11-dev
+  libsqlite3-dev zlib1g-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev ca-certificates libpng-dev libcpp-httplib-dev libpugixml-dev
   libsdl2-dev libsdl2-ttf-dev libsndfile1-dev fonts-dejavu-core xvfb xauth python3 ccache

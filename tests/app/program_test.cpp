@@ -230,7 +230,8 @@ TEST_F(ProgramTest, ARunThatNeedsNoWindowTextRecordingOrRequestLoadsNoneOfTheirL
   ChildEnvironment listed("LD_DEBUG", "files");
   const Outcome headless = RunProgram(With(kNoRequest));
   ASSERT_EQ(headless.exit_status, 0) << headless.output;
-  ASSERT_NE(headless.output.find("file=libsqlite3"), std::string::npos)
+  // The C library is loaded by every build, whatever else it carries inside itself.
+  ASSERT_NE(headless.output.find("file=libc.so.6"), std::string::npos)
       << "the dynamic linker lists no files:\n"
       << headless.output;
   for (const std::string& library : kLibrariesLoadedWhenNeeded)
