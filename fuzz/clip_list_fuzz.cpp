@@ -1,6 +1,7 @@
 // The packaged clip list: every clip it keeps has a length and a sample count a source can play.
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/io/clip_catalog.h"
 #include "fuzz/fuzz_target.h"
@@ -8,9 +9,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const nlohmann::json list =
       nlohmann::json::parse(data, data + size, /*callback=*/nullptr, /*allow_exceptions=*/false);
-  if (list.is_discarded())
+  const std::optional<engine::JsonView> view =
+      engine::JsonView::Parse({reinterpret_cast<const char*>(data), size});
+  if (!view)
     return 0;
-  const engine::ClipCatalog catalog = engine::ClipCatalog::FromJson(list, "fuzz");
+  const engine::ClipCatalog catalog = engine::ClipCatalog::FromJson(view->root(), "fuzz");
   if (!list.is_object() || !list.contains("groups") || !list["groups"].is_array())
     return 0;
   for (const nlohmann::json& group : list["groups"]) {

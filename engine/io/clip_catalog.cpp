@@ -1,7 +1,6 @@
 #include "engine/io/clip_catalog.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/log.h"
@@ -9,7 +8,7 @@
 namespace engine {
 namespace {
 
-using nlohmann::json;
+using Ref = JsonView::Ref;
 
 constexpr double kMaxClipSeconds = 86400;
 
@@ -19,23 +18,29 @@ struct ClipSettings {
   int channels = 1;
 };
 
+// A whole number as a signed one, as nlohmann's get<int64_t>() gives it.
+int64_t Whole(Ref number) {
+  return number.kind() == JsonView::Kind::Unsigned ? static_cast<int64_t>(number.unsigned_integer())
+                                                   : number.integer();
+}
+
 // Takes the settings `object` carries over those given; the reason when one is unusable.
-std::optional<std::string> ReadSettings(const json& object, ClipSettings& settings) {
+std::optional<std::string> ReadSettings(Ref object, ClipSettings& settings) {
   // A recording of a day at a million hertz still counts its samples far inside 64 bits.
-  if (auto it = object.find("length"); it != object.end()) {
-    if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= kMaxClipSeconds))
+  if (const Ref length = object.Find("length")) {
+    if (!length.is_number() || !(length.number() >= 0 && length.number() <= kMaxClipSeconds))
       return "\"length\" is not a number of seconds from 0 to 86400";
-    settings.length = it->get<double>();
+    settings.length = length.number();
   }
-  if (auto it = object.find("frequency"); it != object.end()) {
-    if (!it->is_number_integer() || it->get<int64_t>() < 1 || it->get<int64_t>() > 1'000'000)
+  if (const Ref frequency = object.Find("frequency")) {
+    if (!frequency.is_number_integer() || Whole(frequency) < 1 || Whole(frequency) > 1'000'000)
       return "\"frequency\" is not a whole number of hertz";
-    settings.frequency = it->get<int>();
+    settings.frequency = static_cast<int>(Whole(frequency));
   }
-  if (auto it = object.find("channels"); it != object.end()) {
-    if (!it->is_number_integer() || it->get<int64_t>() < 1 || it->get<int64_t>() > 64)
+  if (const Ref channels = object.Find("channels")) {
+    if (!channels.is_number_integer() || Whole(channels) < 1 || Whole(channels) > 64)
       return "\"channels\" is not a channel count";
-    settings.channels = it->get<int>();
+    settings.channels = static_cast<int>(Whole(channels));
   }
   return std::nullopt;
 }
@@ -48,39 +53,39 @@ std::string_view WithoutTrailingSlash(std::string_view folder) {
 
 }  // namespace
 
-ClipCatalog ClipCatalog::FromJson(const json& list, std::string_view source) {
+ClipCatalog ClipCatalog::FromJson(Ref list, std::string_view source) {
   ClipCatalog catalog;
   const std::string where = "Resources: clip list " + std::string(source);
-  const auto groups = list.is_object() ? list.find("groups") : list.end();
-  if (groups == list.end() || !groups->is_array()) {
+  const Ref groups = list.is_object() ? list.Find("groups") : Ref();
+  if (!groups || !groups.is_array()) {
     Log::Error(where + " has no \"groups\" array; no clips are packaged");
     return catalog;
   }
-  for (size_t g = 0; g < groups->size(); ++g) {
-    const json& group = (*groups)[g];
-    const auto folder = group.is_object() ? group.find("folder") : group.end();
-    const auto clips = group.is_object() ? group.find("clips") : group.end();
-    if (folder == group.end() || !folder->is_string() || clips == group.end() ||
-        !clips->is_array()) {
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const Ref group = groups[g];
+    const Ref folder = group.is_object() ? group.Find("folder") : Ref();
+    const Ref clips = group.is_object() ? group.Find("clips") : Ref();
+    if (!folder || !folder.is_string() || !clips || !clips.is_array()) {
       Log::Error(where + ": group " + std::to_string(g) +
                  " needs a \"folder\" text and a \"clips\" array; it is left out");
       continue;
     }
-    const std::string folder_path(WithoutTrailingSlash(folder->get<std::string>()));
+    const std::string folder_path(WithoutTrailingSlash(folder.text()));
     ClipSettings defaults;
     if (auto problem = ReadSettings(group, defaults)) {
       Log::Error(where + ": group " + folder_path + " is left out: " + *problem);
       continue;
     }
-    for (size_t c = 0; c < clips->size(); ++c) {
-      const json& item = (*clips)[c];
+    for (size_t c = 0; c < clips.size(); ++c) {
+      const Ref item = clips[c];
       ClipSettings settings = defaults;
       std::string name;
       std::optional<std::string> problem;
+      const Ref named = item.is_object() ? item.Find("name") : Ref();
       if (item.is_string()) {
-        name = item.get<std::string>();
-      } else if (item.is_object() && item.contains("name") && item["name"].is_string()) {
-        name = item["name"].get<std::string>();
+        name = item.text();
+      } else if (named && named.is_string()) {
+        name = named.text();
         problem = ReadSettings(item, settings);
       } else {
         problem = "it is neither a name nor an object with a \"name\"";

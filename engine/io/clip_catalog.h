@@ -14,13 +14,13 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/io/json_view.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ class ClipCatalog {
  public:
   ClipCatalog() = default;
   // Reads a list; `source` names it in log lines.
-  static ClipCatalog FromJson(const nlohmann::json& list, std::string_view source);
+  static ClipCatalog FromJson(JsonView::Ref list, std::string_view source);
 
   // The clip at `path` (letter case as listed), or null.
   std::shared_ptr<AudioClip> Find(std::string_view path) const;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/io/clip_catalog.h"
+#include "engine/io/json_view.h"
 #include "engine/io/texture.h"
 #include "engine/log.h"
 #include "engine/objects/game_object.h"
@@ -82,18 +84,24 @@ Result<std::string> Resources::LoadTextAsset(std::string_view path) const {
 const ClipCatalog& Resources::Clips() {
   if (clips_)
     return *clips_;
-  constexpr std::string_view kList = "Sounds/clips";
-  auto list = LoadRecord(kList);
+  // Read into the compact tree rather than a record: every start reads the list, and the
+  // record's maps and strings cost it more than all the rest of the list's reading.
+  const auto text = LoadText("Sounds/clips.json");
+  const std::optional<JsonView> list = text ? JsonView::Parse(*text) : std::nullopt;
   if (!list) {
+    // The words of LoadRecord for a record that is not JSON.
+    const Error error =
+        text ? Error{ErrorCode::Corrupt, "record Sounds/clips is not valid JSON"} : text.error();
     // A game may package no sounds at all; a list that is there but unreadable is a fault.
-    const std::string message = "Resources: " + list.error().message + "; no clips are packaged";
-    if (list.error().code == ErrorCode::NotFound)
+    const std::string message = "Resources: " + error.message + "; no clips are packaged";
+    if (error.code == ErrorCode::NotFound)
       Log::Warning(message);
     else
       Log::Error(message);
     clips_ = std::make_shared<ClipCatalog>();
   } else {
-    clips_ = std::make_shared<ClipCatalog>(ClipCatalog::FromJson(*list, "Sounds/clips.json"));
+    clips_ =
+        std::make_shared<ClipCatalog>(ClipCatalog::FromJson(list->root(), "Sounds/clips.json"));
   }
   return *clips_;
 }

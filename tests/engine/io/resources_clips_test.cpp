@@ -115,7 +115,9 @@ TEST_F(ClipListTest, EntriesThatMakeNoClipAreLoggedAndLeftOut) {
       "",
       7,
       {"length": 3},
-      {"name": "good", "length": 9}]},
+      {"name": "good", "length": 9},
+      {"name": "past 64 bits", "frequency": 18446744073709551615},
+      {"name": "said twice", "length": 2, "length": -2}]},
     {"folder": "Unset", "clips": ["no length"]},
     {"folder": "Bad", "length": -2, "clips": ["x"]},
     {"length": 1, "clips": ["no folder"]},
@@ -136,6 +138,10 @@ TEST_F(ClipListTest, EntriesThatMakeNoClipAreLoggedAndLeftOut) {
            "clip S/no frequency is left out: \"frequency\" is not a whole number of hertz",
            "clip S/half hertz is left out: \"frequency\" is not a whole number of hertz",
            "clip S/channels is left out: \"channels\" is not a channel count",
+           "clip S/past 64 bits is left out: \"frequency\" is not a whole number of hertz",
+           // Of a key given twice the last counts.
+           "clip S/said twice is left out: \"length\" is not a number of seconds from 0 to "
+           "86400",
            "clip S/in/sub is left out: its name is empty or holds a \"/\"",
            "clip S/#9 is left out: its name is empty or holds a \"/\"",
            "clip S/#10 is left out: it is neither a name nor an object with a \"name\"",
@@ -149,7 +155,7 @@ TEST_F(ClipListTest, EntriesThatMakeNoClipAreLoggedAndLeftOut) {
     EXPECT_EQ(capture_.Count(std::string("Resources: clip list Sounds/clips.json: ") + message), 1)
         << message;
   }
-  EXPECT_EQ(capture_.Entries(LogLevel::Error).size(), 16u);
+  EXPECT_EQ(capture_.Entries(LogLevel::Error).size(), 18u);
   EXPECT_TRUE(capture_.Contains(
       "Resources: clip list Sounds/clips.json repeats S/good; the first entry stays"));
 }
