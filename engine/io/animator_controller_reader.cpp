@@ -387,9 +387,8 @@ Result<AnimatorController> LoadAnimatorController(const Resources& resources,
   if (!text)
     return text.error();
   const std::optional<JsonView> view = JsonView::Parse(*text);
-  // The words of Resources::LoadRecord for a record that is not JSON.
   if (!view)
-    return Error{ErrorCode::Corrupt, "record " + path + " is not valid JSON"};
+    return Resources::NotJsonRecord(path);
   Result<AnimatorController> read = ReadChecked(view->root());
   if (!read)
     return Error{read.error().code, "record " + path + ": " + read.error().message};

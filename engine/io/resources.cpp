@@ -89,9 +89,7 @@ const ClipCatalog& Resources::Clips() {
   const auto text = LoadText("Sounds/clips.json");
   const std::optional<JsonView> list = text ? JsonView::Parse(*text) : std::nullopt;
   if (!list) {
-    // The words of LoadRecord for a record that is not JSON.
-    const Error error =
-        text ? Error{ErrorCode::Corrupt, "record Sounds/clips is not valid JSON"} : text.error();
+    const Error error = text ? NotJsonRecord("Sounds/clips") : text.error();
     // A game may package no sounds at all; a list that is there but unreadable is a fault.
     const std::string message = "Resources: " + error.message + "; no clips are packaged";
     if (error.code == ErrorCode::NotFound)
@@ -123,9 +121,13 @@ Result<nlohmann::json> Resources::LoadRecord(std::string_view name) const {
     return text.error();
   auto record = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (record.is_discarded()) {
-    return Error{ErrorCode::Corrupt, "record " + std::string(name) + " is not valid JSON"};
+    return NotJsonRecord(name);
   }
   return record;
+}
+
+Error Resources::NotJsonRecord(std::string_view name) {
+  return Error{ErrorCode::Corrupt, "record " + std::string(name) + " is not valid JSON"};
 }
 
 namespace {

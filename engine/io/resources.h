@@ -56,6 +56,9 @@ class Resources {
 
   // Reads the record `name` (a path without extension under the resources folder).
   Result<nlohmann::json> LoadRecord(std::string_view name) const;
+  // The error LoadRecord gives for the record `name` when its text is not JSON, for readers that
+  // parse a record's text themselves.
+  static Error NotJsonRecord(std::string_view name);
   // Reads a text resource (path with extension under the resources folder).
   Result<std::string> LoadText(std::string_view path) const;
   // Whether LoadText(path) finds something to read, without reading it.
