@@ -9,15 +9,24 @@
 
 namespace engine {
 
-Collider::Collider() {
+namespace {
+
+// The last number a box was kept under (BoxCollider::WorldBoxNumber); the game's objects live on
+// the main thread alone.
+uint64_t last_box_number = 0;
+
+}  // namespace
+
+BoxCollider::BoxCollider() {
   PhysicsWorld::Current().Add(this);
 }
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {
+BoxCollider::BoxCollider(const BoxCollider& other)
+    : Cloneable(other), center(other.center), size(other.size) {
   PhysicsWorld::Current().Add(this);
 }
 
-Collider::~Collider() {
+BoxCollider::~BoxCollider() {
   if (engine::Current<PhysicsWorld>::Exists())
     PhysicsWorld::Current().Remove(this);
 }
@@ -33,24 +42,20 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float max_distance) co
   return physics::EnterBox(from, ahead - from, center - half, center + half, max_distance, 3);
 }
 
-const physics::TurnedBox& BoxCollider::WorldBox() const {
+void BoxCollider::PlaceWorldBox() const {
   // The box depends on nothing but the world placement, which the version stands for, and the
   // shape: worked out from the same inputs it is the same bit for bit.
   const Transform& placement = transform();
-  const uint64_t version = placement.placementVersion();
   KeptBox& kept = *kept_;
-  if (kept.placement_version != version || !SameBits(kept.center_in, center) ||
-      !SameBits(kept.size_in, size)) {
-    const Vector3 scale = placement.lossyScale();
-    kept.box.center = placement.TransformPoint(center);
-    kept.box.half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
-                     std::abs(size.z * scale.z) / 2};
-    kept.box.degrees = placement.worldRotationZ();
-    kept.placement_version = version;
-    kept.center_in = center;
-    kept.size_in = size;
-  }
-  return kept.box;
+  const Vector3 scale = placement.lossyScale();
+  kept.box.center = placement.TransformPoint(center);
+  kept.box.half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
+                   std::abs(size.z * scale.z) / 2};
+  kept.box.degrees = placement.worldRotationZ();
+  kept.placement_version = placement.placementVersion();
+  kept.center_in = center;
+  kept.size_in = size;
+  kept.number = ++last_box_number;
 }
 
 }  // namespace engine

@@ -28,43 +28,63 @@
 #include "engine/memory/forgotten_on_copy.h"
 #include "engine/objects/cloneable.h"
 #include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "engine/physics/box_geometry.h"
 
 namespace engine {
 
 class Collider : public Component {
  public:
-  Collider();
-  Collider(const Collider& other);
-  ~Collider() override;
-
   bool isTrigger = false;
 
   // How far along `ray` it is met, within `max_distance`; 0 when the ray starts inside, none when
   // it misses. Whether or not the collider is enabled.
   virtual std::optional<float> Raycast(const Ray& ray, float max_distance) const = 0;
-  // Its box in the world, valid until the collider is next asked or changed.
-  virtual const physics::TurnedBox& WorldBox() const = 0;
 };
 
+// The one kind of collider, and so the kind the physics world keeps: each registers there when
+// made (a copy too) and leaves when destroyed.
 class BoxCollider : public Cloneable<BoxCollider, Collider> {
  public:
+  BoxCollider();
+  BoxCollider(const BoxCollider& other);
+  ~BoxCollider() override;
+
   Vector3 center = {};
   Vector3 size = {1, 1, 1};
 
   std::optional<float> Raycast(const Ray& ray, float max_distance) const override;
-  // Kept while the placement, `center` and `size` stay: every fixed step asks for it.
-  const physics::TurnedBox& WorldBox() const override;
+
+  // Its box in the world, valid until the collider is next asked or changed. Kept while the
+  // placement, `center` and `size` stay: every fixed step asks every collider for it.
+  const physics::TurnedBox& WorldBox() const {
+    WorldBoxNumber();
+    return kept_->box;
+  }
+  // A number that stays while WorldBox() gives the box it gave: each box worked out anew gets a
+  // new one, never 0. A step that kept the number knows the box unchanged without reading it.
+  uint64_t WorldBoxNumber() const {
+    // Read in place, inline: the placement's version and the shape, compared bit for bit.
+    const KeptBox& kept = *kept_;
+    if (kept.placement_version != gameObject().transform().placementVersion() ||
+        !SameBits(kept.center_in, center) || !SameBits(kept.size_in, size)) {
+      PlaceWorldBox();
+    }
+    return kept.number;
+  }
 
  private:
-  // The world box, kept with the shape it was worked out for; compared where the fields stand
-  // rather than through KeptAnswer, whose key would be copied first: every fixed step asks every
-  // collider for it.
+  // The world box, kept with the shape and placement it was worked out for; compared where the
+  // fields stand rather than through KeptAnswer, whose key would be copied first.
   struct KeptBox {
     uint64_t placement_version = 0;  // 0: nothing kept
     Vector3 center_in, size_in;      // the shape it was worked out for, bit for bit
     physics::TurnedBox box;
+    uint64_t number = 0;
   };
+  // Works the box out anew from the placement and the shape, and keeps it under a new number.
+  void PlaceWorldBox() const;
   mutable ForgottenOnCopy<KeptBox> kept_;
 };
 

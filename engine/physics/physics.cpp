@@ -12,7 +12,7 @@ Transform* RaycastHit::transform() const {
 
 RaycastHit Physics::Raycast(const Ray& ray, float max_distance, int layer_mask) {
   RaycastHit best;
-  const std::vector<Collider*>& colliders = PhysicsWorld::Current().colliders();
+  const std::vector<BoxCollider*>& colliders = PhysicsWorld::Current().colliders();
   for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
     Collider& c = **it;
     if (!InQuery(c, layer_mask))

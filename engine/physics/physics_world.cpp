@@ -76,7 +76,6 @@ void PhysicsWorld::Bound(Bounds& bounds, const physics::TurnedBox& box) {
   bounds.hi[0] = box.center.x + wide_x;
   bounds.hi[1] = box.center.y + wide_y;
   bounds.hi[2] = box.center.z + wide_z;
-  bounds.kept = true;
   bounds.nan = false;
   for (int axis = 0; axis < 3; ++axis)
     bounds.nan |= std::isnan(bounds.lo[axis]) || std::isnan(bounds.hi[axis]);
@@ -107,7 +106,7 @@ void PhysicsWorld::Remove(Collider2D* collider) {
   std::erase(colliders_2d_, collider);
 }
 
-void PhysicsWorld::Add(Collider* collider) {
+void PhysicsWorld::Add(BoxCollider* collider) {
   colliders_.push_back(collider);
   bounds_.emplace_back();
   order_kept_ = false;
@@ -130,7 +129,7 @@ void PhysicsWorld::Add(Rigidbody2D* body) {
   KeepRoomFor(bodies_this_step_, bodies_2d_.size());
 }
 
-void PhysicsWorld::Remove(Collider* collider) {
+void PhysicsWorld::Remove(BoxCollider* collider) {
   const auto at = std::find(colliders_.begin(), colliders_.end(), collider);
   if (at == colliders_.end())
     return;
@@ -189,20 +188,26 @@ void PhysicsWorld::StepTriggers() {
   bool clean = true;  // no NaN among the bounds
   size_t moved = 0;
   for (size_t i : in_step_) {
-    const Collider& collider = *colliders_[i];
+    const BoxCollider& collider = *colliders_[i];
     Bounds& bounds = bounds_[i];
-    bounds.moved = false;
-    const physics::TurnedBox& box = collider.WorldBox();
-    if (!bounds.kept || !SameBits(box, bounds.box)) {
-      Bound(bounds, box);
-      bounds.moved = true;
+    bool box_moved = false;
+    // Most colliders keep their box from step to step: its number tells without reading it. A box
+    // worked out anew may still come out the same, bit for bit, and then did not move.
+    if (const uint64_t number = collider.WorldBoxNumber(); number != bounds.box_number) {
+      const physics::TurnedBox& box = collider.WorldBox();
+      if (bounds.box_number == 0 || !SameBits(box, bounds.box)) {
+        Bound(bounds, box);
+        box_moved = true;
+      }
+      bounds.box_number = number;
     }
-    if (bounds.trigger != collider.isTrigger) {
+    if (bounds.trigger != collider.isTrigger) [[unlikely]] {
       bounds.trigger = collider.isTrigger;
-      bounds.moved = true;
+      box_moved = true;
       triggers_changed = true;
     }
-    moved += bounds.moved;
+    bounds.moved = box_moved;
+    moved += box_moved;
     clean &= !bounds.nan;
   }
   if (triggers_changed) {

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class BoxCollider;
 class Collider;
 class Collider2D;
 class Component;
@@ -28,14 +29,14 @@ class PhysicsWorld {
 
   void Add(Collider2D* collider) { colliders_2d_.push_back(collider); }
   void Remove(Collider2D* collider);
-  void Add(Collider* collider);
-  void Remove(Collider* collider);
+  void Add(BoxCollider* collider);
+  void Remove(BoxCollider* collider);
 
   void Add(Rigidbody2D* body);
   void Remove(Rigidbody2D* body);
 
   const std::vector<Collider2D*>& colliders2D() const { return colliders_2d_; }
-  const std::vector<Collider*>& colliders() const { return colliders_; }
+  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
 
   // After each fixed step's FixedUpdate walk: moves the 2D rigid bodies, in creation order.
   void StepBodies(float seconds);
@@ -47,7 +48,7 @@ class PhysicsWorld {
 
  private:
   std::vector<Collider2D*> colliders_2d_;
-  std::vector<Collider*> colliders_;
+  std::vector<BoxCollider*> colliders_;
   std::vector<Rigidbody2D*> bodies_2d_;
   std::vector<Rigidbody2D*> bodies_this_step_;  // StepBodies' copy of bodies_2d_
 
@@ -57,15 +58,17 @@ class PhysicsWorld {
   // colliders), so that a step does not grow them in a frame that makes nothing.
   //
   // A collider's bounds for the sweep, a little beyond its box, turned or not: kept with the box
-  // they were worked out for, so a collider that did not move costs no turn.
+  // they were worked out for, so a collider that did not move costs no turn, and with the number
+  // the collider gave that box (BoxCollider::WorldBoxNumber), so one that kept its box is known
+  // unchanged without reading it.
   struct Bounds {
     physics::TurnedBox box;
     float lo[3] = {}, hi[3] = {};
-    bool kept = false;
-    bool in_step = false;  // whether it took part in the last step
-    bool trigger = false;  // whether it was a trigger in the last step
-    bool moved = false;    // whether its box or its being a trigger changed in this step
-    bool nan = false;      // whether a bound is NaN
+    uint64_t box_number = 0;  // 0: no box taken yet
+    bool in_step = false;     // whether it took part in the last step
+    bool trigger = false;     // whether it was a trigger in the last step
+    bool moved = false;       // whether its box or its being a trigger changed in this step
+    bool nan = false;         // whether a bound is NaN
   };
   std::vector<Bounds> bounds_;  // with colliders_, index for index
   // Works out `bounds` for `box`.

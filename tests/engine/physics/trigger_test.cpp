@@ -401,7 +401,7 @@ class TriggerCrowdTest : public PhysicsTest, public ::testing::WithParamInterfac
 
   // What trying every pair reports for this step, given the pairs that touched at the last one.
   std::vector<std::string> EveryPair(std::vector<std::pair<Collider*, Collider*>>& touching) {
-    const std::vector<Collider*>& all = PhysicsWorld::Current().colliders();
+    const std::vector<BoxCollider*>& all = PhysicsWorld::Current().colliders();
     std::vector<std::pair<Collider*, Collider*>> now;
     std::vector<std::string> reports;
     for (size_t i = 0; i < all.size(); ++i) {
