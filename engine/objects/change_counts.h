@@ -70,11 +70,14 @@
 //   GameObject::layer; KeptOverlapPointTest.AnswersAsTheSearchOfTheMomentAfterEveryChange
 // a 2D box's bound   physics/collider2d.{h,cpp}         the placement version, size and offset
 //   any of them; BoxCollider2D size, offset; tests/engine/physics/collider2d_bound_test.cpp
-// the colliders in   physics/physics_world.{h,cpp}      LayoutChanges, the same colliders
-// a trigger step
-//   a layout change, a collider added or gone; - ; TriggerCrowdTest
-// a collider's       physics/collider.{h,cpp}           the placement version, center and size
-// world box
+// the colliders in   physics/physics_world.{h,cpp}      LayoutChanges, the same colliders; a
+// a trigger step,                                       collider's bounds: the number of the box
+// their bounds                                          they were worked out from
+//   a layout change, a collider added or gone; a box under a new number, other bit for bit; - ;
+//   TriggerCrowdTest
+// a box collider's   physics/collider.{h,cpp}           the placement version, center and size;
+// world box, kept                                       kept under a number of its own
+// under a number
 //   any of them; - (all compared); TriggerTest.AColliderBoxIsTheOneWorkedOutAnewAfterEveryChange
 // an animator's      animation/animator_step.cpp        ComponentChanges
 // sprite list
