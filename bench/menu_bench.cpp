@@ -5,6 +5,7 @@
 // times the idle frame without it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -123,22 +124,58 @@ void BM_IdleEmptyEngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleEmptyEngineFrame);
 
-// Nanoseconds of the calling thread's CPU a frame.
+// The goal's figure is measured apart from the library's runs, which time the two frames one after
+// the other: a slow spell of a shared machine between them decided the ratio either way. Here each
+// round boots a game of each kind afresh and times the same count of their idle frames side by
+// side, the order changing every round, and the figure is the median of the rounds' ratios: a
+// spell slows both of a round alike.
+constexpr int kRounds = 41;
+constexpr int kRoundFrames = 20000;
+
+// Nanoseconds of the calling thread's CPU an idle main-menu frame, in a game booted for it.
+double IdleFrameNs(bool mouse_resting) {
+  app::Game game(GameOptions());
+  bench::AskNoServer();
+  BootToMainMenu(game);
+  game.engine().RunFor(5, kFrame);
+  if (mouse_resting) {
+    game.engine().input().PointerMove(engine::Input::kMousePointer, {5, 5});
+    game.engine().RunFor(1, kFrame);
+  }
+  const bench::CpuClock clock;
+  for (int frame = 0; frame < kRoundFrames; ++frame)
+    game.engine().Tick(kFrame);
+  return clock.Elapsed(kRoundFrames).thread_cpu_ms * 1e6;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 std::vector<bench::Row> Table() {
   constexpr double kMostRatio = 1.2;
-  const auto idle = bench::KeptTimes("idle");
-  const auto mouse = bench::KeptTimes("idle_with_mouse");
-  if (!idle || !mouse)
-    return {};
-  const auto ns = [](const bench::Times& t) { return t.thread_cpu_ms * 1e6; };
-  const double ratio = ns(*mouse) / ns(*idle);
-  std::string floor = bench::Ns(ns(*idle)) + " without the mouse";
+  std::vector<double> idle, mouse, ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    const bool mouse_first = round % 2 == 1;
+    const double first = IdleFrameNs(mouse_first);
+    const double second = IdleFrameNs(!mouse_first);
+    idle.push_back(mouse_first ? second : first);
+    mouse.push_back(mouse_first ? first : second);
+    ratios.push_back(mouse.back() / idle.back());
+  }
+  const double ratio = Median(ratios);
+  std::string floor = bench::Ns(Median(idle)) + " without the mouse";
   if (const auto empty = bench::KeptTimes("empty_engine"))
-    floor += " (an empty engine's frame: " + bench::Ns(ns(*empty)) + ")";
+    floor += " (an empty engine's frame: " + bench::Ns(empty->thread_cpu_ms * 1e6) + ")";
   return {
       {"an idle main-menu frame with the mouse resting over the menu at most 1.2 × the same "
-       "frame without it (`menu_bench`, CPU, the least of the library's runs)",
-       bench::Ns(ns(*mouse)) + ", " + bench::Ratio(ratio), floor, bench::Met(ratio <= kMostRatio)}};
+       "frame without it (`menu_bench`, CPU, the median of " +
+           std::to_string(kRounds) + " side-by-side rounds of " + bench::Whole(kRoundFrames) +
+           " frames)",
+       bench::Ns(Median(mouse)) + ", " + bench::Ratio(ratio), floor,
+       bench::Met(ratio <= kMostRatio)}};
 }
 
 }  // namespace
