@@ -5,7 +5,6 @@
 // times the idle frame without it.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "app/game.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/child_process.h"
 #include "bench/support/figures.h"
 #include "bench/support/no_servers.h"
 #include "framework/game/scene_loader.h"
@@ -148,12 +148,6 @@ double IdleFrameNs(bool mouse_resting) {
   return clock.Elapsed(kRoundFrames).thread_cpu_ms * 1e6;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 std::vector<bench::Row> Table() {
   constexpr double kMostRatio = 1.2;
   std::vector<double> idle, mouse, ratios;
@@ -165,8 +159,8 @@ std::vector<bench::Row> Table() {
     mouse.push_back(mouse_first ? first : second);
     ratios.push_back(mouse.back() / idle.back());
   }
-  const double ratio = Median(ratios);
-  std::string floor = bench::Ns(Median(idle)) + " without the mouse";
+  const double ratio = bench::Median(ratios);
+  std::string floor = bench::Ns(bench::Median(idle)) + " without the mouse";
   if (const auto empty = bench::KeptTimes("empty_engine"))
     floor += " (an empty engine's frame: " + bench::Ns(empty->thread_cpu_ms * 1e6) + ")";
   return {
@@ -174,7 +168,7 @@ std::vector<bench::Row> Table() {
        "frame without it (`menu_bench`, CPU, the median of " +
            std::to_string(kRounds) + " side-by-side rounds of " + bench::Whole(kRoundFrames) +
            " frames)",
-       bench::Ns(Median(mouse)) + ", " + bench::Ratio(ratio), floor,
+       bench::Ns(bench::Median(mouse)) + ", " + bench::Ratio(ratio), floor,
        bench::Met(ratio <= kMostRatio)}};
 }
 
