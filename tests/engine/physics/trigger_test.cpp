@@ -278,7 +278,8 @@ bool SameBox(const physics::TurnedBox& a, const physics::TurnedBox& b) {
 }
 
 // The kept box is the one worked out anew, bit for bit, after each change of what it rests on,
-// and when asked again right after.
+// and when asked again right after; its number, which a trigger step trusts in place of the box,
+// is a new one whenever the box differs and the same when asked again.
 TEST_F(TriggerTest, AColliderBoxIsTheOneWorkedOutAnewAfterEveryChange) {
   Transform& carrier = GameObject::Create("carrier")->transform();
   Transform& other = GameObject::Create("other")->transform();
@@ -338,10 +339,20 @@ TEST_F(TriggerTest, AColliderBoxIsTheOneWorkedOutAnewAfterEveryChange) {
       {"taken off", [&] { car_->transform().SetParent(nullptr, true); }},
       {"moved as a root", [&] { car_->transform().localPosition.x += 1; }},
   };
+  physics::TurnedBox last_box = car_->WorldBox();
+  uint64_t last_number = car_->WorldBoxNumber();
   for (const auto& change : changes) {
     change.make();
+    const uint64_t number = car_->WorldBoxNumber();
+    EXPECT_NE(number, 0u) << change.change;
     EXPECT_TRUE(SameBox(car_->WorldBox(), BoxAnew(*car_))) << change.change;
+    if (!SameBox(car_->WorldBox(), last_box)) {
+      EXPECT_NE(number, last_number) << change.change;
+    }
     EXPECT_TRUE(SameBox(car_->WorldBox(), BoxAnew(*car_))) << change.change << ", asked again";
+    EXPECT_EQ(car_->WorldBoxNumber(), number) << change.change << ", asked again";
+    last_box = car_->WorldBox();
+    last_number = number;
   }
 }
 
