@@ -82,45 +82,49 @@ void BM_BootOfAnEmptyEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_BootOfAnEmptyEngine)->Unit(benchmark::kMicrosecond);
 
-// Runs idle frames, reporting the heap allocations of each, and keeps the frame's time as `name`
-// (the least of the library's runs of it).
-void TimeIdleFrames(benchmark::State& state, engine::Engine& engine, const std::string& name) {
+// Boots `game` to the main menu and lets its fade in and its own start end; with the mouse
+// resting over the menu, each frame after routes it and looks for what is under it.
+void SettleInMainMenu(app::Game& game, bool mouse_resting) {
+  bench::AskNoServer();
+  BootToMainMenu(game);
+  game.engine().RunFor(5, kFrame);
+  if (mouse_resting) {
+    game.engine().input().PointerMove(engine::Input::kMousePointer, {5, 5});
+    game.engine().RunFor(1, kFrame);
+  }
+}
+
+// Runs idle frames, reporting the heap allocations of each; gives the frame's time.
+bench::Times TimeIdleFrames(benchmark::State& state, engine::Engine& engine) {
   const int64_t before = bench::Allocations();
   const bench::CpuClock clock;
   for (auto _ : state)
     engine.Tick(kFrame);
   bench::ReportAllocations(state, before, "allocations_per_frame");
-  bench::Keep(name, clock.Report(state));
+  return clock.Report(state);
 }
 
 void BM_IdleMainMenuFrame(benchmark::State& state) {
   app::Game game(GameOptions());
-  bench::AskNoServer();
-  BootToMainMenu(game);
-  game.engine().RunFor(5, kFrame);  // the fade in and the menu's own start are over
-  TimeIdleFrames(state, game.engine(), "idle");
+  SettleInMainMenu(game, false);
+  TimeIdleFrames(state, game.engine());
 }
 BENCHMARK(BM_IdleMainMenuFrame);
 
-// The same with the mouse resting over the menu: each frame routes it and looks for what is
-// under it.
 void BM_IdleMainMenuFrameWithMouse(benchmark::State& state) {
   app::Game game(GameOptions());
-  bench::AskNoServer();
-  BootToMainMenu(game);
-  game.engine().RunFor(5, kFrame);
-  game.engine().input().PointerMove(engine::Input::kMousePointer, {5, 5});
-  game.engine().RunFor(1, kFrame);
-  TimeIdleFrames(state, game.engine(), "idle_with_mouse");
+  SettleInMainMenu(game, true);
+  TimeIdleFrames(state, game.engine());
 }
 BENCHMARK(BM_IdleMainMenuFrameWithMouse);
 
+// The floor of the table's row, kept as the least of the library's runs.
 void BM_IdleEmptyEngineFrame(benchmark::State& state) {
   engine::Engine engine;
   engine.scenes().Register("Empty", 0, nullptr);
   engine.Boot("Empty");
   engine.RunFor(1, kFrame);
-  TimeIdleFrames(state, engine, "empty_engine");
+  bench::Keep("empty_engine", TimeIdleFrames(state, engine));
 }
 BENCHMARK(BM_IdleEmptyEngineFrame);
 
@@ -135,13 +139,7 @@ constexpr int kRoundFrames = 20000;
 // Nanoseconds of the calling thread's CPU an idle main-menu frame, in a game booted for it.
 double IdleFrameNs(bool mouse_resting) {
   app::Game game(GameOptions());
-  bench::AskNoServer();
-  BootToMainMenu(game);
-  game.engine().RunFor(5, kFrame);
-  if (mouse_resting) {
-    game.engine().input().PointerMove(engine::Input::kMousePointer, {5, 5});
-    game.engine().RunFor(1, kFrame);
-  }
+  SettleInMainMenu(game, mouse_resting);
   const bench::CpuClock clock;
   for (int frame = 0; frame < kRoundFrames; ++frame)
     game.engine().Tick(kFrame);
