@@ -11,12 +11,9 @@
 
 namespace engine {
 
-Collider2D* KeptOverlapPoint::Find(Vector2 point, int layer_mask) {
+Collider2D* KeptOverlapPoint::FindAnew(Vector2 point, int layer_mask) {
   const uint64_t layout = LayoutChanges::count();
-  const uint64_t placement = PlacementChanges::count();
-  const bool same_point = SameBits(point, point_);
-  const bool same_placement = placement == placement_changes_;
-  placement_changes_ = placement;
+  placement_changes_ = PlacementChanges::count();
   point_ = point;
   if (layout != layout_changes_ || layer_mask != layer_mask_) {
     // Colliders came, went or were switched, or other layers are asked: the list is made anew.
@@ -24,38 +21,37 @@ Collider2D* KeptOverlapPoint::Find(Vector2 point, int layer_mask) {
     layer_mask_ = layer_mask;
     in_query_.clear();
     ForEachQueried2D(layer_mask, [this](Collider2D& collider) {
-      in_query_.push_back({&collider, 0});
+      in_query_.push_back({&collider, &collider.transform(), 0});
     });
-    return SearchFrom(0);
   }
-  if (!same_point)
-    return SearchFrom(0);
-  if (!same_placement) {
-    // Only a collider that moved can answer otherwise than it did: the first of them now holding
-    // the point is the hit, and the hit moving off it leaves the search to go on beyond it.
-    const size_t asked = std::min(hit_ + 1, in_query_.size());
-    for (size_t i = 0; i < asked; ++i) {
-      Entry& entry = in_query_[i];
-      const uint64_t version = entry.collider->gameObject().transform().placementVersion();
-      if (version == entry.placement_version)
-        continue;
-      entry.placement_version = version;
-      if (entry.collider->OverlapPoint(point)) {
-        hit_ = i;
-        return entry.collider;
-      }
-      if (i == hit_)
-        return SearchFrom(i + 1);
+  return SearchFrom(0);
+}
+
+Collider2D* KeptOverlapPoint::Retest(size_t first) {
+  // The first of the moved colliders now holding the point is the hit, and the hit moving off it
+  // leaves the search to go on beyond it.
+  const size_t asked = std::min(hit_ + 1, in_query_.size());
+  for (size_t i = first; i < asked; ++i) {
+    Entry& entry = in_query_[i];
+    const uint64_t version = entry.placed->placementVersion();
+    if (version == entry.placement_version)
+      continue;
+    entry.placement_version = version;
+    if (entry.collider->OverlapPoint(point_)) {
+      hit_ = i;
+      return entry.collider;
     }
+    if (i == hit_)
+      return SearchFrom(i + 1);
   }
-  return hit_ < in_query_.size() ? in_query_[hit_].collider : nullptr;
+  return Hit();
 }
 
 Collider2D* KeptOverlapPoint::SearchFrom(size_t from) {
   for (hit_ = from; hit_ < in_query_.size(); ++hit_) {
     Entry& entry = in_query_[hit_];
     const bool holds = entry.collider->OverlapPoint(point_);
-    entry.placement_version = entry.collider->transform().placementVersion();
+    entry.placement_version = entry.placed->placementVersion();
     if (holds)
       return entry.collider;
   }

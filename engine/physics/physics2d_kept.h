@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/objects/change_counts.h"
+#include "engine/objects/transform.h"
 
 namespace engine {
 
@@ -27,16 +29,39 @@ class Collider2D;
 class KeptOverlapPoint {
  public:
   // The first collider holding `point` on a layer of `layer_mask`, as Physics2D::OverlapPoint
-  // finds it, or null.
-  Collider2D* Find(Vector2 point, int layer_mask);
+  // finds it, or null. Inline, as the mouse asks it every frame and most frames only look at
+  // what they kept.
+  Collider2D* Find(Vector2 point, int layer_mask) {
+    if (LayoutChanges::count() != layout_changes_ || layer_mask != layer_mask_ ||
+        !SameBits(point, point_)) {
+      return FindAnew(point, layer_mask);
+    }
+    const uint64_t placement = PlacementChanges::count();
+    if (placement != placement_changes_) {
+      placement_changes_ = placement;
+      // Only a collider that moved can answer otherwise than it did.
+      const size_t asked = hit_ < in_query_.size() ? hit_ + 1 : in_query_.size();
+      for (size_t i = 0; i < asked; ++i) {
+        if (in_query_[i].placed->placementVersion() != in_query_[i].placement_version)
+          return Retest(i);
+      }
+    }
+    return Hit();
+  }
 
  private:
   struct Entry {
     Collider2D* collider;
+    const Transform* placed;  // the collider's own
     // The placement's version at which it was last tested against the point; kept for the
     // entries up to the hit only.
     uint64_t placement_version;
   };
+  Collider2D* Hit() const { return hit_ < in_query_.size() ? in_query_[hit_].collider : nullptr; }
+  // The point, the layers or the colliders in query changed: the answer is searched again.
+  Collider2D* FindAnew(Vector2 point, int layer_mask);
+  // Tests again the colliders up to the hit that moved, from `first`, the first of them.
+  Collider2D* Retest(size_t first);
   // Tests the colliders in query from `from` on, the first holding the point being the hit.
   Collider2D* SearchFrom(size_t from);
 
