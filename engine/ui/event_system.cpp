@@ -94,33 +94,6 @@ Handle<EventSystem> EventSystem::current() {
   return EventSystemList::Current().current();
 }
 
-void EventSystem::RouteInput() {
-  const Handle<EventSystem> system = current();
-  if (!system)
-    return;
-  const StandaloneInputModule* module = system->module_.get();
-  if (!module || !module->isActiveAndEnabled())
-    return;
-  if (system->forget_pointers_) {
-    system->pointers_.clear();
-    system->mouse_ = {};
-    system->mouse_known_ = false;
-    system->forget_pointers_ = false;
-  }
-  // The frame's input stays as it is while handlers run, so it is read as routing goes.
-  const Input& input = Input::Current();
-  for (const Touch& touch : input.fingers()) {
-    const Sample sample{touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
-                        touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled};
-    if (!Live(system) || !system->Route(sample))
-      return;
-  }
-  if (input.mousePresent() && Live(system)) {
-    system->Route({Input::kMousePointer, input.mousePosition(), input.GetMouseButtonDown(0),
-                   input.GetMouseButtonUp(0)});
-  }
-}
-
 inline std::pair<EventSystem::PointerState*, bool> EventSystem::StateOf(int pointer) {
   if (pointer == Input::kMousePointer) {
     const bool is_new = !mouse_known_;
@@ -142,15 +115,52 @@ inline bool EventSystem::Resting(const PointerState& state, const Sample& sample
   return hit && state.data.pointerEnter == *hit;
 }
 
-bool EventSystem::Route(const Sample& sample) {
-  const auto [state_of, is_new] = StateOf(sample.pointerId);
-  PointerState& state = *state_of;
-  PointerEventData& data = state.data;
-  if (!is_new && Resting(state, sample)) {
+// Inline: a resting mouse, the usual frame on a desktop, is answered without a call.
+inline bool EventSystem::Route(const Sample& sample) {
+  const auto [state, is_new] = StateOf(sample.pointerId);
+  if (!is_new && Resting(*state, sample)) {
     // It entered what is under it already and drags nothing further: no handler hears of it.
-    data.delta = {};
+    state->data.delta = {};
     return true;
   }
+  return RouteChanged(*state, sample, is_new);
+}
+
+void EventSystem::RouteInput() {
+  const Handle<EventSystem> system = current();
+  // Looked up once: until a handler runs nothing can take the system or its module away.
+  EventSystem* self = system.get();
+  if (!self)
+    return;
+  const StandaloneInputModule* module = self->module_.get();
+  if (!module || !module->isActiveAndEnabled())
+    return;
+  if (self->forget_pointers_) {
+    self->pointers_.clear();
+    self->mouse_ = {};
+    self->mouse_known_ = false;
+    self->forget_pointers_ = false;
+  }
+  // The frame's input stays as it is while handlers run, so it is read as routing goes.
+  const Input& input = Input::Current();
+  if (input.fingers().empty() && !input.mousePresent())
+    return;
+  bool live = self->isActiveAndEnabled();
+  for (const Touch& touch : input.fingers()) {
+    const Sample sample{touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
+                        touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled};
+    if (!live || !self->Route(sample))
+      return;
+    live = Live(system);
+  }
+  if (input.mousePresent() && live) {
+    self->Route({Input::kMousePointer, input.mousePosition(), input.GetMouseButtonDown(0),
+                 input.GetMouseButtonUp(0)});
+  }
+}
+
+bool EventSystem::RouteChanged(PointerState& state, const Sample& sample, bool is_new) {
+  PointerEventData& data = state.data;
   data.pointerId = sample.pointerId;
   data.delta = is_new ? Vector2{} : sample.position - data.position;
   data.position = sample.position;

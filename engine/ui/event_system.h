@@ -75,6 +75,8 @@ class EventSystem : public Component {
 
   // Each returns false when a handler disabled or destroyed this system: routing stops at once.
   bool Route(const Sample& sample);
+  // Route for a pointer that is new, or moved, pressed, let go or is over something else.
+  bool RouteChanged(PointerState& state, const Sample& sample, bool is_new);
   static Handle<GameObject> HitAt(KeptHit& kept, Vector2 position);
   // What the hit test at `position` depends on, as it stands.
   static HitAsked AskedAt(Vector2 position);
