@@ -36,16 +36,24 @@ int64_t Animators::SteppedThrough(AnimatorUpdateMode mode, size_t index) const {
 }
 
 void Animators::Renew() {
-  std::erase_if(animators_, [](const Handle<Animator>& animator) { return !animator; });
+  // One walk drops the gone animators, moving the others up in their order, and lists those
+  // that step: each handle is looked at once.
   stepping_.clear();
-  for (size_t i = 0; i < animators_.size(); ++i) {
-    Animator* animator = animators_[i].get();
+  size_t kept = 0;
+  for (const Handle<Animator>& handle : animators_) {
+    Animator* animator = handle.get();
+    if (!animator)
+      continue;
+    const size_t i = kept++;
+    if (&animators_[i] != &handle)
+      animators_[i] = handle;
     animator->list_index_ = i;
     if (animator->isActiveAndEnabled())
       stepping_.push_back({animator, i});
     else
       animator->Wake();  // one asleep stops where its last step left it
   }
+  animators_.resize(kept);
   stepping_at_ = SwitchesSeen();
   stepping_kept_ = true;
 }
