@@ -1,9 +1,6 @@
 #include "engine/physics/physics2d_kept.h"
 
-#include <algorithm>
-
 #include "engine/objects/change_counts.h"
-#include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
@@ -30,8 +27,8 @@ Collider2D* KeptOverlapPoint::FindAnew(Vector2 point, int layer_mask) {
 Collider2D* KeptOverlapPoint::Retest(size_t first) {
   // The first of the moved colliders now holding the point is the hit, and the hit moving off it
   // leaves the search to go on beyond it.
-  const size_t asked = std::min(hit_ + 1, in_query_.size());
-  for (size_t i = first; i < asked; ++i) {
+  const size_t deciding = Deciding();
+  for (size_t i = first; i < deciding; ++i) {
     Entry& entry = in_query_[i];
     const uint64_t version = entry.placed->placementVersion();
     if (version == entry.placement_version)

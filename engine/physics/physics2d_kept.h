@@ -14,6 +14,7 @@
 //   Collider2D* hit = kept.Find({x, y}, camera->cullingMask);   // each frame
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,8 +41,8 @@ class KeptOverlapPoint {
     if (placement != placement_changes_) {
       placement_changes_ = placement;
       // Only a collider that moved can answer otherwise than it did.
-      const size_t asked = hit_ < in_query_.size() ? hit_ + 1 : in_query_.size();
-      for (size_t i = 0; i < asked; ++i) {
+      const size_t deciding = Deciding();
+      for (size_t i = 0; i < deciding; ++i) {
         if (in_query_[i].placed->placementVersion() != in_query_[i].placement_version)
           return Retest(i);
       }
@@ -58,6 +59,9 @@ class KeptOverlapPoint {
     uint64_t placement_version;
   };
   Collider2D* Hit() const { return hit_ < in_query_.size() ? in_query_[hit_].collider : nullptr; }
+  // How many of the colliders in query decide the answer: those up to the hit and the hit itself,
+  // or all of them with no hit.
+  size_t Deciding() const { return std::min(hit_ + 1, in_query_.size()); }
   // The point, the layers or the colliders in query changed: the answer is searched again.
   Collider2D* FindAnew(Vector2 point, int layer_mask);
   // Tests again the colliders up to the hit that moved, from `first`, the first of them.
