@@ -1,5 +1,8 @@
 #include "ads/sdk/sdk_thread.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <exception>
 #include <string>
 #include <utility>
@@ -32,11 +35,24 @@ SdkThread::~SdkThread() {
 void SdkThread::RunAndWait(std::function<void()> work) {
   if (!thread_.joinable())
     thread_ = std::thread(&SdkThread::Loop, this);
+  FollowCaller();
   work_ = std::move(work);
   turn_.store(kPosted);
   turn_.notify_one();
   WaitFor(turn_, kDone);
   turn_.store(kIdle);
+}
+
+void SdkThread::FollowCaller() {
+  const int here = sched_getcpu();
+  if (here < 0 || here == processor_)
+    return;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(here, &one);
+  // A thread that may not be kept there runs wherever the system puts it, as before.
+  if (pthread_setaffinity_np(thread_.native_handle(), sizeof one, &one) == 0)
+    processor_ = here;
 }
 
 void SdkThread::Loop() {

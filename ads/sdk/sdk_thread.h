@@ -33,8 +33,13 @@ class SdkThread {
     kStop,    // the SDK thread ends
   };
   void Loop();
+  // Keeps the SDK's thread on the processor the caller runs on. The caller only waits while the
+  // work runs, so the two never need two processors, and waking a thread parked on another one
+  // costs several times the switch itself.
+  void FollowCaller();
 
   std::atomic<int> turn_{kIdle};
+  int processor_ = -1;  // the one the SDK's thread is kept on, or -1
   std::function<void()> work_;
   std::thread thread_;
 };
