@@ -19,6 +19,10 @@
 // each round plays the two side by side (in turn first), the play's cost is the median of the
 // rounds' differences, and the rounds go round all the runs: every run's rounds are spread over
 // the whole measurement, so no run's figure is decided by the minute it alone was measured in.
+// The median of a run of a few game seconds still moves by as much as its play from one
+// measurement to the next, so such a run plays more rounds, until its rounds have played
+// kMeasuredSeconds of game time beyond the floor (at most kMostRounds): each pair costs it
+// little, and its figure then repeats.
 // The runs are measured first and then reported, one benchmark each (--benchmark_filter picks
 // which are played). Counters, in CPU time of the child processes (user and system):
 //   play_ms          the median of (whole process - floor) over the rounds
@@ -26,7 +30,7 @@
 //                    least kGoal)
 //   floor_ms         the floor's process, the median of the rounds
 //   game_seconds     the game time the script plays (read from a first run at the info level)
-//   rounds           the rounds played
+//   rounds           the rounds played: at least --rounds, more for a short run
 // The benchmark keeps itself and so its children on the processor it started on: the two
 // processes of a round then meet the same processor and its caches.
 //
@@ -37,6 +41,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +71,10 @@ constexpr int kLeastRounds = 11;
 constexpr double kFloorSeconds = 0.7;
 // Less play than this beyond the floor gives no figure: it is within the floor's noise.
 constexpr double kLeastPlaySeconds = 1.0;
+// The game time beyond the floor that a run's rounds play together, where the rounds asked play
+// less, and the most rounds a run plays for it (unless more are asked).
+constexpr double kMeasuredSeconds = 1000;
+constexpr int kMostRounds = 401;
 
 struct Figure {
   std::string script;
@@ -138,6 +148,7 @@ struct Measured {
   fs::path folder;
   fs::path script_file;
   double game_seconds = 0;
+  int rounds = 0;  // the rounds it is to play
   std::vector<double> differences, floors;
   std::string error;  // why it has no figure
 };
@@ -215,19 +226,37 @@ Figure FigureOf(const Measured& m) {
   return figure;
 }
 
-// Plays `rounds` rounds of every scripted run named: each round goes through all of them, so
-// each run's rounds are spread over the whole measurement and a slow minute of the machine falls
-// on every run alike.
+// The rounds a run plays: those asked, or for a short one enough to play kMeasuredSeconds beyond
+// the floor, at most kMostRounds (or those asked, if more). A run without a figure plays those
+// asked.
+int RoundsFor(const Measured& m, int rounds) {
+  const double beyond = m.game_seconds - kFloorSeconds;
+  if (beyond < kLeastPlaySeconds)
+    return rounds;
+  const int wanted = static_cast<int>(std::ceil(kMeasuredSeconds / beyond));
+  return std::clamp(wanted, rounds, std::max(rounds, kMostRounds));
+}
+
+// Plays at least `rounds` rounds of every scripted run named, a short run more: each round goes
+// through all of them, and a run with fewer rounds than the most plays in rounds spread evenly
+// among them, so each run's rounds are spread over the whole measurement and a slow minute of
+// the machine falls on every run alike.
 std::vector<Measured> MeasureAll(const std::vector<std::string>& scripts, int rounds) {
   const fs::path folder =
       fs::temp_directory_path() / ("bomsel_level_bench_" + std::to_string(getpid()));
   fs::remove_all(folder);
   std::vector<Measured> measured;
-  for (const std::string& script : scripts)
-    measured.push_back(Ready(script, folder));
-  for (int round = 0; round < rounds; ++round) {
+  int most = rounds;
+  for (const std::string& script : scripts) {
+    Measured& m = measured.emplace_back(Ready(script, folder));
+    m.rounds = RoundsFor(m, rounds);
+    most = std::max(most, m.rounds);
+  }
+  for (int round = 0; round < most; ++round) {
     for (Measured& m : measured) {
-      if (m.error.empty())
+      // Its share of the rounds so far grows by one in this round.
+      const auto share = [&](int of) { return static_cast<int64_t>(of) * m.rounds / most; };
+      if (m.error.empty() && share(round + 1) > share(round))
         PlayRound(m);
     }
   }
@@ -275,11 +304,12 @@ std::string LoadAverage() {
 std::string Table(const std::vector<Figure>& figures, const std::string& load_before) {
   std::ostringstream out;
   out << "| scripted run | options | game seconds (beyond the floor's) | play beyond the floor, ms "
-         "(median of the rounds) | × real time | goal | floor (`--seconds "
+         "(median of the rounds) | rounds | × real time | goal | floor (`--seconds "
       << Number(kFloorSeconds, 1) << "`), ms |\n"
-      << "| --- | --- | ---: | ---: | ---: | --- | ---: |\n";
-  int met = 0, measured = 0;
+      << "| --- | --- | ---: | ---: | ---: | ---: | --- | ---: |\n";
+  int met = 0, measured = 0, least_rounds = 0;
   for (const Figure& f : figures) {
+    least_rounds = least_rounds == 0 ? f.rounds : std::min(least_rounds, f.rounds);
     const bool has_figure = f.beyond_floor_seconds >= kLeastPlaySeconds;
     // A play whose median costs nothing beyond the floor is within the floor's noise: faster
     // than this benchmark can tell.
@@ -289,7 +319,7 @@ std::string Table(const std::vector<Figure>& figures, const std::string& load_be
     measured += has_figure;
     out << "| " << f.script << " | " << (f.options.empty() ? "" : "`" + f.options + "`") << " | "
         << Number(f.game_seconds, 1) << " (" << Number(f.beyond_floor_seconds, 1) << ") | "
-        << Number(f.play_ms, 2) << " | "
+        << Number(f.play_ms, 2) << " | " << f.rounds << " | "
         << (!has_figure  ? ""
             : unmeasured ? "beyond the floor's noise"
                          : Number(f.times_real_time, 0))
@@ -302,10 +332,12 @@ std::string Table(const std::vector<Figure>& figures, const std::string& load_be
   out << "\n"
       << met << " of " << measured << " scripted runs with a figure at " << Number(kGoal, 0)
       << " × real time or more (" << figures.size() - measured
-      << " play under a second beyond the floor); "
-      << (figures.empty() ? 0 : figures.front().rounds)
-      << " rounds each, the median of the per-round differences in CPU time (user and system) of "
-         "the run and its floor; load average "
+      << " play under a second beyond the floor); " << least_rounds
+      << " rounds each at least, a short run more (until its rounds play "
+      << Number(kMeasuredSeconds, 0) << " game seconds beyond the floor, at most "
+      << std::max(least_rounds, kMostRounds)
+      << "), the median of the per-round differences in CPU time (user and system) of the run "
+         "and its floor; load average "
       << load_before << " before and " << LoadAverage() << " after, on "
       << sysconf(_SC_NPROCESSORS_ONLN) << " processors.\n";
   return out.str();
