@@ -10,37 +10,36 @@
 #include "engine/log.h"
 
 namespace Kelvo::ADS::Sdk {
-namespace {
-
-// Waits until `turn` holds `wanted` or, if `or_else` is given, that.
-int WaitFor(std::atomic<int>& turn, int wanted, int or_else = -1) {
-  for (int now = turn.load();; now = turn.load()) {
-    if (now == wanted || now == or_else)
-      return now;
-    turn.wait(now);
-  }
-}
-
-}  // namespace
 
 SdkThread::~SdkThread() {
   if (!thread_.joinable())
     return;
   // No work is out: RunAndWait returns only once its work has run.
-  turn_.store(kStop);
-  turn_.notify_one();
+  Hand(kStop, posted_);
   thread_.join();
+}
+
+void SdkThread::Hand(Turn turn, std::condition_variable& waiting) {
+  {
+    const std::lock_guard lock(mutex_);
+    turn_ = turn;
+  }
+  waiting.notify_one();
 }
 
 void SdkThread::RunAndWait(std::function<void()> work) {
   if (!thread_.joinable())
     thread_ = std::thread(&SdkThread::Loop, this);
   FollowCaller();
-  work_ = std::move(work);
-  turn_.store(kPosted);
-  turn_.notify_one();
-  WaitFor(turn_, kDone);
-  turn_.store(kIdle);
+  {
+    const std::lock_guard lock(mutex_);
+    work_ = std::move(work);
+    turn_ = kPosted;
+  }
+  posted_.notify_one();
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [this] { return turn_ == kDone; });
+  turn_ = kIdle;
 }
 
 void SdkThread::FollowCaller() {
@@ -56,15 +55,21 @@ void SdkThread::FollowCaller() {
 }
 
 void SdkThread::Loop() {
-  while (WaitFor(turn_, kPosted, kStop) == kPosted) {
-    std::function<void()> work = std::exchange(work_, nullptr);
+  for (;;) {
+    std::function<void()> work;
+    {
+      std::unique_lock lock(mutex_);
+      posted_.wait(lock, [this] { return turn_ == kPosted || turn_ == kStop; });
+      if (turn_ == kStop)
+        return;
+      work = std::exchange(work_, nullptr);
+    }
     try {
       work();
     } catch (const std::exception& e) {
       engine::Log::Error(std::string("Ad SDK thread: ") + e.what());
     }
-    turn_.store(kDone);
-    turn_.notify_one();
+    Hand(kDone, done_);
   }
 }
 

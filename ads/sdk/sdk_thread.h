@@ -6,8 +6,9 @@
 //   thread.RunAndWait([listener] { listener->OnVideoCached(); });
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace Kelvo::ADS::Sdk {
@@ -24,8 +25,9 @@ class SdkThread {
   void RunAndWait(std::function<void()> work);
 
  private:
-  // Whose turn it is: the two threads hand the work over by this one number, each waiting on it
-  // (a futex) for the other's answer, which costs a switch each way and no lock.
+  // Whose turn it is. Each thread sleeps until the other hands the turn back: a switch each way
+  // and nothing more, where waiting on an atomic spins and yields the processor a dozen times
+  // first, and each yield, with both threads on one processor, is a switch of its own.
   enum Turn : int {
     kIdle,    // the caller's: no work out
     kPosted,  // the SDK thread's: work_ is to run
@@ -33,14 +35,19 @@ class SdkThread {
     kStop,    // the SDK thread ends
   };
   void Loop();
+  // Hands the turn over and wakes the thread that waits for it.
+  void Hand(Turn turn, std::condition_variable& waiting);
   // Keeps the SDK's thread on the processor the caller runs on. The caller only waits while the
   // work runs, so the two never need two processors, and waking a thread parked on another one
   // costs several times the switch itself.
   void FollowCaller();
 
-  std::atomic<int> turn_{kIdle};
-  int processor_ = -1;  // the one the SDK's thread is kept on, or -1
-  std::function<void()> work_;
+  std::mutex mutex_;
+  std::condition_variable posted_;  // the SDK's thread waits on it
+  std::condition_variable done_;    // the caller waits on it
+  Turn turn_ = kIdle;               // guarded by mutex_
+  std::function<void()> work_;      // guarded by mutex_
+  int processor_ = -1;              // the one the SDK's thread is kept on, or -1
   std::thread thread_;
 };
 
