@@ -49,9 +49,10 @@ void SdkThread::FollowCaller() {
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(here, &one);
-  // A thread that may not be kept there runs wherever the system puts it, as before.
-  if (pthread_setaffinity_np(thread_.native_handle(), sizeof one, &one) == 0)
-    processor_ = here;
+  // A thread that may not be kept there runs wherever the system puts it, as before, and is not
+  // asked again until the caller moves.
+  pthread_setaffinity_np(thread_.native_handle(), sizeof one, &one);
+  processor_ = here;
 }
 
 void SdkThread::Loop() {

@@ -47,7 +47,7 @@ class SdkThread {
   std::condition_variable done_;    // the caller waits on it
   Turn turn_ = kIdle;               // guarded by mutex_
   std::function<void()> work_;      // guarded by mutex_
-  int processor_ = -1;              // the one the SDK's thread is kept on, or -1
+  int processor_ = -1;              // the caller's when the SDK's thread was last kept
   std::thread thread_;
 };
 
