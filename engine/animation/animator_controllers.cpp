@@ -20,6 +20,11 @@ std::shared_ptr<const AnimatorController> AnimatorControllers::Get(std::string_v
   return controller;
 }
 
+bool AnimatorControllers::Kept(std::string_view name) const {
+  const auto it = controllers_.find(name);
+  return it != controllers_.end() && it->second;
+}
+
 std::shared_ptr<const AnimatorController> AnimatorControllers::Add(AnimatorController controller) {
   std::string name = controller.name;
   auto linked = LinkController(std::move(controller));

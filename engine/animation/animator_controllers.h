@@ -33,6 +33,8 @@ class AnimatorControllers {
   // The checked controller of that name, read at the first request; null when it is missing or
   // unusable (logged at that first request only).
   std::shared_ptr<const AnimatorController> Get(std::string_view name);
+  // Whether a usable controller of that name is kept (read or added), without reading one.
+  bool Kept(std::string_view name) const;
   // Checks a controller and keeps it under its name, in place of any earlier one.
   std::shared_ptr<const AnimatorController> Add(AnimatorController controller);
 

@@ -78,6 +78,11 @@ TEST_F(LayoutKitTest, AMissingControllerStopsTheLayoutWithOneLine) {
   ASSERT_EQ(log.Entries(engine::LogLevel::Error).size(), 1u);
   EXPECT_EQ(log.Entries(engine::LogLevel::Error)[0].message,
             "Scene9: not built, the animator controller Scene9/Nothing is missing");
+  // Checked again, as the next load of the scene checks: the controllers read stay usable, and
+  // the missing one is still missing, with its line again.
+  EXPECT_TRUE(kit::CheckControllers("Scene9", {"Character", "Foto"}));
+  EXPECT_FALSE(kit::CheckControllers("Scene9", {"Foto", "Scene9/Nothing"}));
+  EXPECT_EQ(log.Entries(engine::LogLevel::Error).size(), 2u);
 }
 
 }  // namespace
