@@ -32,15 +32,15 @@ bool Require(bool holds, std::string_view scene, std::string_view what) {
 }
 
 bool CheckControllers(std::string_view scene, const std::vector<std::string>& controllers) {
-  engine::AnimatorControllers& kept = engine::AnimatorControllers::Current();
+  engine::AnimatorControllers& library = engine::AnimatorControllers::Current();
   for (const std::string& controller : controllers) {
     // A controller read once stays usable: each scene load checks its controllers, and only the
     // first check of each need look for its file.
-    if (kept.Kept(controller))
+    if (library.Kept(controller))
       continue;
     // Asked of the packaged files first, so a missing one is this line alone.
     const bool packaged = engine::Resources::Current().HasText("Animators/" + controller + ".json");
-    if (!packaged || !kept.Get(controller))
+    if (!packaged || !library.Get(controller))
       return Missing(scene, "animator controller", controller);
   }
   return true;
