@@ -98,6 +98,12 @@ class RowRects {
     }
     return engine::PlaceIn(cell, parent_rect_);
   }
+  // Takes `rect` as the measure of `parent`, so that a row under the mask it was measured in is
+  // not measured again.
+  void Know(const engine::RectTransform& parent, engine::Rect rect) {
+    parent_ = &parent;
+    parent_rect_ = rect;
+  }
 
  private:
   const engine::RectTransform* parent_ = nullptr;
@@ -118,6 +124,8 @@ void MovableObject::Move(float distance) {
   const bool measured = mask && obj;
   RowRects rects;
   const RectGeometry area = measured ? GeometryOf(*mask) : RectGeometry{};
+  if (measured)
+    rects.Know(*mask, area.rect);
   const RectGeometry size = measured ? RectGeometry{rects.Of(*obj), obj->pivot} : RectGeometry{};
   for (size_t i = 0; i < items_to_move.size(); ++i) {
     engine::RectTransform* cell = items_to_move[i].get();
@@ -164,9 +172,18 @@ void RotatableObject::Update() {
   if (speed == 0)
     return;
   engine::Transform& t = transform();
+  const engine::Vector3 now = t.localEulerAngles;
+  if (now.x == 0 && now.y == 0 && rotate_per_frame.x == 0 && rotate_per_frame.y == 0) {
+    // A turn about z alone, as a spinner in the plane of the screen stands: the product of the two
+    // turns is the sum of their angles, read back into [0, 360) as eulerAngles reads it.
+    float z = std::fmod(now.z + rotate_per_frame.z, 360.0f);
+    if (z < 0)
+      z += 360.0f;
+    t.localEulerAngles.z = z >= 360.0f ? 0.0f : z;
+    return;
+  }
   t.localEulerAngles =
-      (engine::Quaternion::Euler(t.localEulerAngles) * engine::Quaternion::Euler(rotate_per_frame))
-          .eulerAngles();
+      (engine::Quaternion::Euler(now) * engine::Quaternion::Euler(rotate_per_frame)).eulerAngles();
 }
 
 }  // namespace PromoPlugin

@@ -196,6 +196,25 @@ TEST_F(MoverTest, TheSpinnerTurnsByItsSpeedTimesItsAccelerationAFrame) {
   star->SetSpeed(0);
   Tick(10, 1.0 / 60);
   EXPECT_NEAR(star->transform().localEulerAngles.z, 30, 1e-3);
+  // Across a whole turn, either way, the angle reads back into [0, 360) as the product of the two
+  // turns reads; a spinner tilted out of the screen's plane still turns about its own z.
+  struct Case {
+    engine::Vector3 from;
+    float speed;
+    engine::Vector3 to;
+  };
+  star->acceleration = 1;
+  for (const Case& c :
+       {Case{{0, 0, 359.5f}, 1, {0, 0, 0.5f}}, Case{{0, 0, 0.25f}, -1, {0, 0, 359.25f}},
+        Case{{0, 0, 359}, 1, {0, 0, 0}}, Case{{30, 0, 10}, 5, {30, 0, 15}}}) {
+    star->transform().localEulerAngles = c.from;
+    star->SetSpeed(c.speed);
+    Tick(1, 1.0 / 60);
+    const engine::Vector3 at = star->transform().localEulerAngles;
+    EXPECT_NEAR(at.x, c.to.x, 1e-3);
+    EXPECT_NEAR(at.y, c.to.y, 1e-3);
+    EXPECT_NEAR(at.z, c.to.z, 1e-3) << "from " << c.from.z << " by " << c.speed;
+  }
 
   // Without a rectangle there is nothing to turn: the spinner switches itself off.
   auto* loose = engine::GameObject::Create("Loose")->AddComponent<PromoPlugin::RotatableObject>();
