@@ -9,7 +9,8 @@ packages=(
   libsqlite3-dev zlib1g-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev ca-certificates libpng-dev libcpp-httplib-dev libpugixml-dev
-  libsdl2-dev libsdl2-ttf-dev libsndfile1-dev fonts-dejavu-core xvfb xauth python3 ccache
+  libsdl2-dev libsdl2-ttf-dev libsndfile1-dev libmimalloc-dev fonts-dejavu-core xvfb xauth python3
+  ccache
   "$@"
 )
 
