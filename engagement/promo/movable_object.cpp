@@ -175,11 +175,8 @@ void RotatableObject::Update() {
   const engine::Vector3 now = t.localEulerAngles;
   if (now.x == 0 && now.y == 0 && rotate_per_frame.x == 0 && rotate_per_frame.y == 0) {
     // A turn about z alone, as a spinner in the plane of the screen stands: the product of the two
-    // turns is the sum of their angles, read back into [0, 360) as eulerAngles reads it.
-    float z = std::fmod(now.z + rotate_per_frame.z, 360.0f);
-    if (z < 0)
-      z += 360.0f;
-    t.localEulerAngles.z = z >= 360.0f ? 0.0f : z;
+    // turns is the sum of their angles, read back as eulerAngles reads it.
+    t.localEulerAngles.z = engine::Quaternion::Wrapped(now.z + rotate_per_frame.z);
     return;
   }
   t.localEulerAngles =

@@ -89,6 +89,15 @@ struct Quaternion {
     return Normalized(q);
   }
 
+  // An angle in degrees brought into [0, 360), as angles are read back.
+  static float Wrapped(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0)
+      d += 360.0f;
+    // A tiny negative angle wraps to 360 in float; it is 0.
+    return d >= 360.0f ? 0.0f : d;
+  }
+
   // The same rotation scaled to unit length; no rotation for a zero quaternion.
   static Quaternion Normalized(Quaternion q) {
     const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
@@ -131,12 +140,7 @@ struct Quaternion {
     return length == 0 ? Vector3{} : v * (1 / length);
   }
   static float Degrees(float radians) {
-    float d = radians * 180.0f / std::numbers::pi_v<float>;
-    d = std::fmod(d, 360.0f);
-    if (d < 0)
-      d += 360.0f;
-    // A tiny negative angle wraps to 360 in float; it is 0.
-    return d >= 360.0f ? 0.0f : d;
+    return Wrapped(radians * 180.0f / std::numbers::pi_v<float>);
   }
 };
 
