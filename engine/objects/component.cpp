@@ -10,7 +10,8 @@
 namespace engine {
 
 Component::~Component() {
-  if (Current<RoutineScheduler>::Exists())
+  // Only a component whose routines are still linked to it has any to end.
+  if (routines_ && Current<RoutineScheduler>::Exists())
     RoutineScheduler::Current().StopAll(this, RoutineStatus::OwnerLost);
 }
 

@@ -448,7 +448,10 @@ void World::DestroyComponentNow(Component* component) {
 }
 
 void World::EndOwnedWork(Component* component) {
-  routines_.StopAll(component, RoutineStatus::OwnerLost);
+  // Most components run no routine: the scheduler is not called for those, as every one of a
+  // dying tree is ended here.
+  if (component->routines_)
+    routines_.StopAll(component, RoutineStatus::OwnerLost);
   if (named_calls_)
     named_calls_->Cancel(*component);
 }

@@ -382,6 +382,48 @@ TEST_F(RoutineTest, RoutinesEndWithTheirObject) {
   EXPECT_THAT(journal_, ElementsAre("frame released", "frame released"));
 }
 
+// However a tree goes, the routines still running on any of its components end with it, beside
+// components that never ran one and one whose earlier routine finished or was stopped.
+TEST_F(RoutineTest, EveryRunningRoutineOfATreeEndsWithItBesideComponentsWithoutAny) {
+  const std::vector<std::pair<const char*, std::function<void(GameObject&)>>> ends = {
+      {"destroyed", [](GameObject& root) { Destroy(&root); }},
+      {"destroyed at once", [](GameObject& root) { DestroyImmediate(&root); }},
+      {"hidden", [](GameObject& root) { root.SetActive(false); }},
+  };
+  for (const auto& [how, end] : ends) {
+    SCOPED_TRACE(how);
+    journal_.clear();
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child");
+    child->transform().SetParent(&root->transform());
+    root->AddComponent<Host>();  // never runs one
+    Host* busy = root->AddComponent<Host>();
+    child->AddComponent<Host>();
+    Host* later = child->AddComponent<Host>();
+    Tick();
+    std::vector<RoutineHandle> running = {busy->StartCoroutine(Forever(&journal_)),
+                                          busy->StartCoroutine(Forever(&journal_))};
+    RoutineHandle finished = later->StartCoroutine(NextFrames(&journal_, 0));
+    RoutineHandle stopped = later->StartCoroutine(Forever(&journal_));
+    later->StopCoroutine(stopped);
+    running.push_back(later->StartCoroutine(Forever(&journal_)));
+    ASSERT_EQ(finished.status(), RoutineStatus::Finished);
+    Tick();
+    journal_.clear();
+
+    const Handle<GameObject> kept = root;
+    end(*root);
+    Tick();
+    for (const RoutineHandle& handle : running)
+      EXPECT_EQ(handle.status(), RoutineStatus::OwnerLost);
+    EXPECT_EQ(stopped.status(), RoutineStatus::Stopped);
+    EXPECT_THAT(journal_, ElementsAre("frame released", "frame released", "frame released"));
+    EXPECT_EQ(engine_.routines().running_count(), 0u);
+    if (GameObject* hidden = kept.get())
+      DestroyImmediate(hidden);
+  }
+}
+
 TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
   LogCapture capture;
   host_object_->SetActive(false);
