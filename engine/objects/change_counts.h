@@ -3,12 +3,12 @@
 // A kept answer is worked out once and given again while nothing it depends on changed. What it
 // depends on is told by a count of changes: each count only grows (process-wide, from 1), so an
 // answer kept with the count it was worked out at is still right while the count is the same.
-// Five counts, each bumped in a few places only:
+// Six counts, each bumped in a few places only:
 //
 //   LayoutChanges     what decides which object a tap or a point test meets, and what is found
 //                     in the world: bumped by every Watched field (engine/objects/watched.h) of
-//                     the default kind when its value changes (rectangles, tags, layers, canvas
-//                     and graphic settings, 2D collider shapes), by Component::set_enabled, by
+//                     the default kind when its value changes (tags, layers, canvas and graphic
+//                     settings, 2D collider shapes), by Component::set_enabled, by
 //                     the world as objects and components are made, destroyed or asked to be,
 //                     by Transform::SetParent and SetSiblingIndex, and with each hierarchy change.
 //   PlacementChanges  the transforms' local placement: bumped by the counted position, turn and
@@ -23,6 +23,12 @@
 //   ComponentChanges  components coming to or leaving objects: bumped by the world as a
 //                     component is added (AddComponent, a clone's attach) or destroyed, and once
 //                     for each tree destroyed.
+//   RectChanges       the rectangles of user-interface elements: bumped by the Watched fields of
+//                     a RectTransform (anchors, pivot, anchored position, size offset) when their
+//                     value changes. Apart from LayoutChanges, as a sliding panel writes them
+//                     every frame and only the answers that read rectangles need to notice:
+//                     the pointer's UI hit and a LayoutMark read both counts, the main camera,
+//                     the 2D point overlap and the trigger step's colliders LayoutChanges alone.
 //
 // Only engine code reads or bumps them: game code asks the engine (engine/objects/layout_mark.h),
 // and the include check refuses this header outside engine/. A kept answer keeps its key and
@@ -57,8 +63,8 @@
 //                                                       angle of view, aspect, bit for bit
 //   any of them, a parent; - (all compared); CameraTest.ScreenPointFollowsEveryChangeOfWhat
 //   ConvertsIt
-// the pointer's UI   ui/event_system.{h,cpp}            LayoutChanges, the position, the
-// hit                                                   screen's size
+// the pointer's UI   ui/event_system.{h,cpp}            LayoutChanges, RectChanges, the
+// hit                                                   position, the screen's size
 //   a layout change, a move, a resize; RectTransform anchorMin, anchorMax, pivot,
 //   anchoredPosition, sizeDelta, Graphic::raycastTarget, Canvas renderMode, sortingOrder,
 //   overrideSorting, CanvasGroup::blocksRaycasts; EventSystemTest.ARestingPointersHitIsThe
@@ -137,10 +143,12 @@ struct PlacementKind;
 struct HierarchyKind;
 struct ComponentKind;
 struct SwitchKind;
+struct RectKind;
 using LayoutChanges = ChangeCount<LayoutKind>;
 using PlacementChanges = ChangeCount<PlacementKind>;
 using HierarchyChanges = ChangeCount<HierarchyKind>;
 using ComponentChanges = ChangeCount<ComponentKind>;
 using SwitchChanges = ChangeCount<SwitchKind>;
+using RectChanges = ChangeCount<RectKind>;
 
 }  // namespace engine

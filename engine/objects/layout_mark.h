@@ -25,13 +25,15 @@ class LayoutMark {
   // A mark that never holds.
   LayoutMark() = default;
   // The layout as it stands.
-  static LayoutMark Now() { return LayoutMark(LayoutChanges::count()); }
-  // Whether nothing in the layout changed since the mark was taken.
-  bool Holds() const { return at_ == LayoutChanges::count(); }
+  static LayoutMark Now() { return LayoutMark(LayoutChanges::count(), RectChanges::count()); }
+  // Whether nothing in the layout changed since the mark was taken. The rectangles are counted
+  // apart from the rest of the layout; a mark reads both.
+  bool Holds() const { return at_ == LayoutChanges::count() && rects_at_ == RectChanges::count(); }
 
  private:
-  explicit LayoutMark(uint64_t at) : at_(at) {}
+  LayoutMark(uint64_t at, uint64_t rects_at) : at_(at), rects_at_(rects_at) {}
   uint64_t at_ = 0;  // never a count
+  uint64_t rects_at_ = 0;
 };
 
 }  // namespace engine

@@ -166,11 +166,13 @@ class Transform : public Component {
 class RectTransform : public Transform {
  public:
   // Watched (engine/objects/watched.h): the pointer's hit test is kept while no rectangle moves.
-  Watched<Vector2> anchorMin = Vector2{0.5f, 0.5f};
-  Watched<Vector2> anchorMax = Vector2{0.5f, 0.5f};
-  Watched<Vector2> pivot = Vector2{0.5f, 0.5f};
-  Watched<Vector2> anchoredPosition;
-  Watched<Vector2> sizeDelta = Vector2{100, 100};
+  // They count RectChanges, not LayoutChanges: a panel sliding across the screen leaves the
+  // answers that read no rectangle (the main camera, the 2D point tests) kept.
+  Watched<Vector2, RectChanges> anchorMin = Vector2{0.5f, 0.5f};
+  Watched<Vector2, RectChanges> anchorMax = Vector2{0.5f, 0.5f};
+  Watched<Vector2, RectChanges> pivot = Vector2{0.5f, 0.5f};
+  Watched<Vector2, RectChanges> anchoredPosition;
+  Watched<Vector2, RectChanges> sizeDelta = Vector2{100, 100};
 
   // The size of the rectangle: the parent's size times the anchors' spread, plus sizeDelta. A
   // rectangle without a rectangle parent measures against the screen.

@@ -5,7 +5,8 @@
 // something under it moved, was switched, made or destroyed, or a setting that decides taps
 // changed. The fields that decide it are Watched: each reads and writes as the value it holds, and
 // a write that changes the value counts one more change of its kind (engine/objects/
-// change_counts.h): LayoutChanges for rectangles and the settings of taps. A transform's local
+// change_counts.h): LayoutChanges for the settings of taps, RectChanges for the rectangles
+// (engine/objects/transform.h, RectTransform). A transform's local
 // placement is held the same way by its own kind (PlacementVector, engine/objects/transform.h),
 // which counts PlacementChanges and also tells the transform.
 //

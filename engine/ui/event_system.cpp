@@ -105,7 +105,8 @@ inline std::pair<EventSystem::PointerState*, bool> EventSystem::StateOf(int poin
 }
 
 inline EventSystem::HitAsked EventSystem::AskedAt(Vector2 position) {
-  return {LayoutChanges::count(), position, Screen::width(), Screen::height()};
+  return {LayoutChanges::count(), RectChanges::count(), position, Screen::width(),
+          Screen::height()};
 }
 
 inline bool EventSystem::Resting(const PointerState& state, const Sample& sample) {

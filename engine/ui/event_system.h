@@ -52,10 +52,12 @@ class EventSystem : public Component {
 
  private:
   // The pointer's last hit test is kept while the pointer, the screen's size and every field and
-  // switch that decides taps (each a layout change, engine/objects/change_counts.h) stay as they
-  // were: a pointer resting over a still screen is not tested again.
+  // switch that decides taps (each a layout change or a rectangle's, engine/objects/
+  // change_counts.h) stay as they were: a pointer resting over a still screen is not tested
+  // again.
   struct HitAsked {
     uint64_t layout_changes = 0;  // never a count: the first test is always made
+    uint64_t rect_changes = 0;
     Vector2 position;
     int screen_width = 0, screen_height = 0;
     bool operator==(const HitAsked&) const = default;

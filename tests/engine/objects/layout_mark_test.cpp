@@ -23,6 +23,8 @@ TEST_F(LayoutMarkTest, HoldsUntilTheLayoutChangesAndNeverBeforeItIsTaken) {
   body->transform().SetParent(&car->transform());
   smoke->transform().SetParent(&car->transform());
   auto* still = body->AddComponent<Still>();
+  // Rectangles are counted apart from the rest of the layout: a mark still sees them.
+  RectTransform* panel = GameObject::Create("panel", TransformKind::Rect)->rectTransform();
   EXPECT_FALSE(LayoutMark().Holds()) << "a mark not taken";
 
   const struct {
@@ -55,6 +57,24 @@ TEST_F(LayoutMarkTest, HoldsUntilTheLayoutChangesAndNeverBeforeItIsTaken) {
       {"another sibling order", [&] { car->transform().SetAsFirstSibling(); }, false},
       {"a tag", [&] { car->tag = "Player"; }, false},
       {"a layer", [&] { body->layer = 5; }, false},
+      {"a rectangle written with its own value",
+       [&] { panel->anchoredPosition = panel->anchoredPosition.get(); }, true},
+      {"a rectangle slid", [&] { panel->anchoredPosition.x += 40; }, false},
+      {"a rectangle resized",
+       [&] {
+         panel->sizeDelta = {10, 10};
+       },
+       false},
+      {"a rectangle anchored elsewhere",
+       [&] {
+         panel->anchorMax = {1, 1};
+       },
+       false},
+      {"a rectangle's pivot",
+       [&] {
+         panel->pivot = {0, 0};
+       },
+       false},
   };
   for (const auto& change : changes) {
     const LayoutMark mark = LayoutMark::Now();

@@ -341,6 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
                        [](GameObject& b, GameObject&) {
                          b.rectTransform()->sizeDelta = Vector2{5, 5};
                        }},
+        TakenFromUnder{"PivotElsewhere",
+                       [](GameObject& b, GameObject&) {
+                         b.rectTransform()->pivot = Vector2{1, 1};
+                       }},
         TakenFromUnder{
             "AnchoredElsewhere",
             [](GameObject& b, GameObject&) {
