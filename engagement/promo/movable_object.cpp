@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/device.h"
 #include "engine/math/quaternion.h"
 #include "engine/objects/clone.h"
 #include "engine/objects/component_type.h"
@@ -87,6 +88,11 @@ namespace {
 // the row moves only the cells' own offsets change.
 class RowRects {
  public:
+  // Takes `parent_rect` as the measure of `parent`, so that a row under the mask it was measured
+  // in is not measured again.
+  RowRects(const engine::RectTransform* parent, engine::Rect parent_rect)
+      : parent_(parent), parent_rect_(parent_rect) {}
+
   engine::Rect Of(const engine::RectTransform& cell) {
     const auto* parent = engine::ComponentAs<engine::RectTransform>(cell.parent());
     // A canvas of its own, or no rectangle above: measured as any element is.
@@ -98,19 +104,20 @@ class RowRects {
     }
     return engine::PlaceIn(cell, parent_rect_);
   }
-  // Takes `rect` as the measure of `parent`, so that a row under the mask it was measured in is
-  // not measured again.
-  void Know(const engine::RectTransform& parent, engine::Rect rect) {
-    parent_ = &parent;
-    parent_rect_ = rect;
-  }
+  const engine::RectTransform* parent() const { return parent_; }
+  engine::Rect parent_rect() const { return parent_rect_; }
 
  private:
-  const engine::RectTransform* parent_ = nullptr;
-  engine::Rect parent_rect_{};
+  const engine::RectTransform* parent_;
+  engine::Rect parent_rect_;
 };
 
 }  // namespace
+
+bool MovableObject::Measure::Holds() const {
+  return mark.Holds() && screen_width == engine::Screen::width() &&
+         screen_height == engine::Screen::height();
+}
 
 void MovableObject::Move(float distance) {
   if (distance == 0 || items_to_move.empty())
@@ -120,13 +127,18 @@ void MovableObject::Move(float distance) {
       horizontal ? engine::Vector2{distance, 0} : engine::Vector2{0, distance};
   const float sign = distance > 0 ? 1.0f : -1.0f;
   const auto cells = static_cast<float>(items_to_move.size());
-  // The mask and the template's size stay as they are while the cells move: measured once.
+  // The mask and the template's size stay as they are while the cells move.
   const bool measured = mask && obj;
-  RowRects rects;
-  const RectGeometry area = measured ? GeometryOf(*mask) : RectGeometry{};
-  if (measured)
-    rects.Know(*mask, area.rect);
-  const RectGeometry size = measured ? RectGeometry{rects.Of(*obj), obj->pivot} : RectGeometry{};
+  if (measured && !measure_.Holds()) {
+    measure_.area = GeometryOf(*mask);
+    RowRects fresh(mask.get(), measure_.area.rect);
+    measure_.size = {fresh.Of(*obj), obj->pivot};
+    measure_.row_parent = fresh.parent();
+    measure_.row_parent_rect = fresh.parent_rect();
+  }
+  const RectGeometry area = measure_.area, size = measure_.size;
+  RowRects rects(measure_.row_parent, measure_.row_parent_rect);
+  bool wrapped = false;
   for (size_t i = 0; i < items_to_move.size(); ++i) {
     engine::RectTransform* cell = items_to_move[i].get();
     if (!cell)
@@ -149,7 +161,17 @@ void MovableObject::Move(float distance) {
     else
       cell->anchoredPosition.y -= sign * size.height() * cells;
     ItemRepositioned(static_cast<int>(i));
+    wrapped = true;
   }
+  if (!measured || wrapped) {
+    measure_.mark = {};
+    return;
+  }
+  measure_.mark = engine::LayoutMark::Now();
+  measure_.screen_width = engine::Screen::width();
+  measure_.screen_height = engine::Screen::height();
+  measure_.row_parent = rects.parent();
+  measure_.row_parent_rect = rects.parent_rect();
 }
 
 void MovableObject::ItemRepositioned(int /*index*/) {}

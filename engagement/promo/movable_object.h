@@ -4,9 +4,11 @@
 //
 // The mover copies its cell at start until the row fills the mask (one copy more than fits),
 // moves the row by `speed` times `acceleration` each frame, and moves a cell that is wholly out
-// of the mask back by the length of the row, calling ItemRepositioned with its index. Every
-// offset (the start flush with the mask, the step between copies, a frame's move, the jump back)
-// is in one unit, the user interface's layout pixels: the engine lays rectangles out without
+// of the mask back by the length of the row, calling ItemRepositioned with its index. What it
+// measures for that (the mask, the cell's size, the row's parent) it keeps from frame to frame
+// while no layout or rectangle changed but its own cells' offsets, and the screen kept its size.
+// Every offset (the start flush with the mask, the step between copies, a frame's move, the jump
+// back) is in one unit, the user interface's layout pixels: the engine lays rectangles out without
 // their transforms' scale, so a scale above the strip changes none of them. The cell's world
 // depth becomes 0 at start, in the plane of the user interface.
 //
@@ -21,6 +23,7 @@
 #include "engine/math/math.h"
 #include "engine/objects/cloneable.h"
 #include "engine/objects/component.h"
+#include "engine/objects/layout_mark.h"
 #include "engine/objects/object.h"
 #include "engine/objects/transform.h"
 
@@ -87,8 +90,24 @@ class MovableObject : public engine::Component, public IMovable {
   virtual void ItemRepositioned(int index);
 
  private:
+  // The mask, the cell's size and the rectangle of the row's parent, as a move measured them.
+  struct Measure {
+    // Taken after the move's own writes; a move that wrapped a cell keeps none, as what
+    // ItemRepositioned does is not this mover's to know.
+    engine::LayoutMark mark;
+    int screen_width = 0, screen_height = 0;
+    RectGeometry area{}, size{};
+    // Compared only while the mark holds, when it cannot have been destroyed.
+    const engine::RectTransform* row_parent = nullptr;
+    engine::Rect row_parent_rect{};
+
+    bool Holds() const;
+  };
+
   // Moves `rect` so its pivot lies at `position`.
   static void PlaceAt(engine::RectTransform& rect, engine::Vector2 position);
+
+  Measure measure_;
 };
 
 // Spins a decoration about the screen's axis at a rate tied to the strip's speed.

@@ -117,6 +117,11 @@
 // animator
 //   a layout change, another smoke or car; -; TrafficTest.TheSmokeOffTheSmokingCarIsHiddenAnd
 //   StoppedAgainWhateverChangedIt, TrafficTest.AParkedCarIdlesInTheAnimatorOfItsBodyOfTheMoment
+// the strip's mask,  engagement/promo/                  a LayoutMark taken after the move's
+// its cell's size,   movable_object.{h,cpp}             own writes, the screen's size
+// its row's parent
+//   a layout or rectangle change but the row's own offsets, a new screen size, a cell wrapped; -;
+//   KeptMeasureTest.TheRowMovesAsOneMeasuredAnewEachFrame
 //
 //   const uint64_t changes = LayoutChanges::count();   // read by the kept answer's key
 //   LayoutChanges::Count();                             // by what changes the layout

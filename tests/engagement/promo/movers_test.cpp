@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engagement/promo/movable_object.h"
+#include "engine/device.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/world.h"
 #include "engine/ui/canvas.h"
@@ -171,6 +172,119 @@ TEST_F(MoverTest, AScaleAboveTheMaskChangesNoneOfTheOffsets) {
   EXPECT_EQ(At(mover->items_to_move[0].get()).x, 602 - 600);
   EXPECT_EQ(At(mover->items_to_move[1].get()).x, 402);
 }
+
+// A mover keeps what it measured (the mask, the cell's size, the row's parent) from frame to frame.
+// After each kind of change that may move what it measured, a row that keeps it moves and wraps
+// exactly as a row beside a rectangle written every frame, which never finds its measure kept
+// and measures all anew each frame.
+enum class Change {
+  MaskMoved,
+  MaskResized,
+  CellResized,
+  ScreenResized,
+  MaskReparented,
+  CanvasToWorldSpace
+};
+
+struct KeptCase {
+  friend void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  Change change;
+};
+
+// Writes its own rectangle every frame.
+class Churn : public engine::Component {
+ protected:
+  void Update() override {
+    engine::RectTransform* rect = gameObject().rectTransform();
+    rect->anchoredPosition.x = rect->anchoredPosition.x == 0 ? 1 : 0;
+  }
+};
+
+class KeptMeasureTest : public MoverTest, public ::testing::WithParamInterface<KeptCase> {
+ protected:
+  // The screen rectangles of every cell and the cells wrapped, frame by frame, before and after
+  // the change.
+  struct Run {
+    std::vector<std::vector<float>> rects;
+    std::vector<int> wrapped;
+  };
+
+  Run Play(bool churn) {
+    RecordingMover* mover = Place(Directions::Horizontal, {500, 80}, {200, 80});
+    // The mask from the middle of the canvas, so that a new size of it moves the mask, and the
+    // row in a parent of its own from the corner, so that what moves the mask does not move the
+    // row with it.
+    mask_->anchorMin = mask_->anchorMax = {0.5f, 0.5f};
+    cell_->transform().SetParent(&Rect(*canvas_, "Row", {100, 100, 500, 80})->transform(), false);
+    if (churn)
+      Rect(*canvas_, "Churn", {0, 0, 10, 10})->gameObject().AddComponent<Churn>();
+    Tick(1, 1.0 / 60);
+    mover->repositioned.clear();
+    // Slow enough that the first cell wraps only after the change: a wrap has the next frame
+    // measure anew whatever changed.
+    mover->SetSpeed(11);
+    Run run;
+    for (int frame = 0; frame < 60; ++frame) {
+      if (frame == 5)
+        Apply(GetParam().change);
+      Tick(1, 1.0 / 60);
+      std::vector<float>& rects = run.rects.emplace_back();
+      for (const auto& cell : mover->items_to_move) {
+        const engine::Rect r = At(cell.get());
+        rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
+      }
+    }
+    run.wrapped = mover->repositioned;
+    TearDown();
+    return run;
+  }
+
+  void Apply(Change change) {
+    switch (change) {
+      case Change::MaskMoved:
+        mask_->anchoredPosition.x += 37;
+        break;
+      case Change::MaskResized:
+        mask_->sizeDelta.x -= 120;
+        break;
+      case Change::CellResized:
+        cell_->sizeDelta.x += 50;
+        break;
+      case Change::ScreenResized:
+        engine::Screen::SetResolution(engine::Screen::width() - 300,
+                                      engine::Screen::height() + 100);
+        break;
+      case Change::MaskReparented:
+        mask_->transform().SetParent(&Rect(*canvas_, "Frame", {60, 40, 800, 200})->transform(),
+                                     false);
+        break;
+      case Change::CanvasToWorldSpace:
+        canvas_->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+        break;
+    }
+  }
+};
+
+TEST_P(KeptMeasureTest, TheRowMovesAsOneMeasuredAnewEachFrame) {
+  const Run kept = Play(false);
+  const Run fresh = Play(true);
+  ASSERT_EQ(kept.rects.size(), fresh.rects.size());
+  for (size_t frame = 0; frame < kept.rects.size(); ++frame)
+    EXPECT_EQ(kept.rects[frame], fresh.rects[frame]) << "frame " << frame;
+  EXPECT_EQ(kept.wrapped, fresh.wrapped);
+  EXPECT_THAT(kept.wrapped, ::testing::Not(IsEmpty()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeptMeasureTest,
+                         ::testing::Values(KeptCase{"MaskMoved", Change::MaskMoved},
+                                           KeptCase{"MaskResized", Change::MaskResized},
+                                           KeptCase{"CellResized", Change::CellResized},
+                                           KeptCase{"ScreenResized", Change::ScreenResized},
+                                           KeptCase{"MaskReparented", Change::MaskReparented},
+                                           KeptCase{"CanvasToWorldSpace",
+                                                    Change::CanvasToWorldSpace}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoverTest, AtSpeedZeroNothingMovesOrWraps) {
   RecordingMover* mover = Make(Directions::Horizontal, {500, 80}, {200, 80});
