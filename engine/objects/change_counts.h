@@ -106,9 +106,11 @@
 // recording                                             on a clip)
 //   never (a recording is kept for the bank's life); -; SoundBankTest.AClipAskedAgainGetsWhat
 //   ItsPathFinds
-// kinship tables     objects/component_type.h           the made type and the type asked
-//   never (a type's kin do not change); -; ComponentTypeTest.AnswersAsDynamicCastForEveryPairOf
-//   Types
+// kinship tables,    objects/component_type.h           the made type and the type asked
+// an interface's
+// offset
+//   never (a type's kin and layout do not change); -; ComponentTypeTest.AnswersAsDynamicCastFor
+//   EveryPairOfTypes
 // components by      objects/components_of_type.h,      the list's stale mark
 // type               objects/world.cpp
 //   a component of the type added or destroyed; -; ComponentsOfTypeTest

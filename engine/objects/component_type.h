@@ -4,13 +4,14 @@
 // Each component records the id of the type it was made as (AddComponent<T>, a transform, a
 // clone). The first time a component of one made type is asked whether it is a T, the answer is
 // worked out once with dynamic_cast and kept per pair of types; every later question for that pair
-// is one table read. Lookups by type (GetComponent, the handler calls, the draw list, the user
-// interface's ray cast) go through here, as a pointer resting over the screen asks them every
-// frame.
+// is one table read, and for an interface beside Component a second one, of where it sits.
+// Lookups by type (GetComponent, the handler calls, the draw list, the user interface's ray cast)
+// go through here, as a pointer resting over the screen asks them every frame.
 //
 //   if (auto* image = engine::ComponentAs<Image>(component)) image->color = ...;
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -29,6 +30,10 @@ enum Kinship : uint8_t { kUnknown = 0, kIs = 1, kIsNot = 2 };
 inline constexpr ComponentTypeId kKeptTypeIds = 1024;
 template <class Query>
 inline uint8_t kKinshipsWith[kKeptTypeIds] = {};
+// Where an interface beside Component (Query) sits in a component of each made type, from the
+// component's start: the made type decides it, so it is kept with the kinship, set before it.
+template <class Query>
+inline std::ptrdiff_t kOffsetsWith[kKeptTypeIds] = {};
 
 }  // namespace detail
 
@@ -50,19 +55,28 @@ auto* ComponentAs(C* component) {
   const ComponentTypeId made = component->type_id();
   uint8_t* known = detail::kKinshipsWith<std::remove_cv_t<T>>;
   uint8_t kinship = made < detail::kKeptTypeIds ? known[made] : uint8_t{detail::kUnknown};
-  if (kinship == detail::kUnknown) {
-    kinship = dynamic_cast<Result*>(component) ? uint8_t{detail::kIs} : uint8_t{detail::kIsNot};
+  if (kinship == detail::kUnknown) [[unlikely]] {
+    Result* const found = dynamic_cast<Result*>(component);
     // A component of no known made type is asked afresh each time.
-    if (made != 0 && made < detail::kKeptTypeIds)
-      known[made] = kinship;
+    if (made != 0 && made < detail::kKeptTypeIds) {
+      if constexpr (!std::is_base_of_v<Component, T>) {
+        if (found)
+          detail::kOffsetsWith<std::remove_cv_t<T>>[made] =
+              reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(component);
+      }
+      known[made] = found ? uint8_t{detail::kIs} : uint8_t{detail::kIsNot};
+    }
+    return found;
   }
   if (kinship == detail::kIsNot)
     return static_cast<Result*>(nullptr);
   if constexpr (std::is_base_of_v<Component, T>) {
     return static_cast<Result*>(component);
   } else {
-    // An interface beside Component sits at an offset only the language knows.
-    return dynamic_cast<Result*>(component);
+    // An interface beside Component sits at the offset its first answer found.
+    using Byte = std::conditional_t<std::is_const_v<C>, const char, char>;
+    return reinterpret_cast<Result*>(reinterpret_cast<Byte*>(component) +
+                                     detail::kOffsetsWith<std::remove_cv_t<T>>[made]);
   }
 }
 

@@ -23,6 +23,15 @@ class Dog : public Cloneable<Dog, Animal>, public Talker {
   int Word() const override { return 1; }
 };
 class Puppy : public Cloneable<Puppy, Dog> {};
+// The same interface further in, past a base with room of its own.
+struct Feathers {
+  virtual ~Feathers() = default;
+  double colours[3] = {};
+};
+class Parrot : public Cloneable<Parrot, Animal>, public Feathers, public Talker {
+ public:
+  int Word() const override { return 3; }
+};
 class Stone : public Component {};
 // Copied as its base: the copy is an Animal, not a Mimic.
 class Mimic : public Animal {};
@@ -34,7 +43,12 @@ class ComponentTypeTest : public EngineTest {};
 TEST_F(ComponentTypeTest, AnswersAsDynamicCastForEveryPairOfTypes) {
   GameObject* go = GameObject::Create("Zoo");
   Component* made[] = {go->AddComponent<Animal>(), go->AddComponent<Dog>(),
-                       go->AddComponent<Puppy>(), go->AddComponent<Stone>(), &go->transform()};
+                       go->AddComponent<Puppy>(),  go->AddComponent<Parrot>(),
+                       go->AddComponent<Stone>(),  &go->transform()};
+  const auto offset = [](Component* c) {
+    return reinterpret_cast<char*>(dynamic_cast<Talker*>(c)) - reinterpret_cast<char*>(c);
+  };
+  ASSERT_NE(offset(made[1]), offset(made[3])) << "two types with the interface apart";
   for (int round = 0; round < 2; ++round) {
     for (Component* c : made) {
       EXPECT_EQ(ComponentAs<Animal>(c), dynamic_cast<Animal*>(c));
@@ -52,8 +66,9 @@ TEST_F(ComponentTypeTest, AnswersAsDynamicCastForEveryPairOfTypes) {
   ASSERT_NE(talker, nullptr);
   EXPECT_EQ(talker->Word(), 1);
   EXPECT_EQ(talker, static_cast<Talker*>(go->GetComponent<Dog>()));
-  EXPECT_EQ(go->GetComponents<Animal>().size(), 3u);
-  EXPECT_EQ(go->GetComponents<Talker>().size(), 2u);
+  EXPECT_EQ(go->GetComponents<Animal>().size(), 4u);
+  EXPECT_EQ(go->GetComponents<Talker>().size(), 3u);
+  EXPECT_EQ(ComponentAs<Talker>(made[3])->Word(), 3);
 }
 
 // Made only below, after the tables it is asked in exist.
@@ -80,13 +95,16 @@ TEST_F(ComponentTypeTest, CopiesAreOfTheTypeTheyWereMadeAs) {
   GameObject* original = GameObject::Create("Original");
   original->AddComponent<Puppy>();
   original->AddComponent<Mimic>();
+  original->AddComponent<Parrot>();
   GameObject* copy = Instantiate(*original);
   ASSERT_NE(copy, nullptr);
+  for (const auto& c : copy->components())
+    EXPECT_EQ(ComponentAs<Talker>(c.get()), dynamic_cast<Talker*>(c.get()));
   EXPECT_NE(copy->GetComponent<Puppy>(), nullptr);
   EXPECT_NE(copy->GetComponent<Talker>(), nullptr);
   // The Mimic's copy is an Animal only, whatever its original was.
   EXPECT_EQ(copy->GetComponent<Mimic>(), nullptr);
-  EXPECT_EQ(copy->GetComponents<Animal>().size(), 2u);
+  EXPECT_EQ(copy->GetComponents<Animal>().size(), 3u);
   EXPECT_NE(original->GetComponent<Mimic>(), nullptr);
 }
 
