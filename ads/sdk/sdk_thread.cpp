@@ -27,13 +27,15 @@ void SdkThread::Hand(Turn turn, std::condition_variable& waiting) {
   waiting.notify_one();
 }
 
-void SdkThread::RunAndWait(std::function<void()> work) {
+void SdkThread::RunAndWait(std::vector<std::function<void()>> calls) {
+  if (calls.empty())
+    return;
   if (!thread_.joinable())
     thread_ = std::thread(&SdkThread::Loop, this);
   FollowCaller();
   {
     const std::lock_guard lock(mutex_);
-    work_ = std::move(work);
+    work_ = std::move(calls);
     turn_ = kPosted;
   }
   posted_.notify_one();
@@ -57,18 +59,20 @@ void SdkThread::FollowCaller() {
 
 void SdkThread::Loop() {
   for (;;) {
-    std::function<void()> work;
+    std::vector<std::function<void()>> calls;
     {
       std::unique_lock lock(mutex_);
       posted_.wait(lock, [this] { return turn_ == kPosted || turn_ == kStop; });
       if (turn_ == kStop)
         return;
-      work = std::exchange(work_, nullptr);
+      calls = std::exchange(work_, {});
     }
-    try {
-      work();
-    } catch (const std::exception& e) {
-      engine::Log::Error(std::string("Ad SDK thread: ") + e.what());
+    for (std::function<void()>& call : calls) {
+      try {
+        call();
+      } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Ad SDK thread: ") + e.what());
+      }
     }
     Hand(kDone, done_);
   }

@@ -1,15 +1,17 @@
-// The thread an SDK calls its listeners from. The main thread hands it one piece of work at a
-// time and waits until it has run, so the call crosses threads for real and yet happens at a
-// fixed point of the frame: runs repeat exactly.
+// The thread an SDK calls its listeners from. The main thread hands it work and waits until it
+// has run, so the call crosses threads for real and yet happens at a fixed point of the frame:
+// runs repeat exactly. The calls due at one point cross together, as each crossing is a switch
+// of threads each way.
 //
 //   SdkThread thread;
-//   thread.RunAndWait([listener] { listener->OnVideoCached(); });
+//   thread.RunAndWait({[listener] { listener->OnAdLoad(ad); }, [listener] { ... }});
 #pragma once
 
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Kelvo::ADS::Sdk {
 
@@ -20,9 +22,10 @@ class SdkThread {
   SdkThread(const SdkThread&) = delete;
   SdkThread& operator=(const SdkThread&) = delete;
 
-  // Runs `work` on the SDK's thread (started by the first call) and returns when it is done. An
-  // exception inside is caught there and reported as an error line. Called from one thread.
-  void RunAndWait(std::function<void()> work);
+  // Runs each of `calls` in turn on the SDK's thread (started by the first hand-over) and returns
+  // when all are done. An exception inside one is caught there and reported as an error line,
+  // and the next still runs. Called from one thread.
+  void RunAndWait(std::vector<std::function<void()>> calls);
 
  private:
   // Whose turn it is. Each thread sleeps until the other hands the turn back: a switch each way
@@ -43,11 +46,11 @@ class SdkThread {
   void FollowCaller();
 
   std::mutex mutex_;
-  std::condition_variable posted_;  // the SDK's thread waits on it
-  std::condition_variable done_;    // the caller waits on it
-  Turn turn_ = kIdle;               // guarded by mutex_
-  std::function<void()> work_;      // guarded by mutex_
-  int processor_ = -1;              // the caller's when the SDK's thread was last kept
+  std::condition_variable posted_;           // the SDK's thread waits on it
+  std::condition_variable done_;             // the caller waits on it
+  Turn turn_ = kIdle;                        // guarded by mutex_
+  std::vector<std::function<void()>> work_;  // guarded by mutex_
+  int processor_ = -1;                       // the caller's when the SDK's thread was last kept
   std::thread thread_;
 };
 

@@ -40,20 +40,27 @@ void SimulatedEditionSdk::Later(double delay, std::function<void()> call,
 
 void SimulatedEditionSdk::Tick() {
   const double now = Now();
-  for (;;) {
-    // The earliest due answer, the first asked among equals; an answer may add answers.
-    auto next =
-        std::min_element(answers_.begin(), answers_.end(), [](const auto& a, const auto& b) {
-          return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
-    if (next == answers_.end() || next->due > now)
+  // The calls of every answer due cross to the SDK's thread together, in the answers' order; a
+  // call may add answers, which are looked for once those have run.
+  for (std::vector<std::function<void()>> calls;; calls.clear()) {
+    for (;;) {
+      // The earliest due answer, the first asked among equals.
+      auto next =
+          std::min_element(answers_.begin(), answers_.end(), [](const auto& a, const auto& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+          });
+      if (next == answers_.end() || next->due > now)
+        break;
+      Answer answer = std::move(*next);
+      answers_.erase(next);
+      if (answer.before)
+        answer.before();
+      if (answer.call)
+        calls.push_back(std::move(answer.call));
+    }
+    if (calls.empty())
       break;
-    Answer answer = std::move(*next);
-    answers_.erase(next);
-    if (answer.before)
-      answer.before();
-    if (answer.call)
-      thread_.RunAndWait(std::move(answer.call));
+    thread_.RunAndWait(std::move(calls));
   }
   if (on_screen_.full_screen && on_screen_.full_screen_kind == Kind::RewardVideo)
     on_screen_.video_left = std::max(0.0, video_ends_ - now);

@@ -110,7 +110,7 @@ class SimulatedEditionSdk : public EditionAdSdk,
     double due = 0;
     uint64_t order = 0;
     std::function<void()> call;    // runs on the SDK's thread
-    std::function<void()> before;  // runs on the main thread just before, may be empty
+    std::function<void()> before;  // runs on the main thread before its call crosses; may be empty
   };
 
   static double Now();

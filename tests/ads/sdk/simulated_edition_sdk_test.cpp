@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -241,6 +242,44 @@ TEST_F(SimulatedSdkTest, ListenersAreCalledFromTheSdkThreadAtAFixedFrame) {
   Tick(2);
   EXPECT_EQ(listener->calls, 1);
   EXPECT_TRUE(listener->other_thread);
+}
+
+// Notes which load it answers, in a list shared with the others; one of them throws.
+class OrderListener : public Sdk::ExpressLoadListener {
+ public:
+  OrderListener(int number, std::shared_ptr<std::vector<int>> heard, bool throws)
+      : number_(number), heard_(std::move(heard)), throws_(throws) {}
+  void OnError(int, const std::string&) override {}
+  void OnExpressAdLoad(const std::vector<Sdk::AdHandle>& ads) override {
+    ad = ads.front();
+    heard_->push_back(number_);  // the main thread waits while the SDK's thread runs
+    if (throws_)
+      throw std::runtime_error("listener " + std::to_string(number_) + " failed");
+  }
+  Sdk::AdHandle ad = 0;
+
+ private:
+  int number_;
+  std::shared_ptr<std::vector<int>> heard_;
+  bool throws_;
+};
+
+// Loads asked in one frame are answered in one later frame, in the order they were asked, each
+// with its own ad; a listener that throws is reported and the ones after it are still answered.
+TEST_F(SimulatedSdkTest, AnswersDueTogetherComeInTheOrderAskedWhateverOneOfThemDoes) {
+  auto heard = std::make_shared<std::vector<int>>();
+  std::vector<std::shared_ptr<OrderListener>> listeners;
+  for (int i = 0; i < 3; ++i) {
+    listeners.push_back(std::make_shared<OrderListener>(i, heard, i == 1));
+    simulated->LoadExpressBanner(Sdk::SlotRequest{.code_id = "b" + std::to_string(i)},
+                                 listeners.back());
+  }
+  Tick(11);
+  EXPECT_THAT(*heard, ::testing::ElementsAre(0, 1, 2));
+  EXPECT_TRUE(log.Contains("Ad SDK thread: listener 1 failed"));
+  EXPECT_NE(listeners[0]->ad, 0);
+  EXPECT_NE(listeners[0]->ad, listeners[1]->ad);
+  EXPECT_NE(listeners[1]->ad, listeners[2]->ad);
 }
 
 }  // namespace
