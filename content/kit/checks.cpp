@@ -34,13 +34,9 @@ bool Require(bool holds, std::string_view scene, std::string_view what) {
 bool CheckControllers(std::string_view scene, const std::vector<std::string>& controllers) {
   engine::AnimatorControllers& library = engine::AnimatorControllers::Current();
   for (const std::string& controller : controllers) {
-    // A controller read once stays usable: each scene load checks its controllers, and only the
-    // first check of each need look for its file.
-    if (library.Kept(controller))
-      continue;
-    // Asked of the packaged files first, so a missing one is this line alone.
-    const bool packaged = engine::Resources::Current().HasText("Animators/" + controller + ".json");
-    if (!packaged || !library.Get(controller))
+    // A controller read once is kept, so only the first check of each reads its file; a missing
+    // one is this line alone.
+    if (!library.GetIfPackaged(controller))
       return Missing(scene, "animator controller", controller);
   }
   return true;

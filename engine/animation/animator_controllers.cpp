@@ -5,12 +5,24 @@
 namespace engine {
 
 std::shared_ptr<const AnimatorController> AnimatorControllers::Get(std::string_view name) {
+  return Find(name, true);
+}
+
+std::shared_ptr<const AnimatorController> AnimatorControllers::GetIfPackaged(
+    std::string_view name) {
+  return Find(name, false);
+}
+
+std::shared_ptr<const AnimatorController> AnimatorControllers::Find(std::string_view name,
+                                                                    bool log_missing) {
   if (auto it = controllers_.find(name); it != controllers_.end())
     return it->second;
   std::shared_ptr<const AnimatorController> controller;
   if (!source_) {
     Log::Error("Animator controller '" + std::string(name) + "': no source of controllers");
   } else if (Result<AnimatorController> read = source_(name); !read) {
+    if (!log_missing && read.error().code == ErrorCode::NotFound)
+      return nullptr;
     Log::Error("Animator controller '" + std::string(name) + "': " + read.error().message);
   } else {
     read->name = std::string(name);
@@ -18,11 +30,6 @@ std::shared_ptr<const AnimatorController> AnimatorControllers::Get(std::string_v
   }
   controllers_.emplace(std::string(name), controller);
   return controller;
-}
-
-bool AnimatorControllers::Kept(std::string_view name) const {
-  const auto it = controllers_.find(name);
-  return it != controllers_.end() && it->second;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorControllers::Add(AnimatorController controller) {

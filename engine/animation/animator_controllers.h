@@ -33,12 +33,16 @@ class AnimatorControllers {
   // The checked controller of that name, read at the first request; null when it is missing or
   // unusable (logged at that first request only).
   std::shared_ptr<const AnimatorController> Get(std::string_view name);
-  // Whether a usable controller of that name is kept (read or added), without reading one.
-  bool Kept(std::string_view name) const;
+  // As Get, for a caller that names a missing controller itself: a name whose record is not
+  // packaged answers null without a line and is not remembered, so that a later Get still logs
+  // it. A record that is there but unusable is logged and remembered as by Get.
+  std::shared_ptr<const AnimatorController> GetIfPackaged(std::string_view name);
   // Checks a controller and keeps it under its name, in place of any earlier one.
   std::shared_ptr<const AnimatorController> Add(AnimatorController controller);
 
  private:
+  std::shared_ptr<const AnimatorController> Find(std::string_view name, bool log_missing);
+
   Source source_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
 };

@@ -66,10 +66,6 @@ Result<std::string> Resources::LoadText(std::string_view path) const {
   return text;
 }
 
-bool Resources::HasText(std::string_view path) const {
-  return !folder_.empty() && OpenFile(Joined(folder_, path)).handle;
-}
-
 Result<std::string> Resources::LoadTextAsset(std::string_view path) const {
   for (const char* extension : {".json", ".xml", ".txt", ".csv"}) {
     const std::string candidate = std::string(path) + extension;

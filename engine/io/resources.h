@@ -61,8 +61,6 @@ class Resources {
   static Error NotJsonRecord(std::string_view name);
   // Reads a text resource (path with extension under the resources folder).
   Result<std::string> LoadText(std::string_view path) const;
-  // Whether LoadText(path) finds something to read, without reading it.
-  bool HasText(std::string_view path) const;
   // Reads a text resource by path without extension: the first packaged of "<path>.json",
   // "<path>.xml", "<path>.txt" and "<path>.csv".
   Result<std::string> LoadTextAsset(std::string_view path) const;

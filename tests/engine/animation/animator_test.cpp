@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator_controllers.h"
 #include "engine/log.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/named_methods.h"
@@ -534,6 +536,41 @@ TEST(AnimatorControllerFile, ADamagedRecordIsOneLineAndEachUserOneMore) {
                       "layers[0].states[0].speed is 1e+15, out of range -100 to 100"),
             1);
   EXPECT_EQ(log.Entries().size(), 4u);
+}
+
+// A caller that names a missing controller itself asks without a line of the library's, and a
+// missing record is not remembered: the library's own users still hear of it. A damaged record
+// is the library's line either way, and one reading serves both kinds of request.
+TEST(AnimatorControllerFile, AskedIfPackagedAMissingRecordIsQuietAndADamagedOneIsNot) {
+  TemporaryFolder resources("animators");
+  WriteFile(resources / "Animators" / "Door.json",
+            R"({"layers": [{"states": [{"name": "Shut"}]}]})");
+  WriteFile(resources / "Animators" / "Broken.json",
+            R"({"layers": [{"states": [{"name": "Idle", "speed": 1e15}]}]})");
+  EngineOptions options;
+  options.resources_folder = resources.path();
+  Engine engine(options);
+  AnimatorControllers& library = AnimatorControllers::Current();
+  LogCapture log;
+
+  EXPECT_EQ(library.GetIfPackaged("Gate"), nullptr);
+  EXPECT_EQ(library.GetIfPackaged("Gate"), nullptr);
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(library.Get("Gate"), nullptr);
+  EXPECT_EQ(log.Count("Animator controller 'Gate': no resource at"), 1);
+
+  EXPECT_EQ(library.GetIfPackaged("Broken"), nullptr);
+  EXPECT_EQ(library.Get("Broken"), nullptr);
+  EXPECT_EQ(log.Count("Animator controller 'Broken': record Animators/Broken: "), 1);
+  EXPECT_EQ(log.Entries().size(), 2u);
+
+  const auto door = library.GetIfPackaged("Door");
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->name, "Door");
+  // Kept: the file is not read again, so a changed file changes nothing.
+  std::filesystem::remove(resources / "Animators" / "Door.json");
+  EXPECT_EQ(library.Get("Door"), door);
+  EXPECT_EQ(library.GetIfPackaged("Door"), door);
 }
 
 TEST(AnimatorControllerReader, AFieldOfTheWrongKindOrOutOfRangeRefusesTheRecordWithItsPlace) {

@@ -86,7 +86,6 @@ TEST_F(TextAssetTest, ATextIsNamedAsTheFolderJoinedWithItsPath) {
       auto text = resources.LoadText(path);
       ASSERT_TRUE(text) << base << " " << path;
       EXPECT_EQ(*text, "{\"door\": 1}");
-      EXPECT_TRUE(resources.HasText(path)) << base << " " << path;
     }
     for (const std::string& path : {std::string("Animators/Gate.json"),
                                     std::string("Animators//Gate.json"), absolute + ".old"}) {
@@ -94,7 +93,6 @@ TEST_F(TextAssetTest, ATextIsNamedAsTheFolderJoinedWithItsPath) {
       ASSERT_FALSE(text) << base << " " << path;
       EXPECT_EQ(text.error().message,
                 "no resource at " + (std::filesystem::path(base) / path).string());
-      EXPECT_FALSE(resources.HasText(path)) << base << " " << path;
     }
   }
 }
