@@ -296,6 +296,24 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
   }
 
   if (writing) {
+    // A file made now holds nothing a power cut could take, so it is set up without waiting for
+    // the disk at each step (seven syncs of the file, its journals and the folder) and put on the
+    // disk whole by one checkpoint before any save is written.
+    bool made_now = false;
+    {
+      Statement pages(db->handle, "PRAGMA page_count");
+      if (!pages.prepared())
+        return db->Fail(pages.prepare_rc());
+      rc = sqlite3_step(pages.get());
+      if (rc != SQLITE_ROW)
+        return db->Fail(rc);
+      made_now = sqlite3_column_int64(pages.get(), 0) == 0;
+    }
+    // A save that reported success has to survive a power cut, not only a crash.
+    if (auto status = db->Exec(made_now ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL");
+        !status) {
+      return status.error();
+    }
     // With a write-ahead log a save that dies halfway leaves the last committed state intact.
     Statement wal(db->handle, "PRAGMA journal_mode=WAL");
     if (!wal.prepared())
@@ -304,19 +322,24 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
     if (rc != SQLITE_ROW)
       return db->Fail(rc);
     std::string mode = ColumnBytes(wal.get(), 0);
+    // Done with, so that it holds nothing the checkpoint below would wait for.
+    sqlite3_reset(wal.get());
     if (mode != "wal") {
       Log::Warning("Preferences: " + file.string() + " runs in journal mode '" + mode +
                    "' instead of wal");
     }
-    // A save that reported success has to survive a power cut, not only a crash.
-    if (auto status = db->Exec("PRAGMA synchronous=FULL"); !status)
-      return status.error();
     // fval has no declared type because a REAL column stores whole numbers as integers, which
     // turns -0.0 into 0.
     if (auto status = db->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
                                "type INTEGER NOT NULL, ival INTEGER, fval, sval TEXT)");
         !status) {
       return status.error();
+    }
+    if (made_now) {
+      if (auto status = db->Exec("PRAGMA synchronous=FULL"); !status)
+        return status.error();
+      if (auto status = db->Exec("PRAGMA wal_checkpoint(FULL)"); !status)
+        return status.error();
     }
   } else if (!has_table) {
     values.clear();

@@ -703,6 +703,32 @@ TEST_F(PreferencesTest, InMemoryNeverTouchesTheDisk) {
   EXPECT_TRUE(FolderContents(folder_).empty());
 }
 
+// A store made now is set up in its file itself, not only in its log, before anything is saved:
+// a power cut after a save could otherwise leave an empty file, beside which the log is thrown
+// away unread.
+TEST_F(PreferencesTest, AStoreMadeNowStandsInItsFileBeforeItsFirstSave) {
+  auto prefs = Open();
+  const std::string bytes = ReadFile(file());
+  ASSERT_GE(bytes.size(), 100u);
+  EXPECT_EQ(bytes.substr(0, 16), std::string("SQLite format 3\0", 16));
+  // The write and read versions of the header: 2 is the write-ahead log.
+  EXPECT_EQ(bytes[18], 2);
+  EXPECT_EQ(bytes[19], 2);
+  // An immutable reader reads the file alone, never the log.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(("file:" + file().string() + "?immutable=1").c_str(), &db,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+
+  prefs->SetInt("a", 1);
+  ASSERT_TRUE(prefs->Save());
+  prefs.reset();
+  EXPECT_EQ(Open()->GetInt("a"), 1);
+}
+
 TEST_F(PreferencesTest, OpenCreatesMissingFolders) {
   const fs::path nested = folder_ / "a" / "b";
   {
