@@ -38,6 +38,9 @@ class Statement {
 
   bool prepared() const { return rc_ == SQLITE_OK; }
   int prepare_rc() const { return rc_; }
+  // Steps to the next row: SQLITE_ROW, SQLITE_DONE, or the failure's code, a failed prepare's
+  // too.
+  int Step() { return prepared() ? sqlite3_step(stmt_) : rc_; }
   sqlite3_stmt* get() const { return stmt_; }
 
  private:
@@ -268,10 +271,7 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
   {
     // One problem is enough to know; SQLite heads the list with a line naming the database.
     Statement check(db->handle, "PRAGMA quick_check(1)");
-    if (!check.prepared())
-      return db->Fail(check.prepare_rc());
-    rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW)
+    if ((rc = check.Step()) != SQLITE_ROW)
       return db->Fail(rc);
     std::string verdict = ColumnBytes(check.get(), 0);
     if (verdict != "ok")
@@ -281,9 +281,7 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
   {
     Statement exists(db->handle,
                      "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-    if (!exists.prepared())
-      return db->Fail(exists.prepare_rc());
-    rc = sqlite3_step(exists.get());
+    rc = exists.Step();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
       return db->Fail(rc);
     has_table = rc == SQLITE_ROW;
@@ -302,10 +300,7 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
     bool made_now = false;
     {
       Statement pages(db->handle, "PRAGMA page_count");
-      if (!pages.prepared())
-        return db->Fail(pages.prepare_rc());
-      rc = sqlite3_step(pages.get());
-      if (rc != SQLITE_ROW)
+      if ((rc = pages.Step()) != SQLITE_ROW)
         return db->Fail(rc);
       made_now = sqlite3_column_int64(pages.get(), 0) == 0;
     }
@@ -316,10 +311,7 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
     }
     // With a write-ahead log a save that dies halfway leaves the last committed state intact.
     Statement wal(db->handle, "PRAGMA journal_mode=WAL");
-    if (!wal.prepared())
-      return db->Fail(wal.prepare_rc());
-    rc = sqlite3_step(wal.get());
-    if (rc != SQLITE_ROW)
+    if ((rc = wal.Step()) != SQLITE_ROW)
       return db->Fail(rc);
     std::string mode = ColumnBytes(wal.get(), 0);
     // Done with, so that it holds nothing the checkpoint below would wait for.
