@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define BOMSEL_WIDE_ROWS 1
 #define BOMSEL_AVX2 __attribute__((target("avx2")))
@@ -56,11 +57,27 @@ inline void Store(uint32_t* p, __m128i v) {
 #endif
 
 #if defined(BOMSEL_WIDE_ROWS)
-// The same, eight pixels at a time, on processors with AVX2 (asked once a row). The 256-bit
-// unpacking works on each 128-bit half alone, which keeps a pixel's channels with its weight.
+// The same, eight pixels at a time, on processors with AVX2. The 256-bit unpacking works on each
+// 128-bit half alone, which keeps a pixel's channels with its weight.
+
+// Whether the processor has AVX2 and the system keeps its registers. Asked of the processor by
+// hand, at the first row blended: the compiler's own check links a start-up routine that asks the
+// processor everything at every start, and a virtual machine answers each question slowly.
+bool AskWide() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX))
+    return false;
+  unsigned low = 0, high = 0;
+  __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+  constexpr unsigned kVectorState = 0x6;  // the SSE and AVX halves of the registers
+  if ((low & kVectorState) != kVectorState)
+    return false;
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX2);
+}
 
 bool Wide() {
-  return __builtin_cpu_supports("avx2");
+  static const bool wide = AskWide();
+  return wide;
 }
 
 BOMSEL_AVX2 inline __m256i BlendHalf8(__m256i source, __m256i under, __m256i w) {
