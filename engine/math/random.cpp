@@ -1,6 +1,10 @@
 #include "engine/math/random.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "engine/current.h"
 
@@ -8,9 +12,13 @@ namespace engine {
 namespace {
 
 uint32_t SeedFromDeviceAndClock() {
-  // Some devices give a fixed sequence from random_device; the clock tells runs apart there.
+  // Some devices give a fixed sequence from their source; the clock tells runs apart there.
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return std::random_device{}() ^ static_cast<uint32_t>(ticks) ^
+  uint8_t bytes[sizeof(uint32_t)];
+  FillFromDevice(bytes);
+  uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word ^ static_cast<uint32_t>(ticks) ^
          static_cast<uint32_t>(static_cast<uint64_t>(ticks) >> 32);
 }
 
@@ -22,6 +30,24 @@ RandomSource& Source() {
 }
 
 }  // namespace
+
+void FillFromDevice(std::span<uint8_t> bytes) {
+  // The kernel's source, asked directly: std::random_device first asks the processor what it
+  // offers, which a virtual machine answers slowly, at every start.
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+    if (got > 0)
+      filled += static_cast<size_t>(got);
+    else if (got < 0 && errno != EINTR)
+      break;
+  }
+  if (filled == bytes.size())
+    return;
+  std::random_device device;
+  for (; filled < bytes.size(); ++filled)
+    bytes[filled] = static_cast<uint8_t>(device());
+}
 
 RandomSource::RandomSource(std::optional<uint32_t> seed)
     : generator_(seed ? *seed : SeedFromDeviceAndClock()) {}

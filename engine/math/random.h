@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 
 #include "engine/current.h"
 
@@ -36,6 +37,10 @@ class RandomSource {
  private:
   std::mt19937 generator_;
 };
+
+// Fills `bytes` from the system's entropy source: for what no two installations may share, and
+// for seeds.
+void FillFromDevice(std::span<uint8_t> bytes);
 
 // The running engine's source, as RandomSource's calls.
 struct Random {

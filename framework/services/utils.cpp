@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <utility>
 
 #include "engine/io/md5.h"
 #include "engine/io/preferences.h"
 #include "engine/log.h"
+#include "engine/math/random.h"
 #include "framework/services/catched_exception.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/kelvo_settings.h"
@@ -21,13 +21,8 @@ constexpr std::string_view kUidKey = "UID";
 // A random (version 4) GUID as 8-4-4-4-12 lower-case hex digits. The device's entropy source, not
 // the shared generator: tests seed that one, and two installations must never share an id.
 std::string NewGuid() {
-  std::random_device device;
   std::array<uint8_t, 16> bytes{};
-  for (size_t i = 0; i < bytes.size(); i += 4) {
-    const uint32_t word = device();
-    for (size_t k = 0; k < 4; ++k)
-      bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));
-  }
+  engine::FillFromDevice(bytes);
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
   bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
   static constexpr char kHex[] = "0123456789abcdef";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +18,19 @@ std::vector<int> Draw(int count) {
   for (int i = 0; i < count; ++i)
     numbers.push_back(Random::Range(0, 1000));
   return numbers;
+}
+
+// Every byte asked for is filled, and each fill is new: the chance that eight bytes come out
+// zero, or that two fills of 64 agree, is nil.
+TEST(Random, FillFromDeviceFillsEveryByteAnew) {
+  std::array<uint8_t, 64> first{}, second{};
+  FillFromDevice(first);
+  FillFromDevice(second);
+  EXPECT_NE(first, second);
+  for (const auto* bytes : {&first, &second}) {
+    const std::array<uint8_t, 8> zeros{};
+    EXPECT_FALSE(std::equal(zeros.begin(), zeros.end(), bytes->end() - 8)) << "the last bytes";
+  }
 }
 
 TEST(Random, TheSameSeedRepeatsTheNumbers) {
