@@ -1,6 +1,7 @@
 #include "engine/objects/game_static.h"
 
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -26,10 +27,12 @@ void Register(void* field, void (*reset)(void*)) {
 }
 
 void Unregister(void* field) {
+  // From the back: statics are destroyed in the reverse order they were made, so the field
+  // leaving is nearly always the last one registered.
   std::vector<Entry>& entries = Entries();
-  for (auto it = entries.begin(); it != entries.end(); ++it) {
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->field == field) {
-      entries.erase(it);
+      entries.erase(std::next(it).base());
       return;
     }
   }

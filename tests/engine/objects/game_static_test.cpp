@@ -122,5 +122,24 @@ TEST_F(GameStaticTest, AFieldThatIsDestroyedIsNoLongerReset) {
   EXPECT_EQ(Fields::count, 3);
 }
 
+// Fields leave the list in whatever order they go, each taking out its own entry alone.
+TEST_F(GameStaticTest, FieldsDestroyedOutOfOrderEachLeaveOnlyTheirOwnEntry) {
+  auto a = std::make_unique<GameStatic<int>>(1);
+  auto b = std::make_unique<GameStatic<int>>(2);
+  auto c = std::make_unique<GameStatic<int>>(3);
+  b.reset();
+  *a = 10;
+  *c = 30;
+  ResetGameStatics();
+  EXPECT_EQ(*a, 1);
+  EXPECT_EQ(*c, 3);
+  a.reset();
+  *c = 30;
+  ResetGameStatics();
+  EXPECT_EQ(*c, 3);
+  c.reset();
+  ResetGameStatics();
+}
+
 }  // namespace
 }  // namespace engine::testing
