@@ -304,8 +304,11 @@ Result<std::unique_ptr<Preferences::Database>> Preferences::Database::Open(const
         return db->Fail(rc);
       made_now = sqlite3_column_int64(pages.get(), 0) == 0;
     }
-    // A save that reported success has to survive a power cut, not only a crash.
-    if (auto status = db->Exec(made_now ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL");
+    // A save that reported success has to survive a power cut, not only a crash. A file made
+    // now also switches to the log below through a journal kept in memory: the rollback journal
+    // file SQLite would make and delete for the switch guards nothing.
+    if (auto status = db->Exec(made_now ? "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY"
+                                        : "PRAGMA synchronous=FULL");
         !status) {
       return status.error();
     }
