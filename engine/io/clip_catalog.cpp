@@ -76,6 +76,8 @@ ClipCatalog ClipCatalog::FromJson(Ref list, std::string_view source) {
       Log::Error(where + ": group " + folder_path + " is left out: " + *problem);
       continue;
     }
+    const size_t folder_index = catalog.folders_.size();
+    catalog.folders_.push_back(folder_path);
     for (size_t c = 0; c < clips.size(); ++c) {
       const Ref item = clips[c];
       ClipSettings settings = defaults;
@@ -99,8 +101,13 @@ ClipCatalog ClipCatalog::FromJson(Ref list, std::string_view source) {
         Log::Error(where + ": clip " + folder_path + "/" + label + " is left out: " + *problem);
         continue;
       }
-      std::string path = folder_path.empty() ? name : folder_path + "/" + name;
-      catalog.Add(folder_path,
+      std::string path;
+      if (!folder_path.empty()) {
+        path.reserve(folder_path.size() + 1 + name.size());
+        path.append(folder_path).append(1, '/');
+      }
+      path.append(name);
+      catalog.Add(folder_index,
                   std::make_shared<AudioClip>(std::move(name), *settings.length, settings.frequency,
                                               settings.channels, std::move(path)),
                   source);
@@ -109,20 +116,18 @@ ClipCatalog ClipCatalog::FromJson(Ref list, std::string_view source) {
   return catalog;
 }
 
-void ClipCatalog::Add(std::string folder, std::shared_ptr<AudioClip> clip,
-                      std::string_view source) {
+void ClipCatalog::Add(size_t folder, std::shared_ptr<AudioClip> clip, std::string_view source) {
   const std::string& path = clip->path();
-  if (by_path_.contains(path)) {
+  if (!by_path_.try_emplace(path, entries_.size()).second) {
     Log::Warning("Resources: clip list " + std::string(source) + " repeats " + path +
                  "; the first entry stays");
     return;
   }
-  by_path_.emplace(path, entries_.size());
-  entries_.push_back({std::move(folder), std::move(clip)});
+  entries_.push_back({folder, std::move(clip)});
 }
 
 std::shared_ptr<AudioClip> ClipCatalog::Find(std::string_view path) const {
-  auto it = by_path_.find(std::string(path));
+  auto it = by_path_.find(path);
   return it == by_path_.end() ? nullptr : entries_[it->second].clip;
 }
 
@@ -130,7 +135,7 @@ std::vector<std::shared_ptr<AudioClip>> ClipCatalog::InFolder(std::string_view f
   folder = WithoutTrailingSlash(folder);
   std::vector<std::shared_ptr<AudioClip>> clips;
   for (const Entry& entry : entries_) {
-    if (entry.folder == folder)
+    if (folders_[entry.folder] == folder)
       clips.push_back(entry.clip);
   }
   return clips;

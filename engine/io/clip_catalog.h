@@ -38,13 +38,15 @@ class ClipCatalog {
 
  private:
   struct Entry {
-    std::string folder;
+    size_t folder;  // in folders_
     std::shared_ptr<AudioClip> clip;
   };
-  void Add(std::string folder, std::shared_ptr<AudioClip> clip, std::string_view source);
+  void Add(size_t folder, std::shared_ptr<AudioClip> clip, std::string_view source);
 
+  std::vector<std::string> folders_;  // each group's, in list order
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, size_t> by_path_;
+  // Keyed by each clip's own path, which lives as long as the entry holding the clip.
+  std::unordered_map<std::string_view, size_t> by_path_;
 };
 
 }  // namespace engine
