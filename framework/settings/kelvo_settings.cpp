@@ -1,11 +1,13 @@
 #include "framework/settings/kelvo_settings.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/current.h"
+#include "engine/io/json_view.h"
 #include "engine/io/resources.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -15,7 +17,9 @@
 namespace Kelvo {
 namespace {
 
-using nlohmann::json;
+// Read into the compact tree rather than a record: every start reads the settings, and a
+// record's maps and strings cost several times the tree's reading.
+using Ref = engine::JsonView::Ref;
 
 constexpr std::string_view kRecordName = "ProjectSettings";
 constexpr std::string_view kRecordPath = "Resources/ProjectSettings.json";
@@ -24,20 +28,20 @@ constexpr std::string_view kRecordType = "Kelvo.Linker.ProjectSettingsContainer"
 // Each Read takes one JSON value into `out` and tells whether the value had the field's type;
 // on false `out` may be partly written and is thrown away.
 
-std::optional<int64_t> IntegerOf(const json& value) {
-  if (value.is_number_unsigned()) {
-    const uint64_t number = value.get<uint64_t>();
+std::optional<int64_t> IntegerOf(Ref value) {
+  if (value.kind() == engine::JsonView::Kind::Unsigned) {
+    const uint64_t number = value.unsigned_integer();
     if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
       return std::nullopt;
     return static_cast<int64_t>(number);
   }
   if (value.is_number_integer())
-    return value.get<int64_t>();
+    return value.integer();
   return std::nullopt;
 }
 
 template <class Int>
-bool ReadInteger(const json& value, Int& out) {
+bool ReadInteger(Ref value, Int& out) {
   const std::optional<int64_t> number = IntegerOf(value);
   if (!number || *number < std::numeric_limits<Int>::min() ||
       *number > std::numeric_limits<Int>::max()) {
@@ -49,10 +53,10 @@ bool ReadInteger(const json& value, Int& out) {
 
 // Enumerations are written as their names or their numbers.
 template <class E, class Parse>
-bool ReadEnum(const json& value, E& out, Parse parse) {
+bool ReadEnum(Ref value, E& out, Parse parse) {
   std::optional<E> parsed;
   if (value.is_string()) {
-    parsed = parse(value.get_ref<const std::string&>());
+    parsed = parse(std::string(value.text()));
   } else if (const std::optional<int64_t> number = IntegerOf(value)) {
     parsed = parse(std::to_string(*number));
   }
@@ -62,55 +66,55 @@ bool ReadEnum(const json& value, E& out, Parse parse) {
   return true;
 }
 
-bool Read(const json& value, bool& out) {
+bool Read(Ref value, bool& out) {
   if (!value.is_boolean())
     return false;
-  out = value.get<bool>();
+  out = value.boolean();
   return true;
 }
 
-bool Read(const json& value, float& out) {
+bool Read(Ref value, float& out) {
   if (!value.is_number())
     return false;
-  const double number = value.get<double>();
+  const double number = value.number();
   if (std::fabs(number) > std::numeric_limits<float>::max())
     return false;
   out = static_cast<float>(number);
   return true;
 }
 
-bool Read(const json& value, uint8_t& out) {
+bool Read(Ref value, uint8_t& out) {
   return ReadInteger(value, out);
 }
-bool Read(const json& value, int32_t& out) {
+bool Read(Ref value, int32_t& out) {
   return ReadInteger(value, out);
 }
-bool Read(const json& value, uint32_t& out) {
+bool Read(Ref value, uint32_t& out) {
   return ReadInteger(value, out);
 }
 
-bool Read(const json& value, std::string& out) {
+bool Read(Ref value, std::string& out) {
   if (!value.is_string())
     return false;
-  out = value.get<std::string>();
+  out = value.text();
   return true;
 }
 
-bool Read(const json& value, Languages::Language& out) {
+bool Read(Ref value, Languages::Language& out) {
   return ReadEnum(value, out, Languages::ParseLanguage);
 }
 
-bool Read(const json& value, TextFormat& out) {
+bool Read(Ref value, TextFormat& out) {
   return ReadEnum(value, out, ParseTextFormat);
 }
 
-bool Read(const json& value, SceneManagement::TransitionMethod& out) {
+bool Read(Ref value, SceneManagement::TransitionMethod& out) {
   return ReadEnum(value, out, SceneManagement::ParseTransitionMethod);
 }
 
-bool Read(const json& value, engine::KeyCode& out) {
+bool Read(Ref value, engine::KeyCode& out) {
   if (value.is_string()) {
-    const std::optional<engine::KeyCode> key = engine::ParseKeyCode(value.get<std::string>());
+    const std::optional<engine::KeyCode> key = engine::ParseKeyCode(std::string(value.text()));
     if (!key)
       return false;
     out = *key;
@@ -126,53 +130,75 @@ bool Read(const json& value, engine::KeyCode& out) {
 
 // Nested records: a missing member keeps the member's own default, as a missing field does.
 template <class T>
-bool ReadMember(const json& object, const char* name, T& out) {
-  const auto it = object.find(name);
-  return it == object.end() || Read(*it, out);
+bool ReadMember(Ref object, const char* name, T& out) {
+  const Ref member = object.Find(name);
+  return !member || Read(member, out);
 }
 
-bool Read(const json& value, PathInfo& out) {
+bool Read(Ref value, PathInfo& out) {
   return value.is_object() && ReadMember(value, "prefix", out.prefix) &&
          ReadMember(value, "postfix", out.postfix);
 }
 
-bool Read(const json& value, AudioGroupSettings& out) {
+bool Read(Ref value, AudioGroupSettings& out) {
   return value.is_object() && ReadMember(value, "isMusicLike", out.isMusicLike) &&
          ReadMember(value, "isSoloGroup", out.isSoloGroup) &&
          ReadMember(value, "volume_multiplier", out.volume_multiplier);
 }
 
-bool Read(const json& value, ProviderSettings& out) {
+bool Read(Ref value, ProviderSettings& out) {
   return value.is_object() && ReadMember(value, "paramIndex", out.paramIndex) &&
          ReadMember(value, "param", out.param) && ReadMember(value, "value", out.value);
 }
 
 // Named texts (the ad network's test account ids).
-bool Read(const json& value, std::map<std::string, std::string>& out) {
+bool Read(Ref value, std::map<std::string, std::string>& out) {
   if (!value.is_object())
     return false;
-  for (const auto& [name, text] : value.items()) {
-    if (!text.is_string())
-      return false;
-    out[name] = text.get<std::string>();
-  }
-  return true;
+  bool all_texts = true;
+  value.EachMember([&](std::string_view name, Ref text) {
+    if (!all_texts || !text.is_string()) {
+      all_texts = false;
+      return;
+    }
+    out[std::string(name)] = text.text();
+  });
+  return all_texts;
 }
 
 // A list left unset (null) is empty.
 template <class T>
-bool Read(const json& value, std::vector<T>& out) {
+bool Read(Ref value, std::vector<T>& out) {
   if (value.is_null())
     return true;
   if (!value.is_array())
     return false;
-  for (const json& item : value) {
+  for (size_t i = 0; i < value.size(); ++i) {
     T element{};
-    if (!Read(item, element))
+    if (!Read(value[i], element))
       return false;
     out.push_back(std::move(element));
   }
   return true;
+}
+
+// A number as JSON writes it: the fewest digits that read back the same, a whole one written as a
+// float with ".0".
+std::string Dumped(Ref number) {
+  switch (number.kind()) {
+    case engine::JsonView::Kind::Integer:
+      return std::to_string(number.integer());
+    case engine::JsonView::Kind::Unsigned:
+      return std::to_string(number.unsigned_integer());
+    default:
+      break;
+  }
+  char text[64];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, number.number());
+  std::string shown(text, error == std::errc() ? end : text);
+  if (shown.find_first_of(".eE") == std::string::npos && shown.find_first_of("0123456789") == 0)
+    shown += ".0";
+  return shown;
 }
 
 std::string Shown(float number) {
@@ -186,15 +212,15 @@ std::string Shown(float number) {
 // that is not https keeps its default with a line of its own.
 class FieldReader {
  public:
-  explicit FieldReader(const json& record) : record_(record) {}
+  explicit FieldReader(Ref record) : record_(record) {}
 
   template <class T>
   void operator()(const char* name, T& field) {
-    const auto it = record_.find(name);
-    if (it == record_.end())
+    const Ref member = record_.Find(name);
+    if (!member)
       return;
     T value{};
-    if (Read(*it, value)) {
+    if (Read(member, value)) {
       field = std::move(value);
     } else {
       Name(wrong_, name);
@@ -203,16 +229,16 @@ class FieldReader {
 
   // A number that must lie from `low` to `high`.
   void operator()(const char* name, float& field, float low, float high) {
-    const auto it = record_.find(name);
-    if (it == record_.end())
+    const Ref member = record_.Find(name);
+    if (!member)
       return;
-    if (!it->is_number()) {
+    if (!member.is_number()) {
       Name(wrong_, name);
       return;
     }
-    const double value = it->get<double>();
+    const double value = member.number();
     if (!(value >= low && value <= high)) {
-      Name(out_of_range_, std::string(name) + " = " + it->dump() + ", not from " + Shown(low) +
+      Name(out_of_range_, std::string(name) + " = " + Dumped(member) + ", not from " + Shown(low) +
                               " to " + Shown(high));
     } else {
       field = static_cast<float>(value);
@@ -222,23 +248,24 @@ class FieldReader {
   // Named server addresses over the defaults: each one given takes its name's place and the
   // others stay; an empty one leaves its server unset.
   void Hosts(const char* name, std::map<std::string, std::string, std::less<>>& hosts) {
-    const auto it = record_.find(name);
-    if (it == record_.end())
+    const Ref member = record_.Find(name);
+    if (!member)
       return;
-    if (!it->is_object()) {
+    if (!member.is_object()) {
       Name(wrong_, name);
       return;
     }
-    for (const auto& [host, address] : it->items()) {
+    member.EachMember([&](std::string_view host_name, Ref address) {
+      const std::string host(host_name);
       if (!address.is_string()) {
         Name(wrong_, std::string(name) + "." + host);
-        continue;
+        return;
       }
-      const std::string& text = address.get_ref<const std::string&>();
+      const std::string text(address.text());
       const std::string refusal = text.empty() ? "" : ServerHosts::Refusal(text);
       if (refusal.empty()) {
         hosts[host] = text;
-        continue;
+        return;
       }
       // The address itself is not repeated: it may carry a user part.
       const auto kept = hosts.find(host);
@@ -247,7 +274,7 @@ class FieldReader {
                          (kept == hosts.end()    ? std::string("it is left out")
                           : kept->second.empty() ? std::string("it stays unset")
                                                  : "its default " + kept->second + " is used"));
-    }
+    });
   }
 
   // The lines that say what was not taken, each to be logged as an error.
@@ -267,13 +294,13 @@ class FieldReader {
     list += list.empty() ? what : ", " + what;
   }
 
-  const json& record_;
+  Ref record_;
   std::string wrong_;
   std::string out_of_range_;
   std::vector<std::string> refused_;
 };
 
-std::vector<std::string> ReadFields(const json& record, KelvoSettingsData& data) {
+std::vector<std::string> ReadFields(Ref record, KelvoSettingsData& data) {
   FieldReader read(record);
   read("click_btn_sound", data.click_btn_sound);
   read("audio_controller_debug", data.audio_controller_debug);
@@ -348,23 +375,27 @@ std::unique_ptr<KelvoSettingsData> Load() {
                       defaults_note);
     return CreateDefaults();
   }
-  engine::Result<json> record = engine::Resources::Current().LoadRecord(kRecordName);
-  if (!record) {
-    if (record.error().code == engine::ErrorCode::NotFound) {
+  const engine::Result<std::string> text =
+      engine::Resources::Current().LoadText(std::string(kRecordName) + ".json");
+  const std::optional<engine::JsonView> view = text ? engine::JsonView::Parse(*text) : std::nullopt;
+  if (!view) {
+    const engine::Error error = text ? engine::Resources::NotJsonRecord(kRecordName) : text.error();
+    if (error.code == engine::ErrorCode::NotFound) {
       engine::Log::Warning("KelvoSettings: no packaged record ProjectSettings" + defaults_note);
     } else {
-      engine::Log::Error("KelvoSettings: " + record.error().message + defaults_note);
+      engine::Log::Error("KelvoSettings: " + error.message + defaults_note);
     }
     return CreateDefaults();
   }
-  if (!record->is_object()) {
+  const Ref record = view->root();
+  if (!record.is_object()) {
     engine::Log::Error("KelvoSettings: record ProjectSettings is not a JSON object" +
                        defaults_note);
     return CreateDefaults();
   }
   std::unique_ptr<KelvoSettingsData> data =
       Utils::CreateScriptableAsset<Linker::ProjectSettingsContainer>(kRecordPath);
-  for (const std::string& problem : ReadFields(*record, *data))
+  for (const std::string& problem : ReadFields(record, *data))
     engine::Log::Error("KelvoSettings: record ProjectSettings " + problem);
   return data;
 }
