@@ -37,7 +37,8 @@ std::string DecodedLine(const std::string& path, std::string_view extension,
 
 SoundBank::SoundBank(std::filesystem::path folder)
     : folder_(std::move(folder)),
-      first_block_(std::make_unique<std::byte[]>(kFirstBlockBytes)),
+      // Not cleared: the pool hands out its room for writing.
+      first_block_(std::make_unique_for_overwrite<std::byte[]>(kFirstBlockBytes)),
       pool_(first_block_.get(), kFirstBlockBytes),
       by_path_(&pool_) {
   by_path_.reserve(kClipsBeforeGrowing);
