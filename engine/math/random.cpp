@@ -39,7 +39,7 @@ void FillFromDevice(std::span<uint8_t> bytes) {
     const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
     if (got > 0)
       filled += static_cast<size_t>(got);
-    else if (got < 0 && errno != EINTR)
+    else if (got == 0 || errno != EINTR)
       break;
   }
   if (filled == bytes.size())
