@@ -56,7 +56,7 @@ template <class E, class Parse>
 bool ReadEnum(Ref value, E& out, Parse parse) {
   std::optional<E> parsed;
   if (value.is_string()) {
-    parsed = parse(std::string(value.text()));
+    parsed = parse(value.text());
   } else if (const std::optional<int64_t> number = IntegerOf(value)) {
     parsed = parse(std::to_string(*number));
   }
@@ -114,7 +114,7 @@ bool Read(Ref value, SceneManagement::TransitionMethod& out) {
 
 bool Read(Ref value, engine::KeyCode& out) {
   if (value.is_string()) {
-    const std::optional<engine::KeyCode> key = engine::ParseKeyCode(std::string(value.text()));
+    const std::optional<engine::KeyCode> key = engine::ParseKeyCode(value.text());
     if (!key)
       return false;
     out = *key;
@@ -196,7 +196,7 @@ std::string Dumped(Ref number) {
   char text[64];
   const auto [end, error] = std::to_chars(text, text + sizeof text, number.number());
   std::string shown(text, error == std::errc() ? end : text);
-  if (shown.find_first_of(".eE") == std::string::npos && shown.find_first_of("0123456789") == 0)
+  if (shown.find_first_of(".eE") == std::string::npos)
     shown += ".0";
   return shown;
 }

@@ -263,6 +263,7 @@ TEST_F(KelvoSettingsTest, AnAdDelayOutOfRangeKeepsItsDefaultWithOneLine) {
        "ads_interstitial_delay = 9223372036854775808, not from 0 to 86400"},
       {30, 86400.5, 30, 0, "ads_rewarded_vidoe_delay = 86400.5, not from 0 to 86400"},
       {90000.0, 3, 30, 3, "ads_interstitial_delay = 90000.0, not from 0 to 86400"},
+      {30, -5.0, 30, 0, "ads_rewarded_vidoe_delay = -5.0, not from 0 to 86400"},
       {1e300, -0.25, 30, 0,
        "ads_interstitial_delay = 1e+300, not from 0 to 86400, ads_rewarded_vidoe_delay = -0.25, "
        "not from 0 to 86400"},
